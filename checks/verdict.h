@@ -1,0 +1,8 @@
+// The verdict text shared by the mean, variance and chi-square tests.
+#pragma once
+
+#include <string>
+
+#include "checks/checks.h"
+
+inline std::string Verdict(bool accepted) { return std::string(accepted ? NOT_REJECTED : REJECTED); }

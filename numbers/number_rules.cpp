@@ -1,0 +1,155 @@
+#include "numbers/number_rules.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t SkipDigits(std::string_view text, std::size_t pos) {
+    while (pos < text.size() && IsDigit(text[pos])) ++pos;
+    return pos;
+}
+
+// Decimal exponent of the leading digit of a number that from_chars found out
+// of range: positive means too large, otherwise too small.
+long long LeadingDigitExponent(std::string_view number) {
+    long long exponent = 0;
+    const std::size_t e = number.find_first_of("eE");
+    if (e != std::string_view::npos) {
+        std::string_view digits = number.substr(e + 1);
+        const bool negative = !digits.empty() && digits.front() == '-';
+        if (!digits.empty() && (digits.front() == '-' || digits.front() == '+'))
+            digits.remove_prefix(1);
+        for (char c : digits) {
+            // Anything this large is out of range either way; stop growing.
+            if (exponent < 1'000'000'000) exponent = exponent * 10 + (c - '0');
+        }
+        if (negative) exponent = -exponent;
+        number = number.substr(0, e);
+    }
+    const std::size_t point = number.find('.');
+    const std::string_view whole = number.substr(0, point);
+    const std::size_t firstSignificant = whole.find_first_not_of("-0");
+    if (firstSignificant != std::string_view::npos)
+        return exponent + static_cast<long long>(whole.size() - firstSignificant);
+    const std::string_view decimals =
+        point == std::string_view::npos ? std::string_view{} : number.substr(point + 1);
+    return exponent - static_cast<long long>(decimals.find_first_not_of('0'));
+}
+
+}  // namespace
+
+double TextToNumber(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
+    // The text handed to from_chars keeps a '-' but not a '+', which it refuses.
+    std::size_t start = pos;
+    if (pos < text.size() && text[pos] == '+')
+        start = ++pos;
+    else if (pos < text.size() && text[pos] == '-')
+        ++pos;
+
+    const std::size_t wholeEnd = SkipDigits(text, pos);
+    bool hasDigits = wholeEnd > pos;
+    pos = wholeEnd;
+    if (pos < text.size() && text[pos] == '.') {
+        const std::size_t decimalsEnd = SkipDigits(text, pos + 1);
+        hasDigits = hasDigits || decimalsEnd > pos + 1;
+        if (hasDigits) pos = decimalsEnd;
+    }
+    if (!hasDigits) return 0.0;
+
+    // An exponent counts only when digits follow it; "1e" reads as 1.
+    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+        std::size_t digitsStart = pos + 1;
+        if (digitsStart < text.size() && (text[digitsStart] == '+' || text[digitsStart] == '-'))
+            ++digitsStart;
+        const std::size_t exponentEnd = SkipDigits(text, digitsStart);
+        if (exponentEnd > digitsStart) pos = exponentEnd;
+    }
+
+    const std::string_view number = text.substr(start, pos - start);
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    (void)end;
+    if (error == std::errc::result_out_of_range) {
+        if (LeadingDigitExponent(number) <= 0) return 0.0;
+        const double infinity = std::numeric_limits<double>::infinity();
+        return number.front() == '-' ? -infinity : infinity;
+    }
+    return value;
+}
+
+double RoundHalfEven(double value) {
+    const double nearest = std::round(value);  // ties away from zero
+    if (std::fabs(value - std::trunc(value)) != 0.5) return nearest;
+    return 2.0 * std::round(value / 2.0);  // a tie: the even neighbour
+}
+
+std::optional<std::int64_t> IntegerMod(double dividend, double divisor) {
+    const double a = RoundHalfEven(dividend);
+    const double b = RoundHalfEven(divisor);
+    // Written so that NaN fails too.
+    if (!(std::fabs(a) <= EXACT_INTEGER_LIMIT) || !(std::fabs(b) <= EXACT_INTEGER_LIMIT) || b == 0.0)
+        return std::nullopt;
+    return static_cast<std::int64_t>(a) % static_cast<std::int64_t>(b);
+}
+
+std::string FormatNumber(double value, int decimals) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+
+    // Up to 309 whole digits, the point and the decimals.
+    char buffer[400];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    (void)error;
+    std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    const bool negative = digits.front() == '-';
+    if (negative) digits.remove_prefix(1);
+    const std::string_view whole = digits.substr(0, digits.find('.'));
+    const std::string_view rest = digits.substr(whole.size());
+
+    std::string text;
+    text.reserve(digits.size() + whole.size() / 3 + 1);
+    if (negative && value != 0.0) text += '-';  // no sign for -0
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) text += ',';
+        text += whole[i];
+    }
+    text += rest;
+    return text;
+}
+
+std::string IntegerToText(long long value) {
+    char buffer[24];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)error;
+    return std::string(buffer, end);
+}
+
+std::string NumberToText(double value) {
+    if (value == 0.0) return " 0";
+    if (std::isnan(value)) return " nan";
+    if (std::isinf(value)) return value < 0 ? "-inf" : " inf";
+
+    // The shortest round-trip text; written out in full below 1e15 so that a
+    // cut to a few characters leaves a truncated value, not a mangled one.
+    // The longest fixed text, of the smallest subnormal, has about 330 characters.
+    char buffer[512];
+    const auto format =
+        std::fabs(value) < 1e15 ? std::chars_format::fixed : std::chars_format::scientific;
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, format);
+    (void)error;
+    std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    const bool negative = digits.front() == '-';
+    if (negative) digits.remove_prefix(1);
+    if (digits.starts_with("0.")) digits.remove_prefix(1);
+    std::string text(1, negative ? '-' : ' ');
+    text += digits;
+    return text;
+}
