@@ -23,11 +23,13 @@ std::string Reason(int error) {
             return "no queda espacio en el disco";
         case ENOENT:
         case ENOTDIR:
-            return "la carpeta de trabajo ya no existe";
+            return "la carpeta de destino ya no existe";
         case EISDIR:
         case ENOTEMPTY:
         case EEXIST:
             return "ya existe una carpeta con ese nombre";
+        case EFBIG:
+            return "el archivo supera el tamaño máximo permitido";
         case EIO:
             return "error de entrada y salida";
         default:
