@@ -168,6 +168,9 @@ struct GeneratorCase {
     Generator generate = nullptr;
 };
 
+// Keeps the listed test names short: the case's name, not its bytes.
+void PrintTo(const GeneratorCase& c, std::ostream* out) { *out << c.name; }
+
 std::vector<GeneratorCase> For(Generator generate, std::vector<GeneratorCase> cases) {
     for (GeneratorCase& c : cases) {
         c.generate = generate;
