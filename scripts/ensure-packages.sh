@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building (and, with "test", testing) the
+# program needs. Asks dpkg first so that a machine that has everything starts
+# the build at once; apt-get runs only for what is missing.
+#
+# Usage: scripts/ensure-packages.sh build|test
+set -euo pipefail
+
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
+# xvfb, xdotool, xclip and the window manager drive the real program in the
+# end-to-end test; imagemagick takes its screenshots when a test fails.
+test_packages=(googletest libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils
+               openbox desktop-file-utils imagemagick)
+
+case "${1:-}" in
+    build) wanted=("${build_packages[@]}") ;;
+    test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
+    *) echo "usage: $0 build|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for package in "${wanted[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null || true)
+    [[ $status == ii* ]] || missing+=("$package")
+done
+((${#missing[@]} == 0)) && exit 0
+
+echo "Installing missing packages: ${missing[*]}"
+as_root=()
+if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        echo "Not root and no sudo: install these packages first: ${missing[*]}" >&2
+        exit 1
+    fi
+    as_root=(sudo)
+fi
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"

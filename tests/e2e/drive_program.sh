@@ -1,0 +1,315 @@
+#!/usr/bin/env bash
+# Runs the real program under its own X server and window manager, drives it
+# with the mouse and keyboard as a student would, and holds the lists it shows
+# and the Datos.bdl it writes against what the core computes for the same
+# typed values (and against values worked out by hand).
+#
+# Usage: drive_program.sh VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE
+set -uo pipefail
+
+if (($# != 2)); then
+    echo "usage: $0 VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE" >&2
+    exit 2
+fi
+program=$(realpath "$1")
+reference=$(realpath "$2")
+screenshot=$PWD/end_to_end-failure.png # left beside the test's other output
+rm -f "$screenshot"
+
+for tool in Xvfb openbox xdotool xclip xprop xdpyinfo; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "FAIL: $tool is missing (scripts/ensure-packages.sh test installs it)"
+        exit 1
+    fi
+done
+
+scratch=$(mktemp -d /tmp/velmora-e2e.XXXXXX)
+workdir=$scratch/work # the program's working directory, where Datos.bdl goes
+mkdir -m 700 "$scratch/runtime" "$workdir"
+xvfb_pid='' wm_pid='' program_pid=''
+
+main_shell=$BASHPID
+cleanup() {
+    # Subshells inherit the traps; only this shell owns what is cleaned up.
+    ((BASHPID == main_shell)) || return 0
+    local pid
+    for pid in "$program_pid" "$wm_pid" "$xvfb_pid"; do
+        [[ -n $pid ]] && kill "$pid" 2>/dev/null
+    done
+    for pid in "$program_pid" "$wm_pid" "$xvfb_pid"; do
+        [[ -n $pid ]] && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAIL: $*"
+    if [[ -n ${DISPLAY:-} ]] && command -v import >/dev/null &&
+        import -display "$DISPLAY" -window root "$screenshot" 2>/dev/null; then
+        echo "Screenshot of the screen: $screenshot"
+    fi
+    if [[ -s $scratch/program.log ]]; then
+        echo "--- program output:"
+        tail -n 40 "$scratch/program.log"
+    fi
+    exit 1
+}
+
+# Waits up to $1 seconds, polling every tenth of a second, for the command
+# in the remaining arguments to succeed.
+wait_until() {
+    local tries=$(($1 * 10))
+    shift
+    while ((tries-- > 0)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# --- Our own X server on a free display, so that nothing else interferes.
+# The server's lock file names the process that holds the number.
+serves_display() {
+    [[ $(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock") == "$xvfb_pid" ]] &&
+        xdpyinfo -display ":$1" >/dev/null 2>&1
+}
+start_x_server() {
+    local number
+    for number in $(seq 91 140); do
+        [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
+        Xvfb ":$number" -screen 0 1280x1024x24 -noreset -nolisten tcp \
+            >"$scratch/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        # Another server may take the number first: ours then ends, and the
+        # next number is tried.
+        wait_until 10 eval 'serves_display "$number" || ! kill -0 "$xvfb_pid" 2>/dev/null'
+        if serves_display "$number"; then
+            export DISPLAY=:$number
+            return 0
+        fi
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=''
+    done
+    return 1
+}
+start_x_server || fail "no X server could be started on displays :91 to :140"
+
+# A window manager, as on a student's desktop: it gives the shown screen the
+# keyboard focus, and it is where hiding and showing again can go wrong.
+openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+wm_pid=$!
+wait_until 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+    fail "openbox did not start"
+
+(cd "$workdir" && exec env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR XDG_RUNTIME_DIR="$scratch/runtime" \
+    "$program" >"$scratch/program.log" 2>&1) &
+program_pid=$!
+
+# --- Screens. A screen is found by its exact caption among the program's
+# shown windows; exactly one may be shown at a time.
+
+visible_windows() {
+    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null
+}
+
+# Prints the id of the only shown window when its caption is $1.
+only_screen_named() {
+    local windows
+    mapfile -t windows < <(visible_windows)
+    ((${#windows[@]} == 1)) && [[ $(xdotool getwindowname "${windows[0]}" 2>/dev/null) == "$1" ]] &&
+        echo "${windows[0]}"
+}
+
+# Waits for the screen captioned $1 to be the only one shown after the
+# action $2; sets $screen.
+wait_for_screen() {
+    local caption=$1 action=$2
+    if ! wait_until 10 eval 'screen=$(only_screen_named "$caption")'; then
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for \"$caption\""
+        local shown='' window
+        for window in $(visible_windows); do
+            shown+=" \"$(xdotool getwindowname "$window")\""
+        done
+        fail "after $action, expected only the screen \"$caption\" to be shown; shown:${shown:- none}"
+    fi
+}
+
+# --- Controls, by their place in the screen's client area in twips
+# (15 twips to a pixel): left, top, width, height.
+
+click_control() {
+    local left=$1 top=$2 width=$3 height=$4
+    xdotool mousemove --window "$screen" $(((2 * left + width) / 30)) $(((2 * top + height) / 30)) click 1
+}
+
+type_into() {
+    local text=$1
+    shift
+    click_control "$@"
+    xdotool key ctrl+a
+    xdotool type --delay 15 "$text"
+}
+
+clipboard() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+# Copies the whole text of the list box into the file $1, the way a user
+# would, while the program runs (its clipboard goes with it).
+copy_list() {
+    local out=$1
+    shift
+    printf 'nothing copied yet' >"$scratch/sentinel"
+    xclip -selection clipboard -i "$scratch/sentinel" </dev/null >/dev/null 2>&1
+    click_control "$@"
+    xdotool key ctrl+a ctrl+c
+    wait_until 5 eval '[[ $(clipboard) != "nothing copied yet" ]]' ||
+        fail "nothing reached the clipboard from the list"
+    clipboard >"$out"
+}
+
+# Compares the list copied from the screen with the core's; the clipboard
+# may carry LF where the list holds CR LF.
+check_list() {
+    local what=$1 shown=$2 expected=$3
+    if ! cmp -s <(tr -d '\r' <"$expected") <(tr -d '\r' <"$shown"); then
+        echo "--- $what: core's list (<) against the screen's (>):"
+        diff <(tr -d '\r' <"$expected") <(tr -d '\r' <"$shown") | head -n 20
+        fail "$what: the list on the screen is not the core's"
+    fi
+}
+
+# Checks line $2 of the copied list $1 against a value worked out by hand.
+check_line() {
+    local shown=$1 number=$2 line=$3 actual
+    actual=$(tr -d '\r' <"$shown" | sed -n "${number}p")
+    [[ $actual == "$line" ]] || fail "list line $number is \"$actual\", expected \"$line\""
+}
+
+# Clicks the export button and compares Datos.bdl with the core's bytes.
+export_and_check() {
+    local what=$1 expected=$2
+    shift 2
+    rm -f "$workdir/Datos.bdl"
+    click_control "$@"
+    wait_until 5 eval '[[ -f $workdir/Datos.bdl && $(stat -c %s "$workdir/Datos.bdl") -ge 300 ]]' ||
+        fail "$what: no Datos.bdl of 300 bytes appeared in the working directory"
+    if ! cmp "$expected" "$workdir/Datos.bdl"; then
+        echo "--- core's bytes:"
+        od -A d -c "$expected" | head -n 12
+        echo "--- Datos.bdl:"
+        od -A d -c "$workdir/Datos.bdl" | head -n 12
+        fail "$what: Datos.bdl is not the core's export"
+    fi
+}
+
+# Checks record $2 (from 1) of Datos.bdl against bytes worked out by hand.
+check_record() {
+    local number=$1 expected=$2 actual
+    actual=$(od -A n -t x1 -j $((6 * (number - 1))) -N 6 "$workdir/Datos.bdl" | tr -s ' ' | sed 's/^ //')
+    [[ $actual == "$expected" ]] || fail "record $number of Datos.bdl is $actual, expected $expected"
+}
+
+# --- The title screen: shown first, alone, with the focus on "Continuar".
+wait_until 15 eval '[[ $(visible_windows | wc -l) -ge 1 ]]' || fail "the program showed no window"
+sleep 0.5 # a second window shown late would be caught here
+mapfile -t shown < <(visible_windows)
+((${#shown[@]} == 1)) || fail "${#shown[@]} windows shown at start, expected only the title screen"
+title=$(xdotool getwindowname "${shown[0]}")
+screen=${shown[0]}
+xdotool key Return
+wait_for_screen "Generación de Velmora." "Return on the title screen (the focus belongs on \"Continuar\")"
+
+# Form1 buttons and Form2's "Salir".
+MENU_LINEAL=(960 5520 3135 615)
+MENU_CUADRADOS_MEDIOS=(960 2280 3135 615)
+MENU_REGRESAR=(4320 6600 2535 735)
+TITLE_SALIR=(1080 5880 3495 975)
+
+# --- The linear screen, Form3: seed 7, a 5, c 3, m 16.
+LINEAR_SEED=(2760 2760 1815 375)
+LINEAR_A=(2760 3480 1815 375)
+LINEAR_C=(2760 4200 1815 375)
+LINEAR_M=(2760 4920 1815 375)
+LINEAR_GENERATE=(6360 120 1815 375)
+LINEAR_EXPORT=(2760 5640 1815 495)
+LINEAR_LIST=(600 240 3855 2055)
+LINEAR_RETURN=(1200 6720 2175 735)
+
+"$reference" list linear 7 5 3 16 >"$scratch/linear-list.expected" || fail "core_reference failed"
+"$reference" export linear 7 5 3 16 >"$scratch/linear-export.expected" || fail "core_reference failed"
+
+click_control "${MENU_LINEAL[@]}"
+wait_for_screen " Lineal." "\"Lineal\" on the menu"
+type_into 7 "${LINEAR_SEED[@]}"
+type_into 5 "${LINEAR_A[@]}"
+type_into 3 "${LINEAR_C[@]}"
+type_into 16 "${LINEAR_M[@]}"
+click_control "${LINEAR_GENERATE[@]}"
+copy_list "$scratch/linear-list.shown" "${LINEAR_LIST[@]}"
+check_list "Lineal" "$scratch/linear-list.shown" "$scratch/linear-list.expected"
+# States 6, 1, 8, ..., 15 over m - 1 = 15.
+check_line "$scratch/linear-list.shown" 1 "1   0.4000"
+check_line "$scratch/linear-list.shown" 2 "2   0.0667"
+check_line "$scratch/linear-list.shown" 3 "3   0.5333"
+check_line "$scratch/linear-list.shown" 8 "8   1.0000"
+check_line "$scratch/linear-list.shown" 50 "50   0.0667"
+
+export_and_check "Lineal" "$scratch/linear-export.expected" "${LINEAR_EXPORT[@]}"
+# Record 8 holds the value 1 (state 15), record 11 the value 0 (state 0).
+check_record 8 "20 31 09 20 20 20"
+check_record 11 "20 30 09 20 20 20"
+
+click_control "${LINEAR_RETURN[@]}"
+wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\""
+
+# --- The middle-square screen, Form7: seed 5735.
+SQUARE_SEED=(2400 2640 1815 375)
+SQUARE_GENERATE=(6480 240 1815 375)
+SQUARE_EXPORT=(2400 3480 1815 495)
+SQUARE_LIST=(240 120 3855 2055)
+SQUARE_RETURN=(1080 6480 2175 735)
+
+"$reference" list middle-square 5735 >"$scratch/square-list.expected" || fail "core_reference failed"
+"$reference" export middle-square 5735 >"$scratch/square-export.expected" || fail "core_reference failed"
+
+click_control "${MENU_CUADRADOS_MEDIOS[@]}"
+wait_for_screen "Cuadrados Medios." "\"Cuadrados Medios\" on the menu"
+type_into 5735 "${SQUARE_SEED[@]}"
+click_control "${SQUARE_GENERATE[@]}"
+copy_list "$scratch/square-list.shown" "${SQUARE_LIST[@]}"
+check_list "Cuadrados Medios" "$scratch/square-list.shown" "$scratch/square-list.expected"
+# 5735^2 = 32,890,225 keeps 8902; 8902^2 = 79,245,604 keeps 2456; and so on.
+check_line "$scratch/square-list.shown" 1 "    0.8902"
+check_line "$scratch/square-list.shown" 2 "    0.2456"
+check_line "$scratch/square-list.shown" 5 "    0.3098"
+check_line "$scratch/square-list.shown" 8 "    0.7799"
+export_and_check "Cuadrados Medios" "$scratch/square-export.expected" "${SQUARE_EXPORT[@]}"
+
+click_control "${SQUARE_RETURN[@]}"
+wait_for_screen "Generación de Velmora." "\"Regresar\" on \"Cuadrados Medios.\""
+
+# --- Back on the linear screen, its list is as it was left.
+click_control "${MENU_LINEAL[@]}"
+wait_for_screen " Lineal." "\"Lineal\" on the menu, the second time"
+copy_list "$scratch/linear-list.again" "${LINEAR_LIST[@]}"
+check_list "Lineal, shown again" "$scratch/linear-list.again" "$scratch/linear-list.expected"
+
+# --- Regresar twice, then "Salir" ends the program with exit code 0.
+click_control "${LINEAR_RETURN[@]}"
+wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\", the second time"
+click_control "${MENU_REGRESAR[@]}"
+wait_for_screen "$title" "\"Regresar\" on the menu"
+click_control "${TITLE_SALIR[@]}"
+# Bash reaps its ended children at once, so kill -0 fails once it has ended.
+wait_until 10 eval '! kill -0 "$program_pid" 2>/dev/null' ||
+    fail "the program did not end within 10 s of \"Salir\""
+wait "$program_pid"
+status=$?
+program_pid=''
+((status == 0)) || fail "the program ended with status $status after \"Salir\""
+
+echo "PASS: title screen, Lineal and Cuadrados Medios screens: lists and Datos.bdl match the core"
