@@ -1,0 +1,6 @@
+// What the program sets up once, before any screen is built.
+#pragma once
+
+// Call right after the QApplication exists: font substitute, names, the
+// icon shared by all screens, and an end that only the screens decide.
+void PrepareApplication();

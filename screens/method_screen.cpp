@@ -1,0 +1,97 @@
+#include "screens/method_screen.h"
+
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+#include "export/export_sequence.h"
+#include "screens/screen_builder.h"
+
+namespace {
+
+template <typename Control>
+Control* Find(QWidget& screen, std::string_view name) {
+    return screen.findChild<Control*>(ToQString(name), Qt::FindDirectChildrenOnly);
+}
+
+template <typename Action>
+void OnClick(QWidget& screen, std::string_view button, Action action) {
+    QPushButton* pushButton = Find<QPushButton>(screen, button);
+    QObject::connect(pushButton, &QPushButton::clicked, pushButton, action);
+}
+
+std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
+
+// A result longer than its box shows its beginning.
+void Write(QLineEdit* box, const std::string& text) {
+    box->setText(QString::fromStdString(text));
+    box->setCursorPosition(0);
+}
+
+void Show(const CheckResult& result, QLineEdit* valueBox, QLineEdit* verdictBox) {
+    Write(valueBox, result.value);
+    Write(verdictBox, result.verdict);
+}
+
+// The program's only message box. Its button speaks Spanish too.
+void ShowExportFailure(QWidget& screen, const std::string& failure) {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Exportar Datos"),
+                    QString::fromStdString(failure), QMessageBox::Ok, &screen);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    box.exec();
+}
+
+}  // namespace
+
+void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& state) {
+    const RoleTable& roles = table.roles;
+    auto* list = Find<QPlainTextEdit>(screen, roles.outputList);
+    std::vector<QLineEdit*> inputs;
+    for (std::string_view name : table.inputs) inputs.push_back(Find<QLineEdit>(screen, name));
+    auto* periodBox = Find<QLineEdit>(screen, roles.periodBox);
+    auto* acceptanceBox = Find<QLineEdit>(screen, roles.acceptanceBox);
+    auto* meanBox = Find<QLineEdit>(screen, roles.meanBox);
+    auto* meanResultBox = Find<QLineEdit>(screen, roles.meanResultBox);
+    auto* varianceBox = Find<QLineEdit>(screen, roles.varianceBox);
+    auto* lowerLimitBox = Find<QLineEdit>(screen, roles.lowerLimitBox);
+    auto* upperLimitBox = Find<QLineEdit>(screen, roles.upperLimitBox);
+    auto* varianceResultBox = Find<QLineEdit>(screen, roles.varianceResultBox);
+    auto* chiTheoreticalBox = Find<QLineEdit>(screen, roles.chiTheoreticalBox);
+    auto* chiComputedBox = Find<QLineEdit>(screen, roles.chiComputedBox);
+    auto* chiResultBox = Find<QLineEdit>(screen, roles.chiResultBox);
+    GeneratedSequence& sequence = state.sequence;
+
+    OnClick(screen, GENERATE_BUTTON, [&sequence, list, inputs, generate = table.generate] {
+        std::vector<std::string> texts;
+        for (const QLineEdit* box : inputs) texts.push_back(TextOf(box));
+        // The list shows one value per line; its text ends every line in CR LF.
+        QString text = QString::fromStdString(generate(texts, sequence));
+        list->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    });
+    OnClick(screen, PERIOD_BUTTON, [&sequence, periodBox, counting = table.periodCounting] {
+        Write(periodBox, FindPeriod(sequence, counting));
+    });
+    OnClick(screen, MEAN_TEST_BUTTON, [&sequence, acceptanceBox, meanBox, meanResultBox] {
+        Show(TestMean(sequence, TextOf(acceptanceBox)), meanBox, meanResultBox);
+    });
+    OnClick(screen, VARIANCE_TEST_BUTTON,
+            [&sequence, lowerLimitBox, upperLimitBox, varianceBox, varianceResultBox] {
+                Show(TestVariance(sequence, TextOf(lowerLimitBox), TextOf(upperLimitBox)),
+                     varianceBox, varianceResultBox);
+            });
+    OnClick(
+        screen, CHI_SQUARE_BUTTON,
+        [&sequence, &counts = state.classCounts, chiTheoreticalBox, chiComputedBox, chiResultBox] {
+            Show(TestChiSquare(sequence, TextOf(chiTheoreticalBox), counts), chiComputedBox,
+                 chiResultBox);
+        });
+    OnClick(screen, EXPORT_BUTTON, [&screen, &sequence] {
+        if (const std::optional<std::string> failure = ExportSequence(sequence)) {
+            ShowExportFailure(screen, *failure);
+        }
+    });
+}

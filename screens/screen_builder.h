@@ -1,0 +1,23 @@
+// Turns a screen's table into a window with its controls.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <memory>
+#include <string_view>
+
+#include "screens/control_table.h"
+
+class QWidget;
+
+constexpr int TwipsToPixels(int twips) { return twips / TWIPS_PER_PIXEL; }
+
+QString ToQString(std::string_view text);
+
+// The screens' font at the given size; the family is substituted where it
+// is missing (see PrepareApplication).
+QFont ScreenFont(double points);
+
+// A hidden top-level window holding the table's controls, each named after
+// its row, with the focus on the table's first control.
+std::unique_ptr<QWidget> BuildScreen(const ScreenTable& table);
