@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/sequence_builders.h"
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -14,27 +16,9 @@ namespace {
 constexpr double INF = std::numeric_limits<double>::infinity();
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
-// A sequence whose value at index i (1 to 50) is valueAt(i).
-template <class ValueAt>
-GeneratedSequence Sequence(ValueAt valueAt) {
-    GeneratedSequence sequence;
-    for (int i = 1; i <= SEQUENCE_LENGTH; ++i) {
-        sequence.uniform[i] = valueAt(i);
-    }
-    return sequence;
-}
-
-GeneratedSequence Filled(double value) {
-    return Sequence([value](int) { return value; });
-}
-
 // The screen's state before its first generation.
 GeneratedSequence Zeros() { return GeneratedSequence{}; }
 
-// 0, 0.02, 0.04, ..., 0.98: five values in each class of width 0.1.
-GeneratedSequence Steps() {
-    return Sequence([](int i) { return (i - 1) / 50.0; });
-}
 
 // 50 zeros but for one value at index 1, so that the sum is that value exactly.
 GeneratedSequence OneValue(double value) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/sequence_builders.h"
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -20,24 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-template <class ValueAt>
-GeneratedSequence Sequence(ValueAt valueAt) {
-    GeneratedSequence sequence;
-    for (int i = 1; i <= SEQUENCE_LENGTH; ++i) {
-        sequence.uniform[i] = valueAt(i);
-    }
-    return sequence;
-}
-
-GeneratedSequence Filled(double value) {
-    return Sequence([value](int) { return value; });
-}
-
-// 0, 0.02, ..., 0.98.
-GeneratedSequence Steps() {
-    return Sequence([](int i) { return (i - 1) / 50.0; });
-}
 
 std::string Repeated(const std::string& record, int times) {
     std::string bytes;
