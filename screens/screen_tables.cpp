@@ -37,9 +37,11 @@ constexpr ControlRow Line(std::string_view name, int fromX, int toX, int y) {
             .height = 0};
 }
 
+// The title picture, named for screen readers by what it shows.
 constexpr ControlRow Picture(std::string_view name, int left, int top, int width, int height) {
     return {.name = name, .kind = ControlKind::Picture, .left = left, .top = top, .width = width,
-            .height = height};
+            .height = height,
+            .accessibleName = "Pares de valores pseudoaleatorios sobre el histograma de sus clases"};
 }
 
 // The title screen. "Continuar" comes first so that it holds the focus.

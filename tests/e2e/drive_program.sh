@@ -14,162 +14,16 @@ fi
 program=$(realpath "$1")
 reference=$(realpath "$2")
 screenshot=$PWD/end_to_end-failure.png # left beside the test's other output
-rm -f "$screenshot"
 
-for tool in Xvfb openbox xdotool xclip xprop xdpyinfo; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "FAIL: $tool is missing (scripts/ensure-packages.sh test installs it)"
-        exit 1
-    fi
-done
+# shellcheck source=x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+require_tools Xvfb openbox xdotool xclip xprop xdpyinfo
 
-scratch=$(mktemp -d /tmp/velmora-e2e.XXXXXX)
 workdir=$scratch/work # the program's working directory, where Datos.bdl goes
-mkdir -m 700 "$scratch/runtime" "$workdir"
-xvfb_pid='' wm_pid='' program_pid=''
-
-main_shell=$BASHPID
-cleanup() {
-    # Subshells inherit the traps; only this shell owns what is cleaned up.
-    ((BASHPID == main_shell)) || return 0
-    local pid
-    for pid in "$program_pid" "$wm_pid" "$xvfb_pid"; do
-        [[ -n $pid ]] && kill "$pid" 2>/dev/null
-    done
-    for pid in "$program_pid" "$wm_pid" "$xvfb_pid"; do
-        [[ -n $pid ]] && wait "$pid" 2>/dev/null
-    done
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-fail() {
-    echo "FAIL: $*"
-    if [[ -n ${DISPLAY:-} ]] && command -v import >/dev/null &&
-        import -display "$DISPLAY" -window root "$screenshot" 2>/dev/null; then
-        echo "Screenshot of the screen: $screenshot"
-    fi
-    if [[ -s $scratch/program.log ]]; then
-        echo "--- program output:"
-        tail -n 40 "$scratch/program.log"
-    fi
-    exit 1
-}
-
-# Waits up to $1 seconds, polling every tenth of a second, for the command
-# in the remaining arguments to succeed.
-wait_until() {
-    local tries=$(($1 * 10))
-    shift
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
-# --- Our own X server on a free display, so that nothing else interferes.
-# The server's lock file names the process that holds the number.
-serves_display() {
-    [[ $(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock") == "$xvfb_pid" ]] &&
-        xdpyinfo -display ":$1" >/dev/null 2>&1
-}
-start_x_server() {
-    local number
-    for number in $(seq 91 140); do
-        [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
-        Xvfb ":$number" -screen 0 1280x1024x24 -noreset -nolisten tcp \
-            >"$scratch/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        # Another server may take the number first: ours then ends, and the
-        # next number is tried.
-        wait_until 10 eval 'serves_display "$number" || ! kill -0 "$xvfb_pid" 2>/dev/null'
-        if serves_display "$number"; then
-            export DISPLAY=:$number
-            return 0
-        fi
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=''
-    done
-    return 1
-}
-start_x_server || fail "no X server could be started on displays :91 to :140"
-
-# A window manager, as on a student's desktop: it gives the shown screen the
-# keyboard focus, and it is where hiding and showing again can go wrong.
-openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-wm_pid=$!
-wait_until 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
-    fail "openbox did not start"
-
-(cd "$workdir" && exec env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR XDG_RUNTIME_DIR="$scratch/runtime" \
-    "$program" >"$scratch/program.log" 2>&1) &
-program_pid=$!
-
-# --- Screens. A screen is found by its exact caption among the program's
-# shown windows; exactly one may be shown at a time.
-
-visible_windows() {
-    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null
-}
-
-# Prints the id of the only shown window when its caption is $1.
-only_screen_named() {
-    local windows
-    mapfile -t windows < <(visible_windows)
-    ((${#windows[@]} == 1)) && [[ $(xdotool getwindowname "${windows[0]}" 2>/dev/null) == "$1" ]] &&
-        echo "${windows[0]}"
-}
-
-# Waits for the screen captioned $1 to be the only one shown after the
-# action $2; sets $screen.
-wait_for_screen() {
-    local caption=$1 action=$2
-    if ! wait_until 10 eval 'screen=$(only_screen_named "$caption")'; then
-        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for \"$caption\""
-        local shown='' window
-        for window in $(visible_windows); do
-            shown+=" \"$(xdotool getwindowname "$window")\""
-        done
-        fail "after $action, expected only the screen \"$caption\" to be shown; shown:${shown:- none}"
-    fi
-}
-
-# --- Controls, by their place in the screen's client area in twips
-# (15 twips to a pixel): left, top, width, height.
-
-click_control() {
-    local left=$1 top=$2 width=$3 height=$4
-    xdotool mousemove --window "$screen" $(((2 * left + width) / 30)) $(((2 * top + height) / 30)) click 1
-}
-
-type_into() {
-    local text=$1
-    shift
-    click_control "$@"
-    xdotool key ctrl+a
-    xdotool type --delay 15 "$text"
-}
-
-clipboard() {
-    xclip -o -selection clipboard 2>/dev/null
-}
-
-# Copies the whole text of the list box into the file $1, the way a user
-# would, while the program runs (its clipboard goes with it).
-copy_list() {
-    local out=$1
-    shift
-    printf 'nothing copied yet' >"$scratch/sentinel"
-    xclip -selection clipboard -i "$scratch/sentinel" </dev/null >/dev/null 2>&1
-    click_control "$@"
-    xdotool key ctrl+a ctrl+c
-    wait_until 5 eval '[[ $(clipboard) != "nothing copied yet" ]]' ||
-        fail "nothing reached the clipboard from the list"
-    clipboard >"$out"
-}
+mkdir -m 700 "$workdir"
+start_x_server 1280x1024x24
+start_window_manager
+start_program "$workdir" "$program"
 
 # Compares the list copied from the screen with the core's; the clipboard
 # may carry LF where the list holds CR LF.
@@ -249,7 +103,7 @@ type_into 5 "${LINEAR_A[@]}"
 type_into 3 "${LINEAR_C[@]}"
 type_into 16 "${LINEAR_M[@]}"
 click_control "${LINEAR_GENERATE[@]}"
-copy_list "$scratch/linear-list.shown" "${LINEAR_LIST[@]}"
+copy_control_text "$scratch/linear-list.shown" "${LINEAR_LIST[@]}"
 check_list "Lineal" "$scratch/linear-list.shown" "$scratch/linear-list.expected"
 # States 6, 1, 8, ..., 15 over m - 1 = 15.
 check_line "$scratch/linear-list.shown" 1 "1   0.4000"
@@ -280,7 +134,7 @@ click_control "${MENU_CUADRADOS_MEDIOS[@]}"
 wait_for_screen "Cuadrados Medios." "\"Cuadrados Medios\" on the menu"
 type_into 5735 "${SQUARE_SEED[@]}"
 click_control "${SQUARE_GENERATE[@]}"
-copy_list "$scratch/square-list.shown" "${SQUARE_LIST[@]}"
+copy_control_text "$scratch/square-list.shown" "${SQUARE_LIST[@]}"
 check_list "Cuadrados Medios" "$scratch/square-list.shown" "$scratch/square-list.expected"
 # 5735^2 = 32,890,225 keeps 8902; 8902^2 = 79,245,604 keeps 2456; and so on.
 check_line "$scratch/square-list.shown" 1 "    0.8902"
@@ -295,7 +149,7 @@ wait_for_screen "Generación de Velmora." "\"Regresar\" on \"Cuadrados Medios.\"
 # --- Back on the linear screen, its list is as it was left.
 click_control "${MENU_LINEAL[@]}"
 wait_for_screen " Lineal." "\"Lineal\" on the menu, the second time"
-copy_list "$scratch/linear-list.again" "${LINEAR_LIST[@]}"
+copy_control_text "$scratch/linear-list.again" "${LINEAR_LIST[@]}"
 check_list "Lineal, shown again" "$scratch/linear-list.again" "$scratch/linear-list.expected"
 
 # --- Regresar twice, then "Salir" ends the program with exit code 0.
@@ -304,12 +158,6 @@ wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\", the sec
 click_control "${MENU_REGRESAR[@]}"
 wait_for_screen "$title" "\"Regresar\" on the menu"
 click_control "${TITLE_SALIR[@]}"
-# Bash reaps its ended children at once, so kill -0 fails once it has ended.
-wait_until 10 eval '! kill -0 "$program_pid" 2>/dev/null' ||
-    fail "the program did not end within 10 s of \"Salir\""
-wait "$program_pid"
-status=$?
-program_pid=''
-((status == 0)) || fail "the program ended with status $status after \"Salir\""
+wait_for_program_end "\"Salir\""
 
 echo "PASS: title screen, Lineal and Cuadrados Medios screens: lists and Datos.bdl match the core"

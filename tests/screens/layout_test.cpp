@@ -1,5 +1,6 @@
 // Captions, positions, sizes, fonts, keyboard order and names of the
 // controls, against the layout as written out in the tests' own tables.
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
@@ -401,25 +402,64 @@ TEST_F(ScreensTest, KeyboardOrderFollowsTheVisualOrder) {
     }
 }
 
-TEST_F(ScreensTest, BoxesCarryNamesForScreenReaders) {
+// What a screen reader announces: the name Qt's accessibility gives each
+// control, from its own accessible name, its label's buddy or its caption.
+QString SpokenName(QWidget* control) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+TEST_F(ScreensTest, EveryBoxPictureAndButtonHasANameForScreenReaders) {
+    for (ScreenId id : ALL_SCREENS) {
+        QWidget& screen = Screen(id);
+        QSet<QString> boxNames;
+        int boxes = 0;
+        for (QWidget* control : Controls(screen)) {
+            const std::string where =
+                ScreenName(id).toStdString() + " " + control->objectName().toStdString();
+            const QString spoken = SpokenName(control);
+            if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control)) {
+                EXPECT_FALSE(spoken.isEmpty()) << where;
+                boxNames.insert(spoken);
+                ++boxes;
+            } else if (auto* button = qobject_cast<QPushButton*>(control)) {
+                EXPECT_FALSE(button->text().isEmpty()) << where;
+                EXPECT_EQ(spoken, button->text()) << where;
+            } else if (auto* label = qobject_cast<QLabel*>(control); label && label->text().isEmpty()) {
+                // Only the pictures are labels without text.
+                EXPECT_FALSE(label->pixmap().isNull()) << where;
+                EXPECT_FALSE(spoken.isEmpty()) << where;
+            }
+        }
+        // No two boxes of a screen sound alike.
+        EXPECT_EQ(boxNames.size(), boxes) << ScreenName(id).toStdString();
+    }
+}
+
+TEST_F(ScreensTest, MethodScreenBoxesAreNamedAfterTheirLabelsAndTests) {
     for (const MethodFacts& facts : MethodScreenFacts()) {
         QWidget& screen = Screen(facts.id);
         SCOPED_TRACE(ScreenName(facts.id).toStdString());
-        EXPECT_EQ(List(screen)->accessibleName(), "Números generados");
-        const std::pair<const char*, const char*> results[] = {
+        EXPECT_EQ(SpokenName(List(screen)), "Números generados");
+        const std::pair<const char*, const char*> names[] = {
             {facts.periodBox, "Período"},
+            {facts.acceptanceBox, "Nivel de Aceptación"},
+            {MEAN_BOX, "Promedio"},
             {facts.meanResultBox, "Resultado de la prueba de medias"},
+            {VARIANCE_BOX, "Varianza"},
+            {LOWER_LIMIT_BOX, "Límite Inferior"},
+            {UPPER_LIMIT_BOX, "Límite Superior"},
             {VARIANCE_RESULT_BOX, "Resultado de la prueba de varianza"},
+            {CHI_THEORETICAL_BOX, "Chi-Cuadrada Teórica"},
+            {CHI_COMPUTED_BOX, "Chi-Cuadrada calculada"},
             {CHI_RESULT_BOX, "Resultado de la prueba chi-cuadrada"}};
-        for (const auto& [box, name] : results) {
-            EXPECT_EQ(Box(screen, box)->accessibleName(), QString::fromUtf8(name)) << box;
+        for (const auto& [box, name] : names) {
+            EXPECT_EQ(SpokenName(Box(screen, box)), QString::fromUtf8(name)) << box;
         }
-        QSet<QString> names;
-        for (const QLineEdit* box : screen.findChildren<QLineEdit*>()) {
-            EXPECT_FALSE(box->accessibleName().isEmpty()) << box->objectName().toStdString();
-            names.insert(box->accessibleName());
+        for (const InputFacts& input : facts.inputs) {
+            EXPECT_EQ(SpokenName(Box(screen, input.box)), QString::fromUtf8(input.spokenName))
+                << input.box;
         }
-        EXPECT_EQ(names.size(), screen.findChildren<QLineEdit*>().size());
     }
 }
 

@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Runs the real program as a desktop menu starts it (from the filesystem root,
+# under a window manager) and makes many trips between the title screen, the
+# menu and three method screens. After every switch the X server itself must
+# report exactly one of the program's windows as viewable, the expected one:
+# a screen hidden and shown again has to be mapped again, not just believed
+# visible. A seed typed on each method screen must be there on every return,
+# and the export must land in the user's documents folder.
+#
+# Usage: screen_trips.sh VELMORA_EXECUTABLE
+set -uo pipefail
+
+if (($# != 1)); then
+    echo "usage: $0 VELMORA_EXECUTABLE" >&2
+    exit 2
+fi
+program=$(realpath "$1")
+screenshot=$PWD/screen_trips-failure.png # left beside the test's other output
+
+# shellcheck source=x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+require_tools Xvfb openbox xdotool xclip xprop xdpyinfo xwininfo
+
+# A home of its own, without user-dirs.dirs: the documents folder is then
+# $HOME/Documents, which does not exist yet.
+home=$scratch/home
+mkdir -m 700 "$home"
+start_x_server 1280x1024x24
+start_window_manager
+start_program / "$program" HOME="$home" XDG_CONFIG_HOME="$home/.config"
+
+TITLE=Bienvenida
+MENU="Generación de Velmora."
+TITLE_CONTINUAR=(6720 5880 3495 975)
+TITLE_SALIR=(1080 5880 3495 975)
+MENU_REGRESAR=(4320 6600 2535 735)
+
+# Each method screen: caption, its button on the menu, its seed box and its
+# "Regresar" (twips), and the seed typed on the first visit.
+declare -A CAPTION=([Form3]=" Lineal." [Form7]="Cuadrados Medios." [Form10]="Blum, Blum y Shub")
+declare -A MENU_BUTTON=([Form3]="960 5520 3135 615" [Form7]="960 2280 3135 615"
+                        [Form10]="7080 5520 3135 615")
+declare -A SEED_BOX=([Form3]="2760 2760 1815 375" [Form7]="2400 2640 1815 375"
+                     [Form10]="2520 2760 1815 375")
+declare -A RETURN_BUTTON=([Form3]="1200 6720 2175 735" [Form7]="1080 6480 2175 735"
+                          [Form10]="1200 6120 2175 735")
+declare -A SEED=([Form3]=7 [Form7]=5735 [Form10]=3)
+LINEAR_EXPORT=(2760 5640 1815 495)
+
+# The program's windows that xwininfo reports as viewable: mapped, and in a
+# mapped frame.
+viewable_windows() {
+    local window
+    for window in $(xdotool search --pid "$program_pid" 2>/dev/null); do
+        xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$window"
+    done
+}
+
+# Prints the id of the only viewable window when its caption is $1.
+only_viewable_named() {
+    local windows
+    mapfile -t windows < <(viewable_windows)
+    ((${#windows[@]} == 1)) && [[ $(xwininfo -id "${windows[0]}" 2>/dev/null |
+        sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p') == "$1" ]] && echo "${windows[0]}"
+}
+
+# After the action $2, waits for the screen captioned $1 to be the one
+# viewable window, and for it to stay so; sets $screen.
+arrive_at() {
+    local caption=$1 action=$2
+    if wait_until 10 eval 'screen=$(only_viewable_named "$caption")'; then
+        sleep 0.3 # a second window mapped late, or this one unmapped again
+        [[ $(only_viewable_named "$caption") == "$screen" ]] && return 0
+    fi
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for \"$caption\""
+    local shown='' window
+    for window in $(viewable_windows); do
+        shown+=" \"$(xdotool getwindowname "$window")\""
+    done
+    fail "after $action, expected only \"$caption\" to be viewable; viewable:${shown:- none}"
+}
+
+# On a method screen: types its seed on the first visit, finds it there on
+# every later one.
+declare -A visited=()
+check_seed() {
+    local form=$1 move=$2
+    # shellcheck disable=SC2086 # the rectangles are four words
+    if [[ -z ${visited[$form]:-} ]]; then
+        type_into "${SEED[$form]}" ${SEED_BOX[$form]}
+        visited[$form]=1
+        return
+    fi
+    copy_control_text "$scratch/seed" ${SEED_BOX[$form]}
+    [[ $(<"$scratch/seed") == "${SEED[$form]}" ]] ||
+        fail "${CAPTION[$form]} at move $move holds \"$(<"$scratch/seed")\", typed \"${SEED[$form]}\""
+}
+
+# From the screen shown now ($at) to the screen $1, by the button a user
+# would press.
+at=title
+go() {
+    local target=$1 move=$((++moves))
+    # shellcheck disable=SC2086
+    case $at:$target in
+        title:menu)
+            click_control "${TITLE_CONTINUAR[@]}"
+            arrive_at "$MENU" "move $move, \"Continuar\""
+            ;;
+        menu:title)
+            click_control "${MENU_REGRESAR[@]}"
+            arrive_at "$TITLE" "move $move, \"Regresar\" on the menu"
+            ;;
+        menu:Form*)
+            click_control ${MENU_BUTTON[$target]}
+            arrive_at "${CAPTION[$target]}" "move $move, the menu's button for \"${CAPTION[$target]}\""
+            check_seed "$target" "$move"
+            ;;
+        Form*:menu)
+            click_control ${RETURN_BUTTON[$at]}
+            arrive_at "$MENU" "move $move, \"Regresar\" on \"${CAPTION[$at]}\""
+            ;;
+        *) fail "no button leads from $at to $target" ;;
+    esac
+    at=$target
+}
+
+moves=0
+arrive_at "$TITLE" "the start"
+# The desktop ties the windows to the menu entry by this (StartupWMClass).
+wm_class=$(xprop -id "$screen" WM_CLASS)
+[[ $wm_class == *'"velmora", "velmora"' ]] || fail "the windows' $wm_class, expected \"velmora\""
+for target in menu Form3 menu title menu Form3 menu Form7 menu Form3 menu Form10 menu title \
+    menu Form7 menu Form10 menu title menu Form3; do
+    go "$target"
+done
+
+# Started from the root, the export goes to the documents folder, made for it.
+click_control "${LINEAR_EXPORT[@]}"
+wait_until 5 eval '[[ $(stat -c %s "$home/Documents/Datos.bdl" 2>/dev/null) == 300 ]]' ||
+    fail "no Datos.bdl of 300 bytes in \$HOME/Documents after \"Exportar Datos\""
+
+go menu
+go title
+click_control "${TITLE_SALIR[@]}"
+wait_for_program_end "\"Salir\""
+
+echo "PASS: $moves screen switches, each leaving exactly the expected window viewable; seeds kept; export in Documents"

@@ -1,0 +1,189 @@
+# Sourced by the end-to-end scripts: an X server and a window manager of the
+# script's own, the real program started under them, and the moves a user
+# makes on its screens. The sourcing script sets $screenshot (where a failure
+# leaves a picture of the screen) before it sources this file.
+#
+# Provides: $scratch (a temporary folder, removed at exit), fail,
+# wait_until, require_tools, start_x_server, start_window_manager,
+# start_program, wait_for_program_end, visible_windows, only_screen_named,
+# wait_for_screen ($screen), click_control, type_into, clipboard,
+# copy_control_text.
+
+scratch=$(mktemp -d /tmp/velmora-e2e.XXXXXX)
+mkdir -m 700 "$scratch/runtime"
+xvfb_pid='' wm_pid='' program_pid=''
+rm -f "$screenshot"
+
+main_shell=$BASHPID
+cleanup() {
+    # Subshells inherit the traps; only this shell owns what is cleaned up.
+    ((BASHPID == main_shell)) || return 0
+    local pid
+    for pid in "$program_pid" "$wm_pid" "$xvfb_pid"; do
+        [[ -n $pid ]] && kill "$pid" 2>/dev/null
+    done
+    for pid in "$program_pid" "$wm_pid" "$xvfb_pid"; do
+        [[ -n $pid ]] && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAIL: $*"
+    if [[ -n ${DISPLAY:-} ]] && command -v import >/dev/null &&
+        import -display "$DISPLAY" -window root "$screenshot" 2>/dev/null; then
+        echo "Screenshot of the screen: $screenshot"
+    fi
+    if [[ -s $scratch/program.log ]]; then
+        echo "--- program output:"
+        tail -n 40 "$scratch/program.log"
+    fi
+    exit 1
+}
+
+# Waits up to $1 seconds, polling every tenth of a second, for the command
+# in the remaining arguments to succeed.
+wait_until() {
+    local tries=$(($1 * 10))
+    shift
+    while ((tries-- > 0)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "FAIL: $tool is missing (scripts/ensure-packages.sh test installs it)"
+            exit 1
+        fi
+    done
+}
+
+# --- Our own X server on a free display, so that nothing else interferes.
+# The server's lock file names the process that holds the number.
+serves_display() {
+    [[ $(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock") == "$xvfb_pid" ]] &&
+        xdpyinfo -display ":$1" >/dev/null 2>&1
+}
+
+# Starts Xvfb with one screen of $1 (WIDTHxHEIGHTxDEPTH) and exports DISPLAY.
+start_x_server() {
+    local geometry=$1 number
+    for number in $(seq 91 140); do
+        [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
+        Xvfb ":$number" -screen 0 "$geometry" -noreset -nolisten tcp \
+            >"$scratch/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        # Another server may take the number first: ours then ends, and the
+        # next number is tried.
+        wait_until 10 eval 'serves_display "$number" || ! kill -0 "$xvfb_pid" 2>/dev/null'
+        if serves_display "$number"; then
+            export DISPLAY=:$number
+            return 0
+        fi
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=''
+    done
+    fail "no X server could be started on displays :91 to :140"
+}
+
+# A window manager, as on a student's desktop: it gives the shown screen the
+# keyboard focus, and it is where hiding and showing again can go wrong.
+start_window_manager() {
+    openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+    wm_pid=$!
+    wait_until 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
+        fail "openbox did not start"
+}
+
+# Starts the program $2 in the working directory $1, with the environment
+# changes VAR=VALUE given after it; sets $program_pid.
+start_program() {
+    local workdir=$1 program=$2
+    shift 2
+    (cd "$workdir" && exec env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR \
+        XDG_RUNTIME_DIR="$scratch/runtime" "$@" "$program" >"$scratch/program.log" 2>&1) &
+    program_pid=$!
+}
+
+# Waits for the program to end by itself and fails unless it ends with 0.
+wait_for_program_end() {
+    local after=$1 status
+    # Bash reaps its ended children at once, so kill -0 fails once it has ended.
+    wait_until 10 eval '! kill -0 "$program_pid" 2>/dev/null' ||
+        fail "the program did not end within 10 s of $after"
+    wait "$program_pid"
+    status=$?
+    program_pid=''
+    ((status == 0)) || fail "the program ended with status $status after $after"
+}
+
+# --- Screens. A screen is found by its exact caption among the program's
+# shown windows; exactly one may be shown at a time.
+
+visible_windows() {
+    xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null
+}
+
+# Prints the id of the only shown window when its caption is $1.
+only_screen_named() {
+    local windows
+    mapfile -t windows < <(visible_windows)
+    ((${#windows[@]} == 1)) && [[ $(xdotool getwindowname "${windows[0]}" 2>/dev/null) == "$1" ]] &&
+        echo "${windows[0]}"
+}
+
+# Waits for the screen captioned $1 to be the only one shown after the
+# action $2; sets $screen.
+wait_for_screen() {
+    local caption=$1 action=$2
+    if ! wait_until 10 eval 'screen=$(only_screen_named "$caption")'; then
+        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for \"$caption\""
+        local shown='' window
+        for window in $(visible_windows); do
+            shown+=" \"$(xdotool getwindowname "$window")\""
+        done
+        fail "after $action, expected only the screen \"$caption\" to be shown; shown:${shown:- none}"
+    fi
+}
+
+# --- Controls of $screen, by their place in its client area in twips
+# (15 twips to a pixel): left, top, width, height.
+
+click_control() {
+    local left=$1 top=$2 width=$3 height=$4
+    xdotool mousemove --window "$screen" $(((2 * left + width) / 30)) $(((2 * top + height) / 30)) click 1
+}
+
+type_into() {
+    local text=$1
+    shift
+    click_control "$@"
+    xdotool key ctrl+a
+    xdotool type --delay 15 "$text"
+}
+
+clipboard() {
+    xclip -o -selection clipboard 2>/dev/null
+}
+
+# Copies the whole text of a box into the file $1, the way a user would,
+# while the program runs (its clipboard goes with it).
+copy_control_text() {
+    local out=$1
+    shift
+    printf 'nothing copied yet' >"$scratch/sentinel"
+    xclip -selection clipboard -i "$scratch/sentinel" </dev/null >/dev/null 2>&1
+    click_control "$@"
+    xdotool key ctrl+a ctrl+c
+    wait_until 5 eval '[[ $(clipboard) != "nothing copied yet" ]]' ||
+        fail "nothing reached the clipboard from the box at $*"
+    clipboard >"$out"
+}
