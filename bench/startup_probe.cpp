@@ -1,9 +1,16 @@
 // Starts a program on the X display and reports how long it took until its
-// first top-level window was mapped, and the program's peak memory by then.
+// first top-level window was mapped, how long until something was first
+// drawn into that window, and the program's peak memory by then.
 // Run on a display with no window manager, so that the program's windows are
 // the root window's children.
-//   startup_probe PROGRAM  ->  "<milliseconds> <peak kilobytes>"
-#include <X11/Xlib.h>
+//   startup_probe PROGRAM  ->  "<ms to mapped> <ms to drawn> <peak kilobytes>"
+//
+// "Drawn" comes from the X server's DAMAGE extension: the first change to the
+// window's contents after it is mapped. A toolkit may map a window before it
+// has loaded the fonts its text needs and load them to paint; stopping at the
+// map alone would leave that work out for one program and not for another.
+// libXdamage's headers are not needed: its two requests go out through Xlib.
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,6 +18,86 @@
 
 #include <chrono>
 #include <cstdio>
+
+#include <X11/Xlib.h>
+#include <X11/Xlibint.h>
+#include <X11/extensions/damageproto.h>
+#undef min
+#undef max
+
+namespace {
+
+int damageOpcode = 0;
+int damageEvent = 0;
+
+// Xlib's request macros expect the display to be called dpy.
+bool QueryDamage(Display* dpy) {
+    int firstError = 0;
+    if (!XQueryExtension(dpy, "DAMAGE", &damageOpcode, &damageEvent, &firstError)) return false;
+    LockDisplay(dpy);
+    xDamageQueryVersionReq* request;
+    GetReq(DamageQueryVersion, request);
+    request->reqType = static_cast<CARD8>(damageOpcode);
+    request->damageReqType = X_DamageQueryVersion;
+    request->majorVersion = 1;
+    request->minorVersion = 1;
+    xDamageQueryVersionReply reply;
+    const Status status = _XReply(dpy, reinterpret_cast<xReply*>(&reply), 0, xTrue);
+    UnlockDisplay(dpy);
+    SyncHandle();
+    return status != 0;
+}
+
+// Reports the window's first change once, whatever its extent.
+void WatchContents(Display* dpy, Window window) {
+    LockDisplay(dpy);
+    xDamageCreateReq* request;
+    GetReq(DamageCreate, request);
+    request->reqType = static_cast<CARD8>(damageOpcode);
+    request->damageReqType = X_DamageCreate;
+    request->damage = static_cast<CARD32>(XAllocID(dpy));
+    request->drawable = static_cast<CARD32>(window);
+    request->level = XDamageReportNonEmpty;
+    UnlockDisplay(dpy);
+    SyncHandle();
+}
+
+// Xlib drops extension events it has no converter for; this one keeps the
+// window the damage belongs to.
+Bool DamageToEvent(Display*, XEvent* event, xEvent* wire) {
+    const auto* notify = reinterpret_cast<const xDamageNotifyEvent*>(wire);
+    event->xany.type = notify->type & 0x7f;
+    event->xany.window = notify->drawable;
+    return True;
+}
+
+// Windows the toolkit creates for itself (some input-only) refuse damage
+// tracking; that is of no concern here.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+// Waits for the next event, or fails when the program has ended without
+// showing anything or shows nothing within ten seconds.
+bool NextEvent(Display* display, pid_t child, XEvent& event) {
+    for (int tenths = 0; tenths < 100; ++tenths) {
+        if (XPending(display) > 0) {
+            XNextEvent(display, &event);
+            return true;
+        }
+        pollfd connection{ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, 100);
+        int status = 0;
+        if (waitpid(child, &status, WNOHANG) == child) {
+            std::fprintf(stderr, "the program ended before its window was drawn\n");
+            return false;
+        }
+    }
+    std::fprintf(stderr, "no window drawn within 10 s\n");
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return false;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
@@ -22,27 +109,47 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
+    if (!QueryDamage(display)) {
+        std::fprintf(stderr, "the X server has no DAMAGE extension\n");
+        return 2;
+    }
+    XESetWireToEvent(display, damageEvent + XDamageNotify, DamageToEvent);
+    XSetErrorHandler(IgnoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
     const pid_t child = fork();
     if (child == 0) {
         execv(argv[1], argv + 1);
         _exit(127);
     }
+    Window shown = None;
+    Clock::time_point mapped{};
+    Clock::time_point drawn{};
     XEvent event;
-    do {
-        XNextEvent(display, &event);
-    } while (event.type != MapNotify);
-    const auto mapped = std::chrono::steady_clock::now();
+    while (drawn == Clock::time_point{}) {
+        if (!NextEvent(display, child, event)) return 1;
+        if (event.type == CreateNotify) {
+            WatchContents(display, event.xcreatewindow.window);
+        } else if (event.type == MapNotify && shown == None) {
+            shown = event.xmap.window;
+            mapped = Clock::now();
+        } else if (event.type == damageEvent + XDamageNotify && shown != None &&
+                   event.xany.window == shown) {
+            drawn = Clock::now();
+        }
+    }
 
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    const double milliseconds = std::chrono::duration<double, std::milli>(mapped - start).count();
-    std::printf("%.2f %ld\n", milliseconds, usage.ru_maxrss);
+    const auto milliseconds = [start](Clock::time_point end) {
+        return std::chrono::duration<double, std::milli>(end - start).count();
+    };
+    std::printf("%.2f %.2f %ld\n", milliseconds(mapped), milliseconds(drawn), usage.ru_maxrss);
     XCloseDisplay(display);
     return 0;
 }

@@ -1,0 +1,139 @@
+// The cost of a click on a method screen as the program binds it: "Generar
+// Números" with its list text set into the screen's list box, and each of
+// the four check buttons with its result boxes written. "ConPintado" adds the
+// list's repaint that follows the generation on a shown screen. Runs on the
+// offscreen platform; the export is measured by core_bench, with its flush.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "screens/application.h"
+#include "screens/navigation.h"
+#include "screens/screen_builder.h"
+
+namespace {
+
+struct MethodCase {
+    const char* name;
+    ScreenId screen;
+    std::vector<const char*> texts;  // typed into the generator's boxes, in table order
+};
+
+// The same typed values as core_bench's generators.
+const std::vector<MethodCase> METHOD_CASES = {
+    {"lineal", ScreenId::Form3, {"7", "5", "3", "16"}},
+    {"multiplicativo", ScreenId::Form4, {"1", "16807", "2147483647"}},
+    {"aditivo", ScreenId::Form5, {"3", "7", "1", "9", "4", "10"}},
+    {"cuadratico", ScreenId::Form6, {"2", "1", "1", "1", "16"}},
+    {"cuadrados_medios", ScreenId::Form7, {"5735"}},
+    {"productos_medios", ScreenId::Form8, {"5015", "5734"}},
+    {"multiplicador_constante", ScreenId::Form9, {"9803", "6965"}},
+    {"blum_blum_shub", ScreenId::Form10, {"3", "77"}},
+};
+
+template <typename Control>
+Control* Find(QWidget& screen, std::string_view name) {
+    return screen.findChild<Control*>(ToQString(name), Qt::FindDirectChildrenOnly);
+}
+
+void Type(QWidget& screen, std::string_view box, const char* text) {
+    Find<QLineEdit>(screen, box)->setText(QString::fromUtf8(text));
+}
+
+// A method screen created as the menu creates it, with its inputs typed in.
+QWidget& PreparedScreen(ScreenRegistry& screens, const MethodCase& method) {
+    QWidget& screen = screens.Screen(method.screen);
+    const MethodTable& table = *FindMethodTable(method.screen);
+    for (std::size_t i = 0; i < table.inputs.size(); ++i) {
+        Type(screen, table.inputs[i], method.texts.at(i));
+    }
+    const RoleTable& roles = table.roles;
+    Type(screen, roles.acceptanceBox, "1.96");
+    Type(screen, roles.lowerLimitBox, "31.555");
+    Type(screen, roles.upperLimitBox, "70.222");
+    Type(screen, roles.chiTheoreticalBox, "16.919");
+    return screen;
+}
+
+// Shown while it is measured, as the screen is when the user clicks.
+class ShownScreen {
+public:
+    explicit ShownScreen(QWidget& screen) : screen_(screen) {
+        screen_.show();
+        QCoreApplication::processEvents();
+    }
+    ~ShownScreen() {
+        // Paint requests the loop left behind.
+        QCoreApplication::processEvents();
+        screen_.hide();
+    }
+    ShownScreen(const ShownScreen&) = delete;
+    ShownScreen& operator=(const ShownScreen&) = delete;
+
+private:
+    QWidget& screen_;
+};
+
+void BenchGenerate(benchmark::State& state, QWidget* screen, ScreenId id, bool repaint) {
+    const ShownScreen shown(*screen);
+    QPushButton* button = Find<QPushButton>(*screen, GENERATE_BUTTON);
+    auto* list = Find<QPlainTextEdit>(*screen, FindMethodTable(id)->roles.outputList);
+    for (auto _ : state) {
+        button->click();
+        if (repaint) list->viewport()->repaint();
+    }
+    if (list->toPlainText().isEmpty()) state.SkipWithError("the list stayed empty");
+}
+
+void BenchCheck(benchmark::State& state, QWidget* screen, std::string_view buttonName) {
+    const ShownScreen shown(*screen);
+    QPushButton* button = Find<QPushButton>(*screen, buttonName);
+    for (auto _ : state) button->click();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Measured without a display, the same everywhere.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    PrepareApplication();
+    ScreenRegistry screens;
+
+    for (const MethodCase& method : METHOD_CASES) {
+        QWidget* screen = &PreparedScreen(screens, method);
+        benchmark::RegisterBenchmark(("Generar/" + std::string(method.name)).c_str(), BenchGenerate,
+                                     screen, method.screen, false);
+        benchmark::RegisterBenchmark(("GenerarConPintado/" + std::string(method.name)).c_str(),
+                                     BenchGenerate, screen, method.screen, true);
+    }
+    // The checks are the same code on every screen. The multiplicative run
+    // of 16807 modulo 2^31 - 1 has no repeat among its 50 values, so the
+    // period search makes all 1,225 comparisons.
+    const struct {
+        const char* name;
+        std::string_view button;
+    } checks[] = {{"periodo", PERIOD_BUTTON},
+                  {"medias", MEAN_TEST_BUTTON},
+                  {"varianza", VARIANCE_TEST_BUTTON},
+                  {"chi_cuadrada", CHI_SQUARE_BUTTON}};
+    QWidget* multiplicative = &screens.Screen(ScreenId::Form4);
+    Find<QPushButton>(*multiplicative, GENERATE_BUTTON)->click();
+    for (const auto& check : checks) {
+        benchmark::RegisterBenchmark(("Prueba/" + std::string(check.name)).c_str(), BenchCheck,
+                                     multiplicative, check.button);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

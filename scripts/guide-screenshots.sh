@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Takes the pictures of the student guide (docs/guia.md) from the real
+# program: the title screen, the menu, and the linear screen after a
+# generation and the four checks. Runs the program under an X server and a
+# window manager of its own, drives it with xdotool and takes each picture
+# of the program's window alone. Builds nothing.
+#
+# Usage: scripts/guide-screenshots.sh BUILD_DIR [OUTPUT_DIR]
+#   BUILD_DIR   a build directory that holds app/velmora (./test.sh makes build/)
+#   OUTPUT_DIR  where titulo.png, menu.png and lineal.png go; docs/img by default
+set -uo pipefail
+
+repository=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+if (($# < 1 || $# > 2)); then
+    echo "usage: $0 BUILD_DIR [OUTPUT_DIR]" >&2
+    exit 2
+fi
+program=$(realpath -m "$1")/app/velmora
+output=$(realpath -m "${2:-$repository/docs/img}")
+if [[ ! -x $program ]]; then
+    echo "$program is missing: build first (./test.sh, or cmake and ninja)" >&2
+    exit 2
+fi
+mkdir -p "$output" || exit 2
+screenshot=${TMPDIR:-/tmp}/guide-screenshots-failure.png # kept out of the pictures folder
+
+# The end-to-end test's session: X server, window manager, program, clicks.
+# shellcheck source=tests/e2e/x_session.sh
+source "$repository/tests/e2e/x_session.sh"
+require_tools Xvfb openbox xdotool xprop xdpyinfo import identify
+
+workdir=$scratch/work # where an export would go; the pictures need none
+mkdir -m 700 "$workdir"
+start_x_server 1280x1024x24
+start_window_manager
+start_program "$workdir" "$program"
+
+# Writes the client area of $screen, what the program itself draws, to the
+# file $1. The frame is left out: it is the window manager's and looks
+# different on every desktop. The pointer is moved off the window first, so
+# that no control shows the hover look of the last click.
+capture() {
+    local file=$1
+    xdotool mousemove 0 0
+    # Give the program time to paint what the last keys and clicks changed.
+    sleep 0.5
+    # No time stamps in the file, so that the same picture gives the same bytes.
+    import -display "$DISPLAY" -window "$screen" -define png:exclude-chunks=date,time "$file" ||
+        fail "import could not write $file"
+    echo "$file: $(identify -format '%wx%h' "$file")"
+}
+
+# --- The title screen, alone at start.
+wait_until 15 eval '[[ $(visible_windows | wc -l) -eq 1 ]]' || fail "the program showed no window"
+screen=$(visible_windows)
+title=$(xdotool getwindowname "$screen")
+capture "$output/titulo.png"
+
+# --- The menu: Enter presses "Continuar".
+xdotool key Return
+wait_for_screen "Generación de Velmora." "Return on the title screen"
+capture "$output/menu.png"
+
+# --- The linear screen: seed 7, a 5, c 3, m 16, then the four checks with
+# the 95 % values the guide gives.
+MENU_LINEAL=(960 5520 3135 615)
+MENU_REGRESAR=(4320 6600 2535 735)
+TITLE_SALIR=(1080 5880 3495 975)
+LINEAR_SEED=(2760 2760 1815 375)
+LINEAR_A=(2760 3480 1815 375)
+LINEAR_C=(2760 4200 1815 375)
+LINEAR_M=(2760 4920 1815 375)
+LINEAR_GENERATE=(6360 120 1815 375)
+LINEAR_PERIOD=(6360 720 1815 375)
+LINEAR_ACCEPTANCE=(8760 1560 1815 375)
+LINEAR_MEAN_TEST=(6360 2880 1815 375)
+LINEAR_LOWER_LIMIT=(8760 4320 1815 375)
+LINEAR_UPPER_LIMIT=(8760 4920 1815 375)
+LINEAR_VARIANCE_TEST=(6480 5520 1815 375)
+LINEAR_CHI_THEORETICAL=(8760 6360 1815 375)
+LINEAR_CHI_SQUARE=(6480 7320 1815 375)
+LINEAR_RETURN=(1200 6720 2175 735)
+
+click_control "${MENU_LINEAL[@]}"
+wait_for_screen " Lineal." "\"Lineal\" on the menu"
+type_into 7 "${LINEAR_SEED[@]}"
+type_into 5 "${LINEAR_A[@]}"
+type_into 3 "${LINEAR_C[@]}"
+type_into 16 "${LINEAR_M[@]}"
+click_control "${LINEAR_GENERATE[@]}"
+click_control "${LINEAR_PERIOD[@]}"
+type_into 1.96 "${LINEAR_ACCEPTANCE[@]}"
+click_control "${LINEAR_MEAN_TEST[@]}"
+type_into 31.555 "${LINEAR_LOWER_LIMIT[@]}"
+type_into 70.222 "${LINEAR_UPPER_LIMIT[@]}"
+click_control "${LINEAR_VARIANCE_TEST[@]}"
+type_into 16.919 "${LINEAR_CHI_THEORETICAL[@]}"
+click_control "${LINEAR_CHI_SQUARE[@]}"
+capture "$output/lineal.png"
+
+# --- Back the way a student leaves: Regresar, Regresar, Salir.
+click_control "${LINEAR_RETURN[@]}"
+wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\""
+click_control "${MENU_REGRESAR[@]}"
+wait_for_screen "$title" "\"Regresar\" on the menu"
+click_control "${TITLE_SALIR[@]}"
+wait_for_program_end "\"Salir\""
