@@ -27,6 +27,8 @@ screenshot=${TMPDIR:-/tmp}/guide-screenshots-failure.png # kept out of the pictu
 # The end-to-end test's session: X server, window manager, program, clicks.
 # shellcheck source=tests/e2e/x_session.sh
 source "$repository/tests/e2e/x_session.sh"
+# shellcheck source=tests/e2e/control_positions.sh
+source "$repository/tests/e2e/control_positions.sh"
 require_tools Xvfb openbox xdotool xprop xdpyinfo import identify
 
 workdir=$scratch/work # where an export would go; the pictures need none
@@ -63,24 +65,6 @@ capture "$output/menu.png"
 
 # --- The linear screen: seed 7, a 5, c 3, m 16, then the four checks with
 # the 95 % values the guide gives.
-MENU_LINEAL=(960 5520 3135 615)
-MENU_REGRESAR=(4320 6600 2535 735)
-TITLE_SALIR=(1080 5880 3495 975)
-LINEAR_SEED=(2760 2760 1815 375)
-LINEAR_A=(2760 3480 1815 375)
-LINEAR_C=(2760 4200 1815 375)
-LINEAR_M=(2760 4920 1815 375)
-LINEAR_GENERATE=(6360 120 1815 375)
-LINEAR_PERIOD=(6360 720 1815 375)
-LINEAR_ACCEPTANCE=(8760 1560 1815 375)
-LINEAR_MEAN_TEST=(6360 2880 1815 375)
-LINEAR_LOWER_LIMIT=(8760 4320 1815 375)
-LINEAR_UPPER_LIMIT=(8760 4920 1815 375)
-LINEAR_VARIANCE_TEST=(6480 5520 1815 375)
-LINEAR_CHI_THEORETICAL=(8760 6360 1815 375)
-LINEAR_CHI_SQUARE=(6480 7320 1815 375)
-LINEAR_RETURN=(1200 6720 2175 735)
-
 click_control "${MENU_LINEAL[@]}"
 wait_for_screen " Lineal." "\"Lineal\" on the menu"
 type_into 7 "${LINEAR_SEED[@]}"

@@ -17,6 +17,8 @@ screenshot=$PWD/end_to_end-failure.png # left beside the test's other output
 
 # shellcheck source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+# shellcheck source=control_positions.sh
+source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
 require_tools Xvfb openbox xdotool xclip xprop xdpyinfo
 
 workdir=$scratch/work # the program's working directory, where Datos.bdl goes
@@ -77,22 +79,7 @@ screen=${shown[0]}
 xdotool key Return
 wait_for_screen "Generación de Velmora." "Return on the title screen (the focus belongs on \"Continuar\")"
 
-# Form1 buttons and Form2's "Salir".
-MENU_LINEAL=(960 5520 3135 615)
-MENU_CUADRADOS_MEDIOS=(960 2280 3135 615)
-MENU_REGRESAR=(4320 6600 2535 735)
-TITLE_SALIR=(1080 5880 3495 975)
-
 # --- The linear screen, Form3: seed 7, a 5, c 3, m 16.
-LINEAR_SEED=(2760 2760 1815 375)
-LINEAR_A=(2760 3480 1815 375)
-LINEAR_C=(2760 4200 1815 375)
-LINEAR_M=(2760 4920 1815 375)
-LINEAR_GENERATE=(6360 120 1815 375)
-LINEAR_EXPORT=(2760 5640 1815 495)
-LINEAR_LIST=(600 240 3855 2055)
-LINEAR_RETURN=(1200 6720 2175 735)
-
 "$reference" list linear 7 5 3 16 >"$scratch/linear-list.expected" || fail "core_reference failed"
 "$reference" export linear 7 5 3 16 >"$scratch/linear-export.expected" || fail "core_reference failed"
 
@@ -121,12 +108,6 @@ click_control "${LINEAR_RETURN[@]}"
 wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\""
 
 # --- The middle-square screen, Form7: seed 5735.
-SQUARE_SEED=(2400 2640 1815 375)
-SQUARE_GENERATE=(6480 240 1815 375)
-SQUARE_EXPORT=(2400 3480 1815 495)
-SQUARE_LIST=(240 120 3855 2055)
-SQUARE_RETURN=(1080 6480 2175 735)
-
 "$reference" list middle-square 5735 >"$scratch/square-list.expected" || fail "core_reference failed"
 "$reference" export middle-square 5735 >"$scratch/square-export.expected" || fail "core_reference failed"
 

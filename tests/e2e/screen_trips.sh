@@ -19,6 +19,8 @@ screenshot=$PWD/screen_trips-failure.png # left beside the test's other output
 
 # shellcheck source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+# shellcheck source=control_positions.sh
+source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
 require_tools Xvfb openbox xdotool xclip xprop xdpyinfo xwininfo
 
 # A home of its own, without user-dirs.dirs: the documents folder is then
@@ -31,21 +33,16 @@ start_program / "$program" HOME="$home" XDG_CONFIG_HOME="$home/.config"
 
 TITLE=Bienvenida
 MENU="Generación de Velmora."
-TITLE_CONTINUAR=(6720 5880 3495 975)
-TITLE_SALIR=(1080 5880 3495 975)
-MENU_REGRESAR=(4320 6600 2535 735)
 
 # Each method screen: caption, its button on the menu, its seed box and its
 # "Regresar" (twips), and the seed typed on the first visit.
 declare -A CAPTION=([Form3]=" Lineal." [Form7]="Cuadrados Medios." [Form10]="Blum, Blum y Shub")
-declare -A MENU_BUTTON=([Form3]="960 5520 3135 615" [Form7]="960 2280 3135 615"
-                        [Form10]="7080 5520 3135 615")
-declare -A SEED_BOX=([Form3]="2760 2760 1815 375" [Form7]="2400 2640 1815 375"
-                     [Form10]="2520 2760 1815 375")
-declare -A RETURN_BUTTON=([Form3]="1200 6720 2175 735" [Form7]="1080 6480 2175 735"
-                          [Form10]="1200 6120 2175 735")
+declare -A MENU_BUTTON=([Form3]="${MENU_LINEAL[*]}" [Form7]="${MENU_CUADRADOS_MEDIOS[*]}"
+                        [Form10]="${MENU_BLUM_BLUM_SHUB[*]}")
+declare -A SEED_BOX=([Form3]="${LINEAR_SEED[*]}" [Form7]="${SQUARE_SEED[*]}" [Form10]="${BBS_SEED[*]}")
+declare -A RETURN_BUTTON=([Form3]="${LINEAR_RETURN[*]}" [Form7]="${SQUARE_RETURN[*]}"
+                          [Form10]="${BBS_RETURN[*]}")
 declare -A SEED=([Form3]=7 [Form7]=5735 [Form10]=3)
-LINEAR_EXPORT=(2760 5640 1815 495)
 
 # The program's windows that xwininfo reports as viewable: mapped, and in a
 # mapped frame.
