@@ -578,6 +578,8 @@ struct RegenerationCase {
     std::vector<std::string> second;
 };
 
+void PrintTo(const RegenerationCase& c, std::ostream* out) { *out << c.name; }
+
 class RegenerationTest : public testing::TestWithParam<RegenerationCase> {};
 
 TEST_P(RegenerationTest, NothingOfTheEarlierGenerationRemains) {
