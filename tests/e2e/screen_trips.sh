@@ -2,7 +2,8 @@
 # Runs the real program as a desktop menu starts it (from the filesystem root,
 # under a window manager) and makes many trips between the title screen, the
 # menu and three method screens. After every switch the X server itself must
-# report exactly one of the program's windows as viewable, the expected one:
+# report exactly one of the program's windows as viewable, the expected one
+# (wait_for_screen):
 # a screen hidden and shown again has to be mapped again, not just believed
 # visible. A seed typed on each method screen must be there on every return,
 # and the export must land in the user's documents folder.
@@ -21,7 +22,7 @@ screenshot=$PWD/screen_trips-failure.png # left beside the test's other output
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 # shellcheck source=control_positions.sh
 source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
-require_tools Xvfb openbox xdotool xclip xprop xdpyinfo xwininfo
+require_tools Xvfb openbox xdotool xclip xprop xdpyinfo
 
 # A home of its own, without user-dirs.dirs: the documents folder is then
 # $HOME/Documents, which does not exist yet.
@@ -43,39 +44,6 @@ declare -A SEED_BOX=([Form3]="${LINEAR_SEED[*]}" [Form7]="${SQUARE_SEED[*]}" [Fo
 declare -A RETURN_BUTTON=([Form3]="${LINEAR_RETURN[*]}" [Form7]="${SQUARE_RETURN[*]}"
                           [Form10]="${BBS_RETURN[*]}")
 declare -A SEED=([Form3]=7 [Form7]=5735 [Form10]=3)
-
-# The program's windows that xwininfo reports as viewable: mapped, and in a
-# mapped frame.
-viewable_windows() {
-    local window
-    for window in $(xdotool search --pid "$program_pid" 2>/dev/null); do
-        xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$window"
-    done
-}
-
-# Prints the id of the only viewable window when its caption is $1.
-only_viewable_named() {
-    local windows
-    mapfile -t windows < <(viewable_windows)
-    ((${#windows[@]} == 1)) && [[ $(xwininfo -id "${windows[0]}" 2>/dev/null |
-        sed -n 's/^xwininfo: Window id: [^ ]* "\(.*\)"$/\1/p') == "$1" ]] && echo "${windows[0]}"
-}
-
-# After the action $2, waits for the screen captioned $1 to be the one
-# viewable window, and for it to stay so; sets $screen.
-arrive_at() {
-    local caption=$1 action=$2
-    if wait_until 10 eval 'screen=$(only_viewable_named "$caption")'; then
-        sleep 0.3 # a second window mapped late, or this one unmapped again
-        [[ $(only_viewable_named "$caption") == "$screen" ]] && return 0
-    fi
-    kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for \"$caption\""
-    local shown='' window
-    for window in $(viewable_windows); do
-        shown+=" \"$(xdotool getwindowname "$window")\""
-    done
-    fail "after $action, expected only \"$caption\" to be viewable; viewable:${shown:- none}"
-}
 
 # On a method screen: types its seed on the first visit, finds it there on
 # every later one.
@@ -102,20 +70,20 @@ go() {
     case $at:$target in
         title:menu)
             click_control "${TITLE_CONTINUAR[@]}"
-            arrive_at "$MENU" "move $move, \"Continuar\""
+            wait_for_screen "$MENU" "move $move, \"Continuar\""
             ;;
         menu:title)
             click_control "${MENU_REGRESAR[@]}"
-            arrive_at "$TITLE" "move $move, \"Regresar\" on the menu"
+            wait_for_screen "$TITLE" "move $move, \"Regresar\" on the menu"
             ;;
         menu:Form*)
             click_control ${MENU_BUTTON[$target]}
-            arrive_at "${CAPTION[$target]}" "move $move, the menu's button for \"${CAPTION[$target]}\""
+            wait_for_screen "${CAPTION[$target]}" "move $move, the menu's button for \"${CAPTION[$target]}\""
             check_seed "$target" "$move"
             ;;
         Form*:menu)
             click_control ${RETURN_BUTTON[$at]}
-            arrive_at "$MENU" "move $move, \"Regresar\" on \"${CAPTION[$at]}\""
+            wait_for_screen "$MENU" "move $move, \"Regresar\" on \"${CAPTION[$at]}\""
             ;;
         *) fail "no button leads from $at to $target" ;;
     esac
@@ -123,7 +91,7 @@ go() {
 }
 
 moves=0
-arrive_at "$TITLE" "the start"
+wait_for_screen "$TITLE" "the start"
 # The desktop ties the windows to the menu entry by this (StartupWMClass).
 wm_class=$(xprop -id "$screen" WM_CLASS)
 [[ $wm_class == *'"velmora", "velmora"' ]] || fail "the windows' $wm_class, expected \"velmora\""

@@ -128,6 +128,8 @@ wait_for_program_end() {
 # --- Screens. A screen is found by its exact caption among the program's
 # shown windows; exactly one may be shown at a time.
 
+# The program's windows that the X server reports as viewable (mapped, in a
+# mapped frame): what the user sees, not what the program believes it shows.
 visible_windows() {
     xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null
 }
@@ -141,17 +143,19 @@ only_screen_named() {
 }
 
 # Waits for the screen captioned $1 to be the only one shown after the
-# action $2; sets $screen.
+# action $2, and for it to stay so; sets $screen.
 wait_for_screen() {
     local caption=$1 action=$2
-    if ! wait_until 10 eval 'screen=$(only_screen_named "$caption")'; then
-        kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for \"$caption\""
-        local shown='' window
-        for window in $(visible_windows); do
-            shown+=" \"$(xdotool getwindowname "$window")\""
-        done
-        fail "after $action, expected only the screen \"$caption\" to be shown; shown:${shown:- none}"
+    if wait_until 10 eval 'screen=$(only_screen_named "$caption")'; then
+        sleep 0.3 # a second window mapped late, or this one unmapped again
+        [[ $(only_screen_named "$caption") == "$screen" ]] && return 0
     fi
+    kill -0 "$program_pid" 2>/dev/null || fail "the program ended while waiting for \"$caption\""
+    local shown='' window
+    for window in $(visible_windows); do
+        shown+=" \"$(xdotool getwindowname "$window")\""
+    done
+    fail "after $action, expected only the screen \"$caption\" to be shown; shown:${shown:- none}"
 }
 
 # --- Controls of $screen, by their place in its client area in twips
