@@ -38,13 +38,8 @@ const std::vector<MethodCase> METHOD_CASES = {
     {"blum_blum_shub", ScreenId::Form10, {"3", "77"}},
 };
 
-template <typename Control>
-Control* Find(QWidget& screen, std::string_view name) {
-    return screen.findChild<Control*>(ToQString(name), Qt::FindDirectChildrenOnly);
-}
-
 void Type(QWidget& screen, std::string_view box, const char* text) {
-    Find<QLineEdit>(screen, box)->setText(QString::fromUtf8(text));
+    FindControl<QLineEdit>(screen, box)->setText(QString::fromUtf8(text));
 }
 
 // A method screen created as the menu creates it, with its inputs typed in.
@@ -83,8 +78,8 @@ private:
 
 void BenchGenerate(benchmark::State& state, QWidget* screen, ScreenId id, bool repaint) {
     const ShownScreen shown(*screen);
-    QPushButton* button = Find<QPushButton>(*screen, GENERATE_BUTTON);
-    auto* list = Find<QPlainTextEdit>(*screen, FindMethodTable(id)->roles.outputList);
+    QPushButton* button = FindControl<QPushButton>(*screen, GENERATE_BUTTON);
+    auto* list = FindControl<QPlainTextEdit>(*screen, FindMethodTable(id)->roles.outputList);
     for (auto _ : state) {
         button->click();
         if (repaint) list->viewport()->repaint();
@@ -94,7 +89,7 @@ void BenchGenerate(benchmark::State& state, QWidget* screen, ScreenId id, bool r
 
 void BenchCheck(benchmark::State& state, QWidget* screen, std::string_view buttonName) {
     const ShownScreen shown(*screen);
-    QPushButton* button = Find<QPushButton>(*screen, buttonName);
+    QPushButton* button = FindControl<QPushButton>(*screen, buttonName);
     for (auto _ : state) button->click();
 }
 
@@ -125,7 +120,7 @@ int main(int argc, char** argv) {
                   {"varianza", VARIANCE_TEST_BUTTON},
                   {"chi_cuadrada", CHI_SQUARE_BUTTON}};
     QWidget* multiplicative = &screens.Screen(ScreenId::Form4);
-    Find<QPushButton>(*multiplicative, GENERATE_BUTTON)->click();
+    FindControl<QPushButton>(*multiplicative, GENERATE_BUTTON)->click();
     for (const auto& check : checks) {
         benchmark::RegisterBenchmark(("Prueba/" + std::string(check.name)).c_str(), BenchCheck,
                                      multiplicative, check.button);

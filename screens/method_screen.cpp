@@ -13,14 +13,9 @@
 
 namespace {
 
-template <typename Control>
-Control* Find(QWidget& screen, std::string_view name) {
-    return screen.findChild<Control*>(ToQString(name), Qt::FindDirectChildrenOnly);
-}
-
 template <typename Action>
 void OnClick(QWidget& screen, std::string_view button, Action action) {
-    QPushButton* pushButton = Find<QPushButton>(screen, button);
+    QPushButton* pushButton = FindControl<QPushButton>(screen, button);
     QObject::connect(pushButton, &QPushButton::clicked, pushButton, action);
 }
 
@@ -49,20 +44,20 @@ void ShowExportFailure(QWidget& screen, const std::string& failure) {
 
 void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& state) {
     const RoleTable& roles = table.roles;
-    auto* list = Find<QPlainTextEdit>(screen, roles.outputList);
+    auto* list = FindControl<QPlainTextEdit>(screen, roles.outputList);
     std::vector<QLineEdit*> inputs;
-    for (std::string_view name : table.inputs) inputs.push_back(Find<QLineEdit>(screen, name));
-    auto* periodBox = Find<QLineEdit>(screen, roles.periodBox);
-    auto* acceptanceBox = Find<QLineEdit>(screen, roles.acceptanceBox);
-    auto* meanBox = Find<QLineEdit>(screen, roles.meanBox);
-    auto* meanResultBox = Find<QLineEdit>(screen, roles.meanResultBox);
-    auto* varianceBox = Find<QLineEdit>(screen, roles.varianceBox);
-    auto* lowerLimitBox = Find<QLineEdit>(screen, roles.lowerLimitBox);
-    auto* upperLimitBox = Find<QLineEdit>(screen, roles.upperLimitBox);
-    auto* varianceResultBox = Find<QLineEdit>(screen, roles.varianceResultBox);
-    auto* chiTheoreticalBox = Find<QLineEdit>(screen, roles.chiTheoreticalBox);
-    auto* chiComputedBox = Find<QLineEdit>(screen, roles.chiComputedBox);
-    auto* chiResultBox = Find<QLineEdit>(screen, roles.chiResultBox);
+    for (std::string_view name : table.inputs) inputs.push_back(FindControl<QLineEdit>(screen, name));
+    auto* periodBox = FindControl<QLineEdit>(screen, roles.periodBox);
+    auto* acceptanceBox = FindControl<QLineEdit>(screen, roles.acceptanceBox);
+    auto* meanBox = FindControl<QLineEdit>(screen, roles.meanBox);
+    auto* meanResultBox = FindControl<QLineEdit>(screen, roles.meanResultBox);
+    auto* varianceBox = FindControl<QLineEdit>(screen, roles.varianceBox);
+    auto* lowerLimitBox = FindControl<QLineEdit>(screen, roles.lowerLimitBox);
+    auto* upperLimitBox = FindControl<QLineEdit>(screen, roles.upperLimitBox);
+    auto* varianceResultBox = FindControl<QLineEdit>(screen, roles.varianceResultBox);
+    auto* chiTheoreticalBox = FindControl<QLineEdit>(screen, roles.chiTheoreticalBox);
+    auto* chiComputedBox = FindControl<QLineEdit>(screen, roles.chiComputedBox);
+    auto* chiResultBox = FindControl<QLineEdit>(screen, roles.chiResultBox);
     GeneratedSequence& sequence = state.sequence;
 
     OnClick(screen, GENERATE_BUTTON, [&sequence, list, inputs, generate = table.generate] {

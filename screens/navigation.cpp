@@ -87,8 +87,7 @@ void ScreenRegistry::Create(ScreenId id, Slot& slot) {
 
 void ScreenRegistry::BindNavigation(QWidget& window, const ScreenTable& table) {
     for (const NavigationButton& navigation : table.navigation) {
-        auto* button = window.findChild<QPushButton*>(ToQString(navigation.button),
-                                                      Qt::FindDirectChildrenOnly);
+        auto* button = FindControl<QPushButton>(window, navigation.button);
         QObject::connect(button, &QPushButton::clicked, &window,
                          [this, &window, target = navigation.opens] { Leave(window, target); });
     }

@@ -3,12 +3,11 @@
 
 #include <QFont>
 #include <QString>
+#include <QWidget>
 #include <memory>
 #include <string_view>
 
 #include "screens/control_table.h"
-
-class QWidget;
 
 constexpr int TwipsToPixels(int twips) { return twips / TWIPS_PER_PIXEL; }
 
@@ -21,3 +20,9 @@ QFont ScreenFont(double points);
 // A hidden top-level window holding the table's controls, each named after
 // its row, with the focus on the table's first control.
 std::unique_ptr<QWidget> BuildScreen(const ScreenTable& table);
+
+// The control of a built screen by its table name.
+template <typename Control>
+Control* FindControl(QWidget& screen, std::string_view name) {
+    return screen.findChild<Control*>(ToQString(name), Qt::FindDirectChildrenOnly);
+}
