@@ -9,7 +9,8 @@
 // window's contents after it is mapped. A toolkit may map a window before it
 // has loaded the fonts its text needs and load them to paint; stopping at the
 // map alone would leave that work out for one program and not for another.
-// libXdamage's headers are not needed: its two requests go out through Xlib.
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -19,57 +20,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include <X11/Xlib.h>
-#include <X11/Xlibint.h>
-#include <X11/extensions/damageproto.h>
-#undef min
-#undef max
-
 namespace {
-
-int damageOpcode = 0;
-int damageEvent = 0;
-
-// Xlib's request macros expect the display to be called dpy.
-bool QueryDamage(Display* dpy) {
-    int firstError = 0;
-    if (!XQueryExtension(dpy, "DAMAGE", &damageOpcode, &damageEvent, &firstError)) return false;
-    LockDisplay(dpy);
-    xDamageQueryVersionReq* request;
-    GetReq(DamageQueryVersion, request);
-    request->reqType = static_cast<CARD8>(damageOpcode);
-    request->damageReqType = X_DamageQueryVersion;
-    request->majorVersion = 1;
-    request->minorVersion = 1;
-    xDamageQueryVersionReply reply;
-    const Status status = _XReply(dpy, reinterpret_cast<xReply*>(&reply), 0, xTrue);
-    UnlockDisplay(dpy);
-    SyncHandle();
-    return status != 0;
-}
-
-// Reports the window's first change once, whatever its extent.
-void WatchContents(Display* dpy, Window window) {
-    LockDisplay(dpy);
-    xDamageCreateReq* request;
-    GetReq(DamageCreate, request);
-    request->reqType = static_cast<CARD8>(damageOpcode);
-    request->damageReqType = X_DamageCreate;
-    request->damage = static_cast<CARD32>(XAllocID(dpy));
-    request->drawable = static_cast<CARD32>(window);
-    request->level = XDamageReportNonEmpty;
-    UnlockDisplay(dpy);
-    SyncHandle();
-}
-
-// Xlib drops extension events it has no converter for; this one keeps the
-// window the damage belongs to.
-Bool DamageToEvent(Display*, XEvent* event, xEvent* wire) {
-    const auto* notify = reinterpret_cast<const xDamageNotifyEvent*>(wire);
-    event->xany.type = notify->type & 0x7f;
-    event->xany.window = notify->drawable;
-    return True;
-}
 
 // Windows the toolkit creates for itself (some input-only) refuse damage
 // tracking; that is of no concern here.
@@ -109,11 +60,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
-    if (!QueryDamage(display)) {
+    int damageEvent = 0;
+    int damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
         std::fprintf(stderr, "the X server has no DAMAGE extension\n");
         return 2;
     }
-    XESetWireToEvent(display, damageEvent + XDamageNotify, DamageToEvent);
     XSetErrorHandler(IgnoreErrors);
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
@@ -132,12 +84,13 @@ int main(int argc, char** argv) {
     while (drawn == Clock::time_point{}) {
         if (!NextEvent(display, child, event)) return 1;
         if (event.type == CreateNotify) {
-            WatchContents(display, event.xcreatewindow.window);
+            // The window's first change is reported once, whatever its extent.
+            XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
         } else if (event.type == MapNotify && shown == None) {
             shown = event.xmap.window;
             mapped = Clock::now();
         } else if (event.type == damageEvent + XDamageNotify && shown != None &&
-                   event.xany.window == shown) {
+                   reinterpret_cast<const XDamageNotifyEvent&>(event).drawable == shown) {
             drawn = Clock::now();
         }
     }

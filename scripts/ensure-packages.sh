@@ -9,8 +9,8 @@ set -euo pipefail
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
 # xvfb, xdotool, xclip and the window manager drive the real program in the
 # end-to-end test; imagemagick takes its screenshots when a test fails;
-# libx11-dev builds the start-up probe of the benchmarks.
-test_packages=(googletest libgtest-dev libbenchmark-dev libx11-dev xvfb xdotool xclip x11-utils
+# libx11-dev and libxdamage-dev build the start-up probe of the benchmarks.
+test_packages=(googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev xvfb xdotool xclip x11-utils
                openbox desktop-file-utils imagemagick)
 
 case "${1:-}" in
