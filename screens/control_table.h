@@ -8,6 +8,7 @@
 
 #include "checks/checks.h"
 #include "generators/generated_sequence.h"
+#include "generators/method.h"
 
 enum class ScreenId { Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10 };
 inline constexpr int SCREEN_COUNT = 10;
@@ -90,6 +91,7 @@ struct MethodTable {
     std::span<const std::string_view> inputs;  // the generator's boxes, top to bottom
     Generator generate;
     PeriodCounting periodCounting;
+    Method method;
 };
 
 const ScreenTable& TitleScreenTable();

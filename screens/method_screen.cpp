@@ -10,6 +10,7 @@
 
 #include "export/export_sequence.h"
 #include "screens/screen_builder.h"
+#include "screens/sequence_events.h"
 
 namespace {
 
@@ -60,12 +61,13 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
     auto* chiResultBox = FindControl<QLineEdit>(screen, roles.chiResultBox);
     GeneratedSequence& sequence = state.sequence;
 
-    OnClick(screen, GENERATE_BUTTON, [&sequence, list, inputs, generate = table.generate] {
+    OnClick(screen, GENERATE_BUTTON, [&screen, &sequence, list, inputs, generate = table.generate] {
         std::vector<std::string> texts;
         for (const QLineEdit* box : inputs) texts.push_back(TextOf(box));
         // The list shows one value per line; its text ends every line in CR LF.
         QString text = QString::fromStdString(generate(texts, sequence));
         list->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        emit SequenceEventsOf(screen).Generated();
     });
     OnClick(screen, PERIOD_BUTTON, [&sequence, periodBox, counting = table.periodCounting] {
         Write(periodBox, FindPeriod(sequence, counting));

@@ -6,12 +6,19 @@
 # Usage: scripts/ensure-packages.sh build|test
 set -euo pipefail
 
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2)
+# Boost.Math gives the distributions, CLI11 and nlohmann-json the teacher's
+# command line; the SVG module draws the icon; Qt's Spanish translations
+# speak in its own dialogs and menus.
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 libboost-math-dev
+                libcli11-dev nlohmann-json3-dev qt6-svg-dev qt6-translations-l10n)
 # xvfb, xdotool, xclip and the window manager drive the real program in the
 # end-to-end test; imagemagick takes its screenshots when a test fails;
-# libx11-dev and libxdamage-dev build the start-up probe of the benchmarks.
+# libx11-dev and libxdamage-dev build the start-up probe of the benchmarks;
+# clang with its runtime builds the fuzz targets; dpkg-dev, file, lintian,
+# appstream and man-db build and check the Debian package.
 test_packages=(googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev xvfb xdotool xclip x11-utils
-               openbox desktop-file-utils imagemagick)
+               openbox desktop-file-utils imagemagick clang libclang-rt-14-dev dpkg-dev file lintian
+               appstream man-db groff-base)
 
 case "${1:-}" in
     build) wanted=("${build_packages[@]}") ;;

@@ -1,0 +1,26 @@
+#include "analysis/table_values.h"
+
+#include "numbers/number_rules.h"
+#include "statistics/distributions.h"
+
+namespace {
+// The screens' run and its ten classes.
+constexpr double VARIANCE_DEGREES_OF_FREEDOM = 49;
+constexpr double CLASS_DEGREES_OF_FREEDOM = 9;
+}  // namespace
+
+TableValues TableValuesFor(double alpha) {
+    if (!(alpha > 0.0 && alpha < 1.0)) return {};
+    return {.z = NormalQuantile(1.0 - alpha / 2.0),
+            .varianceLower = ChiSquareQuantile(alpha / 2.0, VARIANCE_DEGREES_OF_FREEDOM),
+            .varianceUpper = ChiSquareQuantile(1.0 - alpha / 2.0, VARIANCE_DEGREES_OF_FREEDOM),
+            .chiSquare = ChiSquareQuantile(1.0 - alpha, CLASS_DEGREES_OF_FREEDOM)};
+}
+
+std::string TableValueText(std::optional<double> value) {
+    if (!value) return "—";
+    std::string text = FormatNumber(*value, 6);
+    // The boxes read no thousands separator.
+    std::erase(text, ',');
+    return text;
+}

@@ -1,0 +1,19 @@
+// The four values a student would look up in the normal and chi-square
+// tables for a significance level α, for the screens' 50 values.
+#pragma once
+
+#include <optional>
+#include <string>
+
+struct TableValues {
+    std::optional<double> z;              // Φ⁻¹(1 − α/2): 1.959964 at α = 0.05
+    std::optional<double> varianceLower;  // χ²⁻¹(α/2; 49): 31.554916
+    std::optional<double> varianceUpper;  // χ²⁻¹(1 − α/2; 49): 70.222414
+    std::optional<double> chiSquare;      // χ²⁻¹(1 − α; 9): 16.918978
+};
+
+// No value for α outside (0, 1).
+TableValues TableValuesFor(double alpha);
+
+// Six decimals with "." as the point, "—" for no value: 1.959964.
+std::string TableValueText(std::optional<double> value);

@@ -1,0 +1,9 @@
+#include "screens/sequence_events.h"
+
+#include <QWidget>
+
+SequenceEvents& SequenceEventsOf(QWidget& screen) {
+    if (auto* events = screen.findChild<SequenceEvents*>(QString(), Qt::FindDirectChildrenOnly))
+        return *events;
+    return *new SequenceEvents(&screen);
+}

@@ -1,0 +1,68 @@
+#include "statistics/distributions.h"
+
+#include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/normal.hpp>
+#include <cmath>
+
+namespace {
+
+// Domain, pole, overflow and evaluation errors throw, and are caught below;
+// underflow and denormals give the value Boost computes.
+using Policy = boost::math::policies::policy<
+    boost::math::policies::domain_error<boost::math::policies::throw_on_error>,
+    boost::math::policies::overflow_error<boost::math::policies::throw_on_error>,
+    boost::math::policies::evaluation_error<boost::math::policies::throw_on_error>,
+    boost::math::policies::pole_error<boost::math::policies::throw_on_error>,
+    boost::math::policies::underflow_error<boost::math::policies::ignore_error>,
+    boost::math::policies::denorm_error<boost::math::policies::ignore_error>>;
+using Normal = boost::math::normal_distribution<double, Policy>;
+using ChiSquare = boost::math::chi_squared_distribution<double, Policy>;
+
+template <typename Compute>
+std::optional<double> Guarded(Compute compute) {
+    try {
+        const double value = compute();
+        if (std::isnan(value)) return std::nullopt;
+        return value;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool IsProbability(double p) { return p > 0.0 && p < 1.0; }
+
+}  // namespace
+
+std::optional<double> NormalCdf(double x) {
+    if (std::isnan(x)) return std::nullopt;
+    return Guarded([x] { return boost::math::cdf(Normal{}, x); });
+}
+
+std::optional<double> NormalUpperTail(double x) {
+    if (std::isnan(x)) return std::nullopt;
+    return Guarded([x] { return boost::math::cdf(boost::math::complement(Normal{}, x)); });
+}
+
+std::optional<double> NormalQuantile(double p) {
+    if (!IsProbability(p)) return std::nullopt;
+    return Guarded([p] { return boost::math::quantile(Normal{}, p); });
+}
+
+std::optional<double> ChiSquareCdf(double x, double degreesOfFreedom) {
+    if (std::isnan(x) || !(degreesOfFreedom > 0.0) || std::isinf(degreesOfFreedom)) return std::nullopt;
+    if (x <= 0.0) return 0.0;
+    if (std::isinf(x)) return 1.0;
+    return Guarded([=] { return boost::math::cdf(ChiSquare(degreesOfFreedom), x); });
+}
+
+std::optional<double> ChiSquareUpperTail(double x, double degreesOfFreedom) {
+    if (std::isnan(x) || !(degreesOfFreedom > 0.0) || std::isinf(degreesOfFreedom)) return std::nullopt;
+    if (x <= 0.0) return 1.0;
+    if (std::isinf(x)) return 0.0;
+    return Guarded([=] { return boost::math::cdf(boost::math::complement(ChiSquare(degreesOfFreedom), x)); });
+}
+
+std::optional<double> ChiSquareQuantile(double p, double degreesOfFreedom) {
+    if (!IsProbability(p) || !(degreesOfFreedom > 0.0) || std::isinf(degreesOfFreedom)) return std::nullopt;
+    return Guarded([=] { return boost::math::quantile(ChiSquare(degreesOfFreedom), p); });
+}
