@@ -1,43 +1,55 @@
-// The run shared by the screens whose step is a remainder of the previous
-// state: x(n) = IntegerMod(dividend(x(n-1)), m) with x(0) = seed.
+// The methods whose step is a remainder of the previous state:
+// x(n) = IntegerMod(dividend(x(n-1)), m) with x(0) = seed.
 #pragma once
 
-#include <string>
-
 #include "generators/generated_sequence.h"
-#include "generators/list_lines.h"
-#include "numbers/number_rules.h"
+#include "generators/recurrence.h"
 
-struct CongruentialRun {
+// The remainder every congruential step takes, as a state; refused when the
+// dividend or the modulus leaves the exact integer range or is not finite.
+Stepped<double> CongruentialRemainder(double dividend, double modulus);
+
+template <typename Dividend>
+struct CongruentialRecurrence {
+    using State = double;  // x(n)
+    static constexpr int SEED_POSITIONS = 0;
+
+    Dividend dividend;  // of x(n-1)
     double seed = 0.0;
     double modulus = 0.0;
-    double scale = 0.0;        // uniform(n) = x(n) / scale
-    bool indexedLines = true;  // "n   value" or the value alone
+    double scale = 0.0;  // uniform(n) = x(n) / scale
+
+    // Nothing is generated for a modulus not above 1.
+    bool Generates() const { return modulus > 1.0; }
+    Stepped<double> Start() const { return Step(seed); }
+    Stepped<double> Step(double x) const { return CongruentialRemainder(dividend(x), modulus); }
+    double Raw(double x) const { return x; }
+    double Uniform(double raw) const { return raw / scale; }
 };
 
-// Nothing is generated for a modulus not above 1. When a dividend leaves the
-// exact integer range the run stops at that step, with a line that says so.
-template <typename Dividend>
-std::string GenerateCongruential(const CongruentialRun& run, Dividend dividend,
-                                 GeneratedSequence& sequence) {
-    ClearSequence(sequence);
-    std::string list;
-    if (!(run.modulus > 1.0)) return list;
-    list.reserve(SEQUENCE_LENGTH * 16);
-    double previous = run.seed;
-    for (int n = 1; n <= SEQUENCE_LENGTH; ++n) {
-        const auto state = IntegerMod(dividend(previous), run.modulus);
-        if (!state) {
-            AppendOverflowLine(list, n);
-            return list;
-        }
-        sequence.raw[n] = static_cast<double>(*state);
-        sequence.uniform[n] = sequence.raw[n] / run.scale;
-        if (run.indexedLines)
-            AppendIndexedLine(list, n, sequence.uniform[n]);
-        else
-            AppendValueLine(list, sequence.uniform[n]);
-        previous = sequence.raw[n];
-    }
-    return list;
-}
+// The dividends; the order of the operations is part of the results.
+struct LinearDividend {
+    double a, c;
+    double operator()(double x) const { return a * x + c; }
+};
+struct MultiplicativeDividend {
+    double a;
+    double operator()(double x) const { return a * x; }
+};
+struct QuadraticDividend {
+    double a, b, c;
+    double operator()(double x) const { return ((a * x) * x + b * x) + c; }
+};
+struct SquareDividend {
+    double operator()(double x) const { return x * x; }
+};
+
+// Each method from its screen's texts, in the screen's order.
+// seed, a, c, m: x(n) = (a x(n-1) + c) mod m, scaled by m - 1.
+CongruentialRecurrence<LinearDividend> ReadLinear(TypedTexts texts);
+// seed, a, m: x(n) = a x(n-1) mod m, scaled by m - 1.
+CongruentialRecurrence<MultiplicativeDividend> ReadMultiplicative(TypedTexts texts);
+// seed, a, b, c, m: x(n) = (a x^2 + b x + c) mod m, scaled by m - 1.
+CongruentialRecurrence<QuadraticDividend> ReadQuadratic(TypedTexts texts);
+// seed, m: x(n) = x(n-1)^2 mod m, scaled by 100 whatever m is.
+CongruentialRecurrence<SquareDividend> ReadBlumBlumShub(TypedTexts texts);

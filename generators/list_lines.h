@@ -1,14 +1,24 @@
-// The lines a generator appends to its screen's list, each ended by CR LF.
+// The text of a method screen's list: one line per value, each ended by
+// CR LF, and the refusal that ends a stopped generation.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 
-// The index, three blanks and the value with four decimals.
-void AppendIndexedLine(std::string& list, int index, double value);
+#include "generators/method.h"
+#include "generators/recurrence.h"
 
-// The value with four decimals after the given number of blanks.
-void AppendValueLine(std::string& list, double value, int blanks = 0);
+// The whole list for the run's values uniform(1), uniform(2), ..., as the
+// method's screen lists them, then the refusal's line if there is one:
+// "n   value" on the congruential, additive and constant-multiplier screens,
+// the value after four blanks for the middle square, the value alone for
+// Blum Blum Shub, and the middle product's first value alone. The additive
+// screen lists uniform(i) when it computes position i + 5, so its last five
+// values are not listed.
+std::string ListText(Method method, std::span<const double> uniform,
+                     const std::optional<RefusedStep>& refusal);
 
-// The last line of a generation that stopped because a remainder operand of
-// the given step left the exact integer range.
-void AppendOverflowLine(std::string& list, int step);
+// The refusal's line without its CR LF: "Paso 6: el valor excede el rango de
+// enteros exactos (±2^53); generación detenida."
+std::string RefusalLine(const RefusedStep& refusal);

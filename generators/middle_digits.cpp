@@ -1,5 +1,7 @@
 #include "generators/middle_digits.h"
 
+#include <cmath>
+
 #include "numbers/number_rules.h"
 
 namespace {
@@ -14,4 +16,25 @@ double MiddleDigits(double product) {
     if (product >= 100'000 && product < 1'000'000) return LastFourDigits(RoundHalfEven(product / 10));
     if (product >= 0 && product < 100'000) return RoundHalfEven(product / 10);
     return 0.0;
+}
+
+Stepped<double> MiddleSquareRecurrence::Start() const {
+    const double square = seed * seed;
+    if (square >= 0 && square < 10'000) return {.state = square};
+    return Step(seed);
+}
+
+Stepped<MiddleProductRecurrence::State> MiddleProductRecurrence::Start() const {
+    if (!std::isfinite(seeds[1])) return {.refusal = Refusal::NotFinite};
+    return {.state = seeds};
+}
+
+MiddleSquareRecurrence ReadMiddleSquare(TypedTexts texts) { return {.seed = TypedNumber(texts, 0)}; }
+
+MiddleProductRecurrence ReadMiddleProduct(TypedTexts texts) {
+    return {.seeds = {TypedNumber(texts, 0), TypedNumber(texts, 1)}};
+}
+
+ConstantMultiplierRecurrence ReadConstantMultiplier(TypedTexts texts) {
+    return {.seed = TypedNumber(texts, 0), .constant = TypedNumber(texts, 1)};
 }
