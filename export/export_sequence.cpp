@@ -5,12 +5,19 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <system_error>
 
+#include "export/export_system_calls.h"
 #include "numbers/number_rules.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
+// What went wrong, in the words a student reads.
 std::string Reason(int error) {
     switch (error) {
         case EACCES:
@@ -21,6 +28,8 @@ std::string Reason(int error) {
         case ENOSPC:
         case EDQUOT:
             return "no queda espacio en el disco";
+        case ENAMETOOLONG:
+            return "el nombre de la carpeta es demasiado largo";
         case ENOENT:
         case ENOTDIR:
             return "la carpeta de destino ya no existe";
@@ -32,25 +41,35 @@ std::string Reason(int error) {
             return "el archivo supera el tamaño máximo permitido";
         case EIO:
             return "error de entrada y salida";
+        case EMFILE:
+        case ENFILE:
+            return "hay demasiados archivos abiertos";
         default:
             return std::string("error del sistema (") + std::strerror(error) + ")";
     }
 }
 
-std::string Failure(int error) {
-    return "No se pudo exportar " + std::string(EXPORT_FILE_NAME) + ": " + Reason(error) + ".";
+// A write that takes nothing would be retried for ever.
+constexpr std::string_view NO_PROGRESS = "el disco dejó de aceptar datos";
+
+std::string Failure(std::string_view reason) {
+    return "No se pudo exportar " + std::string(EXPORT_FILE_NAME) + ": " + std::string(reason) +
+           ".";
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+// The reason why the bytes could not all be written, or nothing.
+std::optional<std::string> WriteAll(const ExportSystemCalls& calls, int fd,
+                                    std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        const ssize_t written = calls.write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return Reason(errno);
         }
+        if (written == 0) return std::string(NO_PROGRESS);
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    return true;
+    return std::nullopt;
 }
 
 // The permissions a plainly created file would get.
@@ -60,7 +79,50 @@ mode_t CreationMode() {
     return 0666 & ~mask;
 }
 
+// The six characters mkstemp puts in place of its template's X's.
+bool IsTemporaryName(std::string_view name) {
+    if (name.size() != TEMPORARY_PREFIX.size() + 6 || !name.starts_with(TEMPORARY_PREFIX))
+        return false;
+    for (char c : name.substr(TEMPORARY_PREFIX.size())) {
+        const bool letterOrDigit =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letterOrDigit) return false;
+    }
+    return true;
+}
+
+// Temporary files of exports that were killed before they could remove
+// them: old enough that no running export still writes them. One that
+// cannot be removed is left for the next export.
+void RemoveStaleTemporaries(const ExportSystemCalls& calls, const fs::path& directory) {
+    const auto cutoff = fs::file_time_type::clock::now() - STALE_TEMPORARY_AGE;
+    std::error_code error;
+    for (fs::directory_iterator it(directory, error), end; !error && it != end;
+         it.increment(error)) {
+        if (!IsTemporaryName(it->path().filename().string())) continue;
+        std::error_code statusError;
+        if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
+        const fs::file_time_type modified = it->last_write_time(statusError);
+        if (statusError || modified >= cutoff) continue;
+        calls.unlink(it->path().c_str());
+    }
+}
+
 }  // namespace
+
+const ExportSystemCalls& OperatingSystemCalls() {
+    static const ExportSystemCalls calls{
+        .mkstemp = ::mkstemp,
+        .write = ::write,
+        .fchmod = ::fchmod,
+        .fsync = ::fsync,
+        .close = ::close,
+        .rename = ::rename,
+        .unlink = ::unlink,
+        .open = [](const char* path, int flags) { return ::open(path, flags); },
+    };
+    return calls;
+}
 
 ExportRecord FitRecord(std::string_view text) {
     ExportRecord record;
@@ -80,31 +142,42 @@ std::string ExportBytes(const GeneratedSequence& sequence) {
     return bytes;
 }
 
+std::optional<std::string> ExportSequence(const GeneratedSequence& sequence,
+                                          const fs::path& directory) {
+    return ExportSequenceThrough(OperatingSystemCalls(), sequence, directory);
+}
+
 // The records go to a temporary file beside Datos.bdl, flushed to disk and
 // then renamed over it: the old file stays whole until the new one is
 // complete, and a symbolic link named Datos.bdl is replaced, not followed.
-std::optional<std::string> ExportSequence(const GeneratedSequence& sequence,
-                                          const std::filesystem::path& directory) {
+std::optional<std::string> ExportSequenceThrough(const ExportSystemCalls& calls,
+                                                 const GeneratedSequence& sequence,
+                                                 const fs::path& directory) {
     const std::string target = (directory / EXPORT_FILE_NAME).string();
-    std::string temporary = target + ".XXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) return Failure(errno);
+    std::string temporary = (directory / TEMPORARY_PREFIX).string() + "XXXXXX";
+    const int fd = calls.mkstemp(temporary.data());
+    if (fd < 0) return Failure(Reason(errno));
 
-    int error = 0;
-    if (!WriteAll(fd, ExportBytes(sequence)) || fchmod(fd, CreationMode()) != 0 || fsync(fd) != 0)
-        error = errno;
-    if (close(fd) != 0 && error == 0) error = errno;
-    if (error == 0 && rename(temporary.c_str(), target.c_str()) != 0) error = errno;
-    if (error != 0) {
-        unlink(temporary.c_str());
-        return Failure(error);
+    std::optional<std::string> reason = WriteAll(calls, fd, ExportBytes(sequence));
+    if (!reason && (calls.fchmod(fd, CreationMode()) != 0 || calls.fsync(fd) != 0))
+        reason = Reason(errno);
+    if (calls.close(fd) != 0 && !reason) reason = Reason(errno);
+    if (!reason && calls.rename(temporary.c_str(), target.c_str()) != 0) reason = Reason(errno);
+    if (reason) {
+        std::string message = Failure(*reason);
+        if (calls.unlink(temporary.c_str()) != 0 && errno != ENOENT) {
+            message += " Queda un archivo temporal que no se pudo borrar: " +
+                       fs::path(temporary).lexically_normal().string() + ".";
+        }
+        return message;
     }
 
     // Make the rename itself durable; the data is already safe if this fails.
-    const int directoryFd = open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    const int directoryFd = calls.open(directory.c_str(), O_RDONLY | O_DIRECTORY);
     if (directoryFd >= 0) {
-        fsync(directoryFd);
-        close(directoryFd);
+        calls.fsync(directoryFd);
+        calls.close(directoryFd);
     }
+    RemoveStaleTemporaries(calls, directory);
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@
 
 inline constexpr std::string_view EXPORT_FILE_NAME = "Datos.bdl";
 inline constexpr int EXPORT_RECORD_LENGTH = 6;
+// Temporary files are this prefix and six letters or digits, beside Datos.bdl.
+inline constexpr std::string_view TEMPORARY_PREFIX = ".Datos.bdl.";
+// No export takes this long: a temporary file older than this is left over.
+inline constexpr std::chrono::seconds STALE_TEMPORARY_AGE{60};
 
 // One record: a text fitted to 6 characters, cut or filled with spaces.
 using ExportRecord = std::array<char, EXPORT_RECORD_LENGTH>;
@@ -21,8 +26,12 @@ ExportRecord FitRecord(std::string_view text);
 std::string ExportBytes(const GeneratedSequence& sequence);
 
 // Replaces Datos.bdl in the directory with the sequence's records, all at
-// once: on failure the previous file is untouched and nothing is left
-// behind. Returns nothing on success, otherwise a message in Spanish that
-// names the file and the reason.
+// once: on failure the previous file is untouched and the export's temporary
+// file is removed. Returns nothing on success, otherwise a message in Spanish
+// that names the file and the reason (and the temporary file, if it could
+// not be removed). The records are written to a hidden temporary file beside
+// Datos.bdl, TEMPORARY_PREFIX and six characters (".Datos.bdl.a1B2c3"), then
+// renamed over it; a successful export also removes such files older than
+// STALE_TEMPORARY_AGE, which only a killed export can leave behind.
 std::optional<std::string> ExportSequence(const GeneratedSequence& sequence,
                                           const std::filesystem::path& directory = ".");

@@ -504,3 +504,194 @@ const ScreenTable& ScreenTableOf(ScreenId id) {
     if (id == ScreenId::Form2) return TITLE_SCREEN;
     return FindMethodTable(id)->screen;
 }
+
+// ------------------------------------------------ checked by the compiler
+// Every name a table gives must be a control of its screen, of the kind its
+// use needs, and each method screen must have as many inputs as its method
+// reads. A failure stops the build at one of the templates below, whose
+// argument names the screen and the control, e.g.
+//   control_missing_on_screen<ProblemText{"Form3: the buddy of Label4, Text55", 34}>
+namespace {
+
+// A short text built at compile time; as a template argument the compiler
+// prints it.
+struct ProblemText {
+    char text[120]{};
+    std::size_t size = 0;
+
+    constexpr bool empty() const { return size == 0; }
+    constexpr ProblemText& operator<<(std::string_view part) {
+        for (char c : part) {
+            if (size + 1 < sizeof text) text[size++] = c;
+        }
+        return *this;
+    }
+    constexpr ProblemText& operator<<(std::size_t number) {
+        char digits[20]{};
+        std::size_t count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + number % 10);
+            number /= 10;
+        } while (number != 0);
+        while (count > 0) *this << std::string_view(&digits[--count], 1);
+        return *this;
+    }
+};
+
+template <ProblemText Problem>
+struct control_missing_on_screen {
+    static_assert(Problem.empty(), "a screen table names a control its screen does not have");
+};
+template <ProblemText Problem>
+struct control_of_wrong_kind_on_screen {
+    static_assert(Problem.empty(), "a screen table uses a control as what it is not");
+};
+template <ProblemText Problem>
+struct control_name_repeated_on_screen {
+    static_assert(Problem.empty(), "two controls of a screen have the same name");
+};
+template <ProblemText Problem>
+struct input_count_differs_from_method {
+    static_assert(Problem.empty(), "a method screen's inputs are not those its method reads");
+};
+template <ProblemText Problem>
+struct target_screen_without_table {
+    static_assert(Problem.empty(), "a screen leads to a screen that has no table");
+};
+
+constexpr const ControlRow* FindRow(const ScreenTable& screen, std::string_view name) {
+    for (const ControlRow& row : screen.controls) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+// One name a table gives: what it is for and whether a control's kind fits
+// that use.
+struct Reference {
+    std::string_view use;
+    std::string_view owner;  // the row that gives the name, if any
+    std::string_view name;
+    bool (*fits)(ControlKind);
+};
+
+constexpr bool AnyKind(ControlKind) { return true; }
+constexpr bool IsTextBox(ControlKind kind) { return kind == ControlKind::TextBox; }
+constexpr bool IsList(ControlKind kind) { return kind == ControlKind::OutputList; }
+constexpr bool IsButton(ControlKind kind) { return kind == ControlKind::Button; }
+constexpr bool IsBox(ControlKind kind) { return IsTextBox(kind) || IsList(kind); }
+
+// Every name a screen's own table gives, then those of its method table.
+template <typename Visit>
+constexpr void ForEachReference(const ScreenTable& screen, const MethodTable* method,
+                                Visit visit) {
+    for (const ControlRow& row : screen.controls) {
+        if (!row.buddy.empty()) visit(Reference{"the buddy of ", row.name, row.buddy, IsBox});
+    }
+    visit(Reference{"the first focus", {}, screen.initialFocus, AnyKind});
+    for (const NavigationButton& navigation : screen.navigation) {
+        visit(Reference{"a navigation button", {}, navigation.button, IsButton});
+    }
+    if (method == nullptr) return;
+    const RoleTable& roles = method->roles;
+    visit(Reference{"the output list", {}, roles.outputList, IsList});
+    const Reference roleBoxes[] = {
+        {"the period box", {}, roles.periodBox, IsTextBox},
+        {"the acceptance box", {}, roles.acceptanceBox, IsTextBox},
+        {"the mean box", {}, roles.meanBox, IsTextBox},
+        {"the mean test's result box", {}, roles.meanResultBox, IsTextBox},
+        {"the variance box", {}, roles.varianceBox, IsTextBox},
+        {"the lower limit box", {}, roles.lowerLimitBox, IsTextBox},
+        {"the upper limit box", {}, roles.upperLimitBox, IsTextBox},
+        {"the variance test's result box", {}, roles.varianceResultBox, IsTextBox},
+        {"the theoretical chi-square box", {}, roles.chiTheoreticalBox, IsTextBox},
+        {"the computed chi-square box", {}, roles.chiComputedBox, IsTextBox},
+        {"the chi-square test's result box", {}, roles.chiResultBox, IsTextBox},
+    };
+    for (const Reference& role : roleBoxes) visit(role);
+    for (std::string_view input : method->inputs) visit(Reference{"an input", {}, input, IsTextBox});
+    const std::string_view buttons[] = {GENERATE_BUTTON,      PERIOD_BUTTON,     MEAN_TEST_BUTTON,
+                                        VARIANCE_TEST_BUTTON, CHI_SQUARE_BUTTON, EXPORT_BUTTON};
+    for (std::string_view button : buttons) {
+        visit(Reference{"a method button", {}, button, IsButton});
+    }
+}
+
+// The first screen whose table fails the check, or an empty text. The check
+// writes what it finds wrong with one screen into the text it is given.
+template <typename Check>
+constexpr ProblemText FirstProblem(Check check) {
+    ProblemText problem;
+    check(TITLE_SCREEN, nullptr, problem);
+    if (problem.empty()) check(MENU, nullptr, problem);
+    for (const MethodTable& method : METHOD_TABLES) {
+        if (problem.empty()) check(method.screen, &method, problem);
+    }
+    return problem;
+}
+
+constexpr void Describe(ProblemText& problem, const ScreenTable& screen,
+                        const Reference& reference) {
+    problem << screen.name << ": " << reference.use << reference.owner << ", " << reference.name;
+}
+
+constexpr ProblemText MISSING_CONTROL = FirstProblem(
+    [](const ScreenTable& screen, const MethodTable* method, ProblemText& problem) {
+        ForEachReference(screen, method, [&](const Reference& reference) {
+            if (problem.empty() && FindRow(screen, reference.name) == nullptr)
+                Describe(problem, screen, reference);
+        });
+    });
+
+constexpr ProblemText WRONG_KIND = FirstProblem(
+    [](const ScreenTable& screen, const MethodTable* method, ProblemText& problem) {
+        ForEachReference(screen, method, [&](const Reference& reference) {
+            const ControlRow* row = FindRow(screen, reference.name);
+            if (problem.empty() && row != nullptr && !reference.fits(row->kind))
+                Describe(problem, screen, reference);
+        });
+    });
+
+constexpr ProblemText REPEATED_NAME = FirstProblem(
+    [](const ScreenTable& screen, const MethodTable*, ProblemText& problem) {
+        for (const ControlRow& row : screen.controls) {
+            if (problem.empty() && FindRow(screen, row.name) != &row)
+                problem << screen.name << ": " << row.name;
+        }
+    });
+
+constexpr ProblemText WRONG_INPUT_COUNT = FirstProblem(
+    [](const ScreenTable& screen, const MethodTable* method, ProblemText& problem) {
+        if (method == nullptr) return;
+        const auto expected = static_cast<std::size_t>(InputCount(method->method));
+        if (method->inputs.size() != expected) {
+            problem << screen.name << ": " << method->inputs.size() << " inputs, its method reads "
+                    << expected;
+        }
+    });
+
+constexpr bool HasTable(ScreenId id) {
+    if (id == TITLE_SCREEN.id || id == MENU.id) return true;
+    for (const MethodTable& method : METHOD_TABLES) {
+        if (method.screen.id == id) return true;
+    }
+    return false;
+}
+
+constexpr ProblemText MISSING_TARGET = FirstProblem(
+    [](const ScreenTable& screen, const MethodTable*, ProblemText& problem) {
+        for (const NavigationButton& navigation : screen.navigation) {
+            if (problem.empty() && navigation.opens && !HasTable(*navigation.opens))
+                problem << screen.name << ": the target of " << navigation.button;
+        }
+        if (problem.empty() && screen.closesTo && !HasTable(*screen.closesTo))
+            problem << screen.name << ": where closing the frame leads";
+    });
+
+template struct control_missing_on_screen<MISSING_CONTROL>;
+template struct control_of_wrong_kind_on_screen<WRONG_KIND>;
+template struct control_name_repeated_on_screen<REPEATED_NAME>;
+template struct input_count_differs_from_method<WRONG_INPUT_COUNT>;
+template struct target_screen_without_table<MISSING_TARGET>;
+
+}  // namespace

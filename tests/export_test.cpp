@@ -4,18 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include "export/export_system_calls.h"
+
 #include "tests/sequence_builders.h"
 
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -305,6 +312,303 @@ TEST_F(ExportFile, AFailedExportSaysWhyAndLeavesEverythingAsItWas) {
         EXPECT_GE(failure->size() - named - EXPORT_FILE_NAME.size(), 4u) << *failure;
         EXPECT_EQ(Snapshot(root_), before);
     }
+}
+
+// ------------------------------------------- faults in the system calls
+
+const std::string OLDER_RECORDS = "older records";
+const std::string FAILURE_START = "No se pudo exportar Datos.bdl: ";
+
+// A call that fails with the error, whatever its arguments.
+auto FailsWith(int error) {
+    return [error](auto&&...) {
+        errno = error;
+        return -1;
+    };
+}
+
+// The operating system's calls, but every temporary file that mkstemp
+// creates is remembered.
+struct RecordingCalls {
+    RecordingCalls() : calls(OperatingSystemCalls()) {
+        calls.mkstemp = [this](char* pathTemplate) {
+            const int fd = ::mkstemp(pathTemplate);
+            if (fd >= 0) temporaries.emplace_back(pathTemplate);
+            return fd;
+        };
+    }
+    ExportSystemCalls calls;
+    std::vector<fs::path> temporaries;
+};
+
+bool IsHiddenTemporaryBeside(const fs::path& temporary, const fs::path& directory) {
+    static const std::regex name(R"(\.Datos\.bdl\.[A-Za-z0-9]{6})");
+    return temporary.parent_path() == directory &&
+           std::regex_match(temporary.filename().string(), name);
+}
+
+fs::file_time_type Ago(std::chrono::seconds age) {
+    return fs::file_time_type::clock::now() - age;
+}
+
+TEST_F(ExportFile, TheTemporaryFileIsHiddenBesideDatosBdlAndGoneAfterwards) {
+    RecordingCalls recording;
+    bool seenWhileWriting = false;
+    recording.calls.write = [&](int fd, const void* bytes, size_t count) {
+        seenWhileWriting = recording.temporaries.size() == 1 &&
+                           fs::is_regular_file(recording.temporaries[0]);
+        return ::write(fd, bytes, count);
+    };
+    EXPECT_EQ(ExportSequenceThrough(recording.calls, Steps(), root_), std::nullopt);
+    ASSERT_EQ(recording.temporaries.size(), 1u);
+    EXPECT_TRUE(IsHiddenTemporaryBeside(recording.temporaries[0], root_))
+        << recording.temporaries[0];
+    EXPECT_TRUE(seenWhileWriting);
+    EXPECT_EQ(Snapshot(root_), (std::map<std::string, std::string>{
+                                   {std::string(EXPORT_FILE_NAME), "file " + StepsFile()}}));
+}
+
+TEST_F(ExportFile, ShortAndInterruptedWritesStillWriteEveryByte) {
+    ExportSystemCalls calls = OperatingSystemCalls();
+    int writes = 0;
+    // At most 7 bytes a call, and every third call interrupted by a signal.
+    calls.write = [&writes](int fd, const void* bytes, size_t count) -> ssize_t {
+        if (++writes % 3 == 0) {
+            errno = EINTR;
+            return -1;
+        }
+        return ::write(fd, bytes, std::min<size_t>(count, 7));
+    };
+    EXPECT_EQ(ExportSequenceThrough(calls, Steps(), root_), std::nullopt);
+    EXPECT_EQ(ReadBytes(DataFile()), StepsFile());
+    EXPECT_GE(writes, 300 / 7);
+    EXPECT_EQ(Snapshot(root_).size(), 1u);
+}
+
+// Each failure of a system call: the message gives its reason in Spanish,
+// the previous Datos.bdl stays as it was, and no temporary file is left.
+TEST_F(ExportFile, EachFailingSystemCallGivesItsSpanishReasonAndKeepsTheOldFile) {
+    struct FaultCase {
+        const char* name;
+        std::function<void(ExportSystemCalls&)> inject;
+        std::string reason;
+    };
+    // Writes that take nothing: answered at once, never retried for ever
+    // (after 1000 tries the write fails with EIO, so a loop shows as a
+    // wrong reason instead of a hang).
+    int writes = 0;
+    auto takesNothingAfter = [&writes](size_t taken) {
+        return [&writes, taken](int fd, const void* bytes, size_t count) -> ssize_t {
+            if (++writes > 1000) {
+                errno = EIO;
+                return -1;
+            }
+            return writes == 1 && taken > 0 ? ::write(fd, bytes, std::min(count, taken)) : 0;
+        };
+    };
+    const std::vector<FaultCase> cases = {
+        {"write takes nothing at once",
+         [&](ExportSystemCalls& c) { c.write = takesNothingAfter(0); },
+         "el disco dejó de aceptar datos"},
+        {"write takes nothing after 100 bytes",
+         [&](ExportSystemCalls& c) { c.write = takesNothingAfter(100); },
+         "el disco dejó de aceptar datos"},
+        {"write: no space", [](ExportSystemCalls& c) { c.write = FailsWith(ENOSPC); },
+         "no queda espacio en el disco"},
+        {"write: input/output error", [](ExportSystemCalls& c) { c.write = FailsWith(EIO); },
+         "error de entrada y salida"},
+        {"fchmod: not permitted", [](ExportSystemCalls& c) { c.fchmod = FailsWith(EPERM); },
+         "permiso denegado"},
+        {"fsync: input/output error", [](ExportSystemCalls& c) { c.fsync = FailsWith(EIO); },
+         "error de entrada y salida"},
+        {"fsync: no space", [](ExportSystemCalls& c) { c.fsync = FailsWith(ENOSPC); },
+         "no queda espacio en el disco"},
+        {"close: input/output error after closing",
+         [](ExportSystemCalls& c) {
+             c.close = [](int fd) {
+                 ::close(fd);
+                 errno = EIO;
+                 return -1;
+             };
+         },
+         "error de entrada y salida"},
+        {"rename: permission denied", [](ExportSystemCalls& c) { c.rename = FailsWith(EACCES); },
+         "permiso denegado"},
+        {"rename: read-only", [](ExportSystemCalls& c) { c.rename = FailsWith(EROFS); },
+         "el sistema de archivos es de solo lectura"},
+        {"mkstemp: no space", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(ENOSPC); },
+         "no queda espacio en el disco"},
+        {"mkstemp: permission denied", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(EACCES); },
+         "permiso denegado"},
+        {"mkstemp: not permitted", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(EPERM); },
+         "permiso denegado"},
+        {"mkstemp: read-only", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(EROFS); },
+         "el sistema de archivos es de solo lectura"},
+        {"mkstemp: name too long",
+         [](ExportSystemCalls& c) { c.mkstemp = FailsWith(ENAMETOOLONG); },
+         "el nombre de la carpeta es demasiado largo"},
+        {"mkstemp: no such folder", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(ENOENT); },
+         "la carpeta de destino ya no existe"},
+        {"mkstemp: not a folder", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(ENOTDIR); },
+         "la carpeta de destino ya no existe"},
+        {"mkstemp: input/output error", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(EIO); },
+         "error de entrada y salida"},
+        {"mkstemp: too many open files in the program",
+         [](ExportSystemCalls& c) { c.mkstemp = FailsWith(EMFILE); },
+         "hay demasiados archivos abiertos"},
+        {"mkstemp: too many open files in the system",
+         [](ExportSystemCalls& c) { c.mkstemp = FailsWith(ENFILE); },
+         "hay demasiados archivos abiertos"},
+        // An error no student meets keeps the system's own words.
+        {"rename: across devices", [](ExportSystemCalls& c) { c.rename = FailsWith(EXDEV); },
+         std::string("error del sistema (") + std::strerror(EXDEV) + ")"},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(DataFile(), OLDER_RECORDS);
+        const std::map<std::string, std::string> before = Snapshot(root_);
+        writes = 0;
+        ExportSystemCalls calls = OperatingSystemCalls();
+        c.inject(calls);
+
+        EXPECT_EQ(ExportSequenceThrough(calls, Steps(), root_), FAILURE_START + c.reason + ".");
+        EXPECT_LE(writes, 2);
+        EXPECT_EQ(Snapshot(root_), before);
+    }
+}
+
+// Where the temporary file cannot be removed, the message says so and names
+// it, and it is really there under that name.
+TEST_F(ExportFile, ATemporaryFileThatCannotBeRemovedIsNamedInTheMessage) {
+    struct UnremovableCase {
+        const char* name;
+        std::function<void(ExportSystemCalls&)> inject;
+        std::string reason;
+    };
+    const std::vector<UnremovableCase> cases = {
+        {"rename refused", [](ExportSystemCalls& c) { c.rename = FailsWith(EACCES); },
+         "permiso denegado"},
+        {"write takes nothing", [](ExportSystemCalls& c) { c.write = [](auto&&...) { return 0; }; },
+         "el disco dejó de aceptar datos"},
+        {"fsync fails", [](ExportSystemCalls& c) { c.fsync = FailsWith(EIO); },
+         "error de entrada y salida"},
+    };
+    for (const UnremovableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(DataFile(), OLDER_RECORDS);
+        RecordingCalls recording;
+        c.inject(recording.calls);
+        // As in a folder where files can be added but not removed.
+        recording.calls.unlink = FailsWith(EPERM);
+
+        const std::optional<std::string> failure =
+            ExportSequenceThrough(recording.calls, Steps(), root_);
+        ASSERT_EQ(recording.temporaries.size(), 1u);
+        const fs::path temporary = recording.temporaries[0];
+        EXPECT_EQ(failure, FAILURE_START + c.reason +
+                               ". Queda un archivo temporal que no se pudo borrar: " +
+                               temporary.string() + ".");
+        EXPECT_TRUE(fs::is_regular_file(temporary));
+        EXPECT_EQ(ReadBytes(DataFile()), OLDER_RECORDS);
+        fs::remove(temporary);
+    }
+}
+
+TEST_F(ExportFile, AFolderNameLongerThanTheSystemAllowsGetsASpanishReason) {
+    const fs::path directory = root_ / std::string(300, 'a');
+    EXPECT_EQ(ExportSequence(Steps(), directory),
+              FAILURE_START + "el nombre de la carpeta es demasiado largo.");
+    EXPECT_TRUE(fs::is_empty(root_));
+}
+
+// A successful export removes the temporary files that killed exports left
+// behind, once they are over a minute old; anything else stays.
+TEST_F(ExportFile, ASuccessfulExportRemovesOnlyTemporaryFilesOlderThanAMinute) {
+    using std::chrono::seconds;
+    struct Entry {
+        std::string name;
+        seconds age;
+        bool removed;
+    };
+    const std::vector<Entry> files = {
+        {".Datos.bdl.Ab3dE9", seconds(70), true},
+        {".Datos.bdl.zzzzzz", seconds(24 * 3600), true},
+        {".Datos.bdl.Young1", seconds(50), false},
+        {".Datos.bdl.Fresh2", seconds(0), false},
+        {"Datos.bdl.Ab3dE9", seconds(3600), false},    // not hidden: not ours
+        {".Datos.bdl.Ab3dE", seconds(3600), false},    // five characters
+        {".Datos.bdl.Ab3dE9x", seconds(3600), false},  // seven
+        {".Datos.bdl.Ab-dE9", seconds(3600), false},   // not a letter or digit
+        {".Datos.bdl.", seconds(3600), false},
+    };
+    for (const Entry& file : files) {
+        WriteBytes(root_ / file.name, "left over");
+        fs::last_write_time(root_ / file.name, Ago(file.age));
+    }
+    // Old, with the name, but a folder and a link: not files an export makes.
+    fs::create_directory(root_ / ".Datos.bdl.Folder");
+    fs::last_write_time(root_ / ".Datos.bdl.Folder", Ago(seconds(3600)));
+    WriteBytes(root_ / "linked", "the link's target");
+    fs::last_write_time(root_ / "linked", Ago(seconds(3600)));
+    fs::create_symlink("linked", root_ / ".Datos.bdl.Linked");
+
+    EXPECT_EQ(ExportSequence(Steps(), root_), std::nullopt);
+    for (const Entry& file : files) {
+        EXPECT_EQ(!fs::exists(root_ / file.name), file.removed) << file.name;
+    }
+    EXPECT_TRUE(fs::is_directory(root_ / ".Datos.bdl.Folder"));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(root_ / ".Datos.bdl.Linked")));
+    EXPECT_EQ(ReadBytes(root_ / "linked"), "the link's target");
+    EXPECT_EQ(ReadBytes(DataFile()), StepsFile());
+}
+
+TEST_F(ExportFile, ALeftOverThatCannotBeRemovedIsTriedAgainByTheNextExport) {
+    const fs::path leftOver = root_ / ".Datos.bdl.Ab3dE9";
+    WriteBytes(leftOver, "left over");
+    fs::last_write_time(leftOver, Ago(std::chrono::seconds(3600)));
+    ExportSystemCalls calls = OperatingSystemCalls();
+    calls.unlink = FailsWith(EPERM);
+    // The export itself succeeded; the old file is not its own.
+    EXPECT_EQ(ExportSequenceThrough(calls, Steps(), root_), std::nullopt);
+    EXPECT_TRUE(fs::exists(leftOver));
+    EXPECT_EQ(ExportSequence(Steps(), root_), std::nullopt);
+    EXPECT_FALSE(fs::exists(leftOver));
+}
+
+// An export killed while it writes leaves its temporary file; the next
+// export leaves it alone while it is young and removes it once it is old.
+TEST_F(ExportFile, AKilledExportsTemporaryFileIsRemovedOnceItIsOld) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ExportSystemCalls calls = OperatingSystemCalls();
+        calls.write = [](int fd, const void* bytes, size_t count) -> ssize_t {
+            (void)::write(fd, bytes, count / 2);
+            raise(SIGKILL);
+            return -1;
+        };
+        ExportSequenceThrough(calls, Steps(), root_);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    std::vector<fs::path> leftOvers;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root_)) {
+        leftOvers.push_back(entry.path());
+    }
+    ASSERT_EQ(leftOvers.size(), 1u);
+    const fs::path leftOver = leftOvers[0];
+    EXPECT_TRUE(IsHiddenTemporaryBeside(leftOver, root_)) << leftOver;
+
+    EXPECT_EQ(ExportSequence(Steps(), root_), std::nullopt);
+    EXPECT_TRUE(fs::exists(leftOver)) << "removed while a concurrent export could still write it";
+    fs::last_write_time(leftOver, Ago(std::chrono::seconds(61)));
+    EXPECT_EQ(ExportSequence(Steps(), root_), std::nullopt);
+    EXPECT_FALSE(fs::exists(leftOver));
+    EXPECT_EQ(Snapshot(root_), (std::map<std::string, std::string>{
+                                   {std::string(EXPORT_FILE_NAME), "file " + StepsFile()}}));
 }
 
 }  // namespace
