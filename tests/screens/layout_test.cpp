@@ -32,10 +32,13 @@ QLabel* BuddyOf(QWidget& screen, const QWidget* box) {
     return nullptr;
 }
 
+// The screen's controls; its own windows and menus are not among them.
 std::vector<QWidget*> Controls(QWidget& screen) {
-    const QList<QWidget*> children =
-        screen.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    return {children.begin(), children.end()};
+    std::vector<QWidget*> controls;
+    for (QWidget* child : screen.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow()) controls.push_back(child);
+    }
+    return controls;
 }
 
 TEST_F(ScreensTest, EveryScreenHasItsCaptionAndClientSize) {
