@@ -16,6 +16,13 @@ enum class Decision { NotRejected, Rejected, NotApplicable };
 // «No se rechaza», «Se rechaza», «No aplica».
 std::string_view DecisionText(Decision decision);
 
+// One class of a chi-square test: its name, the values seen in it and those expected.
+struct ClassCount {
+    std::string label;  // «0.1–0.2», «TD», «(1, 3)», «≥ 2»
+    double observed = 0.0;
+    double expected = 0.0;
+};
+
 struct TestResult {
     std::string_view name;                 // the row's name: «Kolmogorov-Smirnov»
     std::optional<double> statistic;       // Z₀, D, X₀ or X = 12n·S²
@@ -24,6 +31,8 @@ struct TestResult {
     std::optional<double> p;
     Decision decision = Decision::NotApplicable;
     std::string reason;                    // why it does not apply; empty otherwise
+    std::optional<double> degreesOfFreedom;  // the chi-square tests' (and the variance's) gl
+    std::vector<ClassCount> classes;       // the chi-square tests' classes, in order; empty for the others
 };
 
 // The screens' checks, generalised to n values as the textbook does (at n = 50

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,35 @@ enum class PeriodCounting { AcrossRows, PerRow };
 // The text of the period box: the number of comparisons up to the first equal
 // pair, or NO_REPEAT.
 std::string FindPeriod(const GeneratedSequence& sequence, PeriodCounting counting);
+
+// The values the checks read: the sequence's uniform(1..50).
+std::span<const double> CheckedValues(const GeneratedSequence& sequence);
+
+// The rules of the mean, variance and chi-square checks on any number of
+// values; at 50 values they are the screens' own (12n = 600).
+
+// The mean, summed in index order (the verdicts at a limit depend on it): 0.49 for k/50.
+double MeanOf(std::span<const double> values);
+// The sample variance about MeanOf, divisor n − 1: 0.085 for k/50.
+double SampleVarianceOf(std::span<const double> values);
+// Whether the mean of n values lies in [0.5 − z/√(12n), 0.5 + z/√(12n)], both limits included.
+bool MeanWithinLimits(double mean, double z, double n);
+// Whether the variance of n values lies in [lower/(12n), upper/(12n)], both
+// limits included; lower and upper are chi-square quantiles.
+bool VarianceWithinLimits(double variance, double lowerQuantile, double upperQuantile, double n);
+
+inline constexpr int CLASS_COUNT = 10;
+// The class of width 0.1 that holds u, 1 to 10 (the last also holds 1.0);
+// 0 for a value outside [0, 1] or NaN: ClassOf(0.1) = 2, ClassOf(1.0) = 10.
+int ClassOf(double u);
+// How many values each class holds, indexed 1 to 10; index 0 counts the values of no class.
+using ClassTally = std::array<double, CLASS_COUNT + 1>;
+ClassTally TallyClasses(std::span<const double> values);
+// Σ (E − O)²/E over the classes in order: the chi-square statistic of the
+// observed counts against the expected ones (as many of each).
+double ChiSquareStatistic(std::span<const double> observed, std::span<const double> expected);
+// The chi-square verdict: the statistic does not exceed the limit.
+bool ChiSquareWithinLimit(double statistic, double limit);
 
 // A test's computed value as shown, and its verdict.
 struct CheckResult {

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 
 #include "checks/checks.h"
@@ -6,8 +7,6 @@
 
 namespace {
 
-constexpr int CLASS_COUNT = 10;
-constexpr std::int16_t EXPECTED_PER_CLASS = 5;
 // Class k holds CLASS_BOUNDS[k-1] <= u < CLASS_BOUNDS[k]; the last class
 // also holds 1.0. Each bound is the double of its decimal literal.
 constexpr double CLASS_BOUNDS[CLASS_COUNT + 1] = {0.0, 0.1, 0.2, 0.3, 0.4, 0.5,
@@ -21,19 +20,40 @@ bool InClass(double u, int k) {
 
 }  // namespace
 
+int ClassOf(double u) {
+    for (int k = 1; k <= CLASS_COUNT; ++k) {
+        if (InClass(u, k)) return k;
+    }
+    return 0;
+}
+
+ClassTally TallyClasses(std::span<const double> values) {
+    ClassTally tally{};
+    for (const double u : values) ++tally[ClassOf(u)];
+    return tally;
+}
+
+double ChiSquareStatistic(std::span<const double> observed, std::span<const double> expected) {
+    double statistic = 0.0;
+    for (std::size_t k = 0; k < observed.size(); ++k) {
+        const double deviation = expected[k] - observed[k];
+        statistic += deviation * deviation / expected[k];
+    }
+    return statistic;
+}
+
+bool ChiSquareWithinLimit(double statistic, double limit) { return !(statistic > limit); }
+
 CheckResult TestChiSquare(const GeneratedSequence& sequence, std::string_view theoretical,
                           ClassCounts& counts) {
-    const double limit = TextToNumber(theoretical);
+    const ClassTally tally = TallyClasses(CheckedValues(sequence));
+    // The screen keeps the counts of the ten classes only.
     counts.fill(0);
-    for (int i = 1; i <= SEQUENCE_LENGTH; ++i) {
-        for (int k = 1; k <= CLASS_COUNT; ++k) {
-            if (InClass(sequence.uniform[i], k)) ++counts[k];
-        }
-    }
-    double statistic = 0.0;
-    for (int k = 1; k <= CLASS_COUNT; ++k) {
-        const int deviation = EXPECTED_PER_CLASS - counts[k];
-        statistic += static_cast<double>(deviation * deviation) / 5.0;
-    }
-    return {FormatNumber(statistic, 1), Verdict(!(statistic > limit))};
+    for (int k = 1; k <= CLASS_COUNT; ++k) counts[k] = static_cast<std::int16_t>(tally[k]);
+    std::array<double, CLASS_COUNT> expected;
+    expected.fill(SEQUENCE_LENGTH / static_cast<double>(CLASS_COUNT));
+    const double statistic =
+        ChiSquareStatistic(std::span<const double>(tally).subspan(1), expected);
+    return {FormatNumber(statistic, 1),
+            Verdict(ChiSquareWithinLimit(statistic, TextToNumber(theoretical)))};
 }

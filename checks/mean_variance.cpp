@@ -4,38 +4,49 @@
 #include "checks/verdict.h"
 #include "numbers/number_rules.h"
 
-namespace {
-
-// Summed in index order: the verdicts at a bound depend on it.
-double Mean(const GeneratedSequence& sequence) {
-    double sum = 0.0;
-    for (int i = 1; i <= SEQUENCE_LENGTH; ++i) sum += sequence.uniform[i];
-    return sum / SEQUENCE_LENGTH;
+std::span<const double> CheckedValues(const GeneratedSequence& sequence) {
+    return std::span<const double>(sequence.uniform).subspan(1, SEQUENCE_LENGTH);
 }
 
-}  // namespace
+double MeanOf(std::span<const double> values) {
+    double sum = 0.0;
+    for (const double u : values) sum += u;
+    return sum / static_cast<double>(values.size());
+}
 
-CheckResult TestMean(const GeneratedSequence& sequence, std::string_view acceptance) {
-    const double z = TextToNumber(acceptance);
-    const double mean = Mean(sequence);
-    // 1 / sqrt(600) is the standard deviation of the mean of 50 uniform values.
-    const double halfWidth = z / std::sqrt(600.0);
+double SampleVarianceOf(std::span<const double> values) {
+    const double mean = MeanOf(values);
+    double squares = 0.0;
+    for (const double u : values) {
+        const double d = u - mean;
+        squares += d * d;
+    }
+    return squares / (static_cast<double>(values.size()) - 1.0);
+}
+
+bool MeanWithinLimits(double mean, double z, double n) {
+    // 1 / sqrt(12n) is the standard deviation of the mean of n uniform values.
+    const double halfWidth = z / std::sqrt(12.0 * n);
     const double lower = 0.5 - halfWidth;
     const double upper = 0.5 + halfWidth;
-    return {FormatNumber(mean, 4), Verdict(mean >= lower && mean <= upper)};
+    return mean >= lower && mean <= upper;
+}
+
+bool VarianceWithinLimits(double variance, double lowerQuantile, double upperQuantile, double n) {
+    return variance >= lowerQuantile / (12.0 * n) && variance <= upperQuantile / (12.0 * n);
+}
+
+CheckResult TestMean(const GeneratedSequence& sequence, std::string_view acceptance) {
+    const double mean = MeanOf(CheckedValues(sequence));
+    return {FormatNumber(mean, 4),
+            Verdict(MeanWithinLimits(mean, TextToNumber(acceptance), SEQUENCE_LENGTH))};
 }
 
 CheckResult TestVariance(const GeneratedSequence& sequence, std::string_view lower,
                          std::string_view upper) {
-    const double mean = Mean(sequence);
-    double squares = 0.0;
-    for (int i = 1; i <= SEQUENCE_LENGTH; ++i) {
-        const double d = sequence.uniform[i] - mean;
-        squares += d * d;
-    }
-    const double variance = squares / (SEQUENCE_LENGTH - 1);
-    // The typed bounds are chi-square quantiles; 600 = 12 x 50.
-    const double lowerLimit = TextToNumber(lower) / 600;
-    const double upperLimit = TextToNumber(upper) / 600;
-    return {FormatNumber(variance, 4), Verdict(variance >= lowerLimit && variance <= upperLimit)};
+    const double variance = SampleVarianceOf(CheckedValues(sequence));
+    // The typed bounds are chi-square quantiles.
+    return {FormatNumber(variance, 4),
+            Verdict(VarianceWithinLimits(variance, TextToNumber(lower), TextToNumber(upper),
+                                         SEQUENCE_LENGTH))};
 }

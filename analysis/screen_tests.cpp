@@ -1,0 +1,72 @@
+// The screens' three tests with critical values and p-values, on the screens'
+// own rules from checks/.
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/test_rules.h"
+#include "analysis/tests.h"
+#include "checks/checks.h"
+#include "statistics/distributions.h"
+
+namespace {
+constexpr std::string_view MEAN = "Medias";
+constexpr std::string_view VARIANCE = "Varianza";
+constexpr std::string_view CHI_SQUARE = "Chi-cuadrada";
+constexpr double CLASS_DEGREES_OF_FREEDOM = CLASS_COUNT - 1;
+}  // namespace
+
+TestResult MeanTest(std::span<const double> values, double alpha) {
+    if (auto refusal = RefuseInput(MEAN, values, alpha, 1)) return *refusal;
+    const double n = static_cast<double>(values.size());
+    const double mean = MeanOf(values);
+    TestResult result = TwoSidedNormalTest(MEAN, (mean - 0.5) * std::sqrt(12.0 * n), alpha);
+    // The screen's comparison of the mean with its limits decides, so that
+    // both always agree.
+    if (result.statistic) {
+        result.decision = MeanWithinLimits(mean, *result.critical, n) ? Decision::NotRejected
+                                                                       : Decision::Rejected;
+    }
+    return result;
+}
+
+TestResult VarianceTest(std::span<const double> values, double alpha) {
+    if (auto refusal = RefuseInput(VARIANCE, values, alpha, 2)) return *refusal;
+    const double n = static_cast<double>(values.size());
+    const double degreesOfFreedom = n - 1.0;
+    const double variance = SampleVarianceOf(values);
+    const double x = 12.0 * n * variance;
+
+    TestResult result;
+    result.name = VARIANCE;
+    result.degreesOfFreedom = degreesOfFreedom;
+    result.lowerCritical = ChiSquareQuantile(alpha / 2.0, degreesOfFreedom);
+    result.critical = ChiSquareQuantile(1.0 - alpha / 2.0, degreesOfFreedom);
+    const std::optional<double> below = ChiSquareCdf(x, degreesOfFreedom);
+    const std::optional<double> above = ChiSquareUpperTail(x, degreesOfFreedom);
+    if (std::isnan(x) || !result.lowerCritical || !result.critical || !below || !above) {
+        result.reason = "el estadístico no es un número (hay valores NaN o infinitos)";
+        return result;
+    }
+    result.statistic = x;
+    result.p = 2.0 * std::min(*below, *above);
+    result.decision =
+        VarianceWithinLimits(variance, *result.lowerCritical, *result.critical, n)
+            ? Decision::NotRejected
+            : Decision::Rejected;
+    return result;
+}
+
+TestResult ChiSquareTest(std::span<const double> values, double alpha) {
+    if (auto refusal = RefuseInput(CHI_SQUARE, values, alpha, 1)) return *refusal;
+    static constexpr std::string_view LABELS[CLASS_COUNT] = {
+        "0.0–0.1", "0.1–0.2", "0.2–0.3", "0.3–0.4", "0.4–0.5",
+        "0.5–0.6", "0.6–0.7", "0.7–0.8", "0.8–0.9", "0.9–1.0"};
+    const ClassTally tally = TallyClasses(values);
+    const double expected = static_cast<double>(values.size()) / CLASS_COUNT;
+    std::vector<ClassCount> classes;
+    for (int k = 1; k <= CLASS_COUNT; ++k) {
+        classes.push_back({std::string(LABELS[k - 1]), tally[k], expected});
+    }
+    // Values outside [0, 1] count in no class, as on the screens.
+    return ChiSquareClassTest(CHI_SQUARE, std::move(classes), CLASS_DEGREES_OF_FREEDOM, alpha);
+}

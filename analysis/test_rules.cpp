@@ -1,0 +1,67 @@
+#include "analysis/test_rules.h"
+
+#include <cmath>
+
+#include "checks/checks.h"
+#include "numbers/number_rules.h"
+#include "statistics/distributions.h"
+
+bool IsSignificanceLevel(double alpha) { return alpha > 0.0 && alpha < 1.0; }
+
+TestResult NotApplicable(std::string_view name, std::string reason) {
+    TestResult result;
+    result.name = name;
+    result.decision = Decision::NotApplicable;
+    result.reason = std::move(reason);
+    return result;
+}
+
+std::optional<TestResult> RefuseInput(std::string_view name, std::span<const double> values,
+                                      double alpha, std::size_t fewestValues) {
+    if (!IsSignificanceLevel(alpha)) return NotApplicable(name, "α debe estar entre 0 y 1");
+    if (values.size() < fewestValues) {
+        return NotApplicable(name, "se necesitan al menos " +
+                                       IntegerToText(static_cast<long long>(fewestValues)) +
+                                       " valores");
+    }
+    return std::nullopt;
+}
+
+TestResult TwoSidedNormalTest(std::string_view name, double z0, double alpha) {
+    TestResult result;
+    result.name = name;
+    result.critical = NormalQuantile(1.0 - alpha / 2.0);
+    if (std::isnan(z0) || !result.critical) {
+        result.reason = "el estadístico no es un número (hay valores NaN o infinitos)";
+        return result;
+    }
+    result.statistic = z0;
+    if (const std::optional<double> tail = NormalUpperTail(std::fabs(z0))) result.p = 2.0 * *tail;
+    result.decision = std::fabs(z0) > *result.critical ? Decision::Rejected : Decision::NotRejected;
+    return result;
+}
+
+TestResult ChiSquareClassTest(std::string_view name, std::vector<ClassCount> classes,
+                              double degreesOfFreedom, double alpha) {
+    std::vector<double> observed;
+    std::vector<double> expected;
+    for (const ClassCount& c : classes) {
+        observed.push_back(c.observed);
+        expected.push_back(c.expected);
+    }
+    TestResult result;
+    result.name = name;
+    result.degreesOfFreedom = degreesOfFreedom;
+    result.classes = std::move(classes);
+    result.critical = ChiSquareQuantile(1.0 - alpha, degreesOfFreedom);
+    const double x0 = ChiSquareStatistic(observed, expected);
+    if (std::isnan(x0) || !result.critical) {
+        result.reason = "el estadístico no es un número";
+        return result;
+    }
+    result.statistic = x0;
+    result.p = ChiSquareUpperTail(x0, degreesOfFreedom);
+    result.decision =
+        ChiSquareWithinLimit(x0, *result.critical) ? Decision::NotRejected : Decision::Rejected;
+    return result;
+}

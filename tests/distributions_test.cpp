@@ -1,0 +1,110 @@
+// The normal and chi-square distributions: published table values and the
+// refusals that become "—".
+#include "statistics/distributions.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+struct GoldenCase {
+    const char* name;
+    std::function<std::optional<double>()> compute;
+    double expected;
+    double tolerance;
+};
+
+TEST(Distributions, MatchTheTables) {
+    // Tables of the normal and chi-square quantiles; the tails to 30 digits
+    // by the incomplete gamma and erfc.
+    const std::vector<GoldenCase> cases = {
+        {"z(0.975)", [] { return NormalQuantile(0.975); }, 1.959963985, 1e-9},
+        {"z(0.95)", [] { return NormalQuantile(0.95); }, 1.644853627, 1e-9},
+        {"z(0.995)", [] { return NormalQuantile(0.995); }, 2.575829304, 1e-9},
+        {"z(0.5)", [] { return NormalQuantile(0.5); }, 0.0, 1e-15},
+        {"z(0.025) = -z(0.975)", [] { return NormalQuantile(0.025); }, -1.959963985, 1e-9},
+        {"Φ(1.96)", [] { return NormalCdf(1.96); }, 0.9750021048517795, 1e-15},
+        {"Φ(-1.96)", [] { return NormalCdf(-1.96); }, 0.0249978951482204, 1e-15},
+        {"1 − Φ(1.96)", [] { return NormalUpperTail(1.96); }, 0.0249978951482204, 1e-15},
+        {"1 − Φ(10) keeps its digits", [] { return NormalUpperTail(10.0); },
+         7.61985302416052606e-24, 1e-36},
+        {"χ²(0.025; 49)", [] { return ChiSquareQuantile(0.025, 49); }, 31.554916, 1e-6},
+        {"χ²(0.975; 49)", [] { return ChiSquareQuantile(0.975, 49); }, 70.222414, 1e-6},
+        {"χ²(0.95; 9)", [] { return ChiSquareQuantile(0.95, 9); }, 16.918978, 1e-6},
+        {"1 − F₉(10)", [] { return ChiSquareUpperTail(10, 9); }, 0.3505, 5e-5},
+        {"1 − F₉(10), all digits", [] { return ChiSquareUpperTail(10, 9); },
+         0.350485212323361342, 1e-15},
+        {"F₉(10)", [] { return ChiSquareCdf(10, 9); }, 1.0 - 0.350485212323361342, 1e-15},
+        {"F₄₉(51)", [] { return ChiSquareCdf(51, 49); }, 0.605083947455353448, 1e-15},
+        {"F at 0 is 0", [] { return ChiSquareCdf(0, 9); }, 0.0, 0.0},
+        {"F below 0 is 0", [] { return ChiSquareCdf(-3, 9); }, 0.0, 0.0},
+        {"1 − F at 0 is 1", [] { return ChiSquareUpperTail(0, 9); }, 1.0, 0.0},
+        {"F at infinity is 1", [] { return ChiSquareCdf(INF, 9); }, 1.0, 0.0},
+        {"1 − F at infinity is 0", [] { return ChiSquareUpperTail(INF, 9); }, 0.0, 0.0},
+        {"Φ(−∞)", [] { return NormalCdf(-INF); }, 0.0, 0.0},
+        {"1 − Φ(∞)", [] { return NormalUpperTail(INF); }, 0.0, 0.0},
+    };
+    for (const GoldenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<double> value = c.compute();
+        ASSERT_TRUE(value.has_value());
+        EXPECT_NEAR(*value, c.expected, c.tolerance);
+    }
+}
+
+struct RefusalCase {
+    const char* name;
+    std::function<std::optional<double>()> compute;
+};
+
+TEST(Distributions, GiveNoValueWhereThereIsNone) {
+    const std::vector<RefusalCase> cases = {
+        {"z(0)", [] { return NormalQuantile(0.0); }},
+        {"z(1)", [] { return NormalQuantile(1.0); }},
+        {"z(NaN)", [] { return NormalQuantile(NOT_A_NUMBER); }},
+        {"z(−0.5)", [] { return NormalQuantile(-0.5); }},
+        {"z(1.5)", [] { return NormalQuantile(1.5); }},
+        {"Φ(NaN)", [] { return NormalCdf(NOT_A_NUMBER); }},
+        {"1 − Φ(NaN)", [] { return NormalUpperTail(NOT_A_NUMBER); }},
+        {"χ²(0; 49)", [] { return ChiSquareQuantile(0.0, 49); }},
+        {"χ²(1; 49)", [] { return ChiSquareQuantile(1.0, 49); }},
+        {"χ²(NaN; 49)", [] { return ChiSquareQuantile(NOT_A_NUMBER, 49); }},
+        {"χ²(0.5; 0)", [] { return ChiSquareQuantile(0.5, 0); }},
+        {"χ²(0.5; −1)", [] { return ChiSquareQuantile(0.5, -1); }},
+        {"χ²(0.5; NaN)", [] { return ChiSquareQuantile(0.5, NOT_A_NUMBER); }},
+        {"χ²(0.5; ∞)", [] { return ChiSquareQuantile(0.5, INF); }},
+        {"F(NaN)", [] { return ChiSquareCdf(NOT_A_NUMBER, 9); }},
+        {"F with 0 degrees", [] { return ChiSquareCdf(1, 0); }},
+        {"1 − F(NaN)", [] { return ChiSquareUpperTail(NOT_A_NUMBER, 9); }},
+        {"1 − F with NaN degrees", [] { return ChiSquareUpperTail(1, NOT_A_NUMBER); }},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(c.compute().has_value());
+    }
+}
+
+TEST(Distributions, QuantilesInvertTheirDistributions) {
+    for (const double p : {1e-100, 1e-12, 0.005, 0.05, 0.5, 0.95, 0.995, 1.0 - 1e-12}) {
+        SCOPED_TRACE(testing::Message() << "p = " << p);
+        const std::optional<double> z = NormalQuantile(p);
+        ASSERT_TRUE(z.has_value());
+        EXPECT_NEAR(*NormalCdf(*z) / p, 1.0, 1e-9);
+        for (const double df : {1.0, 2.0, 9.0, 49.0, 999.0}) {
+            const std::optional<double> x = ChiSquareQuantile(p, df);
+            ASSERT_TRUE(x.has_value());
+            EXPECT_NEAR(*ChiSquareCdf(*x, df) / p, 1.0, 1e-9) << df << " degrees";
+        }
+    }
+}
+
+}  // namespace
