@@ -17,6 +17,7 @@
 #include "analysis/table_values.h"
 #include "export/export_sequence.h"
 #include "numbers/reading_hints.h"
+#include "screens/check_figures.h"
 #include "screens/result_box.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_menu.h"
@@ -51,9 +52,9 @@ struct CheckBoxes {
     ResultBox* value;
     ResultBox* verdict;
 
-    void Show(const CheckResult& result) const {
-        value->Show(result.value);
-        verdict->Show(result.verdict);
+    void Show(const CheckResult& result, const QString& figures) const {
+        value->Show(result.value, figures);
+        verdict->Show(result.verdict, figures);
     }
 };
 
@@ -157,14 +158,18 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
         period->Show(FindPeriod(sequence, counting));
     });
     OnClick(screen, MEAN_TEST_BUTTON, [&sequence, acceptanceBox, mean] {
-        mean.Show(TestMean(sequence, TextOf(acceptanceBox)));
+        const std::string acceptance = TextOf(acceptanceBox);
+        mean.Show(TestMean(sequence, acceptance), MeanFigures(sequence, acceptance));
     });
     OnClick(screen, VARIANCE_TEST_BUTTON, [&sequence, lowerLimitBox, upperLimitBox, variance] {
-        variance.Show(TestVariance(sequence, TextOf(lowerLimitBox), TextOf(upperLimitBox)));
+        variance.Show(TestVariance(sequence, TextOf(lowerLimitBox), TextOf(upperLimitBox)),
+                      VarianceFigures(sequence));
     });
     OnClick(screen, CHI_SQUARE_BUTTON,
             [&sequence, &counts = state.classCounts, chiTheoreticalBox, chiSquare] {
-                chiSquare.Show(TestChiSquare(sequence, TextOf(chiTheoreticalBox), counts));
+                const std::string theoretical = TextOf(chiTheoreticalBox);
+                chiSquare.Show(TestChiSquare(sequence, theoretical, counts),
+                               ChiSquareFigures(sequence, theoretical));
             });
     QPushButton* exportButton = ButtonOf(screen, EXPORT_BUTTON);
     OnClick(screen, EXPORT_BUTTON, [&screen, &sequence, exportButton] {

@@ -177,6 +177,109 @@ TEST_F(ScreensTest, AScreenThatNeverRanACheckHasNothingGrey) {
     }
 }
 
+QStringList TooltipLines(QWidget& screen, const char* box) {
+    return screen.findChild<QLineEdit*>(box)->toolTip().split(QLatin1Char('\n'));
+}
+
+// The linear screen's 50 values are three rounds of its 16 states and 6, 1,
+// each over 15. Worked out apart from the program: mean 367/750, S² and the
+// classes' counts 7 3 6 3 7 3 6 3 6 6 by exact arithmetic, Φ and F by a
+// high-precision evaluation.
+TEST_F(ScreensTest, EachCheckTellsItsStatisticItsPValueAndTheAlphaOfTheTypedValue) {
+    QWidget& screen = OpenFromTitle(ScreenId::Form3);
+    TypeLinearParameters(screen, "7");
+    Type(screen, "Text8", "1.96");
+    Type(screen, "Text10", "31.555");
+    Type(screen, "Text15", "70.222");
+    Type(screen, "Text9", "16.919");
+    Click(screen, "Command2");
+    for (const char* check : {"Command3", "Command4", "Command5", "Command6"}) Click(screen, check);
+    ASSERT_EQ(Box(screen, "Text16")->text(), "5.6");
+
+    const QStringList rejectedWhen{"Con los valores de tablas de un α, se rechaza cuando p < α."};
+    const std::pair<std::vector<const char*>, QStringList> figures[] = {
+        {{"Text13", "Text7"},
+         QStringList{"Z₀ = (promedio − 0.5)·√600 = -0.2613", "p (dos colas) = 2(1 − Φ(|Z₀|)) = 0.7939",
+                     "z = 1.96 implica α = 2(1 − Φ(z)) = 0.0500"} +
+             rejectedWhen},
+        {{"Text14", "Text11"},
+         QStringList{"X = 600·S² = 57.8623 (los límites escritos se dividen entre 600)",
+                     "p (dos colas) = 2·mín(F₄₉(X), 1 − F₄₉(X)) = 0.3614"} +
+             rejectedWhen},
+        {{"Text16", "Text12"},
+         QStringList{"X₀ = Σ (O − 5)²/5 = 5.6000", "p = 1 − F₉(X₀) = 0.7792",
+                     "16.919 implica α = 1 − F₉(16.919) = 0.0500"} +
+             rejectedWhen},
+    };
+    for (const auto& [boxes, lines] : figures) {
+        for (const char* box : boxes) {
+            SCOPED_TRACE(box);
+            EXPECT_EQ(TooltipLines(screen, box), lines);
+            EXPECT_EQ(Box(screen, box)->accessibleDescription(), Box(screen, box)->toolTip());
+        }
+    }
+    // The period has no p-value; its short result needs no tooltip.
+    EXPECT_TRUE(Box(screen, "Text6")->toolTip().isEmpty());
+
+    // What is not read whole is shown as read.
+    Type(screen, "Text8", "2,5");
+    Click(screen, "Command4");
+    EXPECT_EQ(TooltipLines(screen, "Text7")[2], "z = 2 implica α = 2(1 − Φ(z)) = 0.0455");
+    Type(screen, "Text8", "abc");
+    Click(screen, "Command4");
+    EXPECT_EQ(TooltipLines(screen, "Text7")[2], "z = 0 implica α = 2(1 − Φ(z)) = 1.0000");
+}
+
+// The p shown in the tooltip, "< 0.0001" as 0.
+double ShownP(const QString& line) {
+    const QString p = line.section(QStringLiteral(" = "), -1);
+    return p == "< 0.0001" ? 0.0 : p.toDouble();
+}
+
+// With the table values of an α the verdict is «Se rechaza» exactly when p < α.
+TEST_F(ScreensTest, WithTheTableValuesOfAnAlphaTheVerdictAgreesWithThePValue) {
+    const std::pair<ScreenId, std::vector<const char*>> examples[] = {
+        {ScreenId::Form3, {"7", "5", "3", "16"}},
+        {ScreenId::Form4, {"7", "5", "17"}},
+        {ScreenId::Form5, {"3", "7", "1", "9", "4", "10"}},
+        {ScreenId::Form6, {"2", "1", "1", "1", "16"}},
+        {ScreenId::Form7, {"5735"}},
+        {ScreenId::Form8, {"5015", "5734"}},
+        {ScreenId::Form9, {"9803", "6965"}},
+        {ScreenId::Form10, {"3", "77"}},
+    };
+    int rejections = 0, acceptances = 0;
+    for (const auto& [id, inputs] : examples) {
+        SCOPED_TRACE(ScreenName(id).toStdString());
+        const MethodFacts& facts = FactsOf(id);
+        QWidget& screen = OpenFromTitle(id);
+        for (std::size_t i = 0; i < inputs.size(); ++i) Type(screen, facts.inputs[i].box, inputs[i]);
+        Click(screen, "Command2");
+        QMenu* tables = nullptr;
+        for (QAction* action : screen.actions()) {
+            if (action->menu()) tables = action->menu();
+        }
+        ASSERT_NE(tables, nullptr);
+        const double alphas[] = {0.10, 0.05, 0.01};
+        for (int i = 0; i < 3; ++i) {
+            SCOPED_TRACE(alphas[i]);
+            tables->actions()[i]->trigger();
+            for (const char* check : {"Command4", "Command5", "Command6"}) Click(screen, check);
+            for (const char* verdictBox : {facts.meanResultBox, VARIANCE_RESULT_BOX, CHI_RESULT_BOX}) {
+                SCOPED_TRACE(verdictBox);
+                const bool rejected = Box(screen, verdictBox)->text() == "Se rechaza";
+                EXPECT_EQ(rejected, ShownP(TooltipLines(screen, verdictBox)[1]) < alphas[i]);
+                ++(rejected ? rejections : acceptances);
+            }
+        }
+        Click(screen, "Command1");
+        Click(Screen(ScreenId::Form1), "Command9");
+    }
+    // Both verdicts occur, so the agreement means something.
+    EXPECT_GT(rejections, 0);
+    EXPECT_GT(acceptances, 0);
+}
+
 // Whether Qt's own layout of the box shows all of its text: with the cursor
 // at the end, the first character still stands at the left edge.
 bool ShowsWholeText(QLineEdit* box) {
