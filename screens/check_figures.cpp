@@ -17,8 +17,11 @@ QString Figure(std::optional<double> value) {
     return QString::fromStdString(value ? FormatNumber(*value, 4) : std::string("—"));
 }
 
-// A p with 4 significant digits.
-QString P(std::optional<double> p) { return QString::fromStdString(PValueText(p)); }
+// "= 0.7939" or "< 0.0001": a p with 4 significant digits.
+QString P(std::optional<double> p) {
+    const QString text = QString::fromStdString(PValueText(p));
+    return text.startsWith(QLatin1Char('<')) ? text : QStringLiteral("= ") + text;
+}
 
 // What the check reads from a typed box: the characters of the number it
 // reads, 0 when there is none.
@@ -37,7 +40,7 @@ QString MeanFigures(const GeneratedSequence& sequence, std::string_view acceptan
     const QString z = ReadPart(acceptance);
     return QStringList{
         QStringLiteral("Z₀ = (promedio − 0.5)·√600 = %1").arg(Figure(test.statistic)),
-        QStringLiteral("p (dos colas) = 2(1 − Φ(|Z₀|)) = %1").arg(P(test.p)),
+        QStringLiteral("p (dos colas) = 2(1 − Φ(|Z₀|)) %1").arg(P(test.p)),
         QStringLiteral("z = %1 implica α = 2(1 − Φ(z)) = %2")
             .arg(z, Figure(NormalImpliedAlpha(TextToNumber(acceptance)))),
         REJECTED_WHEN}
@@ -49,7 +52,7 @@ QString VarianceFigures(const GeneratedSequence& sequence) {
     return QStringList{
         QStringLiteral("X = 600·S² = %1 (los límites escritos se dividen entre 600)")
             .arg(Figure(test.statistic)),
-        QStringLiteral("p (dos colas) = 2·mín(F₄₉(X), 1 − F₄₉(X)) = %1").arg(P(test.p)),
+        QStringLiteral("p (dos colas) = 2·mín(F₄₉(X), 1 − F₄₉(X)) %1").arg(P(test.p)),
         REJECTED_WHEN}
         .join(QLatin1Char('\n'));
 }
@@ -63,7 +66,7 @@ QString ChiSquareFigures(const GeneratedSequence& sequence, std::string_view the
             : std::nullopt;
     return QStringList{
         QStringLiteral("X₀ = Σ (O − 5)²/5 = %1").arg(Figure(test.statistic)),
-        QStringLiteral("p = 1 − F₉(X₀) = %1").arg(P(test.p)),
+        QStringLiteral("p = 1 − F₉(X₀) %1").arg(P(test.p)),
         QStringLiteral("%1 implica α = 1 − F₉(%1) = %2").arg(typed, Figure(alpha)),
         REJECTED_WHEN}
         .join(QLatin1Char('\n'));

@@ -218,6 +218,20 @@ TEST_F(ScreensTest, EachCheckTellsItsStatisticItsPValueAndTheAlphaOfTheTypedValu
             EXPECT_EQ(Box(screen, box)->accessibleDescription(), Box(screen, box)->toolTip());
         }
     }
+    // 50 zeros: Z₀ = −0.5·√600, X = 0 and X₀ = 9·5 + 45²/5 = 450, all far in the tails.
+    QWidget& zeros = Reopen(screen, ScreenId::Form4);
+    for (const char* check : {"Command4", "Command5", "Command6"}) Click(zeros, check);
+    EXPECT_EQ(TooltipLines(zeros, "Text7").mid(0, 2),
+              (QStringList{"Z₀ = (promedio − 0.5)·√600 = -12.2474",
+                           "p (dos colas) = 2(1 − Φ(|Z₀|)) < 0.0001"}));
+    EXPECT_EQ(TooltipLines(zeros, "Text11").mid(0, 2),
+              (QStringList{"X = 600·S² = 0.0000 (los límites escritos se dividen entre 600)",
+                           "p (dos colas) = 2·mín(F₄₉(X), 1 − F₄₉(X)) < 0.0001"}));
+    EXPECT_EQ(TooltipLines(zeros, "Text12").mid(0, 2),
+              (QStringList{"X₀ = Σ (O − 5)²/5 = 450.0000", "p = 1 − F₉(X₀) < 0.0001"}));
+    QWidget& linear = Reopen(zeros, ScreenId::Form3);
+    ASSERT_EQ(&linear, &screen);
+
     // The period has no p-value; its short result needs no tooltip.
     EXPECT_TRUE(Box(screen, "Text6")->toolTip().isEmpty());
 
@@ -230,10 +244,13 @@ TEST_F(ScreensTest, EachCheckTellsItsStatisticItsPValueAndTheAlphaOfTheTypedValu
     EXPECT_EQ(TooltipLines(screen, "Text7")[2], "z = 0 implica α = 2(1 − Φ(z)) = 1.0000");
 }
 
-// The p shown in the tooltip, "< 0.0001" as 0.
+// The p shown at the end of the tooltip's line, "< 0.0001" as 0.
 double ShownP(const QString& line) {
-    const QString p = line.section(QStringLiteral(" = "), -1);
-    return p == "< 0.0001" ? 0.0 : p.toDouble();
+    if (line.endsWith(" < 0.0001")) return 0.0;
+    bool number = false;
+    const double p = line.section(QStringLiteral(" = "), -1).toDouble(&number);
+    EXPECT_TRUE(number) << line.toStdString();
+    return p;
 }
 
 // With the table values of an α the verdict is «Se rechaza» exactly when p < α.
