@@ -213,9 +213,17 @@ TEST_F(KeyboardTest, EachTablesEntryWritesTheValuesOfItsAlpha) {
 }
 
 TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
-    for (ScreenId id : {ScreenId::Form3, ScreenId::Form10, ScreenId::Form1}) {
+    // Each screen, and the button that leaves it for the next one.
+    const std::pair<ScreenId, const char*> cases[] = {
+        {ScreenId::Form2, "Command2"}, {ScreenId::Form1, "Command4"},
+        {ScreenId::Form3, "Command1"}, {ScreenId::Form1, "Command8"},
+        {ScreenId::Form10, "Command1"}};
+    for (const auto& [id, leave] : cases) {
         SCOPED_TRACE(ScreenName(id).toStdString());
-        QWidget& screen = OpenActive(id);
+        QWidget& screen = Screen(id);
+        ASSERT_EQ(VisibleScreens(), QStringList{ScreenName(id)});
+        screen.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
         QTest::keyClick(screen.focusWidget(), Qt::Key_F1);
         auto* guide = screen.findChild<QTextBrowser*>("GuideWindow");
         ASSERT_NE(guide, nullptr);
@@ -244,13 +252,10 @@ TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
         EXPECT_EQ(screen.findChildren<QTextBrowser*>("GuideWindow").size(), 1);
         EXPECT_TRUE(guide->isVisible());
         // Leaving the screen takes its guide along: the next screen would block it.
-        if (id == ScreenId::Form1) {
-            Click(screen, "Command9");
-        } else {
-            BackToTitle(screen);
-        }
+        Click(screen, leave);
         EXPECT_FALSE(guide->isVisible());
-        EXPECT_EQ(VisibleScreens(), QStringList{"Form2"});
+        EXPECT_EQ(VisibleScreens().size(), 1);
+        EXPECT_NE(VisibleScreens(), QStringList{ScreenName(id)});
     }
 }
 
