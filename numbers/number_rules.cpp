@@ -43,7 +43,7 @@ long long LeadingDigitExponent(std::string_view number) {
 
 }  // namespace
 
-double TextToNumber(std::string_view text) {
+NumberReading ReadNumber(std::string_view text) {
     std::size_t pos = 0;
     while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) ++pos;
     // The text handed to from_chars keeps a '-' but not a '+', which it refuses.
@@ -61,7 +61,7 @@ double TextToNumber(std::string_view text) {
         hasDigits = hasDigits || decimalsEnd > pos + 1;
         if (hasDigits) pos = decimalsEnd;
     }
-    if (!hasDigits) return 0.0;
+    if (!hasDigits) return {};
 
     // An exponent counts only when digits follow it; "1e" reads as 1.
     if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
@@ -77,12 +77,16 @@ double TextToNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
-        if (LeadingDigitExponent(number) <= 0) return 0.0;
         const double infinity = std::numeric_limits<double>::infinity();
-        return number.front() == '-' ? -infinity : infinity;
+        if (LeadingDigitExponent(number) <= 0)
+            value = 0.0;
+        else
+            value = number.front() == '-' ? -infinity : infinity;
     }
-    return value;
+    return {value, pos};
 }
+
+double TextToNumber(std::string_view text) { return ReadNumber(text).value; }
 
 double RoundHalfEven(double value) {
     const double nearest = std::round(value);  // ties away from zero

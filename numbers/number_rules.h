@@ -3,6 +3,7 @@
 // program uses; all of them ignore the locale.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,6 +15,15 @@
 // a text that begins with no number gives 0. A value too large for a double
 // gives an infinity of its sign; one too small gives 0.
 double TextToNumber(std::string_view text);
+
+// What TextToNumber reads and how many characters of the text it uses, the
+// leading blanks and the sign included; none (used = 0) when the text begins
+// with no number. ReadNumber("1,96") = {1, 1}; ReadNumber(" -2e3x") = {-2000, 5}.
+struct NumberReading {
+    double value = 0.0;
+    std::size_t used = 0;
+};
+NumberReading ReadNumber(std::string_view text);
 
 // The nearest whole number, ties going to the even one (2.5 -> 2, 3.5 -> 4).
 double RoundHalfEven(double value);

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "screens/artwork.h"
 
@@ -12,6 +15,13 @@ void PrepareApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QApplication::setWindowIcon(ProgramIcon());
+    // Qt's own texts (the boxes' edit menus, standard buttons) in Spanish,
+    // whatever the desktop's language: the screens speak Spanish only.
+    auto* qtTexts = new QTranslator(QCoreApplication::instance());
+    if (qtTexts->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qtTexts);
+    }
     // Screens are hidden, never closed; the program ends by "Salir" or by
     // closing the title screen.
     QGuiApplication::setQuitOnLastWindowClosed(false);

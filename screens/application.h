@@ -2,5 +2,6 @@
 #pragma once
 
 // Call right after the QApplication exists: font substitute, names, the
-// icon shared by all screens, and an end that only the screens decide.
+// icon shared by all screens, Qt's own texts in Spanish, and an end that
+// only the screens decide.
 void PrepareApplication();

@@ -1,36 +1,67 @@
 #include "screens/method_screen.h"
 
+#include <QAction>
+#include <QFileInfo>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTime>
+#include <QToolTip>
 #include <QWidget>
 #include <string>
 #include <vector>
 
+#include "analysis/table_values.h"
 #include "export/export_sequence.h"
+#include "numbers/reading_hints.h"
+#include "screens/check_figures.h"
+#include "screens/result_box.h"
 #include "screens/screen_builder.h"
+#include "screens/screen_menu.h"
 #include "screens/sequence_events.h"
+#include "screens/typed_box_hint.h"
 
 namespace {
 
+QPushButton* ButtonOf(QWidget& screen, std::string_view button) {
+    return FindControl<QPushButton>(screen, button);
+}
+
 template <typename Action>
 void OnClick(QWidget& screen, std::string_view button, Action action) {
-    QPushButton* pushButton = FindControl<QPushButton>(screen, button);
+    QPushButton* pushButton = ButtonOf(screen, button);
     QObject::connect(pushButton, &QPushButton::clicked, pushButton, action);
+}
+
+// Enter in any of the boxes does what the button does.
+void EnterPresses(QWidget& screen, std::initializer_list<QLineEdit*> boxes,
+                  std::string_view button) {
+    QPushButton* pushButton = ButtonOf(screen, button);
+    for (QLineEdit* box : boxes) {
+        QObject::connect(box, &QLineEdit::returnPressed, pushButton, &QPushButton::click);
+    }
 }
 
 std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
 
-// A result longer than its box shows its beginning.
-void Write(QLineEdit* box, const std::string& text) {
-    box->setText(QString::fromStdString(text));
-    box->setCursorPosition(0);
-}
+// The result boxes a check writes, owned by the boxes.
+struct CheckBoxes {
+    ResultBox* value;
+    ResultBox* verdict;
 
-void Show(const CheckResult& result, QLineEdit* valueBox, QLineEdit* verdictBox) {
-    Write(valueBox, result.value);
-    Write(verdictBox, result.verdict);
+    void Show(const CheckResult& result, const QString& figures) const {
+        value->Show(result.value, figures);
+        verdict->Show(result.verdict, figures);
+    }
+};
+
+CheckBoxes ResultBoxesOf(QWidget& screen, std::string_view button, QLineEdit* value,
+                         QLineEdit* verdict) {
+    const QString caption = ButtonOf(screen, button)->text();
+    return {new ResultBox(*value, caption), new ResultBox(*verdict, caption)};
 }
 
 // The program's only message box. Its button speaks Spanish too.
@@ -39,6 +70,45 @@ void ShowExportFailure(QWidget& screen, const std::string& failure) {
                     QString::fromStdString(failure), QMessageBox::Ok, &screen);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     box.exec();
+}
+
+// A few seconds' note at the button, no dialog; the button keeps the last one.
+void ShowExportSuccess(QPushButton& button) {
+    const QString path = QFileInfo(ToQString(EXPORT_FILE_NAME)).absoluteFilePath();
+    constexpr int SHOWN_MILLISECONDS = 5000;
+    QToolTip::showText(button.mapToGlobal(QPoint(0, button.height())),
+                       QStringLiteral("Guardado en %1").arg(path), &button, {},
+                       SHOWN_MILLISECONDS);
+    const QString last = QStringLiteral("Último guardado: %1, a las %2")
+                             .arg(path, QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
+    button.setToolTip(last);
+    button.setAccessibleDescription(last);
+}
+
+// «Valores de tablas»: the four table values of an α written into the boxes
+// the checks read, as a student would type them; no check runs.
+void AddTableValuesMenu(QWidget& screen, const RoleTable& roles) {
+    QLineEdit* acceptanceBox = FindControl<QLineEdit>(screen, roles.acceptanceBox);
+    QLineEdit* lowerLimitBox = FindControl<QLineEdit>(screen, roles.lowerLimitBox);
+    QLineEdit* upperLimitBox = FindControl<QLineEdit>(screen, roles.upperLimitBox);
+    QLineEdit* chiTheoreticalBox = FindControl<QLineEdit>(screen, roles.chiTheoreticalBox);
+    auto* menu = new QMenu(QStringLiteral("Valores de tablas"), &screen);
+    for (const auto& [alpha, caption] : {std::pair{0.10, "α = 0.10"}, std::pair{0.05, "α = 0.05"},
+                                         std::pair{0.01, "α = 0.01"}}) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        QObject::connect(action, &QAction::triggered, &screen, [=] {
+            const TableValues values = TableValuesFor(alpha);
+            acceptanceBox->setText(QString::fromStdString(TableValueText(values.z)));
+            lowerLimitBox->setText(QString::fromStdString(TableValueText(values.varianceLower)));
+            upperLimitBox->setText(QString::fromStdString(TableValueText(values.varianceUpper)));
+            chiTheoreticalBox->setText(QString::fromStdString(TableValueText(values.chiSquare)));
+        });
+        if (alpha == 0.05) {
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        }
+    }
+    AddScreenAction(screen, *menu->menuAction());
 }
 
 }  // namespace
@@ -61,34 +131,68 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
     auto* chiResultBox = FindControl<QLineEdit>(screen, roles.chiResultBox);
     GeneratedSequence& sequence = state.sequence;
 
-    OnClick(screen, GENERATE_BUTTON, [&screen, &sequence, list, inputs, generate = table.generate] {
+    auto* period = new ResultBox(*periodBox, ButtonOf(screen, PERIOD_BUTTON)->text());
+    const CheckBoxes mean = ResultBoxesOf(screen, MEAN_TEST_BUTTON, meanBox, meanResultBox);
+    const CheckBoxes variance =
+        ResultBoxesOf(screen, VARIANCE_TEST_BUTTON, varianceBox, varianceResultBox);
+    const CheckBoxes chiSquare =
+        ResultBoxesOf(screen, CHI_SQUARE_BUTTON, chiComputedBox, chiResultBox);
+    const std::vector<ResultBox*> results{period,         mean.value,      mean.verdict,
+                                          variance.value, variance.verdict, chiSquare.value,
+                                          chiSquare.verdict};
+
+    OnClick(screen, GENERATE_BUTTON, [&screen, &sequence, list, inputs, results,
+                                      generate = table.generate] {
         std::vector<std::string> texts;
         for (const QLineEdit* box : inputs) texts.push_back(TextOf(box));
+        const auto earlier = sequence.uniform;
         // The list shows one value per line; its text ends every line in CR LF.
         QString text = QString::fromStdString(generate(texts, sequence));
         list->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        if (sequence.uniform != earlier) {
+            for (ResultBox* result : results) result->MarkComputedFromEarlierSequence();
+        }
         emit SequenceEventsOf(screen).Generated();
     });
-    OnClick(screen, PERIOD_BUTTON, [&sequence, periodBox, counting = table.periodCounting] {
-        Write(periodBox, FindPeriod(sequence, counting));
+    OnClick(screen, PERIOD_BUTTON, [&sequence, period, counting = table.periodCounting] {
+        period->Show(FindPeriod(sequence, counting));
     });
-    OnClick(screen, MEAN_TEST_BUTTON, [&sequence, acceptanceBox, meanBox, meanResultBox] {
-        Show(TestMean(sequence, TextOf(acceptanceBox)), meanBox, meanResultBox);
+    OnClick(screen, MEAN_TEST_BUTTON, [&sequence, acceptanceBox, mean] {
+        const std::string acceptance = TextOf(acceptanceBox);
+        mean.Show(TestMean(sequence, acceptance), MeanFigures(sequence, acceptance));
     });
-    OnClick(screen, VARIANCE_TEST_BUTTON,
-            [&sequence, lowerLimitBox, upperLimitBox, varianceBox, varianceResultBox] {
-                Show(TestVariance(sequence, TextOf(lowerLimitBox), TextOf(upperLimitBox)),
-                     varianceBox, varianceResultBox);
+    OnClick(screen, VARIANCE_TEST_BUTTON, [&sequence, lowerLimitBox, upperLimitBox, variance] {
+        variance.Show(TestVariance(sequence, TextOf(lowerLimitBox), TextOf(upperLimitBox)),
+                      VarianceFigures(sequence));
+    });
+    OnClick(screen, CHI_SQUARE_BUTTON,
+            [&sequence, &counts = state.classCounts, chiTheoreticalBox, chiSquare] {
+                const std::string theoretical = TextOf(chiTheoreticalBox);
+                chiSquare.Show(TestChiSquare(sequence, theoretical, counts),
+                               ChiSquareFigures(sequence, theoretical));
             });
-    OnClick(
-        screen, CHI_SQUARE_BUTTON,
-        [&sequence, &counts = state.classCounts, chiTheoreticalBox, chiComputedBox, chiResultBox] {
-            Show(TestChiSquare(sequence, TextOf(chiTheoreticalBox), counts), chiComputedBox,
-                 chiResultBox);
-        });
-    OnClick(screen, EXPORT_BUTTON, [&screen, &sequence] {
+    QPushButton* exportButton = ButtonOf(screen, EXPORT_BUTTON);
+    OnClick(screen, EXPORT_BUTTON, [&screen, &sequence, exportButton] {
         if (const std::optional<std::string> failure = ExportSequence(sequence)) {
             ShowExportFailure(screen, *failure);
+        } else {
+            ShowExportSuccess(*exportButton);
         }
     });
+
+    for (QLineEdit* input : inputs) WatchTypedBox(*input, ReadingHint);
+    WatchTypedBox(*acceptanceBox, AcceptanceHint);
+    for (QLineEdit* box : {lowerLimitBox, upperLimitBox, chiTheoreticalBox})
+        WatchTypedBox(*box, ReadingHint);
+    for (QLineEdit* input : inputs) EnterPresses(screen, {input}, GENERATE_BUTTON);
+    EnterPresses(screen, {acceptanceBox}, MEAN_TEST_BUTTON);
+    EnterPresses(screen, {lowerLimitBox, upperLimitBox}, VARIANCE_TEST_BUTTON);
+    EnterPresses(screen, {chiTheoreticalBox}, CHI_SQUARE_BUTTON);
+
+    AddTableValuesMenu(screen, roles);
+    QLineEdit* const rightColumn[] = {periodBox,     acceptanceBox,     meanBox,
+                                      meanResultBox, varianceBox,       lowerLimitBox,
+                                      upperLimitBox, varianceResultBox, chiTheoreticalBox,
+                                      chiComputedBox, chiResultBox};
+    AddScreenMenu(screen, rightColumn);
 }

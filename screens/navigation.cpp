@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "screens/guide_window.h"
 #include "screens/method_screen.h"
 #include "screens/screen_builder.h"
 
@@ -82,6 +83,7 @@ void ScreenRegistry::Create(ScreenId id, Slot& slot) {
         slot.state = std::make_unique<MethodState>();
         BindMethodScreen(*slot.window, *method, *slot.state);
     }
+    AddGuideAction(*slot.window);
     slot.window->installEventFilter(frameCloseFilter_.get());
 }
 

@@ -97,8 +97,9 @@ constexpr ScreenTable MENU{.id = ScreenId::Form1,
                            .navigation = FORM1_NAVIGATION,
                            .closesTo = ScreenId::Form2};
 
-// Method screens: the left column (list, inputs, export and return), then
-// the right column (generation and period, mean, variance, chi-square).
+// Method screens: the list and the inputs, the right column (generation and
+// period, mean, variance, chi-square), then the export and return buttons,
+// so that Tab after the last input reaches «Generar Números».
 // The additive screen's own default is 12 pt; Form7 has a line along its top
 // edge; Form8's seed boxes are the members 1 and 2 of their control arrays.
 constexpr ControlRow FORM3_CONTROLS[] = {
@@ -111,8 +112,6 @@ constexpr ControlRow FORM3_CONTROLS[] = {
     Box("Text2", 2760, 4200, 1815, 375, "Valor de c"),
     Label("Label3", "Valor de m", 360, 4920, 1935, 375, 12, "Text3"),
     Box("Text3", 2760, 4920, 1815, 375, "Valor de m"),
-    Button("Command7", "Exportar Datos", 2760, 5640, 1815, 495),
-    Button("Command1", "Regresar", 1200, 6720, 2175, 735, 12),
     Button("Command2", "Generar Números", 6360, 120, 1815, 375),
     Button("Command3", "Encontrar el Período", 6360, 720, 1815, 375),
     Box("Text6", 8760, 720, 1815, 375, "Período"),
@@ -139,6 +138,8 @@ constexpr ControlRow FORM3_CONTROLS[] = {
     Box("Text16", 8760, 6840, 1815, 375, "Chi-Cuadrada calculada"),
     Button("Command6", "Prueba Chi-cuadrada", 6480, 7320, 1815, 375),
     Box("Text12", 8760, 7320, 1815, 375, "Resultado de la prueba chi-cuadrada"),
+    Button("Command7", "Exportar Datos", 2760, 5640, 1815, 495),
+    Button("Command1", "Regresar", 1200, 6720, 2175, 735, 12),
 };
 constexpr std::string_view FORM3_INPUTS[] = {"Text5", "Text1", "Text2", "Text3"};
 
@@ -150,8 +151,6 @@ constexpr ControlRow FORM4_CONTROLS[] = {
     Box("Text1", 2520, 3240, 1815, 375, "Valor de a"),
     Label("Label3", "Valor de m", 120, 3960, 1935, 375, 12, "Text3"),
     Box("Text3", 2520, 3960, 1815, 375, "Valor de m"),
-    Button("Command7", "Exportar", 2520, 4680, 1815, 495),
-    Button("Command1", "Regresar", 1320, 6480, 2175, 735, 12),
     Button("Command2", "Generar Números", 6480, 120, 1815, 375),
     Button("Command3", "Encontrar el Período", 6480, 720, 1815, 375),
     Box("Text6", 8760, 720, 1815, 375, "Período"),
@@ -178,6 +177,8 @@ constexpr ControlRow FORM4_CONTROLS[] = {
     Box("Text16", 8760, 6840, 1815, 375, "Chi-Cuadrada calculada"),
     Button("Command6", "Prueba Chi-cuadrada", 6480, 7320, 1815, 375),
     Box("Text12", 8760, 7320, 1815, 375, "Resultado de la prueba chi-cuadrada"),
+    Button("Command7", "Exportar", 2520, 4680, 1815, 495),
+    Button("Command1", "Regresar", 1320, 6480, 2175, 735, 12),
 };
 constexpr std::string_view FORM4_INPUTS[] = {"Text5", "Text1", "Text3"};
 
@@ -195,8 +196,6 @@ constexpr ControlRow FORM5_CONTROLS[] = {
     Box("Text6", 3840, 5400, 1815, 375, "Quinta semilla", 8.25),
     Label("Label6", "Valor de m:", 120, 6120, 3015, 375, 0, "Text7"),
     Box("Text7", 3840, 6120, 1815, 375, "Valor de m", 8.25),
-    Button("Command1", "Regresar", 600, 6840, 2175, 735, 12),
-    Button("Command7", "Exportar Datos", 3840, 6840, 1815, 495, 8.25),
     Button("Command2", "Generar Números", 6600, 120, 1815, 375, 8.25),
     Button("Command3", "Encontrar el Períìodo", 6600, 720, 1815, 375, 8.25),
     Box("Text8", 8760, 720, 1815, 375, "Período"),
@@ -223,6 +222,8 @@ constexpr ControlRow FORM5_CONTROLS[] = {
     Box("Text16", 8880, 6840, 1815, 375, "Chi-Cuadrada calculada"),
     Button("Command6", "Prueba Chi-cuadrada", 6360, 7320, 2055, 375, 9.75),
     Box("Text12", 8880, 7320, 1815, 375, "Resultado de la prueba chi-cuadrada"),
+    Button("Command7", "Exportar Datos", 3840, 6840, 1815, 495, 8.25),
+    Button("Command1", "Regresar", 600, 6840, 2175, 735, 12),
 };
 constexpr std::string_view FORM5_INPUTS[] = {"Text5", "Text2", "Text1", "Text3", "Text6", "Text7"};
 
@@ -238,8 +239,6 @@ constexpr ControlRow FORM6_CONTROLS[] = {
     Box("Text2", 2640, 4680, 1815, 375, "Valor de c"),
     Label("Label3", "Valor de m:", 240, 5400, 1935, 375, 12, "Text3"),
     Box("Text3", 2640, 5400, 1815, 375, "Valor de m"),
-    Button("Command1", "Regresar", 480, 6600, 2175, 735, 12),
-    Button("Command7", "Exportar", 3600, 6720, 1815, 495),
     Button("Command2", "Generar Números", 6360, 120, 1815, 375),
     Button("Command3", "Encontrar el Período", 6360, 720, 1815, 375),
     Box("Text7", 8760, 720, 1815, 375, "Período"),
@@ -266,6 +265,8 @@ constexpr ControlRow FORM6_CONTROLS[] = {
     Box("Text16", 8760, 6720, 1815, 375, "Chi-Cuadrada calculada"),
     Button("Command6", "Prueba Chi-cuadrada", 6360, 7200, 1815, 375),
     Box("Text12", 8760, 7200, 1815, 375, "Resultado de la prueba chi-cuadrada"),
+    Button("Command7", "Exportar", 3600, 6720, 1815, 495),
+    Button("Command1", "Regresar", 480, 6600, 2175, 735, 12),
 };
 constexpr std::string_view FORM6_INPUTS[] = {"Text5", "Text1", "Text6", "Text2", "Text3"};
 
@@ -274,8 +275,6 @@ constexpr ControlRow FORM7_CONTROLS[] = {
     List("Text4", 240, 120, 3855, 2055, "Números generados"),
     Label("Label4", "Introducir Semilla:", 120, 2640, 1935, 375, 12, "Text5"),
     Box("Text5", 2400, 2640, 1815, 375, "Semilla"),
-    Button("Command7", "Exportar Datos", 2400, 3480, 1815, 495),
-    Button("Command1", "Regresar", 1080, 6480, 2175, 735, 12),
     Button("Command2", "Generar Números", 6480, 240, 1815, 375),
     Button("Command3", "Encontrar el Período", 6480, 840, 1815, 375),
     Box("Text7", 8760, 840, 1815, 375, "Período"),
@@ -302,6 +301,8 @@ constexpr ControlRow FORM7_CONTROLS[] = {
     Box("Text16", 8760, 6960, 1815, 375, "Chi-Cuadrada calculada"),
     Button("Command6", "Prueba Chi-cuadrada", 6480, 7440, 1815, 375),
     Box("Text12", 8760, 7440, 1815, 375, "Resultado de la prueba chi-cuadrada"),
+    Button("Command7", "Exportar Datos", 2400, 3480, 1815, 495),
+    Button("Command1", "Regresar", 1080, 6480, 2175, 735, 12),
 };
 constexpr std::string_view FORM7_INPUTS[] = {"Text5"};
 
@@ -311,8 +312,6 @@ constexpr ControlRow FORM8_CONTROLS[] = {
     Box("Text5", 3720, 2640, 1815, 375, "Primera semilla", 0, 1),
     Label("Label2", "Introducir Segunda Semilla:", 480, 3360, 2415, 375, 0, "Text2"),
     Box("Text2", 3720, 3360, 1815, 375, "Segunda semilla", 0, 2),
-    Button("Command7", "Exportar Datos", 3720, 4080, 1815, 495),
-    Button("Command1", "Regresar", 1080, 6600, 2175, 735, 12),
     Button("Command2", "Generar Números", 6600, 120, 1815, 375),
     Button("Command3", "Encontrar el Peíìodo", 6600, 720, 1815, 375),
     Box("Text7", 8880, 720, 1815, 375, "Período"),
@@ -339,6 +338,8 @@ constexpr ControlRow FORM8_CONTROLS[] = {
     Box("Text16", 8880, 6840, 1815, 375, "Chi-Cuadrada calculada"),
     Button("Command6", "Prueba Chi-cuadrada", 6600, 7320, 1815, 375),
     Box("Text12", 8880, 7320, 1815, 375, "Resultado de la prueba chi-cuadrada"),
+    Button("Command7", "Exportar Datos", 3720, 4080, 1815, 495),
+    Button("Command1", "Regresar", 1080, 6600, 2175, 735, 12),
 };
 constexpr std::string_view FORM8_INPUTS[] = {"Text5", "Text2"};
 
@@ -348,8 +349,6 @@ constexpr ControlRow FORM9_CONTROLS[] = {
     Box("Text5", 2760, 2520, 1815, 375, "Semilla"),
     Label("Label1", "Introducir Constante:", 120, 3600, 2295, 375, 12, "Text1"),
     Box("Text1", 2760, 3600, 1815, 375, "Constante"),
-    Button("Command7", "Exportar Datos", 2760, 4560, 1815, 495),
-    Button("Command1", "Regresar", 1200, 6480, 2175, 735, 12),
     Button("Command2", "Generar Números", 6000, 120, 1815, 375),
     Button("Command3", "Encontrar el Perìodo", 6000, 720, 1815, 375),
     Box("Text7", 8280, 720, 1815, 375, "Período"),
@@ -376,6 +375,8 @@ constexpr ControlRow FORM9_CONTROLS[] = {
     Box("Text16", 8280, 6840, 1815, 375, "Chi-Cuadrada calculada"),
     Button("Command6", "Prueba Chi-cuadrada", 6000, 7320, 1815, 375),
     Box("Text12", 8280, 7320, 1815, 375, "Resultado de la prueba chi-cuadrada"),
+    Button("Command7", "Exportar Datos", 2760, 4560, 1815, 495),
+    Button("Command1", "Regresar", 1200, 6480, 2175, 735, 12),
 };
 constexpr std::string_view FORM9_INPUTS[] = {"Text5", "Text1"};
 
@@ -385,8 +386,6 @@ constexpr ControlRow FORM10_CONTROLS[] = {
     Box("Text5", 2520, 2760, 1815, 375, "Semilla"),
     Label("Label3", "Valor de m:", 120, 3720, 1935, 375, 12, "Text3"),
     Box("Text3", 2520, 3720, 1815, 375, "Valor de m"),
-    Button("Command7", "Exportar Datos", 2520, 4560, 1815, 495),
-    Button("Command1", "Regresar", 1200, 6120, 2175, 735, 12),
     Button("Command2", "Generar Números", 5880, 120, 1815, 375),
     Button("Command3", "Encontrar el Período", 5880, 720, 1815, 375),
     Box("Text7", 8160, 720, 1815, 375, "Período"),
@@ -413,6 +412,8 @@ constexpr ControlRow FORM10_CONTROLS[] = {
     Box("Text16", 8160, 6840, 1815, 375, "Chi-Cuadrada calculada"),
     Button("Command6", "Prueba Chi-cuadrada", 5880, 7320, 1815, 375),
     Box("Text12", 8160, 7320, 1815, 375, "Resultado de la prueba chi-cuadrada"),
+    Button("Command7", "Exportar Datos", 2520, 4560, 1815, 495),
+    Button("Command1", "Regresar", 1200, 6120, 2175, 735, 12),
 };
 constexpr std::string_view FORM10_INPUTS[] = {"Text5", "Text3"};
 

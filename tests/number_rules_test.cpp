@@ -88,6 +88,50 @@ TEST(TextToNumber, ReadsOnlyTheCharactersOfTheView) {
     EXPECT_EQ(TextToNumber(with_nul), 12.0);
 }
 
+struct ReadingCase {
+    std::string text;
+    double value;
+    std::size_t used;
+};
+
+// Counted by hand: the blanks and the sign count, the first character that
+// cannot continue the number does not.
+TEST(ReadNumber, CountsTheCharactersThatTheNumberUses) {
+    const std::vector<ReadingCase> cases = {
+        {"", 0.0, 0},
+        {"   ", 0.0, 0},
+        {"abc", 0.0, 0},
+        {"-", 0.0, 0},
+        {".", 0.0, 0},
+        {"- 5", 0.0, 0},
+        {"7", 7.0, 1},
+        {"  7", 7.0, 3},
+        {"\t7 ", 7.0, 2},
+        {"+3", 3.0, 2},
+        {"1,96", 1.0, 1},
+        {"0,95", 0.0, 1},
+        {"1,000", 1.0, 1},
+        {"5,735", 5.0, 1},
+        {"1.96", 1.96, 4},
+        {"5.", 5.0, 2},
+        {".5x", 0.5, 2},
+        {"12abc", 12.0, 2},
+        {"1.2.3", 1.2, 3},
+        {" -2e3x", -2000.0, 5},
+        {"1e", 1.0, 1},
+        {"1e+", 1.0, 1},
+        {"1.5E+2", 150.0, 6},
+        {"1e999", kInfinity, 5},
+        {"1e-999", 0.0, 6},
+    };
+    for (const ReadingCase& c : cases) {
+        const NumberReading reading = ReadNumber(c.text);
+        EXPECT_EQ(reading.value, c.value) << "text \"" << c.text << "\"";
+        EXPECT_EQ(reading.used, c.used) << "text \"" << c.text << "\"";
+        EXPECT_EQ(TextToNumber(c.text), reading.value) << "text \"" << c.text << "\"";
+    }
+}
+
 struct RoundCase {
     double value;
     double expected;

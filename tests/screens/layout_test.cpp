@@ -32,10 +32,13 @@ QLabel* BuddyOf(QWidget& screen, const QWidget* box) {
     return nullptr;
 }
 
+// The screen's controls; its own windows and menus are not among them.
 std::vector<QWidget*> Controls(QWidget& screen) {
-    const QList<QWidget*> children =
-        screen.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    return {children.begin(), children.end()};
+    std::vector<QWidget*> controls;
+    for (QWidget* child : screen.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!child->isWindow()) controls.push_back(child);
+    }
+    return controls;
 }
 
 TEST_F(ScreensTest, EveryScreenHasItsCaptionAndClientSize) {
@@ -366,7 +369,11 @@ TEST_F(ScreensTest, EveryCaptionFitsItsControlInTheResolvedFont) {
     }
 }
 
-TEST_F(ScreensTest, KeyboardOrderFollowsTheVisualOrder) {
+// The title screen and the menu go in visual order. A method screen goes
+// from the list through the inputs top to bottom to «Generar Números», down
+// the right column, then to the export and to «Regresar»: Tab after the last
+// input and Enter generate, and never export.
+TEST_F(ScreensTest, KeyboardOrderRunsFromTheInputsThroughTheChecksToTheButtons) {
     const auto focusChain = [](QWidget& screen) {
         std::vector<QWidget*> chain;
         for (QWidget* next = screen.nextInFocusChain(); next != &screen;
@@ -385,20 +392,25 @@ TEST_F(ScreensTest, KeyboardOrderFollowsTheVisualOrder) {
     EXPECT_EQ(names(focusChain(Screen(ScreenId::Form1))),
               (QStringList{"Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
                            "Command7", "Command8", "Command9"}));
-    for (ScreenId id : METHOD_SCREENS) {
-        QWidget& screen = Screen(id);
-        std::vector<QWidget*> chain = focusChain(screen);
-        std::vector<QWidget*> visual = chain;
-        const auto place = [&screen](const QWidget* widget) {
-            const bool rightColumn = widget->x() > screen.width() / 2;
-            return std::tuple(rightColumn, widget->y(), widget->x());
-        };
-        std::sort(visual.begin(), visual.end(),
-                  [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
-        EXPECT_EQ(names(chain), names(visual)) << ScreenName(id).toStdString();
+    for (const MethodFacts& facts : MethodScreenFacts()) {
+        QWidget& screen = Screen(facts.id);
+        SCOPED_TRACE(ScreenName(facts.id).toStdString());
+        const std::vector<QWidget*> chain = focusChain(screen);
+        std::vector<QWidget*> rightColumn;
+        std::copy_if(chain.begin(), chain.end(), std::back_inserter(rightColumn),
+                     [&screen](const QWidget* widget) { return widget->x() > screen.width() / 2; });
+        std::sort(rightColumn.begin(), rightColumn.end(), [](const QWidget* a, const QWidget* b) {
+            return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x());
+        });
+        ASSERT_FALSE(rightColumn.empty());
+        EXPECT_EQ(rightColumn.front()->objectName(), "Command2");
+        QStringList expected{"Text4"};
+        for (const InputFacts& input : facts.inputs) expected << input.box;
+        expected << names(rightColumn) << "Command7" << "Command1";
+        EXPECT_EQ(names(chain), expected);
         EXPECT_EQ(chain.size(), screen.findChildren<QLineEdit*>().size() + 8u);
         ASSERT_NE(screen.focusWidget(), nullptr);
-        EXPECT_EQ(screen.focusWidget()->objectName(), "Text5") << ScreenName(id).toStdString();
+        EXPECT_EQ(screen.focusWidget()->objectName(), "Text5");
     }
 }
 

@@ -11,9 +11,15 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "screens/navigation.h"
+
+// Failures show texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 struct MenuEntry {
     const char* button;

@@ -1,0 +1,73 @@
+#include "screens/check_figures.h"
+
+#include <QStringList>
+#include <optional>
+
+#include "analysis/tests.h"
+#include "checks/checks.h"
+#include "numbers/number_rules.h"
+
+namespace {
+
+// The p-values do not depend on α; the tests need one to run.
+constexpr double ANY_ALPHA = 0.05;
+
+// A statistic, or an α as the tables give it, with 4 decimals.
+QString Figure(std::optional<double> value) {
+    return QString::fromStdString(value ? FormatNumber(*value, 4) : std::string("—"));
+}
+
+// "= 0.7939" or "< 0.0001": a p with 4 significant digits.
+QString P(std::optional<double> p) {
+    const QString text = QString::fromStdString(PValueText(p));
+    return text.startsWith(QLatin1Char('<')) ? text : QStringLiteral("= ") + text;
+}
+
+// What the check reads from a typed box: the characters of the number it
+// reads, 0 when there is none.
+QString ReadPart(std::string_view typed) {
+    const NumberReading reading = ReadNumber(typed);
+    if (reading.used == 0) return QStringLiteral("0");
+    return QString::fromUtf8(typed.data(), static_cast<qsizetype>(reading.used)).trimmed();
+}
+
+const QString REJECTED_WHEN = QStringLiteral("Con los valores de tablas de un α, se rechaza cuando p < α.");
+
+}  // namespace
+
+QString MeanFigures(const GeneratedSequence& sequence, std::string_view acceptance) {
+    const TestResult test = MeanTest(CheckedValues(sequence), ANY_ALPHA);
+    const QString z = ReadPart(acceptance);
+    return QStringList{
+        QStringLiteral("Z₀ = (promedio − 0.5)·√600 = %1").arg(Figure(test.statistic)),
+        QStringLiteral("p (dos colas) = 2(1 − Φ(|Z₀|)) %1").arg(P(test.p)),
+        QStringLiteral("z = %1 implica α = 2(1 − Φ(z)) = %2")
+            .arg(z, Figure(NormalImpliedAlpha(TextToNumber(acceptance)))),
+        REJECTED_WHEN}
+        .join(QLatin1Char('\n'));
+}
+
+QString VarianceFigures(const GeneratedSequence& sequence) {
+    const TestResult test = VarianceTest(CheckedValues(sequence), ANY_ALPHA);
+    return QStringList{
+        QStringLiteral("X = 600·S² = %1 (los límites escritos se dividen entre 600)")
+            .arg(Figure(test.statistic)),
+        QStringLiteral("p (dos colas) = 2·mín(F₄₉(X), 1 − F₄₉(X)) %1").arg(P(test.p)),
+        REJECTED_WHEN}
+        .join(QLatin1Char('\n'));
+}
+
+QString ChiSquareFigures(const GeneratedSequence& sequence, std::string_view theoretical) {
+    const TestResult test = ChiSquareTest(CheckedValues(sequence), ANY_ALPHA);
+    const QString typed = ReadPart(theoretical);
+    const std::optional<double> alpha =
+        test.degreesOfFreedom
+            ? ChiSquareImpliedAlpha(TextToNumber(theoretical), *test.degreesOfFreedom)
+            : std::nullopt;
+    return QStringList{
+        QStringLiteral("X₀ = Σ (O − 5)²/5 = %1").arg(Figure(test.statistic)),
+        QStringLiteral("p = 1 − F₉(X₀) %1").arg(P(test.p)),
+        QStringLiteral("%1 implica α = 1 − F₉(%1) = %2").arg(typed, Figure(alpha)),
+        REJECTED_WHEN}
+        .join(QLatin1Char('\n'));
+}

@@ -1,0 +1,81 @@
+#include "screens/result_box.h"
+
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// The width QLineEdit lays its text out in: the style's contents rectangle
+// less its own margin of 2 pixels on each side and 1 for the cursor.
+int TextRoom(const QLineEdit& box) {
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth,
+                                                                 &option, &box)
+                                      : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const QRect contents =
+        box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box)
+            .marginsRemoved(box.textMargins());
+    return contents.width() - 2 * 2 - 1;
+}
+
+bool Fits(const QFont& font, const QString& text, int room) {
+    return QFontMetrics(font).horizontalAdvance(text) <= room;
+}
+
+}  // namespace
+
+QFont FontThatFits(const QLineEdit& box, const QFont& designed, const QString& text) {
+    const int room = TextRoom(box);
+    QFont font = designed;
+    while (!Fits(font, text, room) && font.pointSizeF() > SMALLEST_RESULT_POINTS) {
+        font.setPointSizeF(std::max(SMALLEST_RESULT_POINTS, font.pointSizeF() - 0.25));
+    }
+    return font;
+}
+
+ResultBox::ResultBox(QLineEdit& box, QString button)
+    : QObject(&box),
+      box_(box),
+      button_(std::move(button)),
+      designedFont_(box.font()),
+      designedPalette_(box.palette()) {}
+
+void ResultBox::Show(const std::string& text, const QString& figures) {
+    const QString shown = QString::fromStdString(text);
+    box_.setFont(FontThatFits(box_, designedFont_, shown));
+    box_.setText(shown);
+    box_.setCursorPosition(0);
+    figures_ = figures;
+    holdsResult_ = true;
+    earlierSequence_ = false;
+    Refresh();
+}
+
+void ResultBox::MarkComputedFromEarlierSequence() {
+    if (!holdsResult_) return;
+    earlierSequence_ = true;
+    Refresh();
+}
+
+void ResultBox::Refresh() {
+    QPalette palette = designedPalette_;
+    QStringList notes;
+    if (earlierSequence_) {
+        palette.setColor(QPalette::Text, designedPalette_.color(QPalette::Disabled, QPalette::Text));
+        notes << QStringLiteral("Calculado con la serie anterior: pulse «%1» otra vez").arg(button_);
+    }
+    box_.setPalette(palette);
+    const QString text = box_.text();
+    if (box_.font() != designedFont_ || !Fits(box_.font(), text, TextRoom(box_))) notes << text;
+    if (!figures_.isEmpty()) notes << figures_;
+    const QString tooltip = notes.join(QLatin1Char('\n'));
+    box_.setToolTip(tooltip);
+    box_.setAccessibleDescription(tooltip);
+}

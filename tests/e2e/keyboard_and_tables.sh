@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# The linear screen by keyboard, on the real program under its own X server
+# and window manager: the parameters typed box to box with Tab, then Tab and
+# Enter generate (and export nothing); Ctrl+T writes the table values of
+# α = 0.05, read back through the clipboard; F1 opens the guide beside the
+# modal screen and Escape closes it.
+#
+# Usage: keyboard_and_tables.sh VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE
+set -uo pipefail
+
+if (($# != 2)); then
+    echo "usage: $0 VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE" >&2
+    exit 2
+fi
+program=$(realpath "$1")
+reference=$(realpath "$2")
+screenshot=$PWD/keyboard_and_tables-failure.png # left beside the test's other output
+
+# shellcheck source=x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+# shellcheck source=free_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/free_display.sh"
+# shellcheck source=control_positions.sh
+source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
+require_tools Xvfb openbox xdotool xclip xprop xdpyinfo
+
+workdir=$scratch/work # the program's working directory, where Datos.bdl would go
+mkdir -m 700 "$workdir"
+start_x_server_on_free_display 1280x1024x24
+start_window_manager
+start_program "$workdir" "$program"
+
+wait_until 15 eval '[[ $(visible_windows | wc -l) -ge 1 ]]' || fail "the program showed no window"
+screen=$(visible_windows | head -n 1)
+title=$(xdotool getwindowname "$screen")
+xdotool key Return
+wait_for_screen "Generación de Velmora." "Return on the title screen"
+click_control "${MENU_LINEAL[@]}"
+wait_for_screen " Lineal." "\"Lineal\" on the menu"
+
+# --- The seed box holds the focus: type, Tab, type, ..., then Tab and Enter.
+"$reference" list linear 7 5 3 16 >"$scratch/list.expected" || fail "core_reference failed"
+for value in 7 5 3 16; do
+    xdotool type --delay 15 "$value"
+    xdotool key Tab
+done
+xdotool key Return
+copy_control_text "$scratch/list.shown" "${LINEAR_LIST[@]}"
+if ! cmp -s <(tr -d '\r' <"$scratch/list.expected") <(tr -d '\r' <"$scratch/list.shown"); then
+    diff <(tr -d '\r' <"$scratch/list.expected") <(tr -d '\r' <"$scratch/list.shown") | head -n 20
+    fail "Tab and Enter after the last parameter did not generate the core's list"
+fi
+[[ -e $workdir/Datos.bdl ]] && fail "Tab and Enter after the last parameter exported Datos.bdl"
+
+# --- Ctrl+T: the table values of α = 0.05 in the four boxes the checks read.
+xdotool key ctrl+t
+check_box() {
+    local what=$1 expected=$2
+    shift 2
+    copy_control_text "$scratch/box" "$@"
+    [[ $(<"$scratch/box") == "$expected" ]] ||
+        fail "after Ctrl+T, $what holds \"$(<"$scratch/box")\", expected \"$expected\""
+}
+check_box "Nivel de Aceptación" 1.959964 "${LINEAR_ACCEPTANCE[@]}"
+check_box "Límite Inferior" 31.554916 "${LINEAR_LOWER_LIMIT[@]}"
+check_box "Límite Superior" 70.222414 "${LINEAR_UPPER_LIMIT[@]}"
+check_box "Chi-Cuadrada Teórica" 16.918978 "${LINEAR_CHI_THEORETICAL[@]}"
+
+# --- F1: the guide beside the modal screen; it takes keys, Escape closes it.
+guide_window() {
+    local window
+    for window in $(visible_windows); do
+        [[ $(xdotool getwindowname "$window" 2>/dev/null) == "Guía del estudiante" ]] && echo "$window"
+    done
+}
+xdotool key F1
+wait_until 10 eval 'guide=$(guide_window); [[ -n $guide ]]' || fail "F1 showed no guide window"
+wait_until 5 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$guide" ]]' ||
+    fail "the guide window did not get the keyboard"
+xdotool key Escape
+wait_for_screen " Lineal." "Escape in the guide window"
+
+# --- Back out and end the program.
+click_control "${LINEAR_RETURN[@]}"
+wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\""
+click_control "${MENU_REGRESAR[@]}"
+wait_for_screen "$title" "\"Regresar\" on the menu"
+click_control "${TITLE_SALIR[@]}"
+wait_for_program_end "\"Salir\""
+
+echo "PASS: Tab and Enter generate without exporting; Ctrl+T writes the table values; F1 shows the guide"
