@@ -1,0 +1,72 @@
+#include "lab/visible_text.h"
+
+namespace {
+
+// The length of the UTF-8 sequence that starts at pos, 0 if it is not one.
+std::size_t Utf8Length(std::string_view text, std::size_t pos) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(pos);
+    std::size_t length = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+    else return 0;
+    if (pos + length > text.size()) return 0;
+    for (std::size_t k = 1; k < length; ++k) {
+        if ((byte(pos + k) & 0xC0) != 0x80) return 0;
+    }
+    // No overlong forms, no surrogates, nothing past U+10FFFF.
+    const unsigned char second = byte(pos + 1);
+    if (lead == 0xE0 && second < 0xA0) return 0;
+    if (lead == 0xED && second > 0x9F) return 0;
+    if (lead == 0xF0 && second < 0x90) return 0;
+    if (lead == 0xF4 && second > 0x8F) return 0;
+    return length;
+}
+
+void AppendEscaped(std::string& out, unsigned char byte) {
+    constexpr char HEX[] = "0123456789ABCDEF";
+    out += "\\x";
+    out += HEX[byte >> 4];
+    out += HEX[byte & 0x0F];
+}
+
+}  // namespace
+
+std::string VisibleText(std::string_view text, std::size_t maxCharacters) {
+    std::string out;
+    std::size_t characters = 0;
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (characters == maxCharacters) {
+            out += "…";
+            break;
+        }
+        ++characters;
+        const auto byte = static_cast<unsigned char>(text[pos]);
+        if (byte == '\t') {
+            out += "\\t";
+            ++pos;
+        } else if (byte < 0x20 || byte == 0x7F) {
+            AppendEscaped(out, byte);
+            ++pos;
+        } else if (byte < 0x80) {
+            out += text[pos];
+            ++pos;
+        } else if (const std::size_t length = Utf8Length(text, pos); length > 0) {
+            out.append(text, pos, length);
+            pos += length;
+        } else {
+            AppendEscaped(out, byte);
+            ++pos;
+        }
+    }
+    return out;
+}
+
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}

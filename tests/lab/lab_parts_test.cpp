@@ -1,0 +1,410 @@
+// The parts of velmora-lab called directly: the readers of Datos.bdl and of
+// text files with their messages, the number tokens, and the reading of the
+// arguments.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "lab/command_line.h"
+#include "lab/number_tokens.h"
+#include "lab/value_files.h"
+#include "lab/visible_text.h"
+
+namespace {
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+
+// 50 records written out by hand: " 0", TAB and three blanks, and so on.
+std::string Records(const std::vector<std::string>& records) {
+    std::string bytes;
+    for (std::size_t k = 0; k < 50; ++k) {
+        std::string record = k < records.size() ? records[k] : " 0\t   ";
+        record.resize(6, ' ');
+        bytes += record;
+    }
+    return bytes;
+}
+
+// --------------------------------------------------------------- Datos.bdl
+
+TEST(ReadExportBytes, ReadsEachRecordAsTheProgramsNumberRule) {
+    const ValueFileReading reading = ReadExportBytes(
+        "Datos.bdl", Records({" .4567", " 1\t   ", "-1\t   ", " .02\t ", "-.5\t  ", " 1.5e+", " 1e+26", " 0\t   "}));
+    ASSERT_TRUE(reading.file) << reading.error;
+    EXPECT_TRUE(reading.error.empty());
+    EXPECT_EQ(reading.file->kind, ValueFileKind::Export);
+    const std::vector<double>& v = reading.file->values;
+    ASSERT_EQ(v.size(), 50u);
+    EXPECT_EQ(v[0], 0.4567);
+    EXPECT_EQ(v[1], 1.0);
+    EXPECT_EQ(v[2], -1.0);
+    EXPECT_EQ(v[3], 0.02);
+    EXPECT_EQ(v[4], -0.5);
+    EXPECT_EQ(v[5], 1.5);  // the exponent was cut off with the record
+    EXPECT_EQ(v[6], 1e26);
+    for (std::size_t k = 7; k < 50; ++k) EXPECT_EQ(v[k], 0.0) << k;
+}
+
+struct RefusalCase {
+    const char* name;
+    std::string bytes;
+    std::string message;
+};
+
+TEST(ReadExportBytes, RefusesWhatIsNotFiftyRecordsOfNumbers) {
+    const std::vector<RefusalCase> cases = {
+        {"empty", "", "a.bdl: está vacío"},
+        {"one byte short", Records({}).substr(1), "a.bdl: tiene 299 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
+        {"one byte more", Records({}) + " ", "a.bdl: tiene 301 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
+        {"one byte", "x", "a.bdl: tiene 1 byte; un Datos.bdl tiene 300 (50 registros de 6)"},
+        {"letters", Records({" 0\t   ", " 0\t   ", " 0\t   ", " 0\t   ", " 0\t   ", " 0\t   ", "abcdef"}),
+         "a.bdl, registro 7: «abcdef» no es un número"},
+        {"blanks only", Records({"      "}), "a.bdl, registro 1: «      » no es un número"},
+        {"not a number", Records({" nan\t "}), "a.bdl, registro 1: « nan\\t » no es un número"},
+        {"infinity", Records({" inf\t "}), "a.bdl, registro 1: « inf\\t » no es un número"},
+        {"decimal comma", Records({" 0,5\t "}), "a.bdl, registro 1: « 0,5\\t » no es un número"},
+        {"something after the TAB", Records({" 1\t  x"}), "a.bdl, registro 1: « 1\\t  x» no es un número"},
+        {"control bytes", Records({std::string(" 1\0\n  ", 6)}), "a.bdl, registro 1: « 1\\x00\\x0A  » no es un número"},
+        {"last record", Records(std::vector<std::string>(49, " 0\t   ")) .substr(0, 294) + "-\t    ",
+         "a.bdl, registro 50: «-\\t    » no es un número"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ValueFileReading reading = ReadExportBytes("a.bdl", c.bytes);
+        EXPECT_FALSE(reading.file);
+        EXPECT_EQ(reading.error, c.message);
+    }
+}
+
+// -------------------------------------------------------------- text files
+
+struct TextCase {
+    const char* name;
+    std::string bytes;
+    std::vector<double> values;
+};
+
+TEST(ReadTextValues, ReadsNumbersSeparatedAsTeachersWriteThem) {
+    const std::vector<TextCase> cases = {
+        {"one per line", "0.1\n0.2\n0.3\n", {0.1, 0.2, 0.3}},
+        {"no final line end", "0.1\n0.2", {0.1, 0.2}},
+        {"CR LF", "0.1\r\n0.2\r\n", {0.1, 0.2}},
+        {"blanks and tabs", "  0.1 0.2\t0.3\t\t 0.4  ", {0.1, 0.2, 0.3, 0.4}},
+        {"comma and blank", "0.1, 0.2, 0.3\n0.4,\t0.5", {0.1, 0.2, 0.3, 0.4, 0.5}},
+        {"a comma standing alone", "0.1 , 0.2", {0.1, 0.2}},
+        {"empty lines", "\n\n0.1\n\n\n0.2\n\n", {0.1, 0.2}},
+        {"byte-order mark", "\xEF\xBB\xBF" "0.5 0.25", {0.5, 0.25}},
+        {"signs, exponents, no zero before the point", "-0.5 +0.5 .25 -.75 1e-3 2E2 5.", {-0.5, 0.5, 0.25, -0.75, 0.001, 200, 5}},
+        {"out of the double range", "1e400 -1e400 1e-400", {INF, -INF, 0.0}},
+        {"whole numbers", "0 1 2", {0, 1, 2}},
+    };
+    for (const TextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ValueFileReading reading = ReadTextValues("v.txt", c.bytes);
+        ASSERT_TRUE(reading.file) << reading.error;
+        EXPECT_EQ(reading.file->kind, ValueFileKind::Text);
+        EXPECT_EQ(reading.file->values, c.values);
+    }
+}
+
+TEST(ReadTextValues, RefusesNamingTheLine) {
+    const std::vector<RefusalCase> cases = {
+        {"empty", "", "v.txt: está vacío"},
+        {"only a byte-order mark", "\xEF\xBB\xBF", "v.txt: está vacío"},
+        {"only line ends", "\n\r\n \n", "v.txt: no tiene ningún número"},
+        {"one number", "0.5\n", "v.txt: tiene 1 número; las pruebas necesitan al menos 2"},
+        {"decimal comma", "0.1\n0,5\n", "v.txt, línea 2: «0,5» no es un número (use el punto decimal: 0.5)"},
+        {"comma without blank", "0.1,0.2", "v.txt, línea 1: «0.1,0.2» no es un número"},
+        {"comma before the number", "0.1 ,0.2", "v.txt, línea 1: «,0.2» no es un número"},
+        {"comma at the end", "0.1,\n", "v.txt, línea 1: «0.1,» no es un número"},
+        {"word", "0.1\n0.2\n\nhola 0.3", "v.txt, línea 4: «hola» no es un número"},
+        {"nan", "0.1 nan", "v.txt, línea 1: «nan» no es un número"},
+        {"number with letters", "0.1 0.2x", "v.txt, línea 1: «0.2x» no es un número"},
+        {"incomplete exponent", "0.1 1e", "v.txt, línea 1: «1e» no es un número"},
+        {"two points", "1.2.3 0.1", "v.txt, línea 1: «1.2.3» no es un número"},
+        {"CR inside a line", "0.1\r0.2\n", "v.txt, línea 1: «0.1\\x0D0.2» no es un número"},
+        {"NUL byte", std::string("0.1\n\0", 5), "v.txt, línea 2: «\\x00» no es un número"},
+        {"long word is cut", "0.1 " + std::string(100, 'x'), "v.txt, línea 1: «" + std::string(40, 'x') + "…» no es un número"},
+        {"bytes that are not UTF-8", "0.1 \xFF\xFE", "v.txt, línea 1: «\\xFF\\xFE» no es un número"},
+        {"UTF-8 is kept", "0.1 ñú", "v.txt, línea 1: «ñú» no es un número"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ValueFileReading reading = ReadTextValues("v.txt", c.bytes);
+        EXPECT_FALSE(reading.file);
+        EXPECT_EQ(reading.error, c.message);
+    }
+}
+
+TEST(KindOfName, DatosBdlByItsEnding) {
+    EXPECT_EQ(KindOfName("Datos.bdl"), ValueFileKind::Export);
+    EXPECT_EQ(KindOfName("alumnos/ana.BDL"), ValueFileKind::Export);
+    EXPECT_EQ(KindOfName(".bdl"), ValueFileKind::Export);
+    EXPECT_EQ(KindOfName("datos.txt"), ValueFileKind::Text);
+    EXPECT_EQ(KindOfName("bdl"), ValueFileKind::Text);
+    EXPECT_EQ(KindOfName("-"), ValueFileKind::Text);
+}
+
+// ------------------------------------------------------ files on the disk
+
+class ValueFileOnDisk : public testing::Test {
+protected:
+    void SetUp() override {
+        directory_ = std::filesystem::temp_directory_path() /
+                     ("velmora-lab-parts-" + std::to_string(getpid()) + "-" +
+                      testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(directory_);
+    }
+    void TearDown() override { std::filesystem::remove_all(directory_); }
+    std::string Write(const std::string& name, const std::string& bytes) {
+        const std::string path = (directory_ / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    std::filesystem::path directory_;
+};
+
+TEST_F(ValueFileOnDisk, ReadsBothKindsByName) {
+    const ValueFileReading exported = ReadValueFile(Write("Datos.bdl", Records({" .25\t "})));
+    ASSERT_TRUE(exported.file) << exported.error;
+    EXPECT_EQ(exported.file->kind, ValueFileKind::Export);
+    EXPECT_EQ(exported.file->values.front(), 0.25);
+
+    // The same 300 bytes under another name are a text of 50 numbers.
+    const ValueFileReading text = ReadValueFile(Write("datos.txt", Records({" .25\t "})));
+    ASSERT_TRUE(text.file) << text.error;
+    EXPECT_EQ(text.file->kind, ValueFileKind::Text);
+    EXPECT_EQ(text.file->values, exported.file->values);
+}
+
+TEST_F(ValueFileOnDisk, RefusesWhatCannotBeRead) {
+    const std::string missing = (directory_ / "no.txt").string();
+    EXPECT_EQ(ReadValueFile(missing).error, missing + ": no existe");
+    const std::string underFile = Write("f.txt", "0 1") + "/x.txt";
+    EXPECT_EQ(ReadValueFile(underFile).error, underFile + ": una carpeta de la ruta no existe");
+    EXPECT_EQ(ReadValueFile(directory_.string()).error, directory_.string() + ": es una carpeta, no un archivo");
+    const std::string folderNamedBdl = (directory_ / "x.bdl").string();
+    std::filesystem::create_directory(folderNamedBdl);
+    EXPECT_EQ(ReadValueFile(folderNamedBdl).error, folderNamedBdl + ": es una carpeta, no un archivo");
+    const std::string tooLong = (directory_ / std::string(300, 'n')).string();
+    // The name is shown cut, the reason whole.
+    EXPECT_TRUE(ReadValueFile(tooLong).error.ends_with("n…: el nombre es demasiado largo"))
+        << ReadValueFile(tooLong).error;
+    const std::string bdl = Write("big.bdl", std::string(1000, ' '));
+    EXPECT_EQ(ReadValueFile(bdl).error, bdl + ": tiene 1000 bytes; un Datos.bdl tiene 300 (50 registros de 6)");
+    const std::string empty = Write("empty.bdl", "");
+    EXPECT_EQ(ReadValueFile(empty).error, empty + ": está vacío");
+}
+
+TEST_F(ValueFileOnDisk, RefusesAFileAboveTheLimitWithoutReadingIt) {
+    const std::string path = (directory_ / "huge.txt").string();
+    std::filesystem::resize_file(Write("huge.txt", ""), MAX_FILE_BYTES + 1);
+    EXPECT_EQ(ReadValueFile(path).error, path + ": es demasiado grande (más de 128 MiB)");
+}
+
+// A pipe that nobody writes to ends at once instead of waiting for a writer.
+TEST_F(ValueFileOnDisk, ANamedPipeWithoutWriterDoesNotWait) {
+    const std::string path = (directory_ / "pipe").string();
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_EQ(ReadValueFile(path).error, path + ": está vacío");
+}
+
+// ----------------------------------------------------------- number tokens
+
+TEST(NumberTokens, WholeNumbersAndTheirText) {
+    EXPECT_EQ(NumberLength("-1.5e3x"), 6u);
+    EXPECT_EQ(NumberLength("1e"), 1u);
+    EXPECT_EQ(NumberLength("1e+"), 1u);
+    EXPECT_EQ(NumberLength(".5"), 2u);
+    EXPECT_EQ(NumberLength("-."), 0u);
+    EXPECT_EQ(NumberLength("abc"), 0u);
+    EXPECT_EQ(NumberLength("1,5"), 1u);
+    EXPECT_EQ(NumberLength(" 1"), 0u);
+    EXPECT_EQ(WholeNumber("0.25"), 0.25);
+    EXPECT_EQ(WholeNumber("-7"), -7.0);
+    EXPECT_FALSE(WholeNumber(""));
+    EXPECT_FALSE(WholeNumber("0,25"));
+    EXPECT_FALSE(WholeNumber(" 1"));
+    EXPECT_FALSE(WholeNumber("inf"));
+    EXPECT_EQ(DecimalCommaHint("0,25"), "0.25");
+    EXPECT_FALSE(DecimalCommaHint("0,2,5"));
+    EXPECT_FALSE(DecimalCommaHint("abc"));
+
+    EXPECT_EQ(FullPrecisionText(0.1), "0.1");
+    EXPECT_EQ(FullPrecisionText(-0.5), "-0.5");
+    EXPECT_EQ(FullPrecisionText(2.0), "2");
+    EXPECT_EQ(FullPrecisionText(0.0), "0");
+    EXPECT_EQ(FullPrecisionText(1.0 / 3.0), "0.3333333333333333");
+    EXPECT_EQ(FullPrecisionText(-1.0 / 15.0), "-0.06666666666666667");
+}
+
+TEST(VisibleText, OneLineWhateverTheBytes) {
+    EXPECT_EQ(VisibleText("a\tb\n"), "a\\tb\\x0A");
+    EXPECT_EQ(VisibleText("año"), "año");
+    EXPECT_EQ(VisibleText("\xC3"), "\\xC3");            // a cut sequence
+    EXPECT_EQ(VisibleText("\xC0\x80"), "\\xC0\\x80");    // an overlong form
+    EXPECT_EQ(VisibleText("\xED\xA0\x80"), "\\xED\\xA0\\x80");  // a surrogate
+    EXPECT_EQ(VisibleText("abcdef", 3), "abc…");
+    EXPECT_EQ(CharacterCount("Póker α"), 7u);
+}
+
+// --------------------------------------------------------------- arguments
+
+Command Parse(std::vector<std::string> arguments) { return ParseCommandLine(arguments); }
+
+std::string RefusalOf(std::vector<std::string> arguments) {
+    const Command command = Parse(std::move(arguments));
+    const auto* answer = std::get_if<ImmediateAnswer>(&command);
+    if (answer == nullptr) return "(accepted)";
+    EXPECT_EQ(answer->status, EXIT_BAD_INPUT);
+    EXPECT_TRUE(answer->out.empty());
+    return answer->err;
+}
+
+TEST(ParseCommandLine, Generate) {
+    const Command command = Parse({"generar", "lineal", "7", "5", "3", "16"});
+    const auto* generate = std::get_if<GenerateCommand>(&command);
+    ASSERT_NE(generate, nullptr);
+    EXPECT_EQ(generate->method, Method::Linear);
+    EXPECT_EQ(generate->texts, (std::vector<std::string>{"7", "5", "3", "16"}));
+    EXPECT_EQ(generate->count, 50);
+    EXPECT_EQ(generate->format, ListFormat::List);
+    EXPECT_FALSE(generate->exportPath);
+
+    const Command withOptions =
+        Parse({"generar", "--formato", "json", "aditivo", "3", "7", "--cantidad=1000", "1", "9", "4", "10", "--bdl", "x/Datos.bdl"});
+    const auto* additive = std::get_if<GenerateCommand>(&withOptions);
+    ASSERT_NE(additive, nullptr);
+    EXPECT_EQ(additive->method, Method::Additive);
+    EXPECT_EQ(additive->texts, (std::vector<std::string>{"3", "7", "1", "9", "4", "10"}));
+    EXPECT_EQ(additive->count, 1000);
+    EXPECT_EQ(additive->format, ListFormat::Json);
+    EXPECT_EQ(additive->exportPath, "x/Datos.bdl");
+}
+
+// Texts are kept exactly, whatever they begin with.
+TEST(ParseCommandLine, NegativeNumbersAndOddTextsAreTexts) {
+    const std::vector<std::vector<std::string>> textsCases = {
+        {"-7", "5", "3", "16"},
+        {"-.5", "-1e3", "-0", "-16"},
+        {"1,5", "", " 2", "abc"},
+        {"\x1f", "\x1f-5", "-5x", "-1,5"},
+    };
+    for (const auto& texts : textsCases) {
+        std::vector<std::string> arguments = {"generar", "lineal"};
+        arguments.insert(arguments.end(), texts.begin(), texts.end());
+        const Command command = Parse(arguments);
+        const auto* generate = std::get_if<GenerateCommand>(&command);
+        ASSERT_NE(generate, nullptr) << RefusalOf(arguments);
+        EXPECT_EQ(generate->texts, texts);
+    }
+    // After "--" even option-like texts.
+    const Command ended = Parse({"generar", "cuadrados-medios", "--", "--cantidad"});
+    const auto* generate = std::get_if<GenerateCommand>(&ended);
+    ASSERT_NE(generate, nullptr) << RefusalOf({"generar", "cuadrados-medios", "--", "--cantidad"});
+    EXPECT_EQ(generate->texts, std::vector<std::string>{"--cantidad"});
+    EXPECT_EQ(generate->count, 50);
+}
+
+TEST(ParseCommandLine, TestsAndTables) {
+    const Command command = Parse({"pruebas", "--alfa", "0.01", "a.txt", "-", "Datos.bdl", "--estricto", "--formato", "tsv"});
+    const auto* tests = std::get_if<TestsCommand>(&command);
+    ASSERT_NE(tests, nullptr);
+    EXPECT_EQ(tests->files, (std::vector<std::string>{"a.txt", "-", "Datos.bdl"}));
+    EXPECT_EQ(tests->alpha, 0.01);
+    EXPECT_EQ(tests->format, ReportFormat::Tsv);
+    EXPECT_TRUE(tests->strict);
+
+    // A file named like a command, or like a negative number, is a file.
+    const Command named = Parse({"pruebas", "tablas", "-5.txt"});
+    const auto* odd = std::get_if<TestsCommand>(&named);
+    ASSERT_NE(odd, nullptr) << RefusalOf({"pruebas", "tablas", "-5.txt"});
+    EXPECT_EQ(odd->files, (std::vector<std::string>{"tablas", "-5.txt"}));
+    EXPECT_FALSE(odd->strict);
+    EXPECT_EQ(odd->format, ReportFormat::Text);
+
+    const Command tables = Parse({"tablas", "--alfa=0.1"});
+    ASSERT_NE(std::get_if<TablesCommand>(&tables), nullptr);
+    EXPECT_EQ(std::get<TablesCommand>(tables).alpha, 0.1);
+    EXPECT_EQ(std::get<TablesCommand>(Parse({"tablas"})).alpha, 0.05);
+}
+
+TEST(ParseCommandLine, RefusesInSpanishOnOneLine) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{}, "falta la orden: generar, pruebas o tablas; vea velmora-lab --ayuda"},
+        {{"generate"}, "orden desconocida «generate»; las órdenes son generar, pruebas y tablas"},
+        {{"--foo"}, "opción desconocida «--foo»; vea velmora-lab --ayuda"},
+        {{"generar"}, "falta el método: lineal, multiplicativo, aditivo, cuadratico, cuadrados-medios, "
+                      "productos-medios, multiplicador-constante, bbs"},
+        {{"generar", "Lineal", "7", "5", "3", "16"},
+         "método desconocido «Lineal»; los métodos son lineal, multiplicativo, aditivo, cuadratico, "
+         "cuadrados-medios, productos-medios, multiplicador-constante, bbs"},
+        {{"generar", "lineal", "7", "5", "3"}, "lineal lee 4 textos (semilla, a, c, m); se dieron 3"},
+        {{"generar", "cuadrados-medios"}, "cuadrados-medios lee 1 texto (semilla); se dieron 0"},
+        {{"generar", "bbs", "7"}, "bbs lee 2 textos (semilla, m); se dio 1"},
+        {{"generar", "aditivo", "1", "2", "3", "4", "5", "6", "7"},
+         "aditivo lee 6 textos (cinco semillas, m); se dieron 7"},
+        {{"generar", "lineal", "7", "5", "3", "16", "--cantidad", "0"},
+         "--cantidad debe ser un número entero de 1 a 10000000; se dio «0»"},
+        {{"generar", "lineal", "7", "5", "3", "16", "--cantidad", "2.5"},
+         "--cantidad debe ser un número entero de 1 a 10000000; se dio «2.5»"},
+        {{"generar", "lineal", "7", "5", "3", "16", "--cantidad", "10000001"},
+         "--cantidad debe ser un número entero de 1 a 10000000; se dio «10000001»"},
+        {{"generar", "lineal", "7", "5", "3", "16", "--cantidad", "-5"},
+         "--cantidad debe ser un número entero de 1 a 10000000; se dio «-5»"},
+        {{"generar", "lineal", "7", "5", "3", "16", "--cantidad"}, "a la opción --cantidad le falta su valor"},
+        {{"generar", "lineal", "7", "5", "3", "16", "--formato", "csv"},
+         "--formato: «csv» no es un formato; use lista, tsv, json"},
+        {{"generar", "lineal", "7", "5", "3", "16", "--bdl", ""}, "--bdl necesita una ruta"},
+        {{"generar", "lineal", "7", "5", "3", "16", "-x"}, "opción desconocida «-x»; vea velmora-lab --ayuda"},
+        {{"pruebas"}, "pruebas necesita al menos un archivo (o - para la entrada estándar)"},
+        {{"pruebas", "a.txt", "--alfa", "0,05"}, "--alfa: «0,05» no es un número (use el punto decimal: 0.05)"},
+        {{"pruebas", "a.txt", "--alfa", "1"}, "--alfa debe estar entre 0 y 1, sin incluirlos; se dio 1"},
+        {{"pruebas", "a.txt", "--alfa", "-.5"}, "--alfa debe estar entre 0 y 1, sin incluirlos; se dio -.5"},
+        {{"pruebas", "a.txt", "--formato", "lista"}, "--formato: «lista» no es un formato; use texto, tsv, json"},
+        {{"pruebas", "a.txt", "--cantidad", "5"}, "opción desconocida «--cantidad»; vea velmora-lab --ayuda"},
+        {{"tablas", "--alfa", "0"}, "--alfa debe estar entre 0 y 1, sin incluirlos; se dio 0"},
+        {{"tablas", "x"}, "argumento de más «x»; vea velmora-lab --ayuda"},
+        {{"tablas", "--alfa"}, "a la opción --alfa le falta su valor"},
+    };
+    for (const auto& [arguments, message] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        EXPECT_EQ(RefusalOf(arguments), "velmora-lab: " + message + "\n");
+    }
+}
+
+TEST(ParseCommandLine, HelpAndVersion) {
+    for (const std::vector<std::string>& arguments :
+         std::vector<std::vector<std::string>>{{"--help"}, {"--ayuda"}, {"-h"}}) {
+        const Command command = Parse(arguments);
+        const auto* answer = std::get_if<ImmediateAnswer>(&command);
+        ASSERT_NE(answer, nullptr);
+        EXPECT_EQ(answer->status, EXIT_DONE);
+        EXPECT_TRUE(answer->err.empty());
+        EXPECT_NE(answer->out.find("Uso: velmora-lab"), std::string::npos) << answer->out;
+        for (const char* command : {"generar", "pruebas", "tablas"})
+            EXPECT_NE(answer->out.find(command), std::string::npos) << command;
+    }
+    // A command's help names its own options.
+    const Command generateHelp = Parse({"generar", "--ayuda"});
+    const auto& answer = std::get<ImmediateAnswer>(generateHelp);
+    EXPECT_EQ(answer.status, EXIT_DONE);
+    EXPECT_NE(answer.out.find("--cantidad"), std::string::npos) << answer.out;
+    EXPECT_NE(answer.out.find("--bdl"), std::string::npos) << answer.out;
+
+    const Command version = Parse({"--version"});
+    const auto& versionAnswer = std::get<ImmediateAnswer>(version);
+    EXPECT_EQ(versionAnswer.status, EXIT_DONE);
+    EXPECT_TRUE(versionAnswer.out.starts_with("velmora-lab ")) << versionAnswer.out;
+}
+
+}  // namespace
