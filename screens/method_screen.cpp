@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "export/export_sequence.h"
+#include "screens/analysis_windows.h"
 #include "screens/screen_builder.h"
 #include "screens/sequence_events.h"
 
@@ -91,4 +92,5 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
             ShowExportFailure(screen, *failure);
         }
     });
+    InstallAnalysisWindows(screen, table, state);
 }
