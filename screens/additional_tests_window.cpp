@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "analysis/report.h"
@@ -148,8 +149,16 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
         if (isVisible()) Refresh();
     });
 
+    CloseOnEscape(*this);
+
     Refresh();
-    resize(820, 460);
+    // Room for every row, and for the columns as the first run fills them; a
+    // long reason for «No aplica» may run out of sight, its tooltip holds it.
+    int width = 2 * table_->frameWidth() + std::min(table_->columnWidth(RESULT), 200);
+    for (int column = NAME; column < RESULT; ++column) width += table_->columnWidth(column);
+    table_->setMinimumSize(width, table_->horizontalHeader()->height() +
+                                      table_->verticalHeader()->length() + 2 * table_->frameWidth());
+    adjustSize();
 }
 
 double AdditionalTestsWindow::Alpha() const { return alpha_->currentData().toDouble(); }

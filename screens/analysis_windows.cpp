@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 #include <QWidget>
 
 #include "checks/checks.h"
@@ -28,6 +30,24 @@ QString ShortCaption(std::string_view caption) {
     return ToQString(caption);
 }
 
+// A new window goes beside its screen where the desktop has room for it,
+// on the side it prefers first, so that it covers none of the screen.
+void PlaceBeside(QWidget& window, const QWidget& screen, bool rightFirst) {
+    const QRect desktop = screen.screen()->availableGeometry();
+    const QRect frame = screen.frameGeometry();
+    // The window's own frame is not known before it is shown: leave room for one.
+    const QSize size = window.size() + (frame.size() - screen.size());
+    constexpr int GAP = 8;
+    const int right = frame.right() + 1 + GAP;
+    const int left = frame.left() - GAP - size.width();
+    const bool fitsRight = right + size.width() <= desktop.right() + 1;
+    const bool fitsLeft = left >= desktop.left();
+    if (!fitsRight && !fitsLeft) return;
+    const int x = (rightFirst ? fitsRight : !fitsLeft) ? right : left;
+    const int y = std::clamp(frame.top(), desktop.top(), std::max(desktop.top(), desktop.bottom() + 1 - size.height()));
+    window.move(x, y);
+}
+
 // Owns the screen's two windows: opens each once, and hides and shows the
 // open ones with their screen, so that no window of a screen that is gone
 // stays in front of the next one.
@@ -37,8 +57,8 @@ public:
         screen.installEventFilter(this);
     }
 
-    void OpenTests() { Open(tests_); }
-    void OpenCharts() { Open(charts_); }
+    void OpenTests() { Open(tests_, true); }
+    void OpenCharts() { Open(charts_, false); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &screen_ || event->spontaneous()) return false;
@@ -61,8 +81,11 @@ public:
 
 private:
     template <typename Window>
-    void Open(QPointer<Window>& window) {
-        if (!window) window = new Window(screen_, run_);
+    void Open(QPointer<Window>& window, bool rightFirst) {
+        if (!window) {
+            window = new Window(screen_, run_);
+            PlaceBeside(*window, screen_, rightFirst);
+        }
         window->show();
         window->raise();
         window->activateWindow();
@@ -125,6 +148,14 @@ void ScreenRun::Record() {
 
 QString AnalysisWindowTitle(const char* window, const ScreenRun& run) {
     return QString::fromUtf8(window) + QStringLiteral(" — ") + run.Caption();
+}
+
+void CloseOnEscape(QWidget& window) {
+    auto* close = new QAction(QStringLiteral("Cerrar"), &window);
+    close->setShortcut(Qt::Key_Escape);
+    close->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(close, &QAction::triggered, &window, &QWidget::close);
+    window.addAction(close);
 }
 
 void InstallAnalysisWindows(QWidget& screen, const MethodTable& table, const MethodState& state) {

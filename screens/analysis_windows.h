@@ -56,6 +56,9 @@ private:
 // «Pruebas adicionales — Lineal».
 QString AnalysisWindowTitle(const char* window, const ScreenRun& run);
 
+// Escape closes the window, as it closes a dialog.
+void CloseOnEscape(QWidget& window);
+
 // Gives a bound method screen its two windows: the actions «Pruebas
 // adicionales» (Ctrl+P) and «Gráficas» (Ctrl+G), each opening its window
 // once and raising it afterwards, and the period box's tooltip with the

@@ -470,8 +470,9 @@ ChartsWindow::ChartsWindow(QWidget& screen, ScreenRun& run)
     connect(&run_, &ScreenRun::Changed, this, [this] {
         if (isVisible()) Refresh();
     });
+    CloseOnEscape(*this);
     Refresh();
-    resize(900, 700);
+    resize(880, 680);
 }
 
 void ChartsWindow::showEvent(QShowEvent* event) {
