@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -154,10 +155,11 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     Refresh();
     // Room for every row, and for the columns as the first run fills them; a
     // long reason for «No aplica» may run out of sight, its tooltip holds it.
-    int width = 2 * table_->frameWidth() + std::min(table_->columnWidth(RESULT), 200);
+    int width = 2 * table_->frameWidth() + std::min(table_->columnWidth(RESULT), 360);
     for (int column = NAME; column < RESULT; ++column) width += table_->columnWidth(column);
-    table_->setMinimumSize(width, table_->horizontalHeader()->height() +
-                                      table_->verticalHeader()->length() + 2 * table_->frameWidth());
+    table_->setMinimumSize(width, table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
+                                      table_->horizontalScrollBar()->sizeHint().height() +
+                                      2 * table_->frameWidth());
     adjustSize();
 }
 

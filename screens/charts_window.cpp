@@ -89,13 +89,40 @@ QRectF DrawPanel(QPainter& painter, const QRectF& panel, const QString& title) {
     return panel.adjusted(8, titleHeight + 12, -8, -6);
 }
 
-// Room inside a panel for the plot: tick labels at the left and below, the
-// axis names beside them.
+// A note on what the plot leaves out or marks; each panel's notes stand in
+// one line between its title and its plot.
+struct Note {
+    QString text;
+    QColor colour;
+    bool dashed = false;  // led by a sample of the dashed line it explains
+};
+
+// Room inside a panel for the plot: a line of notes above, tick labels at
+// the left and below, the axis names beside them.
 QRectF PlotArea(const QPainter& painter, const QRectF& room) {
     const QFontMetricsF metrics(painter.font());
     const double left = metrics.horizontalAdvance(QStringLiteral("0.00")) + metrics.height() + 10;
     const double bottom = 2 * metrics.height() + 8;
-    return room.adjusted(left, metrics.height() / 2, -metrics.horizontalAdvance(QStringLiteral("00")) / 2 - 4, -bottom);
+    return room.adjusted(left, 1.5 * metrics.height() + 4, -metrics.horizontalAdvance(QStringLiteral("00")) / 2 - 4,
+                         -bottom);
+}
+
+void DrawNotes(QPainter& painter, const QRectF& room, const std::vector<Note>& notes) {
+    const QFontMetricsF metrics(painter.font());
+    painter.save();
+    double x = room.left() + 4;
+    for (const Note& note : notes) {
+        if (note.dashed) {
+            painter.setPen(QPen(note.colour, 2, Qt::DashLine));
+            painter.drawLine(QPointF(x, room.top() + metrics.height() / 2), QPointF(x + 22, room.top() + metrics.height() / 2));
+            x += 28;
+        }
+        painter.setPen(note.colour);
+        const double width = metrics.horizontalAdvance(note.text);
+        painter.drawText(QRectF(x, room.top(), width + 1, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, note.text);
+        x += width + 18;
+    }
+    painter.restore();
 }
 
 void DrawAxes(QPainter& painter, const Plot& plot, const QString& xName, const QString& yName,
@@ -142,21 +169,6 @@ void DrawAxes(QPainter& painter, const Plot& plot, const QString& xName, const Q
     painter.restore();
 }
 
-// A note in the plot's top right corner, on white so that it stays readable.
-void DrawNote(QPainter& painter, const QRectF& area, const QString& note, const QColor& colour, int line = 0) {
-    const QFontMetricsF metrics(painter.font());
-    const double width = metrics.horizontalAdvance(note) + 8;
-    const QRectF box(area.right() - width - 2, area.top() + 2 + line * (metrics.height() + 4), width,
-                     metrics.height() + 2);
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(255, 255, 255, 230));
-    painter.drawRect(box);
-    painter.setPen(colour);
-    painter.drawText(box, Qt::AlignCenter, note);
-    painter.restore();
-}
-
 QString OutsideNote(double count, const char* what) {
     return QStringLiteral("Fuera de [0, 1]%1: %2").arg(QString::fromUtf8(what)).arg(count);
 }
@@ -181,16 +193,17 @@ void DrawHistogram(QPainter& painter, const QRectF& panel, const ChartData& data
     }
     painter.restore();
     DrawAxes(painter, plot, QStringLiteral("u"), QStringLiteral("Frecuencia"));
+    std::vector<Note> notes;
     if (!data.classes.empty()) {
         const double expected = data.classes.front().expected;
         painter.save();
-        QPen dashed(ORANGE, 2, Qt::DashLine);
-        painter.setPen(dashed);
+        painter.setPen(QPen(ORANGE, 2, Qt::DashLine));
         painter.drawLine(plot.At(0, expected), plot.At(1, expected));
         painter.restore();
-        DrawNote(painter, plot.area, QStringLiteral("Esperado: %1").arg(Number(expected)), ORANGE);
+        notes.push_back({QStringLiteral("esperado por clase: %1").arg(Number(expected)), ORANGE, true});
     }
-    if (data.outsideUnit > 0) DrawNote(painter, plot.area, OutsideNote(data.outsideUnit, ""), INK, 1);
+    if (data.outsideUnit > 0) notes.push_back({OutsideNote(data.outsideUnit, ""), INK});
+    DrawNotes(painter, room, notes);
 }
 
 // A value placed in the unit square; NaN has no place.
@@ -240,9 +253,7 @@ void DrawPairs(QPainter& painter, const QRectF& panel, const ChartData& data) {
     }
     painter.restore();
     DrawAxes(painter, plot, QStringLiteral("uᵢ"), QStringLiteral("uᵢ₊₁"));
-    if (data.outsideUnit > 0) {
-        DrawNote(painter, plot.area, OutsideNote(data.outsideUnit, ", al borde"), INK);
-    }
+    if (data.outsideUnit > 0) DrawNotes(painter, room, {{OutsideNote(data.outsideUnit, ", llevados al borde"), INK}});
 }
 
 void DrawSeries(QPainter& painter, const QRectF& panel, const ChartData& data) {
@@ -294,7 +305,7 @@ void DrawSeries(QPainter& painter, const QRectF& panel, const ChartData& data) {
     }
     painter.restore();
     DrawAxes(painter, plot, QStringLiteral("i"), QStringLiteral("uᵢ"), true);
-    if (notFinite > 0) DrawNote(painter, plot.area, QStringLiteral("Sin valor finito: %1").arg(notFinite), INK);
+    if (notFinite > 0) DrawNotes(painter, room, {{QStringLiteral("Sin valor finito: %1").arg(notFinite), INK}});
 }
 
 // The states as dots: the tail along a line into the ring, the ring as a
@@ -343,7 +354,8 @@ void DrawStates(QPainter& painter, const QRectF& area, const ChartData& data) {
     const auto every = [&](double room, double need) {
         return static_cast<std::size_t>(std::max(1.0, std::ceil(need / std::max(room, 1.0))));
     };
-    const std::size_t ringEvery = every(spacing, metrics.height() + 2);
+    // Beside each other at the ring's top and bottom, names need their width.
+    const std::size_t ringEvery = every(spacing, label + 4);
     const std::size_t tailEvery = every(tailSpacing, label + 4);
     painter.setPen(INK);
     for (std::size_t i = 0; i < points.size() && i < data.states.size(); ++i) {

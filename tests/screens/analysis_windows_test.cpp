@@ -137,6 +137,7 @@ protected:
 
     // The shortcut pressed where the student's focus is on the screen.
     static void PressOnScreen(QWidget& screen, Qt::Key key) {
+        screen.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
         QWidget* focus = screen.focusWidget() ? screen.focusWidget() : &screen;
         QTest::keyClick(focus, key, Qt::ControlModifier);
@@ -187,14 +188,13 @@ TEST_F(AnalysisWindowsTest, EachWindowOpensFromItsShortcutAndFromItsActionOnEver
             EXPECT_EQ(action->shortcutContext(), Qt::WidgetWithChildrenShortcut);
             EXPECT_EQ(window.find(screen), nullptr);
 
-            PressOnScreen(screen, window.key);
+            ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, window.key));
             QWidget* opened = window.find(screen);
             ASSERT_NE(opened, nullptr);
             EXPECT_TRUE(opened->isVisible());
             EXPECT_TRUE(opened->isWindow());
             EXPECT_EQ(opened->parentWidget(), &screen);
-            EXPECT_EQ(opened->windowTitle(),
-                      QString::fromUtf8(window.title) + QString::fromUtf8(title.caption));
+            EXPECT_EQ(Utf8(opened->windowTitle()), std::string(window.title) + title.caption);
 
             // Closed and asked for again, through the action: the same window.
             opened->close();
@@ -222,24 +222,24 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowShowsEveryTestOfTheRunInOrder) {
     for (int column = 0; column < table.columnCount(); ++column) {
         headers << table.horizontalHeaderItem(column)->text();
     }
-    EXPECT_EQ(headers, (QStringList{"Prueba", "Estadístico", "Valor crítico", "p", "Resultado"}));
+    EXPECT_EQ(Utf8(headers.join('|')), "Prueba|Estadístico|Valor crítico|p|Resultado");
     auto* alpha = window.findChild<QComboBox*>(QStringLiteral("alpha"));
     QStringList alphas;
     for (int i = 0; i < alpha->count(); ++i) alphas << alpha->itemText(i);
-    EXPECT_EQ(alphas, (QStringList{"0.10", "0.05", "0.01"}));
-    EXPECT_EQ(alpha->currentText(), "0.05");
+    EXPECT_EQ(Utf8(alphas.join('|')), "0.10|0.05|0.01");
+    EXPECT_EQ(Utf8(alpha->currentText()), "0.05");
     EXPECT_DOUBLE_EQ(window.Alpha(), 0.05);
 
     ASSERT_EQ(table.rowCount(), TEST_NAMES.size());
     for (int row = 0; row < table.rowCount(); ++row) {
         SCOPED_TRACE(Utf8(TEST_NAMES[row]));
-        EXPECT_EQ(Cell(window, row, 0), TEST_NAMES[row]);
+        EXPECT_EQ(Utf8(Cell(window, row, 0)), Utf8(TEST_NAMES[row]));
         // One sentence that names the hypothesis, on every cell of the row.
         const QString tip = table.item(row, 0)->toolTip();
         EXPECT_TRUE(tip.contains("hipótesis")) << Utf8(tip);
         EXPECT_EQ(tip.count('.'), tip.count(QRegularExpression("\\d\\.\\d")) + 1) << Utf8(tip);
         for (int column = 1; column < table.columnCount(); ++column) {
-            EXPECT_EQ(table.item(row, column)->toolTip(), tip);
+            EXPECT_EQ(Utf8(table.item(row, column)->toolTip()), Utf8(tip));
         }
     }
 
@@ -261,21 +261,21 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowShowsEveryTestOfTheRunInOrder) {
         ASSERT_TRUE(number) << Utf8(Cell(window, test.row, 1));
         // Six decimals against the figures' five or six significant digits.
         EXPECT_NEAR(shown, test.statistic, 5e-6 + 5e-6 * std::abs(test.statistic));
-        EXPECT_EQ(Cell(window, test.row, 4), test.result);
+        EXPECT_EQ(Utf8(Cell(window, test.row, 4)), test.result);
     }
     // χ²(0.95; 2) for poker, χ²(0.95; 8) for series, z(0.975) for the runs.
-    EXPECT_EQ(Cell(window, 6, 2), "5.991465");
-    EXPECT_EQ(Cell(window, 7, 2), "15.507313");
-    EXPECT_EQ(Cell(window, 4, 2), "1.959964");
+    EXPECT_EQ(Utf8(Cell(window, 6, 2)), "5.991465");
+    EXPECT_EQ(Utf8(Cell(window, 7, 2)), "15.507313");
+    EXPECT_EQ(Utf8(Cell(window, 4, 2)), "1.959964");
     // The variance's two limits, χ²(0.025; 49) and χ²(0.975; 49).
     EXPECT_TRUE(Cell(window, 1, 2).contains("31.554916")) << Utf8(Cell(window, 1, 2));
     EXPECT_TRUE(Cell(window, 1, 2).contains("70.222414")) << Utf8(Cell(window, 1, 2));
-    EXPECT_EQ(CycleLineOf(window), "Ciclo: cola 0, ciclo 30");
+    EXPECT_EQ(Utf8(CycleLineOf(window)), "Ciclo: cola 0, ciclo 30");
 
     // At α = 0.01 the critical values follow.
     alpha->setCurrentIndex(2);
     EXPECT_DOUBLE_EQ(window.Alpha(), 0.01);
-    EXPECT_EQ(Cell(window, 4, 2), "2.575829");
+    EXPECT_EQ(Utf8(Cell(window, 4, 2)), "2.575829");
 }
 
 // Lineal with seed 0, a 1, c 1, m 51 lists 0.02, 0.04, …, 1.00: uniform
@@ -285,31 +285,31 @@ TEST_F(AnalysisWindowsTest, TheTeachingExamplePassesTheChecksAndFailsTheIndepend
     ActionOf(screen, "Pruebas adicionales")->trigger();
     AdditionalTestsWindow& window = *TestsWindowOf(screen);
     // Mean 0.51, S² = 0.085 (X = 51), classes 4, 5, …, 5, 6 (X₀ = 0.4).
-    for (int row : {0, 1, 2, 3}) EXPECT_EQ(Cell(window, row, 4), "No se rechaza") << row;
+    for (int row : {0, 1, 2, 3}) EXPECT_EQ(Utf8(Cell(window, row, 4)), "No se rechaza") << row;
     EXPECT_NEAR(Cell(window, 1, 1).toDouble(), 51.0, 1e-6);
     EXPECT_NEAR(Cell(window, 2, 1).toDouble(), 0.4, 1e-6);
     // One run up; two runs about the mean; 24 gaps of 0 against 12, 6, 6.
-    for (int row : {4, 5, 7, 8}) EXPECT_EQ(Cell(window, row, 4), "Se rechaza") << row;
+    for (int row : {4, 5, 7, 8}) EXPECT_EQ(Utf8(Cell(window, row, 4)), "Se rechaza") << row;
     EXPECT_NEAR(Cell(window, 8, 1).toDouble(), 24.0, 1e-6);
-    EXPECT_EQ(CycleLineOf(window), "Ciclo: cola 0, ciclo 51");
+    EXPECT_EQ(Utf8(CycleLineOf(window)), "Ciclo: cola 0, ciclo 51");
 }
 
 TEST_F(AnalysisWindowsTest, BothWindowsFollowEveryNewGeneration) {
     QWidget& screen = Generate(ScreenId::Form3, {"302", "40", "13", "33"});
-    PressOnScreen(screen, Qt::Key_P);
-    PressOnScreen(screen, Qt::Key_G);
+    ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, Qt::Key_P));
+    ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, Qt::Key_G));
     AdditionalTestsWindow& tests = *TestsWindowOf(screen);
     ChartsWindow& charts = *ChartsWindowOf(screen);
     ChartsView& view = *charts.findChild<ChartsView*>();
-    EXPECT_EQ(CycleLineOf(tests), "Ciclo: cola 0, ciclo 30");
-    EXPECT_EQ(Cell(tests, 6, 4), "Se rechaza");
+    EXPECT_EQ(Utf8(CycleLineOf(tests)), "Ciclo: cola 0, ciclo 30");
+    EXPECT_EQ(Utf8(Cell(tests, 6, 4)), "Se rechaza");
     ASSERT_EQ(view.Data().values.size(), 50u);
-    // x(1) = (40·302 + 13) mod 33 = 3.
-    EXPECT_DOUBLE_EQ(view.Data().values[0], 3.0 / 32.0);
+    // x(1) = (40·302 + 13) mod 33 = 12093 − 366·33 = 15.
+    EXPECT_DOUBLE_EQ(view.Data().values[0], 15.0 / 32.0);
 
     // The screen still holds the focus for the next run.
     TypeAndGenerate(screen, ScreenId::Form3, {"7", "5", "3", "16"});
-    EXPECT_EQ(CycleLineOf(tests), "Ciclo: cola 0, ciclo 16");
+    EXPECT_EQ(Utf8(CycleLineOf(tests)), "Ciclo: cola 0, ciclo 16");
     EXPECT_DOUBLE_EQ(view.Data().values[0], 6.0 / 15.0);
     EXPECT_EQ(view.Data().cycle.length, 16u);
     const GeneratedSequence& sequence = Screens().State(ScreenId::Form3)->sequence;
@@ -321,14 +321,14 @@ TEST_F(AnalysisWindowsTest, BothWindowsFollowEveryNewGeneration) {
     TypeAndGenerate(screen, ScreenId::Form3, {"302", "40", "13", "33"});
     ActionOf(screen, "Pruebas adicionales")->trigger();
     ActionOf(screen, "Gráficas")->trigger();
-    EXPECT_EQ(CycleLineOf(tests), "Ciclo: cola 0, ciclo 30");
-    EXPECT_DOUBLE_EQ(view.Data().values[0], 3.0 / 32.0);
+    EXPECT_EQ(Utf8(CycleLineOf(tests)), "Ciclo: cola 0, ciclo 30");
+    EXPECT_DOUBLE_EQ(view.Data().values[0], 15.0 / 32.0);
 }
 
 TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
     const std::vector<const char*> typed = {"302", "40", "13", "33"};
     QWidget& screen = Generate(ScreenId::Form3, typed);
-    PressOnScreen(screen, Qt::Key_P);
+    ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, Qt::Key_P));
     AdditionalTestsWindow& window = *TestsWindowOf(screen);
     QClipboard& clipboard = *QApplication::clipboard();
 
@@ -341,21 +341,21 @@ TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
     ASSERT_FALSE(copied.contains('\r'));
     const QStringList lines = copied.split('\n');
     ASSERT_GE(lines.size(), 1 + 4 + 1 + 1 + 10 + 1 + 1 + 50);
-    EXPECT_EQ(lines[0], "Método\tLineal");
-    EXPECT_EQ(lines[1], "Parámetro\tIntroducir Semilla:\t302");
-    EXPECT_EQ(lines[2], "Parámetro\tValor de a\t40");
-    EXPECT_EQ(lines[3], "Parámetro\tValor de c\t13");
-    EXPECT_EQ(lines[4], "Parámetro\tValor de m\t33");
-    EXPECT_EQ(lines[5], "α\t0.05");
-    EXPECT_EQ(lines[6], "Prueba\tEstadístico\tValor crítico\tp\tResultado");
+    EXPECT_EQ(Utf8(lines[0]), "Método\tLineal");
+    EXPECT_EQ(Utf8(lines[1]), "Parámetro\tIntroducir Semilla:\t302");
+    EXPECT_EQ(Utf8(lines[2]), "Parámetro\tValor de a\t40");
+    EXPECT_EQ(Utf8(lines[3]), "Parámetro\tValor de c\t13");
+    EXPECT_EQ(Utf8(lines[4]), "Parámetro\tValor de m\t33");
+    EXPECT_EQ(Utf8(lines[5]), "α\t0.05");
+    EXPECT_EQ(Utf8(lines[6]), "Prueba\tEstadístico\tValor crítico\tp\tResultado");
     for (int row = 0; row < 10; ++row) {
         const QStringList fields = lines[7 + row].split('\t');
         ASSERT_EQ(fields.size(), 5) << Utf8(lines[7 + row]);
-        EXPECT_EQ(fields[0], TEST_NAMES[row]);
-        EXPECT_EQ(fields[4], Cell(window, row, 4).section(':', 0, 0));
+        EXPECT_EQ(Utf8(fields[0]), Utf8(TEST_NAMES[row]));
+        EXPECT_EQ(Utf8(fields[4]), Utf8(Cell(window, row, 4).section(':', 0, 0)));
     }
-    EXPECT_EQ(lines[17], "Ciclo\t0\t30");
-    EXPECT_EQ(lines[18], "Valores");
+    EXPECT_EQ(Utf8(lines[17]), "Ciclo\t0\t30");
+    EXPECT_EQ(Utf8(lines[18]), "Valores");
     const GeneratedSequence& sequence = Screens().State(ScreenId::Form3)->sequence;
     for (int i = 1; i <= 50; ++i) {
         const QStringList fields = lines[18 + i].split('\t');
@@ -387,7 +387,7 @@ TEST_F(AnalysisWindowsTest, TheWindowsStayUsableWhileTheirModalScreenIsShown) {
     const std::vector<const char*> typed = {"302", "40", "13", "33"};
     QWidget& screen = Generate(ScreenId::Form3, typed);
     ASSERT_EQ(QApplication::activeModalWidget(), &screen);
-    PressOnScreen(screen, Qt::Key_P);
+    ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, Qt::Key_P));
     AdditionalTestsWindow& tests = *TestsWindowOf(screen);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tests));
 
@@ -407,7 +407,7 @@ TEST_F(AnalysisWindowsTest, TheWindowsStayUsableWhileTheirModalScreenIsShown) {
               BuildReport(ExpectedReport(ScreenId::Form3, "Lineal", typed, 0.05), ','));
 
     // The charts' button opens Qt's file dialog, in the working directory.
-    PressOnScreen(screen, Qt::Key_G);
+    ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, Qt::Key_G));
     ChartsWindow& charts = *ChartsWindowOf(screen);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&charts));
     QString folder, file;
@@ -422,8 +422,8 @@ TEST_F(AnalysisWindowsTest, TheWindowsStayUsableWhileTheirModalScreenIsShown) {
                         dialog.reject();
                     });
     EXPECT_TRUE(opened);
-    EXPECT_EQ(folder, QDir::current().absolutePath());
-    EXPECT_EQ(file, "graficas.png");
+    EXPECT_EQ(Utf8(folder), Utf8(QDir::current().absolutePath()));
+    EXPECT_EQ(Utf8(file), "graficas.png");
     EXPECT_EQ(QApplication::activeModalWidget(), &screen);
 }
 
@@ -461,11 +461,11 @@ TEST_F(AnalysisWindowsTest, ThePeriodBoxTellsTheCycleAfterEveryPeriodSearch) {
         SCOPED_TRACE(ScreenName(cycle.screen).toStdString());
         QWidget& screen = Generate(cycle.screen, cycle.typed);
         QLineEdit* periodBox = Box(screen, FactsOf(cycle.screen).periodBox);
-        EXPECT_EQ(periodBox->toolTip(), "");
+        EXPECT_EQ(Utf8(periodBox->toolTip()), "");
         Click(screen, "Command3");
-        EXPECT_EQ(periodBox->text(), cycle.periodText);
-        EXPECT_EQ(periodBox->toolTip(), QString::fromUtf8(cycle.tooltip));
-        EXPECT_EQ(periodBox->accessibleDescription(), QString::fromUtf8(cycle.tooltip));
+        EXPECT_EQ(Utf8(periodBox->text()), cycle.periodText);
+        EXPECT_EQ(Utf8(periodBox->toolTip()), cycle.tooltip);
+        EXPECT_EQ(Utf8(periodBox->accessibleDescription()), cycle.tooltip);
         Click(screen, "Command1");
         Click(Screen(ScreenId::Form1), "Command9");
     }
@@ -486,7 +486,8 @@ TEST_F(AnalysisWindowsTest, TheChartsShowTheCoresClassesAndSaveAsOnePicture) {
 
     QTemporaryDir directory;
     const QString path = directory.filePath(QStringLiteral("graficas.png"));
-    EXPECT_EQ(charts.SavePicture(path), std::nullopt);
+    const std::optional<QString> saveFailure = charts.SavePicture(path);
+    EXPECT_FALSE(saveFailure.has_value()) << Utf8(saveFailure.value_or(QString()));
     const QImage saved(path);
     ASSERT_FALSE(saved.isNull());
     const qreal ratio = view.devicePixelRatioF();
@@ -518,7 +519,7 @@ TEST_F(AnalysisWindowsTest, TheChartsShowTheCoresClassesAndSaveAsOnePicture) {
     EXPECT_TRUE(folder->contains("es una carpeta")) << Utf8(*folder);
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
+    EXPECT_TRUE(file.readAll() == before);
 }
 
 TEST_F(AnalysisWindowsTest, AFailedSaveFromTheDialogWarnsInSpanishAndKeepsTheWindow) {
@@ -533,8 +534,9 @@ TEST_F(AnalysisWindowsTest, AFailedSaveFromTheDialogWarnsInSpanishAndKeepsTheWin
                     [&](QWidget& modal) {
                         if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) {
                             asked = true;
-                            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(target);
-                            dialog->accept();
+                            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                            name->setText(target);
+                            QTest::keyClick(name, Qt::Key_Return);
                         } else if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
                             warning = box->text();
                             button = box->button(QMessageBox::Ok)->text();
@@ -544,7 +546,7 @@ TEST_F(AnalysisWindowsTest, AFailedSaveFromTheDialogWarnsInSpanishAndKeepsTheWin
     EXPECT_TRUE(asked);
     EXPECT_TRUE(warning.startsWith("No se guardó la imagen.")) << Utf8(warning);
     EXPECT_TRUE(warning.contains("no existe")) << Utf8(warning);
-    EXPECT_EQ(button, "Aceptar");
+    EXPECT_EQ(Utf8(button), "Aceptar");
     EXPECT_TRUE(charts.isVisible());
     EXPECT_FALSE(QFileInfo::exists(target));
 }
