@@ -34,18 +34,6 @@ SCREEN=" Lineal."
 TESTS="Pruebas adicionales — Lineal"
 CHARTS="Gráficas — Lineal"
 
-# Prints the id of the program's viewable window captioned $1.
-shown_window_named() {
-    local window
-    for window in $(visible_windows); do
-        if [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; then
-            echo "$window"
-            return 0
-        fi
-    done
-    return 1
-}
-
 # The captions of the program's viewable windows, sorted, one per line.
 shown_captions() {
     local window
