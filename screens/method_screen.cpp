@@ -19,6 +19,7 @@
 #include "numbers/reading_hints.h"
 #include "screens/check_figures.h"
 #include "screens/result_box.h"
+#include "screens/analysis_windows.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_menu.h"
 #include "screens/sequence_events.h"
@@ -179,6 +180,7 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
             ShowExportSuccess(*exportButton);
         }
     });
+    InstallAnalysisWindows(screen, table, state);
 
     for (QLineEdit* input : inputs) WatchTypedBox(*input, ReadingHint);
     WatchTypedBox(*acceptanceBox, AcceptanceHint);

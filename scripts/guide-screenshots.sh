@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Takes the pictures of the student guide (docs/guia.md) from the real
-# program: the title screen, the menu, and the linear screen after a
-# generation and the four checks. Runs the program under an X server and a
+# program: the title screen, the menu, the linear screen after a
+# generation and the four checks, and the windows «Pruebas adicionales» and
+# «Gráficas» of the teaching example. Runs the program under an X server and a
 # window manager of its own, drives it with xdotool and takes each picture
 # of the program's window alone. Builds nothing.
 #
 # Usage: scripts/guide-screenshots.sh BUILD_DIR [OUTPUT_DIR]
 #   BUILD_DIR   a build directory that holds app/velmora (./test.sh makes build/)
-#   OUTPUT_DIR  where titulo.png, menu.png and lineal.png go; docs/img by default
+#   OUTPUT_DIR  where titulo.png, menu.png, lineal.png, pruebas-adicionales.png
+#               and graficas.png go; docs/img by default
 set -uo pipefail
 
 repository=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -81,6 +83,26 @@ click_control "${LINEAR_VARIANCE_TEST[@]}"
 type_into 16.919 "${LINEAR_CHI_THEORETICAL[@]}"
 click_control "${LINEAR_CHI_SQUARE[@]}"
 capture "$output/lineal.png"
+
+# --- The teaching example, seed 0, a 1, c 1, m 51, in the two windows of
+# the screen: each captured while it is the one in front.
+linear=$screen
+type_into 0 "${LINEAR_SEED[@]}"
+type_into 1 "${LINEAR_A[@]}"
+type_into 1 "${LINEAR_C[@]}"
+type_into 51 "${LINEAR_M[@]}"
+click_control "${LINEAR_GENERATE[@]}"
+for window in "Pruebas adicionales — Lineal:ctrl+p:pruebas-adicionales" "Gráficas — Lineal:ctrl+g:graficas"; do
+    IFS=: read -r caption keys file <<<"$window"
+    wait_until 10 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$linear" ]]' ||
+        fail "the linear screen did not get the keyboard back"
+    xdotool key "$keys"
+    wait_until 10 eval 'screen=$(shown_window_named "$caption")' || fail "\"$caption\" did not open"
+    capture "$output/$file.png"
+    xdotool key Escape
+    wait_until 10 eval '! shown_window_named "$caption" >/dev/null' || fail "\"$caption\" did not close"
+    screen=$linear
+done
 
 # --- Back the way a student leaves: Regresar, Regresar, Salir.
 click_control "${LINEAR_RETURN[@]}"

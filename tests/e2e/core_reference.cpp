@@ -2,8 +2,11 @@
 // end-to-end test can hold the program's screens against it.
 //
 // Usage: core_reference list|export METHOD [TEXT...]
+//        core_reference report METHOD CAPTION [LABEL TEXT]...
 //   list    the text of the method's list, CR LF line ends included
 //   export  the bytes that exporting that run writes to Datos.bdl
+//   report  the text of «Copiar informe» at α = 0.05 for that run, with the
+//           method's CAPTION and each box's LABEL beside its TEXT
 // METHOD is one of the names in the table below; the TEXTs are what the user
 // types into the method's boxes, top to bottom.
 #include <cstdio>
@@ -11,34 +14,56 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/report.h"
+#include "checks/checks.h"
 #include "export/export_sequence.h"
+#include "generators/cycle.h"
 #include "generators/generators.h"
 
 namespace {
 
-struct Method {
+struct NamedMethod {
     std::string_view name;
     Generator generate;
+    Method method;
 };
 
-constexpr Method METHODS[] = {
-    {"linear", GenerateLinear},
-    {"multiplicative", GenerateMultiplicative},
-    {"additive", GenerateAdditive},
-    {"quadratic", GenerateQuadratic},
-    {"middle-square", GenerateMiddleSquare},
-    {"middle-product", GenerateMiddleProduct},
-    {"constant-multiplier", GenerateConstantMultiplier},
-    {"blum-blum-shub", GenerateBlumBlumShub},
+constexpr NamedMethod METHODS[] = {
+    {"linear", GenerateLinear, Method::Linear},
+    {"multiplicative", GenerateMultiplicative, Method::Multiplicative},
+    {"additive", GenerateAdditive, Method::Additive},
+    {"quadratic", GenerateQuadratic, Method::Quadratic},
+    {"middle-square", GenerateMiddleSquare, Method::MiddleSquare},
+    {"middle-product", GenerateMiddleProduct, Method::MiddleProduct},
+    {"constant-multiplier", GenerateConstantMultiplier, Method::ConstantMultiplier},
+    {"blum-blum-shub", GenerateBlumBlumShub, Method::BlumBlumShub},
 };
 
 int Usage() {
-    std::fputs("usage: core_reference list|export METHOD [TEXT...]\nmethods:", stderr);
-    for (const Method& method : METHODS) {
+    std::fputs("usage: core_reference list|export METHOD [TEXT...]\n"
+               "       core_reference report METHOD CAPTION [LABEL TEXT]...\nmethods:",
+               stderr);
+    for (const NamedMethod& method : METHODS) {
         std::fprintf(stderr, " %.*s", static_cast<int>(method.name.size()), method.name.data());
     }
     std::fputs("\n", stderr);
     return 2;
+}
+
+// The report of the run that the typed texts make, as the window copies it.
+std::string Report(const NamedMethod& method, int argc, char** argv) {
+    ReportInput input;
+    input.method = argv[3];
+    std::vector<std::string> texts;
+    for (int i = 4; i + 1 < argc; i += 2) {
+        input.parameters.push_back({argv[i], argv[i + 1]});
+        texts.emplace_back(argv[i + 1]);
+    }
+    GeneratedSequence sequence;
+    method.generate(texts, sequence);
+    input.values = CheckedValues(sequence);
+    input.cycle = FindCycle(method.method, texts);
+    return BuildReport(input);
 }
 
 }  // namespace
@@ -49,17 +74,23 @@ int main(int argc, char** argv) {
     }
     const std::string_view output = argv[1];
     const std::string_view name = argv[2];
-    if (output != "list" && output != "export") {
+    const bool report = output == "report";
+    if (output != "list" && output != "export" && !(report && argc >= 4 && argc % 2 == 0)) {
         return Usage();
     }
-    for (const Method& method : METHODS) {
+    for (const NamedMethod& method : METHODS) {
         if (method.name != name) {
             continue;
         }
-        const std::vector<std::string> texts(argv + 3, argv + argc);
-        GeneratedSequence sequence;
-        const std::string list = method.generate(texts, sequence);
-        const std::string bytes = output == "list" ? list : ExportBytes(sequence);
+        std::string bytes;
+        if (report) {
+            bytes = Report(method, argc, argv);
+        } else {
+            const std::vector<std::string> texts(argv + 3, argv + argc);
+            GeneratedSequence sequence;
+            const std::string list = method.generate(texts, sequence);
+            bytes = output == "list" ? list : ExportBytes(sequence);
+        }
         // Binary-exact: the list keeps its CR LF, the export its TABs.
         return std::fwrite(bytes.data(), 1, bytes.size(), stdout) == bytes.size() ? 0 : 1;
     }

@@ -191,3 +191,16 @@ copy_control_text() {
         fail "nothing reached the clipboard from the box at $*"
     clipboard >"$out"
 }
+
+# Prints the id of the program's viewable window captioned $1, shown beside
+# its screen (the windows «Pruebas adicionales» and «Gráficas»).
+shown_window_named() {
+    local window
+    for window in $(visible_windows); do
+        if [[ $(xdotool getwindowname "$window" 2>/dev/null) == "$1" ]]; then
+            echo "$window"
+            return 0
+        fi
+    done
+    return 1
+}

@@ -1,0 +1,200 @@
+#include "screens/additional_tests_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "analysis/report.h"
+#include "analysis/table_values.h"
+#include "analysis/tests.h"
+#include "screens/analysis_windows.h"
+
+namespace {
+
+constexpr double ALPHAS[] = {0.10, 0.05, 0.01};
+constexpr int DEFAULT_ALPHA = 1;
+
+enum Column { NAME, STATISTIC, CRITICAL, P, RESULT, COLUMN_COUNT };
+
+// What each row tests and what it holds true, in RunAllTests' order.
+constexpr std::array<const char*, 10> EXPLANATIONS = {
+    "Compara el promedio de los valores con 0.5; hipótesis: la media de la distribución es 0.5.",
+    "Compara la varianza de los valores con 1/12; hipótesis: la varianza de la distribución es "
+    "1/12, la de la uniforme en [0, 1].",
+    "Cuenta los valores en diez clases de ancho 0.1 contra los esperados; hipótesis: los valores se "
+    "reparten uniformemente en [0, 1].",
+    "Mide la mayor distancia entre la distribución acumulada de los valores y la de la uniforme; "
+    "hipótesis: los valores provienen de la uniforme en [0, 1].",
+    "Cuenta las corridas de subidas y bajadas entre valores consecutivos; hipótesis: los valores "
+    "son independientes.",
+    "Cuenta las corridas de valores por encima y por debajo de 0.5; hipótesis: los valores son "
+    "independientes.",
+    "Clasifica los tres primeros decimales de cada valor en todos distintos, un par o una tercia; "
+    "hipótesis: los dígitos salen como en números independientes y uniformes.",
+    "Cuenta los pares de valores consecutivos en las nueve celdas de una cuadrícula de 3 × 3; "
+    "hipótesis: los pares se reparten uniformemente, como en valores independientes.",
+    "Mide los huecos, cuántos valores fuera de [0, 0.5] hay entre dos que caen dentro; hipótesis: "
+    "los huecos tienen la distribución geométrica de valores independientes.",
+    "Mide la correlación entre cada valor y el siguiente; hipótesis: los valores consecutivos no "
+    "están correlacionados.",
+};
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString CriticalText(const TestResult& result) {
+    if (result.lowerCritical) {
+        return Text(TableValueText(result.lowerCritical)) + QStringLiteral(" – ") +
+               Text(TableValueText(result.critical));
+    }
+    return Text(TableValueText(result.critical));
+}
+
+QString ResultText(const TestResult& result) {
+    QString text = Text(DecisionText(result.decision));
+    if (!result.reason.empty()) text += QStringLiteral(": ") + Text(result.reason);
+    return text;
+}
+
+// Red for a rejection and green for none, dark enough to read on white.
+QColor ResultColour(Decision decision) {
+    switch (decision) {
+        case Decision::Rejected: return QColor(0xb0, 0x00, 0x20);
+        case Decision::NotRejected: return QColor(0x00, 0x6b, 0x2e);
+        case Decision::NotApplicable: break;
+    }
+    return QColor(0x55, 0x55, 0x55);
+}
+
+QString CycleLine(const CycleSearch& search) {
+    if (search.outcome == CycleSearch::Outcome::Found) {
+        return QStringLiteral("Ciclo: cola %1, ciclo %2").arg(search.tail).arg(search.length);
+    }
+    return QStringLiteral("Ciclo: ") + Text(CycleDescription(search));
+}
+
+}  // namespace
+
+AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
+    : QWidget(&screen, Qt::Window), run_(run) {
+    setObjectName(QStringLiteral("AdditionalTestsWindow"));
+    setWindowTitle(AnalysisWindowTitle("Pruebas adicionales", run));
+
+    auto* alphaLabel = new QLabel(QStringLiteral("Nivel de significancia α:"), this);
+    alpha_ = new QComboBox(this);
+    alpha_->setObjectName(QStringLiteral("alpha"));
+    for (double alpha : ALPHAS) alpha_->addItem(QString::number(alpha, 'f', 2), alpha);
+    alpha_->setCurrentIndex(DEFAULT_ALPHA);
+    alphaLabel->setBuddy(alpha_);
+
+    table_ = new QTableWidget(0, COLUMN_COUNT, this);
+    table_->setObjectName(QStringLiteral("tests"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("Prueba"), QStringLiteral("Estadístico"),
+                                       QStringLiteral("Valor crítico"), QStringLiteral("p"),
+                                       QStringLiteral("Resultado")});
+    table_->setAccessibleName(QStringLiteral("Resultados de las pruebas"));
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setWordWrap(false);
+    table_->horizontalHeader()->setStretchLastSection(true);
+
+    cycle_ = new QLabel(this);
+    cycle_->setObjectName(QStringLiteral("cycle"));
+    cycle_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto* copy = new QPushButton(QStringLiteral("Copiar informe"), this);
+    copy->setObjectName(QStringLiteral("copyReport"));
+    copy->setToolTip(QStringLiteral("Copia el informe con punto decimal, separado por tabuladores (Ctrl+C)"));
+    auto* copyWithComma = new QPushButton(QStringLiteral("Copiar con coma decimal"), this);
+    copyWithComma->setObjectName(QStringLiteral("copyReportWithComma"));
+    copyWithComma->setToolTip(QStringLiteral("Copia el mismo informe con coma decimal, para hojas de cálculo en español"));
+
+    auto* alphaRow = new QHBoxLayout;
+    alphaRow->addWidget(alphaLabel);
+    alphaRow->addWidget(alpha_);
+    alphaRow->addStretch();
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(copy);
+    buttonRow->addWidget(copyWithComma);
+    buttonRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(alphaRow);
+    layout->addWidget(table_, 1);
+    layout->addWidget(cycle_);
+    layout->addLayout(buttonRow);
+
+    // Ctrl+C anywhere in the window copies the whole report, also from the table.
+    auto* copyAction = new QAction(QStringLiteral("Copiar informe"), this);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyAction);
+
+    connect(alpha_, &QComboBox::currentIndexChanged, this, &AdditionalTestsWindow::Refresh);
+    connect(copy, &QPushButton::clicked, this, [this] { CopyReport('.'); });
+    connect(copyWithComma, &QPushButton::clicked, this, [this] { CopyReport(','); });
+    connect(copyAction, &QAction::triggered, this, [this] { CopyReport('.'); });
+    connect(&run_, &ScreenRun::Changed, this, [this] {
+        if (isVisible()) Refresh();
+    });
+
+    CloseOnEscape(*this);
+
+    Refresh();
+    // Room for every row, and for the columns as the first run fills them; a
+    // long reason for «No aplica» may run out of sight, its tooltip holds it.
+    int width = 2 * table_->frameWidth() + std::min(table_->columnWidth(RESULT), 360);
+    for (int column = NAME; column < RESULT; ++column) width += table_->columnWidth(column);
+    table_->setMinimumSize(width, table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
+                                      table_->horizontalScrollBar()->sizeHint().height() +
+                                      2 * table_->frameWidth());
+    adjustSize();
+}
+
+double AdditionalTestsWindow::Alpha() const { return alpha_->currentData().toDouble(); }
+
+void AdditionalTestsWindow::showEvent(QShowEvent* event) {
+    // A hidden window skipped the generations since it was closed.
+    Refresh();
+    QWidget::showEvent(event);
+}
+
+void AdditionalTestsWindow::Refresh() {
+    const std::vector<TestResult> results = RunAllTests(run_.Values(), Alpha());
+    table_->setRowCount(static_cast<int>(results.size()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const TestResult& result = results[static_cast<std::size_t>(row)];
+        const QString cells[COLUMN_COUNT] = {Text(result.name), Text(TableValueText(result.statistic)),
+                                             CriticalText(result), Text(PValueText(result.p)),
+                                             ResultText(result)};
+        QString explanation = static_cast<std::size_t>(row) < EXPLANATIONS.size()
+                                  ? QString::fromUtf8(EXPLANATIONS[static_cast<std::size_t>(row)])
+                                  : QString();
+        if (!result.reason.empty()) explanation += QStringLiteral("\nNo aplica: ") + Text(result.reason);
+        for (int column = 0; column < COLUMN_COUNT; ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            item->setToolTip(explanation);
+            if (column != NAME && column != RESULT) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (column == RESULT) item->setForeground(ResultColour(result.decision));
+            table_->setItem(row, column, item);
+        }
+    }
+    table_->resizeColumnsToContents();
+    cycle_->setText(CycleLine(run_.Cycle()));
+}
+
+void AdditionalTestsWindow::CopyReport(char decimalPoint) {
+    QApplication::clipboard()->setText(Text(BuildReport(run_.Report(Alpha()), decimalPoint)));
+}

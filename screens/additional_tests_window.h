@@ -1,0 +1,34 @@
+// «Pruebas adicionales»: the ten tests of the core on a method screen's run
+// at a chosen significance level, the cycle of its states, and the report
+// for the clipboard.
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QTableWidget;
+class ScreenRun;
+
+class AdditionalTestsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A window of the screen's own (so that the screen's modality leaves it
+    // usable) that follows every generation of the run.
+    AdditionalTestsWindow(QWidget& screen, ScreenRun& run);
+
+    // The chosen α: 0.10, 0.05 (at first) or 0.01.
+    double Alpha() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Refresh();
+    void CopyReport(char decimalPoint);
+
+    ScreenRun& run_;
+    QComboBox* alpha_;
+    QTableWidget* table_;
+    QLabel* cycle_;
+};

@@ -1,0 +1,67 @@
+// The two windows that look further into a method screen's run,
+// «Pruebas adicionales» and «Gráficas», and the run they read: the screen's
+// values, the texts typed for them and the cycle of their states.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "analysis/report.h"
+#include "generators/cycle.h"
+#include "screens/control_table.h"
+#include "screens/navigation.h"
+
+class QLineEdit;
+class QWidget;
+
+// What a method screen last generated, recorded when «Generar Números» ran.
+// Changed() follows every generation.
+class ScreenRun : public QObject {
+    Q_OBJECT
+public:
+    ScreenRun(QWidget& screen, const MethodTable& table, const MethodState& state);
+
+    // The screen's caption without its leading blank or final point: «Lineal».
+    QString Caption() const { return caption_; }
+    // The 50 values that the screen's checks read.
+    std::span<const double> Values() const;
+    // Each input box's label caption with the text it held at the last
+    // generation; the texts are empty before the first one, whose 50 zeros
+    // no typed text produced.
+    const std::vector<ReportParameter>& Parameters() const { return parameters_; }
+    // The tail and cycle of the run's states, searched once per generation.
+    const CycleSearch& Cycle();
+    // Everything «Copiar informe» writes, at the significance level α.
+    ReportInput Report(double alpha);
+
+signals:
+    void Changed();
+
+private:
+    void Record();
+
+    const MethodTable& table_;
+    const MethodState& state_;
+    QString caption_;
+    std::vector<QLineEdit*> inputs_;
+    std::vector<ReportParameter> parameters_;
+    std::vector<std::string> texts_;
+    std::optional<CycleSearch> cycle_;
+};
+
+// «Pruebas adicionales — Lineal».
+QString AnalysisWindowTitle(const char* window, const ScreenRun& run);
+
+// Escape closes the window, as it closes a dialog.
+void CloseOnEscape(QWidget& window);
+
+// Gives a bound method screen its two windows: the actions «Pruebas
+// adicionales» (Ctrl+P) and «Gráficas» (Ctrl+G), each opening its window
+// once and raising it afterwards, and the period box's tooltip with the
+// cycle of the run after every period search. The windows go and come back
+// with their screen.
+void InstallAnalysisWindows(QWidget& screen, const MethodTable& table, const MethodState& state);

@@ -1,0 +1,71 @@
+// «Gráficas»: four pictures of a method screen's run, drawn from what the
+// core computes for it: the chi-square check's classes, the consecutive
+// pairs over the series test's grid, the values in order, and the cycle of
+// the generator's states.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/tests.h"
+#include "generators/cycle.h"
+
+class QPushButton;
+class ScreenRun;
+
+// Everything the four panels show, taken from the core once per generation.
+struct ChartData {
+    std::vector<double> values;
+    std::vector<ClassCount> classes;  // the chi-square check's ten, in order
+    double outsideUnit = 0;           // values outside [0, 1] (NaN too): in no class
+    std::vector<ClassCount> cells;    // the series test's nine, row by row
+    CycleSearch cycle;
+    std::string cycleDescription;
+    std::vector<std::string> states;  // the tail's states, then the ring's; empty when unknown
+};
+
+ChartData ChartDataOf(ScreenRun& run);
+
+// The four panels, «Histograma», «Pares consecutivos», «Serie» and «Ciclo»,
+// in a two-by-two grid on white.
+class ChartsView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChartsView(QWidget* parent);
+    void Show(ChartData data);
+    const ChartData& Data() const { return data_; }
+    // What the view shows, at its own size and device pixel ratio.
+    QImage Picture();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ChartData data_;
+};
+
+class ChartsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A window of the screen's own that follows every generation of the run.
+    ChartsWindow(QWidget& screen, ScreenRun& run);
+
+    // Writes the four panels to the PNG file at path, replacing it only when
+    // the whole picture is written; on failure, the reason in Spanish.
+    std::optional<QString> SavePicture(const QString& path);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Refresh();
+    // «Guardar imagen…»: Qt's own file dialog, then the picture or a warning.
+    void AskAndSave();
+
+    ScreenRun& run_;
+    ChartsView* view_;
+};

@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Runs the real program under its own X server and window manager, generates
+# on the linear screen, opens «Pruebas adicionales» with Ctrl+P and copies its
+# report with Ctrl+C, and holds the clipboard against the report the core
+# builds for the same typed values; then generates again with the window open
+# and copies again. Ctrl+G opens «Gráficas» beside the modal screen, Escape
+# closes the windows, and «Regresar» takes any open one away with the screen.
+#
+# Usage: analysis_windows.sh VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE
+set -uo pipefail
+
+if (($# != 2)); then
+    echo "usage: $0 VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE" >&2
+    exit 2
+fi
+program=$(realpath "$1")
+reference=$(realpath "$2")
+screenshot=$PWD/analysis_windows-failure.png # left beside the test's other output
+
+# shellcheck source=x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+# shellcheck source=control_positions.sh
+source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
+require_tools Xvfb openbox xdotool xclip xprop xdpyinfo
+
+workdir=$scratch/work
+mkdir -m 700 "$workdir"
+# Wide enough for a window on each side of the screen.
+start_x_server 2560x1440x24
+start_window_manager
+start_program "$workdir" "$program"
+
+SCREEN=" Lineal."
+TESTS="Pruebas adicionales — Lineal"
+CHARTS="Gráficas — Lineal"
+
+# The captions of the program's viewable windows, sorted, one per line.
+shown_captions() {
+    local window
+    for window in $(visible_windows); do
+        xdotool getwindowname "$window" 2>/dev/null
+        echo
+    done | sed '/^$/d' | sort
+}
+
+# Waits for the windows captioned as the arguments to be exactly the ones
+# shown, after the action $1.
+wait_for_windows() {
+    local action=$1 expected
+    shift
+    expected=$(printf '%s\n' "$@" | sort)
+    wait_until 10 eval '[[ $(shown_captions) == "$expected" ]]' && return 0
+    fail "after $action, expected the windows:$(printf ' "%s"' "$@"); shown: $(shown_captions | tr '\n' '|')"
+}
+
+# Waits for the window $1 to hold the keyboard focus.
+wait_for_focus() {
+    wait_until 10 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]' ||
+        fail "the window \"$(xdotool getwindowname "$1")\" did not get the keyboard focus"
+}
+
+# Presses Ctrl+C in the window $1 and compares the clipboard with the
+# core's report for the linear screen's texts given after it.
+copy_and_check_report() {
+    local window=$1 what=$2
+    shift 2
+    "$reference" report linear Lineal "Introducir Semilla:" "$1" "Valor de a" "$2" \
+        "Valor de c" "$3" "Valor de m" "$4" >"$scratch/report.expected" ||
+        fail "core_reference could not build the report"
+    printf 'nothing copied yet' >"$scratch/sentinel"
+    xclip -selection clipboard -i "$scratch/sentinel" </dev/null >/dev/null 2>&1
+    wait_for_focus "$window"
+    xdotool key ctrl+c
+    wait_until 5 eval '[[ $(clipboard) != "nothing copied yet" ]]' ||
+        fail "$what: Ctrl+C put nothing on the clipboard"
+    clipboard >"$scratch/report.shown"
+    if ! cmp -s "$scratch/report.expected" "$scratch/report.shown"; then
+        echo "--- $what: core's report (<) against the clipboard (>):"
+        diff "$scratch/report.expected" "$scratch/report.shown" | head -n 20
+        fail "$what: the copied report is not the core's"
+    fi
+}
+
+# --- To the linear screen and a first run: seed 302, a 40, c 13, m 33.
+wait_until 15 eval '[[ $(visible_windows | wc -l) -ge 1 ]]' || fail "the program showed no window"
+screen=$(visible_windows | head -n 1)
+title=$(xdotool getwindowname "$screen")
+xdotool key Return
+wait_for_screen "Generación de Velmora." "Return on the title screen"
+click_control "${MENU_LINEAL[@]}"
+wait_for_screen "$SCREEN" "\"Lineal\" on the menu"
+linear=$screen
+type_into 302 "${LINEAR_SEED[@]}"
+type_into 40 "${LINEAR_A[@]}"
+type_into 13 "${LINEAR_C[@]}"
+type_into 33 "${LINEAR_M[@]}"
+click_control "${LINEAR_GENERATE[@]}"
+
+# --- Ctrl+P on the screen: the window opens beside it and takes the keys.
+xdotool key ctrl+p
+wait_for_windows "Ctrl+P on \"$SCREEN\"" "$SCREEN" "$TESTS"
+tests=$(shown_window_named "$TESTS")
+copy_and_check_report "$tests" "first run" 302 40 13 33
+# The report holds the run's true cycle: 30 states from the first.
+grep -qx $'Ciclo\t0\t30' "$scratch/report.shown" || fail "the report lacks the line \"Ciclo 0 30\""
+
+# --- A new run while the window is open: the window follows it.
+screen=$linear
+type_into 7 "${LINEAR_SEED[@]}"
+type_into 5 "${LINEAR_A[@]}"
+type_into 3 "${LINEAR_C[@]}"
+type_into 16 "${LINEAR_M[@]}"
+click_control "${LINEAR_GENERATE[@]}"
+xdotool windowactivate "$tests" 2>/dev/null
+copy_and_check_report "$tests" "second run" 7 5 3 16
+grep -qx $'Ciclo\t0\t16' "$scratch/report.shown" || fail "the report lacks the line \"Ciclo 0 16\""
+
+# --- Ctrl+G on the screen opens the charts too; Escape closes each window.
+xdotool windowactivate "$linear" 2>/dev/null
+wait_for_focus "$linear"
+xdotool key ctrl+g
+wait_for_windows "Ctrl+G on \"$SCREEN\"" "$SCREEN" "$TESTS" "$CHARTS"
+charts=$(shown_window_named "$CHARTS")
+wait_for_focus "$charts"
+xdotool key Escape
+wait_for_windows "Escape in \"$CHARTS\"" "$SCREEN" "$TESTS"
+
+# --- «Regresar» takes the open window away with its screen, and coming
+# back brings it again.
+screen=$linear
+click_control "${LINEAR_RETURN[@]}"
+wait_for_screen "Generación de Velmora." "\"Regresar\" on \"$SCREEN\" with \"$TESTS\" open"
+click_control "${MENU_LINEAL[@]}"
+wait_for_windows "\"Lineal\" on the menu again" "$SCREEN" "$TESTS"
+tests=$(shown_window_named "$TESTS")
+xdotool windowactivate "$tests" 2>/dev/null
+wait_for_focus "$tests"
+xdotool key Escape
+wait_for_windows "Escape in \"$TESTS\"" "$SCREEN"
+
+# --- Out the way a student leaves: Regresar, Regresar, Salir.
+wait_for_screen "$SCREEN" "closing the windows"
+click_control "${LINEAR_RETURN[@]}"
+wait_for_screen "Generación de Velmora." "\"Regresar\" on \"$SCREEN\""
+click_control "${MENU_REGRESAR[@]}"
+wait_for_screen "$title" "\"Regresar\" on the menu"
+click_control "${TITLE_SALIR[@]}"
+wait_for_program_end "\"Salir\""
+
+echo "PASS: Ctrl+P, Ctrl+C and Ctrl+G on the linear screen: the copied reports are the core's"

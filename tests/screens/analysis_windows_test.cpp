@@ -1,0 +1,554 @@
+// The windows «Pruebas adicionales» and «Gráficas» of the method screens:
+// how they open, what they show of the screen's run, the report they copy,
+// the picture they save, and that the modal screen leaves them usable.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QWindow>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "analysis/report.h"
+#include "generators/cycle.h"
+#include "method_screen_facts.h"
+#include "screen_fixture.h"
+#include "screens/additional_tests_window.h"
+#include "screens/charts_window.h"
+
+namespace {
+
+const MethodFacts& FactsOf(ScreenId id) {
+    for (const MethodFacts& facts : MethodScreenFacts()) {
+        if (facts.id == id) return facts;
+    }
+    throw std::logic_error("not a method screen");
+}
+
+// Each screen's caption as its windows' titles end.
+struct TitleCase {
+    ScreenId screen;
+    const char* caption;
+};
+const TitleCase TITLES[] = {
+    {ScreenId::Form3, "Lineal"},
+    {ScreenId::Form4, "Congruencial Multiplicativo"},
+    {ScreenId::Form5, "Congruencial Aditivo"},
+    {ScreenId::Form6, "Congruencial Cuadrático"},
+    {ScreenId::Form7, "Cuadrados Medios"},
+    {ScreenId::Form8, "Productos Medios"},
+    {ScreenId::Form9, "Multiplicador Constante"},
+    {ScreenId::Form10, "Blum, Blum y Shub"},
+};
+
+// The rows in the order the window lists them.
+const QStringList TEST_NAMES = {"Medias",
+                                "Varianza",
+                                "Chi-cuadrada",
+                                "Kolmogorov-Smirnov",
+                                "Corridas arriba y abajo",
+                                "Corridas arriba y abajo de la media",
+                                "Póker",
+                                "Series",
+                                "Huecos",
+                                "Autocorrelación"};
+
+QAction* ActionOf(QWidget& screen, const QString& text) {
+    for (QAction* action : screen.actions()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
+}
+
+AdditionalTestsWindow* TestsWindowOf(QWidget& screen) {
+    return screen.findChild<AdditionalTestsWindow*>();
+}
+ChartsWindow* ChartsWindowOf(QWidget& screen) { return screen.findChild<ChartsWindow*>(); }
+
+QTableWidget* TableOf(AdditionalTestsWindow& window) {
+    return window.findChild<QTableWidget*>(QStringLiteral("tests"));
+}
+QString Cell(AdditionalTestsWindow& window, int row, int column) {
+    const QTableWidgetItem* item = TableOf(window)->item(row, column);
+    return item ? item->text() : QString();
+}
+QString CycleLineOf(AdditionalTestsWindow& window) {
+    return window.findChild<QLabel*>(QStringLiteral("cycle"))->text();
+}
+QPushButton* ButtonOf(QWidget& window, const char* name) {
+    return window.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+// A click that goes the way a user's does, through the window system, where
+// a modal window blocks every window it does not own.
+void ClickThroughWindowSystem(QWidget& control) {
+    QWindow* window = control.window()->windowHandle();
+    ASSERT_NE(window, nullptr);
+    const QPoint at = window->mapFromGlobal(control.mapToGlobal(control.rect().center()));
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// Runs action and hands every modal widget that shows meanwhile (the file
+// dialog, a warning) to handle, which must close it.
+void WhileModalsShow(const std::function<void()>& action, const std::function<void(QWidget&)>& handle) {
+    QTimer watcher;
+    QPointer<QWidget> last;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != last && modal->isVisible() &&
+            (qobject_cast<QFileDialog*>(modal) || qobject_cast<QMessageBox*>(modal))) {
+            last = modal;
+            handle(*modal);
+        }
+    });
+    watcher.start(20);
+    action();
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+class AnalysisWindowsTest : public ScreensTest {
+protected:
+    // Opens the screen from the title screen and types and generates its run.
+    QWidget& Generate(ScreenId id, const std::vector<const char*>& texts) {
+        QWidget& screen = OpenFromTitle(id);
+        TypeAndGenerate(screen, id, texts);
+        return screen;
+    }
+
+    void TypeAndGenerate(QWidget& screen, ScreenId id, const std::vector<const char*>& texts) {
+        const MethodFacts& facts = FactsOf(id);
+        for (std::size_t i = 0; i < texts.size(); ++i) Type(screen, facts.inputs[i].box, texts[i]);
+        Click(screen, "Command2");
+    }
+
+    // The shortcut pressed where the student's focus is on the screen.
+    static void PressOnScreen(QWidget& screen, Qt::Key key) {
+        screen.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+        QWidget* focus = screen.focusWidget() ? screen.focusWidget() : &screen;
+        QTest::keyClick(focus, key, Qt::ControlModifier);
+    }
+
+    // What «Copiar informe» must hold, built here from the screen's own
+    // values, the labels of its layout and the texts typed.
+    ReportInput ExpectedReport(ScreenId id, const char* caption, const std::vector<const char*>& texts,
+                               double alpha) {
+        const MethodFacts& facts = FactsOf(id);
+        ReportInput input;
+        input.method = caption;
+        typed_.assign(texts.begin(), texts.end());
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            input.parameters.push_back({facts.inputs[i].caption, texts[i]});
+        }
+        input.alpha = alpha;
+        input.values = std::span<const double>(Screens().State(id)->sequence.uniform).subspan(1, 50);
+        input.cycle = FindCycle(FindMethodTable(id)->method, typed_);
+        return input;
+    }
+
+private:
+    std::vector<std::string> typed_;
+};
+
+TEST_F(AnalysisWindowsTest, EachWindowOpensFromItsShortcutAndFromItsActionOnEveryScreen) {
+    struct WindowCase {
+        Qt::Key key;
+        const char* action;
+        const char* title;
+        std::function<QWidget*(QWidget&)> find;
+    };
+    const WindowCase windows[] = {
+        {Qt::Key_P, "Pruebas adicionales", "Pruebas adicionales — ",
+         [](QWidget& screen) -> QWidget* { return TestsWindowOf(screen); }},
+        {Qt::Key_G, "Gráficas", "Gráficas — ",
+         [](QWidget& screen) -> QWidget* { return ChartsWindowOf(screen); }},
+    };
+    for (const TitleCase& title : TITLES) {
+        SCOPED_TRACE(ScreenName(title.screen).toStdString());
+        QWidget& screen = OpenFromTitle(title.screen);
+        for (const WindowCase& window : windows) {
+            SCOPED_TRACE(window.action);
+            QAction* action = ActionOf(screen, QString::fromUtf8(window.action));
+            ASSERT_NE(action, nullptr);
+            EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | window.key));
+            EXPECT_EQ(action->shortcutContext(), Qt::WidgetWithChildrenShortcut);
+            EXPECT_EQ(window.find(screen), nullptr);
+
+            ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, window.key));
+            QWidget* opened = window.find(screen);
+            ASSERT_NE(opened, nullptr);
+            EXPECT_TRUE(opened->isVisible());
+            EXPECT_TRUE(opened->isWindow());
+            EXPECT_EQ(opened->parentWidget(), &screen);
+            EXPECT_EQ(Utf8(opened->windowTitle()), std::string(window.title) + title.caption);
+
+            // Closed and asked for again, through the action: the same window.
+            opened->close();
+            EXPECT_FALSE(opened->isVisible());
+            action->trigger();
+            EXPECT_EQ(window.find(screen), opened);
+            EXPECT_TRUE(opened->isVisible());
+            EXPECT_EQ(screen.findChildren<QWidget*>(opened->objectName()).size(), 1);
+            opened->close();
+        }
+        Click(screen, "Command1");
+        Click(Screen(ScreenId::Form1), "Command9");
+    }
+}
+
+// Lineal 302, 40, 13, 33 lists x/32 for a cycle of 30 states; its statistics
+// at α = 0.05, worked out apart from this program.
+TEST_F(AnalysisWindowsTest, TheTestsWindowShowsEveryTestOfTheRunInOrder) {
+    QWidget& screen = Generate(ScreenId::Form3, {"302", "40", "13", "33"});
+    ActionOf(screen, "Pruebas adicionales")->trigger();
+    AdditionalTestsWindow& window = *TestsWindowOf(screen);
+    QTableWidget& table = *TableOf(window);
+
+    QStringList headers;
+    for (int column = 0; column < table.columnCount(); ++column) {
+        headers << table.horizontalHeaderItem(column)->text();
+    }
+    EXPECT_EQ(Utf8(headers.join('|')), "Prueba|Estadístico|Valor crítico|p|Resultado");
+    auto* alpha = window.findChild<QComboBox*>(QStringLiteral("alpha"));
+    QStringList alphas;
+    for (int i = 0; i < alpha->count(); ++i) alphas << alpha->itemText(i);
+    EXPECT_EQ(Utf8(alphas.join('|')), "0.10|0.05|0.01");
+    EXPECT_EQ(Utf8(alpha->currentText()), "0.05");
+    EXPECT_DOUBLE_EQ(window.Alpha(), 0.05);
+
+    ASSERT_EQ(table.rowCount(), TEST_NAMES.size());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        SCOPED_TRACE(Utf8(TEST_NAMES[row]));
+        EXPECT_EQ(Utf8(Cell(window, row, 0)), Utf8(TEST_NAMES[row]));
+        // One sentence that names the hypothesis, on every cell of the row.
+        const QString tip = table.item(row, 0)->toolTip();
+        EXPECT_TRUE(tip.contains("hipótesis")) << Utf8(tip);
+        EXPECT_EQ(tip.count('.'), tip.count(QRegularExpression("\\d\\.\\d")) + 1) << Utf8(tip);
+        for (int column = 1; column < table.columnCount(); ++column) {
+            EXPECT_EQ(Utf8(table.item(row, column)->toolTip()), Utf8(tip));
+        }
+    }
+
+    struct Expected {
+        int row;
+        double statistic;
+        const char* result;
+    };
+    const Expected expected[] = {
+        {3, 0.055, "No se rechaza"},     {4, 0.34166, "No se rechaza"},
+        {5, 0.142887, "No se rechaza"},  {6, 17.3611, "Se rechaza"},
+        {7, 5.55102, "No se rechaza"},   {8, 1.38462, "No se rechaza"},
+        {9, -0.0485177, "No se rechaza"},
+    };
+    for (const Expected& test : expected) {
+        SCOPED_TRACE(Utf8(TEST_NAMES[test.row]));
+        bool number = false;
+        const double shown = Cell(window, test.row, 1).toDouble(&number);
+        ASSERT_TRUE(number) << Utf8(Cell(window, test.row, 1));
+        // Six decimals against the figures' five or six significant digits.
+        EXPECT_NEAR(shown, test.statistic, 5e-6 + 5e-6 * std::abs(test.statistic));
+        EXPECT_EQ(Utf8(Cell(window, test.row, 4)), test.result);
+    }
+    // χ²(0.95; 2) for poker, χ²(0.95; 8) for series, z(0.975) for the runs.
+    EXPECT_EQ(Utf8(Cell(window, 6, 2)), "5.991465");
+    EXPECT_EQ(Utf8(Cell(window, 7, 2)), "15.507313");
+    EXPECT_EQ(Utf8(Cell(window, 4, 2)), "1.959964");
+    // The variance's two limits, χ²(0.025; 49) and χ²(0.975; 49).
+    EXPECT_TRUE(Cell(window, 1, 2).contains("31.554916")) << Utf8(Cell(window, 1, 2));
+    EXPECT_TRUE(Cell(window, 1, 2).contains("70.222414")) << Utf8(Cell(window, 1, 2));
+    EXPECT_EQ(Utf8(CycleLineOf(window)), "Ciclo: cola 0, ciclo 30");
+
+    // At α = 0.01 the critical values follow.
+    alpha->setCurrentIndex(2);
+    EXPECT_DOUBLE_EQ(window.Alpha(), 0.01);
+    EXPECT_EQ(Utf8(Cell(window, 4, 2)), "2.575829");
+}
+
+// Lineal with seed 0, a 1, c 1, m 51 lists 0.02, 0.04, …, 1.00: uniform
+// enough for the four checks, and nothing like independent.
+TEST_F(AnalysisWindowsTest, TheTeachingExamplePassesTheChecksAndFailsTheIndependenceTests) {
+    QWidget& screen = Generate(ScreenId::Form3, {"0", "1", "1", "51"});
+    ActionOf(screen, "Pruebas adicionales")->trigger();
+    AdditionalTestsWindow& window = *TestsWindowOf(screen);
+    // Mean 0.51, S² = 0.085 (X = 51), classes 4, 5, …, 5, 6 (X₀ = 0.4).
+    for (int row : {0, 1, 2, 3}) EXPECT_EQ(Utf8(Cell(window, row, 4)), "No se rechaza") << row;
+    EXPECT_NEAR(Cell(window, 1, 1).toDouble(), 51.0, 1e-6);
+    EXPECT_NEAR(Cell(window, 2, 1).toDouble(), 0.4, 1e-6);
+    // One run up; two runs about the mean; 24 gaps of 0 against 12, 6, 6.
+    for (int row : {4, 5, 7, 8}) EXPECT_EQ(Utf8(Cell(window, row, 4)), "Se rechaza") << row;
+    EXPECT_NEAR(Cell(window, 8, 1).toDouble(), 24.0, 1e-6);
+    EXPECT_EQ(Utf8(CycleLineOf(window)), "Ciclo: cola 0, ciclo 51");
+}
+
+TEST_F(AnalysisWindowsTest, BothWindowsFollowEveryNewGeneration) {
+    QWidget& screen = Generate(ScreenId::Form3, {"302", "40", "13", "33"});
+    ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, Qt::Key_P));
+    ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, Qt::Key_G));
+    AdditionalTestsWindow& tests = *TestsWindowOf(screen);
+    ChartsWindow& charts = *ChartsWindowOf(screen);
+    ChartsView& view = *charts.findChild<ChartsView*>();
+    EXPECT_EQ(Utf8(CycleLineOf(tests)), "Ciclo: cola 0, ciclo 30");
+    EXPECT_EQ(Utf8(Cell(tests, 6, 4)), "Se rechaza");
+    ASSERT_EQ(view.Data().values.size(), 50u);
+    // x(1) = (40·302 + 13) mod 33 = 12093 − 366·33 = 15.
+    EXPECT_DOUBLE_EQ(view.Data().values[0], 15.0 / 32.0);
+
+    // The screen still holds the focus for the next run.
+    TypeAndGenerate(screen, ScreenId::Form3, {"7", "5", "3", "16"});
+    EXPECT_EQ(Utf8(CycleLineOf(tests)), "Ciclo: cola 0, ciclo 16");
+    EXPECT_DOUBLE_EQ(view.Data().values[0], 6.0 / 15.0);
+    EXPECT_EQ(view.Data().cycle.length, 16u);
+    const GeneratedSequence& sequence = Screens().State(ScreenId::Form3)->sequence;
+    for (int i = 1; i <= 50; ++i) EXPECT_DOUBLE_EQ(view.Data().values[i - 1], sequence.uniform[i]);
+
+    // A closed window catches up when it is opened again.
+    tests.close();
+    charts.close();
+    TypeAndGenerate(screen, ScreenId::Form3, {"302", "40", "13", "33"});
+    ActionOf(screen, "Pruebas adicionales")->trigger();
+    ActionOf(screen, "Gráficas")->trigger();
+    EXPECT_EQ(Utf8(CycleLineOf(tests)), "Ciclo: cola 0, ciclo 30");
+    EXPECT_DOUBLE_EQ(view.Data().values[0], 15.0 / 32.0);
+}
+
+TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
+    const std::vector<const char*> typed = {"302", "40", "13", "33"};
+    QWidget& screen = Generate(ScreenId::Form3, typed);
+    ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, Qt::Key_P));
+    AdditionalTestsWindow& window = *TestsWindowOf(screen);
+    QClipboard& clipboard = *QApplication::clipboard();
+
+    clipboard.clear();
+    ButtonOf(window, "copyReport")->click();
+    const QString copied = clipboard.text();
+    EXPECT_EQ(Utf8(copied), BuildReport(ExpectedReport(ScreenId::Form3, "Lineal", typed, 0.05)));
+
+    // The report read line by line: LF only, tab-separated, values in full.
+    ASSERT_FALSE(copied.contains('\r'));
+    const QStringList lines = copied.split('\n');
+    ASSERT_GE(lines.size(), 1 + 4 + 1 + 1 + 10 + 1 + 1 + 50);
+    EXPECT_EQ(Utf8(lines[0]), "Método\tLineal");
+    EXPECT_EQ(Utf8(lines[1]), "Parámetro\tIntroducir Semilla:\t302");
+    EXPECT_EQ(Utf8(lines[2]), "Parámetro\tValor de a\t40");
+    EXPECT_EQ(Utf8(lines[3]), "Parámetro\tValor de c\t13");
+    EXPECT_EQ(Utf8(lines[4]), "Parámetro\tValor de m\t33");
+    EXPECT_EQ(Utf8(lines[5]), "α\t0.05");
+    EXPECT_EQ(Utf8(lines[6]), "Prueba\tEstadístico\tValor crítico\tp\tResultado");
+    for (int row = 0; row < 10; ++row) {
+        const QStringList fields = lines[7 + row].split('\t');
+        ASSERT_EQ(fields.size(), 5) << Utf8(lines[7 + row]);
+        EXPECT_EQ(Utf8(fields[0]), Utf8(TEST_NAMES[row]));
+        EXPECT_EQ(Utf8(fields[4]), Utf8(Cell(window, row, 4).section(':', 0, 0)));
+    }
+    EXPECT_EQ(Utf8(lines[17]), "Ciclo\t0\t30");
+    EXPECT_EQ(Utf8(lines[18]), "Valores");
+    const GeneratedSequence& sequence = Screens().State(ScreenId::Form3)->sequence;
+    for (int i = 1; i <= 50; ++i) {
+        const QStringList fields = lines[18 + i].split('\t');
+        ASSERT_EQ(fields.size(), 2);
+        EXPECT_EQ(fields[0].toInt(), i);
+        // Full precision: the text reads back to the very value.
+        EXPECT_EQ(fields[1].toDouble(), sequence.uniform[i]) << Utf8(fields[1]);
+    }
+
+    // Ctrl+C anywhere in the window, the table included, at the chosen α.
+    window.findChild<QComboBox*>(QStringLiteral("alpha"))->setCurrentIndex(2);
+    clipboard.clear();
+    QTableWidget& table = *TableOf(window);
+    table.setFocus();
+    table.setCurrentCell(3, 1);
+    QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(Utf8(clipboard.text()), BuildReport(ExpectedReport(ScreenId::Form3, "Lineal", typed, 0.01)));
+
+    // With the comma: the same report, for a spreadsheet in Spanish.
+    clipboard.clear();
+    ButtonOf(window, "copyReportWithComma")->click();
+    const std::string withComma =
+        BuildReport(ExpectedReport(ScreenId::Form3, "Lineal", typed, 0.01), ',');
+    EXPECT_EQ(Utf8(clipboard.text()), withComma);
+    EXPECT_NE(withComma.find("α\t0,01"), std::string::npos);
+}
+
+TEST_F(AnalysisWindowsTest, TheWindowsStayUsableWhileTheirModalScreenIsShown) {
+    const std::vector<const char*> typed = {"302", "40", "13", "33"};
+    QWidget& screen = Generate(ScreenId::Form3, typed);
+    ASSERT_EQ(QApplication::activeModalWidget(), &screen);
+    ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, Qt::Key_P));
+    AdditionalTestsWindow& tests = *TestsWindowOf(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tests));
+
+    // A window of no one's, as a check on the check: the screen blocks it.
+    QWidget stranger;
+    auto* strangerButton = new QPushButton(QStringLiteral("Otra"), &stranger);
+    bool strangerClicked = false;
+    QObject::connect(strangerButton, &QPushButton::clicked, [&] { strangerClicked = true; });
+    stranger.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stranger));
+    ClickThroughWindowSystem(*strangerButton);
+    EXPECT_FALSE(strangerClicked);
+
+    QApplication::clipboard()->clear();
+    ClickThroughWindowSystem(*ButtonOf(tests, "copyReportWithComma"));
+    EXPECT_EQ(Utf8(QApplication::clipboard()->text()),
+              BuildReport(ExpectedReport(ScreenId::Form3, "Lineal", typed, 0.05), ','));
+
+    // The charts' button opens Qt's file dialog, in the working directory.
+    ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, Qt::Key_G));
+    ChartsWindow& charts = *ChartsWindowOf(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&charts));
+    QString folder, file;
+    bool opened = false;
+    WhileModalsShow([&] { ClickThroughWindowSystem(*ButtonOf(charts, "saveImage")); },
+                    [&](QWidget& modal) {
+                        auto& dialog = *qobject_cast<QFileDialog*>(&modal);
+                        opened = true;
+                        folder = dialog.directory().absolutePath();
+                        const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                        file = name ? name->text() : QString();
+                        dialog.reject();
+                    });
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(Utf8(folder), Utf8(QDir::current().absolutePath()));
+    EXPECT_EQ(Utf8(file), "graficas.png");
+    EXPECT_EQ(QApplication::activeModalWidget(), &screen);
+}
+
+TEST_F(AnalysisWindowsTest, TheWindowsGoWithTheirScreenAndComeBackWithIt) {
+    QWidget& screen = Generate(ScreenId::Form3, {"7", "5", "3", "16"});
+    ActionOf(screen, "Pruebas adicionales")->trigger();
+    ActionOf(screen, "Gráficas")->trigger();
+    AdditionalTestsWindow& tests = *TestsWindowOf(screen);
+    ChartsWindow& charts = *ChartsWindowOf(screen);
+    charts.close();
+
+    Click(screen, "Command1");
+    EXPECT_FALSE(tests.isVisible());
+    EXPECT_FALSE(charts.isVisible());
+    Click(Screen(ScreenId::Form1), MenuButtonFor(ScreenId::Form3));
+    ASSERT_TRUE(screen.isVisible());
+    // Only what was open when the screen went comes back.
+    EXPECT_TRUE(tests.isVisible());
+    EXPECT_FALSE(charts.isVisible());
+}
+
+// The period box keeps counting comparisons; its tooltip gives the true cycle.
+TEST_F(AnalysisWindowsTest, ThePeriodBoxTellsTheCycleAfterEveryPeriodSearch) {
+    struct CycleCase {
+        ScreenId screen;
+        std::vector<const char*> typed;
+        const char* periodText;
+        const char* tooltip;
+    };
+    const CycleCase cases[] = {
+        {ScreenId::Form10, {"7", "10403"}, "89", "Ciclo de 40 estados tras una cola de 1"},
+        {ScreenId::Form3, {"7", "5", "3", "16"}, "16", "Ciclo de 16 estados tras una cola de 0"},
+    };
+    for (const CycleCase& cycle : cases) {
+        SCOPED_TRACE(ScreenName(cycle.screen).toStdString());
+        QWidget& screen = Generate(cycle.screen, cycle.typed);
+        QLineEdit* periodBox = Box(screen, FactsOf(cycle.screen).periodBox);
+        EXPECT_EQ(Utf8(periodBox->toolTip()), "");
+        Click(screen, "Command3");
+        EXPECT_EQ(Utf8(periodBox->text()), cycle.periodText);
+        EXPECT_EQ(Utf8(periodBox->toolTip()), cycle.tooltip);
+        EXPECT_EQ(Utf8(periodBox->accessibleDescription()), cycle.tooltip);
+        Click(screen, "Command1");
+        Click(Screen(ScreenId::Form1), "Command9");
+    }
+}
+
+TEST_F(AnalysisWindowsTest, TheChartsShowTheCoresClassesAndSaveAsOnePicture) {
+    QWidget& screen = OpenFromTitle(ScreenId::Form3);
+    ActionOf(screen, "Gráficas")->trigger();
+    ChartsWindow& charts = *ChartsWindowOf(screen);
+    ChartsView& view = *charts.findChild<ChartsView*>();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&charts));
+    // Before any generation: 50 zeros, all in the first class.
+    ASSERT_EQ(view.Data().classes.size(), 10u);
+    EXPECT_EQ(view.Data().classes[0].observed, 50);
+    EXPECT_EQ(view.Data().classes[0].expected, 5);
+    EXPECT_EQ(view.Data().outsideUnit, 0);
+    ASSERT_EQ(view.Data().cells.size(), 9u);
+
+    QTemporaryDir directory;
+    const QString path = directory.filePath(QStringLiteral("graficas.png"));
+    const std::optional<QString> saveFailure = charts.SavePicture(path);
+    EXPECT_FALSE(saveFailure.has_value()) << Utf8(saveFailure.value_or(QString()));
+    const QImage saved(path);
+    ASSERT_FALSE(saved.isNull());
+    const qreal ratio = view.devicePixelRatioF();
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+        EXPECT_EQ(ratio, qgetenv("QT_SCALE_FACTOR").toDouble());
+    }
+    EXPECT_EQ(saved.size(), (QSizeF(view.size()) * ratio).toSize());
+    // Drawn, not blank: the bars' and the axes' colours are in it.
+    int coloured = 0;
+    for (int y = 0; y < saved.height(); y += 3) {
+        for (int x = 0; x < saved.width(); x += 3) {
+            const QColor colour = saved.pixelColor(x, y);
+            if (colour.saturation() > 100) ++coloured;
+        }
+    }
+    EXPECT_GT(coloured, 100);
+
+    // A failed save says why and leaves what was there.
+    const QByteArray before = [&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const std::optional<QString> missingFolder =
+        charts.SavePicture(directory.filePath(QStringLiteral("no-hay/graficas.png")));
+    ASSERT_TRUE(missingFolder.has_value());
+    EXPECT_TRUE(missingFolder->contains("no existe")) << Utf8(*missingFolder);
+    const std::optional<QString> folder = charts.SavePicture(directory.path());
+    ASSERT_TRUE(folder.has_value());
+    EXPECT_TRUE(folder->contains("es una carpeta")) << Utf8(*folder);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == before);
+}
+
+TEST_F(AnalysisWindowsTest, AFailedSaveFromTheDialogWarnsInSpanishAndKeepsTheWindow) {
+    QWidget& screen = Generate(ScreenId::Form3, {"7", "5", "3", "16"});
+    ActionOf(screen, "Gráficas")->trigger();
+    ChartsWindow& charts = *ChartsWindowOf(screen);
+    QTemporaryDir directory;
+    const QString target = directory.filePath(QStringLiteral("no-hay/graficas.png"));
+    QString warning, button;
+    bool asked = false;
+    WhileModalsShow([&] { ButtonOf(charts, "saveImage")->click(); },
+                    [&](QWidget& modal) {
+                        if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) {
+                            asked = true;
+                            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                            name->setText(target);
+                            QTest::keyClick(name, Qt::Key_Return);
+                        } else if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+                            warning = box->text();
+                            button = box->button(QMessageBox::Ok)->text();
+                            box->done(0);
+                        }
+                    });
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(warning.startsWith("No se guardó la imagen.")) << Utf8(warning);
+    EXPECT_TRUE(warning.contains("no existe")) << Utf8(warning);
+    EXPECT_EQ(Utf8(button), "Aceptar");
+    EXPECT_TRUE(charts.isVisible());
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+}  // namespace
