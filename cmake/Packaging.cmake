@@ -9,10 +9,11 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Proyecto Velmora")
 set(CPACK_PACKAGE_CONTACT "Proyecto Velmora <velmora@example.org>")
 set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/velmora/velmora)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The install rules see the package's own prefix, /usr, and write below a
 # staging DESTDIR: the desktop entry names the program as under /usr.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -61,6 +62,6 @@ endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "teaching tool for pseudo-random number generators (Spanish interface)")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${description_en}${description_lab_en}\n\n${description_es}${description_lab_es}")
+    "${description_en}${description_lab_en}\n\n${description_es}${description_lab_es}")
 
 include(CPack)
