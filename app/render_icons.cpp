@@ -1,12 +1,11 @@
-// Build tool: writes the program's window icon as PNG files for the desktop's
-// icon theme, ROOT/NxN/apps/NAME.png for each size N. Each is the 32 x 32
-// picture enlarged pixel for pixel, so the menu shows what the windows show.
+// Build tool: writes the program's icon as PNG files for the desktop's icon
+// theme, ROOT/NxN/apps/NAME.png for each size N, each rendered from the
+// icon's drawings at that size, so the menu shows what the windows show.
 //
 // Usage: render_icons ROOT NAME SIZE...
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPainter>
 #include <cstdio>
 
 #include "screens/artwork.h"
@@ -34,22 +33,16 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: render_icons ROOT NAME SIZE...\n");
         return 2;
     }
-    const QImage icon = ProgramIcon().pixmap(32, 32).toImage();
     for (const QString& argument : arguments.mid(3)) {
-        const int size = argument.toInt();
-        if (size < icon.width() || size % icon.width() != 0) {
-            std::fprintf(stderr, "render_icons: %s is not a multiple of 32\n", qPrintable(argument));
+        bool isNumber = false;
+        const int size = argument.toInt(&isNumber);
+        if (!isNumber || size < 1 || size > 1024) {
+            std::fprintf(stderr, "render_icons: %s is not a size from 1 to 1024\n", qPrintable(argument));
             return 2;
         }
-        QImage enlarged(size, size, QImage::Format_RGB32);
-        QPainter painter(&enlarged);
-        // No smoothing: a whole number of pixels for each of the icon's.
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        painter.drawImage(enlarged.rect(), icon);
-        painter.end();
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(arguments[1]).arg(size);
         const QString file = QStringLiteral("%1/%2.png").arg(folder, arguments[2]);
-        if (!QDir().mkpath(folder) || !enlarged.save(file, "PNG")) {
+        if (!QDir().mkpath(folder) || !ProgramIconPicture(size).save(file, "PNG")) {
             std::fprintf(stderr, "render_icons: cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -1,28 +1,25 @@
 #include "screens/artwork.h"
 
-#include <QImage>
 #include <QPainter>
-#include <array>
+#include <QSvgRenderer>
 #include <cstdint>
 
 namespace {
 
-// The colours of the classic sixteen-colour display palette that the
-// pictures use. Everything is drawn without antialiasing in these alone, so
+// The colours of the classic sixteen-colour display palette that the title
+// picture uses. Everything is drawn without antialiasing in these alone, so
 // a picture holds sixteen colours at most and needs no reduction to them.
 const QColor BLACK(0, 0, 0);
 const QColor TEAL(0, 128, 128);
 const QColor MAROON(128, 0, 0);
-const QColor NAVY(0, 0, 128);
 const QColor SILVER(192, 192, 192);
 const QColor RED(255, 0, 0);
-const QColor YELLOW(255, 255, 0);
 const QColor BLUE(0, 0, 255);
-const QColor AQUA(0, 255, 255);
 const QColor WHITE(255, 255, 255);
 
-// The values the pictures show come from a small linear congruential
-// generator of their own, so that they look the same on every run.
+// The values that the title picture shows (and that the icon's drawings were
+// made from) come from a small linear congruential generator of their own,
+// so that they look the same on every run.
 std::array<double, 64> PictureValues() {
     std::array<double, 64> values{};
     std::uint32_t state = 12345;
@@ -76,24 +73,27 @@ QImage DrawTitlePicture() {
 
 }  // namespace
 
-QIcon ProgramIcon() {
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(NAVY);
-    QPainter painter(&image);
-    const std::array<double, 64> values = PictureValues();
-    const std::array<int, 10> counts = ClassCountsOf(values);
-    for (std::size_t k = 0; k < counts.size(); ++k) {
-        const int height = 3 + 2 * counts[k];
-        painter.fillRect(1 + 3 * static_cast<int>(k), 30 - height, 2, height, AQUA);
-    }
-    painter.fillRect(0, 30, 32, 2, WHITE);
-    for (std::size_t i = 0; i + 1 < 24; ++i) {
-        const int x = 1 + static_cast<int>(values[i] * 29.0);
-        const int y = 1 + static_cast<int>(values[i + 1] * 12.0);
-        painter.fillRect(x, y, 2, 2, YELLOW);
-    }
+QImage ProgramIconPicture(int size) {
+    if (size < 1) return {};
+    // Each small size has a drawing of its own on whole pixels; scaled down,
+    // the scalable drawing's ten bars would blur into one.
+    const char* drawing = ":/icons/velmora-16.svg";
+    if (size >= 24) drawing = ":/icons/velmora-24.svg";
+    if (size >= 32) drawing = ":/icons/velmora-32.svg";
+    if (size >= 48) drawing = ":/icons/velmora.svg";
+    QSvgRenderer renderer{QString::fromLatin1(drawing)};
+    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    renderer.render(&painter, QRectF(0, 0, size, size));
     painter.end();
-    return QIcon(QPixmap::fromImage(image));
+    return picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+QIcon ProgramIcon() {
+    QIcon icon;
+    for (const int size : PROGRAM_ICON_SIZES) icon.addPixmap(QPixmap::fromImage(ProgramIconPicture(size)));
+    return icon;
 }
 
 QPixmap TitlePicture() {

@@ -1,75 +1,71 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, as a packager or a user would, and
-# checks what a desktop needs there: the program, a valid .desktop file that
-# names it and its icon, and the icon in the hicolor theme at every size,
-# each the same as the picture drawn in the build.
+# checks what a desktop needs there: the program, a .desktop file that
+# validates without a hint and starts the installed program wherever the
+# prefix is, AppStream data that validates and names that entry, the man
+# page, and the icon in the hicolor theme at every size, each the same as
+# the picture drawn in the build and as its drawing rendered at that size by
+# another SVG renderer.
 #
-# Usage: check_install.sh BUILD_DIR DESKTOP_ID ICON_ROOT SIZE...
+# Usage: check_install.sh BUILD_DIR SOURCE_DIR DESKTOP_ID APPSTREAM_ID BINARIES ICON_ROOT SIZE...
+# BINARIES: the programs built, separated by commas.
 set -uo pipefail
 
-if (($# < 4)); then
-    echo "usage: $0 BUILD_DIR DESKTOP_ID ICON_ROOT SIZE..." >&2
+if (($# < 7)); then
+    echo "usage: $0 BUILD_DIR SOURCE_DIR DESKTOP_ID APPSTREAM_ID BINARIES ICON_ROOT SIZE..." >&2
     exit 2
 fi
-build=$1 id=$2 icon_root=$3
-shift 3
+build=$1 source=$2 id=$3 appstream_id=$4 icon_root=$6
+IFS=, read -ra binaries <<<"$5"
+shift 6
 sizes=("$@")
+
+# shellcheck source=checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+require_tools cmake desktop-file-validate appstreamcli identify compare rsvg-convert man groff
 
 scratch=$(mktemp -d /tmp/velmora-install.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
-prefix=$scratch/prefix
-
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+# A prefix other than /usr, with a blank in its path as a user's folder may
+# have, and laid out as a root so that the AppStream tree check reads it.
+root="$scratch/a root"
+prefix=$root/usr
 
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 || {
     cat "$scratch/install.log"
     fail "cmake --install into $prefix failed"
 }
 
-[[ -f $prefix/bin/$id && -x $prefix/bin/$id ]] || fail "no executable bin/$id in the prefix"
+program=$prefix/bin/$id
+[[ -f $program && -x $program ]] || fail "no executable bin/$id in the prefix"
 
 desktop=$prefix/share/applications/$id.desktop
-[[ -f $desktop ]] || fail "no share/applications/$id.desktop in the prefix"
-# Hints (such as two main categories) are advice; errors and warnings are not.
-report=$(desktop-file-validate "$desktop" 2>&1)
-status=$?
-if ((status != 0)) || grep -qE '(error|warning):' <<<"$report"; then
-    echo "$report"
-    fail "desktop-file-validate does not accept $id.desktop"
-fi
+check_desktop_entry "$desktop"
+# Outside /usr the menu cannot count on PATH: Exec names the installed file.
+exec_line=$(desktop_value "$desktop" Exec)
+[[ $(desktop_exec_program "$exec_line") == "$program" ]] ||
+    fail "Exec=$exec_line does not start $program"
 
-# The value of key $1 in the [Desktop Entry] group.
-value_of() {
-    sed -n '/^\[Desktop Entry\]/,/^\[/{s/^'"$1"'=//p}' "$desktop"
-}
-expect_value() {
-    local key=$1 expected=$2 actual
-    actual=$(value_of "$key")
-    [[ $actual == "$expected" ]] || fail "$key is \"$actual\", expected \"$expected\""
-}
-expect_value Type Application
-expect_value Name "Generación de Velmora"
-expect_value Categories "Education;Science;"
-expect_value Icon "$id"
-# The windows' WM_CLASS, which Qt takes from the executable's name.
-expect_value StartupWMClass "$id"
-comment=$(value_of Comment)
-[[ $comment == *números* ]] || fail "the Comment is not the Spanish description: \"$comment\""
-exec_line=$(value_of Exec)
-[[ -x $prefix/bin/${exec_line%% *} ]] ||
-    fail "Exec=$exec_line does not name the installed executable in bin/"
+metainfo=$prefix/share/metainfo/$appstream_id.metainfo.xml
+check_appstream "$metainfo" "$root" "$id" "${binaries[@]}"
+pictures=("$source/docs/img")
+# The guide's pictures, where the guide is installed.
+[[ -d $prefix/share/velmora/img ]] && pictures+=("$prefix/share/velmora/img")
+check_screenshots "$metainfo" "${pictures[@]}"
+for binary in "${binaries[@]}"; do
+    [[ -f $prefix/bin/$binary && -x $prefix/bin/$binary ]] || fail "no executable bin/$binary in the prefix"
+done
 
+check_man_page "$prefix/share/man/man1/$id.1.gz" "$source/data/$id.1"
+
+scalable=$prefix/share/icons/hicolor/scalable/apps/$id.svg
+cmp -s "$scalable" "$source/data/velmora.svg" || fail "the scalable icon is not data/velmora.svg"
 for size in "${sizes[@]}"; do
     icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
-    [[ -f $icon ]] || fail "no ${size}x$size icon in the hicolor theme"
-    [[ $(identify -format '%m %wx%h' "$icon") == "PNG ${size}x$size" ]] ||
-        fail "the ${size}x$size icon is $(identify -format '%m %wx%h' "$icon")"
     cmp -s "$icon" "$icon_root/${size}x$size/apps/$id.png" ||
         fail "the installed ${size}x$size icon is not the one drawn in the build"
+    check_icon "$icon" "$size" "$(icon_drawing "$source" "$size")" "$scratch"
 done
-((${#sizes[@]} > 0)) && [[ ${sizes[0]} == 32 ]] || fail "the smallest icon is not 32x32"
 
-echo "PASS: bin/$id, a valid $id.desktop and the icon at ${sizes[*]} pixels under the prefix"
+echo "PASS: under \"$prefix\": bin/$id, a valid $id.desktop that starts it, valid AppStream data," \
+    "the man page and the icon at ${sizes[*]} pixels"

@@ -1,5 +1,6 @@
 // What the desktop relies on: the program names the .desktop file that is
-// installed, the icon theme's pictures are its window icon, and a program
+// installed, the icon theme's pictures are its window icon, sharp at the
+// small sizes and on a transparent background, and a program
 // started where it cannot write moves to the user's documents.
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "app/working_directory.h"
@@ -19,27 +21,62 @@ TEST(DesktopEntry, TheProgramNamesTheInstalledDesktopFile) {
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(VELMORA_DESKTOP_ID));
 }
 
-TEST(DesktopEntry, EveryIconSizeIsTheWindowIconEnlarged) {
-    const QImage icon = ProgramIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(icon.size(), QSize(32, 32));
+TEST(DesktopEntry, EveryIconSizeIsTheWindowIconAtThatSize) {
+    const QIcon icon = ProgramIcon();
+    QList<QSize> expectedSizes;
+    for (const int size : {VELMORA_ICON_SIZES}) expectedSizes.append(QSize(size, size));
+    EXPECT_EQ(icon.availableSizes(), expectedSizes);
     for (const int size : {VELMORA_ICON_SIZES}) {
         SCOPED_TRACE(size);
         const QString file = QStringLiteral("%1/%2x%2/apps/%3.png")
                                  .arg(QStringLiteral(VELMORA_ICON_ROOT))
                                  .arg(size)
                                  .arg(QStringLiteral(VELMORA_DESKTOP_ID));
-        QImage picture(file);
+        const QImage picture(file);
         ASSERT_FALSE(picture.isNull()) << file.toStdString();
         ASSERT_EQ(picture.size(), QSize(size, size));
-        picture = picture.convertToFormat(QImage::Format_RGB32);
-        const int scale = size / 32;
-        int differing = 0;
+        const QImage windowIcon = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(picture.convertToFormat(QImage::Format_ARGB32), windowIcon);
+    }
+}
+
+// The plate stands on a transparent background at every size; the small
+// sizes have drawings of their own on whole pixels, so nothing there is
+// half covered (no blur), and the windows' 32 x 32 keeps to 16 colours.
+TEST(DesktopEntry, TheIconIsAPlateOnATransparentBackgroundAndSharpWhenSmall) {
+    for (const int size : PROGRAM_ICON_SIZES) {
+        SCOPED_TRACE(size);
+        const QImage picture = ProgramIconPicture(size);
+        ASSERT_EQ(picture.size(), QSize(size, size));
+        const int last = size - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(last, 0), QPoint(0, last), QPoint(last, last)}) {
+            EXPECT_EQ(qAlpha(picture.pixel(corner)), 0);
+        }
+        EXPECT_EQ(qAlpha(picture.pixel(size / 2, size / 2)), 255);
+        if (size > 32) continue;
+        QSet<QRgb> colours;
+        int halfCovered = 0;
         for (int y = 0; y < size; ++y) {
             for (int x = 0; x < size; ++x) {
-                if (picture.pixel(x, y) != icon.pixel(x / scale, y / scale)) ++differing;
+                const int alpha = qAlpha(picture.pixel(x, y));
+                if (alpha != 0 && alpha != 255) ++halfCovered;
+                colours.insert(picture.pixel(x, y));
             }
         }
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(halfCovered, 0);
+        EXPECT_LE(colours.size(), 16);
+    }
+}
+
+TEST(DesktopEntry, AnIconPictureAtAnySizeAndNoneBelowOne) {
+    EXPECT_TRUE(ProgramIconPicture(0).isNull());
+    EXPECT_TRUE(ProgramIconPicture(-16).isNull());
+    EXPECT_EQ(ProgramIconPicture(1).size(), QSize(1, 1));
+    for (const int size : {20, 40, 300}) {
+        SCOPED_TRACE(size);
+        const QImage picture = ProgramIconPicture(size);
+        EXPECT_EQ(picture.size(), QSize(size, size));
+        EXPECT_EQ(qAlpha(picture.pixel(size / 2, size / 2)), 255);
     }
 }
 
