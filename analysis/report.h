@@ -23,5 +23,14 @@ struct ReportInput {
 };
 
 // Lines ended by LF, numbers by the shortest round-trip rule with a zero
-// before the point and the given decimal point, "—" where there is none.
+// before the point and the given decimal point, "—" where there is none:
+//   Método TAB method, Parámetro TAB label TAB text (one per parameter),
+//   α TAB 0.05, the header Prueba TAB Estadístico TAB Valor crítico TAB p TAB
+//   Resultado, the ten rows of RunAllTests (the variance's critical value is
+//   "lower upper"), Ciclo TAB μ TAB λ ("—" for both unless a cycle was found),
+//   Valores, and one line i TAB value per value. The typed texts stay as they are.
 std::string BuildReport(const ReportInput& input, char decimalPoint = '.');
+
+// NumberToText's shortest round-trip digits without its leading blank and with
+// a zero before the point, the point given: 0.4567, -0.5, 1, 0,02 with ','.
+std::string FullPrecisionText(double value, char decimalPoint = '.');

@@ -36,17 +36,18 @@ TestResult VarianceTest(std::span<const double> values, double alpha) {
     const double variance = SampleVarianceOf(values);
     const double x = 12.0 * n * variance;
 
+    const std::optional<double> below = ChiSquareCdf(x, degreesOfFreedom);
+    const std::optional<double> above = ChiSquareUpperTail(x, degreesOfFreedom);
+    if (!below || !above) return NotApplicable(VARIANCE, NOT_A_NUMBER_REASON);
+    const std::optional<double> lower = ChiSquareQuantile(alpha / 2.0, degreesOfFreedom);
+    const std::optional<double> upper = ChiSquareQuantile(1.0 - alpha / 2.0, degreesOfFreedom);
+    if (!lower || !upper) return NotApplicable(VARIANCE, NO_CRITICAL_VALUE_REASON);
+
     TestResult result;
     result.name = VARIANCE;
     result.degreesOfFreedom = degreesOfFreedom;
-    result.lowerCritical = ChiSquareQuantile(alpha / 2.0, degreesOfFreedom);
-    result.critical = ChiSquareQuantile(1.0 - alpha / 2.0, degreesOfFreedom);
-    const std::optional<double> below = ChiSquareCdf(x, degreesOfFreedom);
-    const std::optional<double> above = ChiSquareUpperTail(x, degreesOfFreedom);
-    if (std::isnan(x) || !result.lowerCritical || !result.critical || !below || !above) {
-        result.reason = "el estadístico no es un número (hay valores NaN o infinitos)";
-        return result;
-    }
+    result.lowerCritical = lower;
+    result.critical = upper;
     result.statistic = x;
     result.p = 2.0 * std::min(*below, *above);
     result.decision =

@@ -8,11 +8,11 @@
 
 bool IsSignificanceLevel(double alpha) { return alpha > 0.0 && alpha < 1.0; }
 
-TestResult NotApplicable(std::string_view name, std::string reason) {
+TestResult NotApplicable(std::string_view name, std::string_view reason) {
     TestResult result;
     result.name = name;
     result.decision = Decision::NotApplicable;
-    result.reason = std::move(reason);
+    result.reason = std::string(reason);
     return result;
 }
 
@@ -28,13 +28,12 @@ std::optional<TestResult> RefuseInput(std::string_view name, std::span<const dou
 }
 
 TestResult TwoSidedNormalTest(std::string_view name, double z0, double alpha) {
+    if (std::isnan(z0)) return NotApplicable(name, NOT_A_NUMBER_REASON);
+    const std::optional<double> critical = NormalQuantile(1.0 - alpha / 2.0);
+    if (!critical) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
     TestResult result;
     result.name = name;
-    result.critical = NormalQuantile(1.0 - alpha / 2.0);
-    if (std::isnan(z0) || !result.critical) {
-        result.reason = "el estadístico no es un número (hay valores NaN o infinitos)";
-        return result;
-    }
+    result.critical = critical;
     result.statistic = z0;
     if (const std::optional<double> tail = NormalUpperTail(std::fabs(z0))) result.p = 2.0 * *tail;
     result.decision = std::fabs(z0) > *result.critical ? Decision::Rejected : Decision::NotRejected;
@@ -49,16 +48,15 @@ TestResult ChiSquareClassTest(std::string_view name, std::vector<ClassCount> cla
         observed.push_back(c.observed);
         expected.push_back(c.expected);
     }
+    const double x0 = ChiSquareStatistic(observed, expected);
+    if (std::isnan(x0)) return NotApplicable(name, NOT_A_NUMBER_REASON);
+    const std::optional<double> critical = ChiSquareQuantile(1.0 - alpha, degreesOfFreedom);
+    if (!critical) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
     TestResult result;
     result.name = name;
     result.degreesOfFreedom = degreesOfFreedom;
     result.classes = std::move(classes);
-    result.critical = ChiSquareQuantile(1.0 - alpha, degreesOfFreedom);
-    const double x0 = ChiSquareStatistic(observed, expected);
-    if (std::isnan(x0) || !result.critical) {
-        result.reason = "el estadístico no es un número";
-        return result;
-    }
+    result.critical = critical;
     result.statistic = x0;
     result.p = ChiSquareUpperTail(x0, degreesOfFreedom);
     result.decision =

@@ -11,9 +11,10 @@ inline constexpr std::uint64_t CYCLE_STEP_LIMIT = 10'000'000;
 
 struct CycleSearch {
     enum class Outcome {
-        Found,         // tail and length hold μ and λ
-        OverLimit,     // no repeat within CYCLE_STEP_LIMIT steps
+        Found,         // tail and length hold μ and λ, with μ + λ ≤ CYCLE_STEP_LIMIT
+        OverLimit,     // no repeat within CYCLE_STEP_LIMIT steps from the start state
         Overflow,      // the step overflowStep was refused, as the generator refuses it
+                       // (numbered as its list names it), within those steps
         NotGenerated,  // the method generates nothing for these texts (m not above 1)
     };
     Outcome outcome = Outcome::NotGenerated;
@@ -23,9 +24,17 @@ struct CycleSearch {
 };
 
 // Brent's cycle finding over the method's own step function, from the state
-// of the first listed value. Lineal 7, 5, 3, 16 gives μ = 0, λ = 16.
+// of the first listed value: x(1) for the congruential, middle-digit and
+// Blum Blum Shub methods, the five seeds for the additive one, the two seeds
+// for the middle product. μ counts the states before the first one that
+// comes back, λ the states of the cycle. Lineal 7, 5, 3, 16 gives μ = 0,
+// λ = 16; Blum, Blum y Shub 7, 10403 gives μ = 1, λ = 40.
 CycleSearch FindCycle(Method method, TypedTexts texts);
 
-// «Ciclo de 40 estados tras una cola de 1», «más de 10 000 000» or
-// «desbordamiento en el paso 3»: the text for the period box's tooltip.
+// The text for the period box's tooltip: «Ciclo de 40 estados tras una cola
+// de 1» («1 estado» for a single one); «Ningún estado se repite en 10 000 000
+// pasos: la cola y el ciclo suman más de 10 000 000 estados»; «Sin ciclo: la
+// generación se detiene por desbordamiento en el paso 3»; «Sin ciclo: con m
+// no mayor que 1 no se genera ningún valor». Numbers of more than four
+// digits are grouped by three with a blank.
 std::string CycleDescription(const CycleSearch& search);

@@ -42,19 +42,6 @@ std::optional<double> WholeNumber(std::string_view text) {
     return TextToNumber(text);
 }
 
-std::string FullPrecisionText(double value) {
-    // NumberToText puts a blank before a value of 0 or more and no zero
-    // before the point: " .25" → "0.25", "-.5" → "-0.5".
-    const std::string digits = NumberToText(value);
-    std::string_view rest(digits);
-    std::string text;
-    if (rest.starts_with('-')) text += '-';
-    rest.remove_prefix(1);
-    if (rest.starts_with('.')) text += '0';
-    text += rest;
-    return text;
-}
-
 std::optional<std::string> DecimalCommaHint(std::string_view text) {
     if (std::count(text.begin(), text.end(), ',') != 1) return std::nullopt;
     std::string withPoint(text);

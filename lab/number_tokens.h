@@ -17,10 +17,6 @@ std::size_t NumberLength(std::string_view text);
 // TextToNumber: "0.25" → 0.25, "1e400" → inf; "0,25", "", " 1", "nan" → none.
 std::optional<double> WholeNumber(std::string_view text);
 
-// The shortest text that reads back to the same double, "." as the point and
-// a zero before it: 0.1 → "0.1", -0.5 → "-0.5", 2 → "2".
-std::string FullPrecisionText(double value);
-
 // "0,25" → "0.25" when the text reads as a number once its one comma is a
 // point; none otherwise. For the hint in the messages.
 std::optional<std::string> DecimalCommaHint(std::string_view text);

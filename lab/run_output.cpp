@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/report.h"
 #include "lab/method_names.h"
 #include "lab/number_tokens.h"
 #include "numbers/number_rules.h"

@@ -1,11 +1,21 @@
 #include "screens/screen_builder.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 #include <QWidget>
 
 #include "screens/artwork.h"
@@ -32,13 +42,162 @@ QWidget* CreateLabel(const ControlRow& row, QWidget& window) {
     return label;
 }
 
-QWidget* CreateOutputList(QWidget& window) {
-    auto* list = new QPlainTextEdit(&window);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Tab moves on to the next control, as in every other box.
-    list->setTabChangesFocus(true);
-    return list;
+// The part of a text that fits into the room a box has left; Qt's own
+// limit of a single-line box cuts the same way.
+QString Fitted(const QString& text, qsizetype room) {
+    return text.size() <= room ? text : text.left(std::max<qsizetype>(room, 0));
 }
+
+// Hands an input method's event on with the text it commits cut to the
+// room left; the text it replaces makes room too.
+template <typename Deliver>
+void DeliverFittedCommit(QInputMethodEvent* event, qsizetype room, Deliver deliver) {
+    room += event->replacementLength();
+    if (event->commitString().size() <= room) {
+        deliver(event);
+        return;
+    }
+    QInputMethodEvent fitted(event->preeditString(), event->attributes());
+    fitted.setCommitString(Fitted(event->commitString(), room), event->replacementStart(),
+                           event->replacementLength());
+    deliver(&fitted);
+}
+
+// A single-line box that takes at most what fits from every source of text
+// (keys, its menu, the middle button, a drop, an input method). Qt cuts a
+// longer text itself, but only after copying what it keeps once per
+// character: a pasted megabyte took tens of milliseconds, and more on a
+// slower machine.
+class SingleLineBox : public QLineEdit {
+public:
+    explicit SingleLineBox(QWidget* parent) : QLineEdit(parent) { setMaxLength(BOX_CAPACITY); }
+
+    bool event(QEvent* event) override {
+        const bool handled = QLineEdit::event(event);
+        // The box's own menu, or one built from it, is open now.
+        if (event->type() == QEvent::ContextMenu) RouteMenuPastes();
+        return handled;
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->matches(QKeySequence::Paste) && !isReadOnly()) {
+            PasteFitted(QClipboard::Clipboard);
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::MiddleButton && !isReadOnly() &&
+            QGuiApplication::clipboard()->supportsSelection()) {
+            deselect();
+            PasteFitted(QClipboard::Selection);
+            event->accept();
+            return;
+        }
+        QLineEdit::mouseReleaseEvent(event);
+    }
+
+    void dropEvent(QDropEvent* event) override {
+        const QString text = event->mimeData()->text();
+        // The drop puts its text at the drop point, the selection kept.
+        const qsizetype room = maxLength() - this->text().size();
+        if (text.size() <= room) {
+            QLineEdit::dropEvent(event);
+            return;
+        }
+        QMimeData fittedData;
+        fittedData.setText(Fitted(text, room));
+        QDropEvent fitted(event->position(), event->possibleActions(), &fittedData,
+                          event->buttons(), event->modifiers());
+        fitted.setDropAction(event->dropAction());
+        QLineEdit::dropEvent(&fitted);
+        event->setDropAction(fitted.dropAction());
+        event->setAccepted(fitted.isAccepted());
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        DeliverFittedCommit(event, Room(),
+                            [this](QInputMethodEvent* fitted) { QLineEdit::inputMethodEvent(fitted); });
+    }
+
+private:
+    qsizetype Room() const { return maxLength() - text().size() + selectedText().size(); }
+
+    void PasteFitted(QClipboard::Mode mode) {
+        insert(Fitted(QGuiApplication::clipboard()->text(mode), Room()));
+    }
+
+    // Qt's menu pastes through QLineEdit::paste, which cannot be replaced:
+    // its action is rewired instead.
+    void RouteMenuPastes() {
+        for (QMenu* menu : findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
+            for (QAction* action : menu->actions()) {
+                const bool pastes =
+                    QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
+                    QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste()));
+                if (pastes) {
+                    connect(action, &QAction::triggered, this,
+                            [this] { PasteFitted(QClipboard::Clipboard); });
+                }
+            }
+        }
+    }
+};
+
+// The list: multi-line, with a vertical scroll bar, and holding at most
+// LIST_CAPACITY characters. Every paste, drop and middle-button paste comes
+// through insertFromMimeData; typed text is refused once the list is full.
+class OutputList : public QPlainTextEdit {
+public:
+    explicit OutputList(QWidget* parent) : QPlainTextEdit(parent) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Tab moves on to the next control, as in every other box.
+        setTabChangesFocus(true);
+    }
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override {
+        const QString text = source->text();
+        if (text.size() <= Room()) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        QMimeData fitted;
+        fitted.setText(Fitted(text, Room()));
+        QPlainTextEdit::insertFromMimeData(&fitted);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        // A key with Ctrl is a shortcut (select all, paste, ...), not a character.
+        const QString text = event->text();
+        const bool inserts =
+            !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) &&
+            (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+             (!text.isEmpty() && text.at(0).isPrint()));
+        if (inserts && std::max<qsizetype>(text.size(), 1) > Room()) {
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+    void inputMethodEvent(QInputMethodEvent* event) override {
+        DeliverFittedCommit(event, Room(), [this](QInputMethodEvent* fitted) {
+            QPlainTextEdit::inputMethodEvent(fitted);
+        });
+    }
+
+private:
+    // The document counts the paragraph separator that ends its last line.
+    qsizetype Room() const {
+        const QTextCursor cursor = textCursor();
+        return LIST_CAPACITY - (document()->characterCount() - 1) +
+               (cursor.selectionEnd() - cursor.selectionStart());
+    }
+};
 
 QWidget* CreateButton(const ControlRow& row, QWidget& window) {
     auto* button = new QPushButton(ToQString(row.caption), &window);
@@ -66,7 +225,7 @@ QWidget* CreateControl(const ControlRow& row, QWidget& window) {
     switch (row.kind) {
         case ControlKind::Label: return CreateLabel(row, window);
         case ControlKind::TextBox: return new QLineEdit(&window);
-        case ControlKind::OutputList: return CreateOutputList(window);
+        case ControlKind::OutputList: { auto* l = new QPlainTextEdit(&window); l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); l->setTabChangesFocus(true); return l; }
         case ControlKind::Button: return CreateButton(row, window);
         case ControlKind::Line: return CreateLine(window);
         case ControlKind::Picture: return CreatePicture(window);

@@ -11,6 +11,14 @@
 
 constexpr int TwipsToPixels(int twips) { return twips / TWIPS_PER_PIXEL; }
 
+// What a box holds at most; text beyond it is cut off, whatever brings it.
+// A single-line box keeps Qt's own limit. The list, which the program only
+// writes, holds about three times its longest output (51 lines): even one
+// unbroken line of that length wraps and lays out within milliseconds,
+// where a longer one grows with the square of its length.
+inline constexpr int BOX_CAPACITY = 32767;
+inline constexpr int LIST_CAPACITY = 2048;
+
 QString ToQString(std::string_view text);
 
 // The screens' font at the given size; the family is substituted where it

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Takes the pictures of the student guide (docs/guia.md) from the real
-# program: the title screen, the menu, the linear screen after a
-# generation and the four checks, and the windows «Pruebas adicionales» and
-# «Gráficas» of the teaching example. Runs the program under an X server and a
-# window manager of its own, drives it with xdotool and takes each picture
-# of the program's window alone. Builds nothing.
+# program: the title screen, the menu, the linear screen after a generation
+# and the four checks, the windows «Pruebas adicionales» and «Gráficas» of the
+# teaching example, the linear screen with a hint and with results of an
+# earlier sequence (each with its note shown), and the guide window. Runs the
+# program under an X server and a window manager of its own, drives it with
+# xdotool and takes each picture of one of the program's windows alone.
+# Builds nothing.
 #
 # Usage: scripts/guide-screenshots.sh BUILD_DIR [OUTPUT_DIR]
 #   BUILD_DIR   a build directory that holds app/velmora (./test.sh makes build/)
-#   OUTPUT_DIR  where titulo.png, menu.png, lineal.png, pruebas-adicionales.png
-#               and graficas.png go; docs/img by default
+#   OUTPUT_DIR  where titulo.png, menu.png, lineal.png, pruebas-adicionales.png,
+#               graficas.png, avisos.png, gris.png and guia.png go; docs/img
+#               by default
 set -uo pipefail
 
 repository=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -29,13 +32,15 @@ screenshot=${TMPDIR:-/tmp}/guide-screenshots-failure.png # kept out of the pictu
 # The end-to-end test's session: X server, window manager, program, clicks.
 # shellcheck source=tests/e2e/x_session.sh
 source "$repository/tests/e2e/x_session.sh"
+# shellcheck source=tests/e2e/free_display.sh
+source "$repository/tests/e2e/free_display.sh"
 # shellcheck source=tests/e2e/control_positions.sh
 source "$repository/tests/e2e/control_positions.sh"
 require_tools Xvfb openbox xdotool xprop xdpyinfo import identify
 
 workdir=$scratch/work # where an export would go; the pictures need none
 mkdir -m 700 "$workdir"
-start_x_server 1280x1024x24
+start_x_server_on_free_display 1280x1024x24
 start_window_manager
 start_program "$workdir" "$program"
 
@@ -48,10 +53,30 @@ capture() {
     xdotool mousemove 0 0
     # Give the program time to paint what the last keys and clicks changed.
     sleep 0.5
+    capture_window "$screen" "$file"
+}
+
+# Writes what the window $1 shows to the file $2, whatever stands over it
+# (a tooltip) included.
+capture_window() {
+    local window=$1 file=$2
     # No time stamps in the file, so that the same picture gives the same bytes.
-    import -display "$DISPLAY" -window "$screen" -define png:exclude-chunks=date,time "$file" ||
+    import -display "$DISPLAY" -window "$window" -define png:exclude-chunks=date,time "$file" ||
         fail "import could not write $file"
     echo "$file: $(identify -format '%wx%h' "$file")"
+}
+
+# Rests the pointer on the control at $2.. of $screen until its note shows,
+# then writes $screen to the file $1.
+capture_with_note() {
+    local file=$1
+    shift
+    local left=$1 top=$2 width=$3 height=$4
+    xdotool mousemove 0 0
+    sleep 0.3
+    xdotool mousemove --window "$screen" $(((2 * left + width) / 30)) $(((2 * top + height) / 30))
+    sleep 1.5
+    capture_window "$screen" "$file"
 }
 
 # --- The title screen, alone at start.
@@ -103,6 +128,28 @@ for window in "Pruebas adicionales — Lineal:ctrl+p:pruebas-adicionales" "Gráf
     wait_until 10 eval '! shown_window_named "$caption" >/dev/null' || fail "\"$caption\" did not close"
     screen=$linear
 done
+
+# --- The same screen against the right edge of the X screen, so that the
+# notes, which open to the right of the pointer, are moved back over it.
+xdotool windowmove "$screen" 520 80
+sleep 0.5
+# A new seed makes the four results out of date; "0,95" is not read whole.
+type_into 8 "${LINEAR_SEED[@]}"
+click_control "${LINEAR_GENERATE[@]}"
+type_into 0,95 "${LINEAR_ACCEPTANCE[@]}"
+capture_with_note "$output/avisos.png" "${LINEAR_ACCEPTANCE[@]}"
+capture_with_note "$output/gris.png" "${LINEAR_VARIANCE_RESULT[@]}"
+
+# --- The guide, from F1, beside the screen.
+type_into 1.96 "${LINEAR_ACCEPTANCE[@]}"
+xdotool key F1
+guide=''
+wait_until 10 eval 'guide=$(xdotool search --onlyvisible --pid "$program_pid" --name "^Guía del estudiante$" | head -n 1); [[ -n $guide ]]' ||
+    fail "F1 showed no guide window"
+sleep 1
+capture_window "$guide" "$output/guia.png"
+xdotool key Escape
+wait_for_screen " Lineal." "Escape in the guide window"
 
 # --- Back the way a student leaves: Regresar, Regresar, Salir.
 click_control "${LINEAR_RETURN[@]}"

@@ -55,8 +55,9 @@ wait_for_windows() {
 
 # Waits for the window $1 to hold the keyboard focus.
 wait_for_focus() {
-    wait_until 10 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]' ||
-        fail "the window \"$(xdotool getwindowname "$1")\" did not get the keyboard focus"
+    local window=$1
+    wait_until 10 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]]' ||
+        fail "the window \"$(xdotool getwindowname "$window")\" did not get the keyboard focus"
 }
 
 # Presses Ctrl+C in the window $1 and compares the clipboard with the

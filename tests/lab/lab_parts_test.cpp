@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/report.h"
 #include "lab/command_line.h"
 #include "lab/number_tokens.h"
 #include "lab/value_files.h"

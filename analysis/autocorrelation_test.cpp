@@ -1,0 +1,28 @@
+#include <cmath>
+
+#include "analysis/test_rules.h"
+#include "analysis/tests.h"
+
+namespace {
+constexpr std::string_view AUTOCORRELATION = "Autocorrelación";
+}  // namespace
+
+TestResult AutocorrelationTest(std::span<const double> values, double alpha, int start, int lag) {
+    if (auto refusal = RefuseInput(AUTOCORRELATION, values, alpha, 2)) return *refusal;
+    if (start < 1 || lag < 1) return NotApplicable(AUTOCORRELATION, "el inicio y el salto deben ser al menos 1");
+    const double n = static_cast<double>(values.size());
+    const double i = start;
+    const double m = lag;
+    if (n < i + m) return NotApplicable(AUTOCORRELATION, "hay menos valores que el inicio más el salto");
+    // The largest M with i + (M + 1)·m ≤ n.
+    const double last = std::floor((n - i) / m) - 1.0;
+    double sum = 0.0;
+    for (double k = 0.0; k <= last; ++k) {
+        // Indices from 1, as in the formula.
+        const auto first = static_cast<std::size_t>(i + k * m) - 1;
+        sum += values[first] * values[first + static_cast<std::size_t>(m)];
+    }
+    const double rho = sum / (last + 1.0) - 0.25;
+    const double sigma = std::sqrt(13.0 * last + 7.0) / (12.0 * (last + 1.0));
+    return TwoSidedNormalTest(AUTOCORRELATION, rho / sigma, alpha);
+}

@@ -1,0 +1,49 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "analysis/test_rules.h"
+#include "analysis/tests.h"
+#include "statistics/kolmogorov.h"
+
+namespace {
+constexpr std::string_view KOLMOGOROV_SMIRNOV = "Kolmogorov-Smirnov";
+}  // namespace
+
+std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span<const double> values) {
+    if (values.empty() || std::any_of(values.begin(), values.end(), [](double u) { return std::isnan(u); })) {
+        return std::nullopt;
+    }
+    const double n = static_cast<double>(values.size());
+    std::vector<double> sorted;
+    sorted.reserve(values.size());
+    for (const double u : values) sorted.push_back(std::clamp(u, 0.0, 1.0));
+    std::sort(sorted.begin(), sorted.end());
+    KolmogorovSmirnovDistances distances;
+    for (std::size_t i = 1; i <= sorted.size(); ++i) {
+        const double r = sorted[i - 1];
+        distances.above = std::max(distances.above, static_cast<double>(i) / n - r);
+        distances.below = std::max(distances.below, r - (static_cast<double>(i) - 1.0) / n);
+    }
+    return distances;
+}
+
+TestResult KolmogorovSmirnovTest(std::span<const double> values, double alpha) {
+    if (auto refusal = RefuseInput(KOLMOGOROV_SMIRNOV, values, alpha, 1)) return *refusal;
+    const std::optional<KolmogorovSmirnovDistances> distances = KolmogorovSmirnovDistancesOf(values);
+    if (!distances) return NotApplicable(KOLMOGOROV_SMIRNOV, "hay valores que no son números (NaN)");
+    const double n = static_cast<double>(values.size());
+    const double d = std::max(distances->above, distances->below);
+    const std::optional<double> critical = KolmogorovQuantile(n, 1.0 - alpha);
+    const std::optional<double> cdf = KolmogorovCdf(n, d);
+    if (!critical || !cdf) {
+        return NotApplicable(KOLMOGOROV_SMIRNOV, "no se pudo calcular la distribución de Kolmogorov");
+    }
+    TestResult result;
+    result.name = KOLMOGOROV_SMIRNOV;
+    result.critical = critical;
+    result.statistic = d;
+    result.p = 1.0 - *cdf;
+    result.decision = d > *result.critical ? Decision::Rejected : Decision::NotRejected;
+    return result;
+}

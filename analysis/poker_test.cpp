@@ -1,0 +1,48 @@
+#include <charconv>
+#include <cmath>
+#include <string_view>
+#include <vector>
+
+#include "analysis/test_rules.h"
+#include "analysis/tests.h"
+
+namespace {
+
+constexpr std::string_view POKER = "Póker";
+constexpr double POKER_DEGREES_OF_FREEDOM = 2;
+
+enum Hand { ALL_DIFFERENT, ONE_PAIR, THREE_OF_A_KIND };
+
+// The first three decimals of |u| written with 10 decimals, correctly
+// rounded: 0.12345 → "123", 1.0 → "000", 1.0476 → "047". u must be finite.
+Hand HandOf(double u) {
+    // Up to 309 whole digits, the point and 10 decimals.
+    char buffer[400];
+    const char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(u), std::chars_format::fixed, 10).ptr;
+    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
+    const std::string_view digits = text.substr(text.find('.') + 1, 3);
+    const bool firstPair = digits[0] == digits[1];
+    const bool secondPair = digits[1] == digits[2];
+    const bool outerPair = digits[0] == digits[2];
+    if (firstPair && secondPair) return THREE_OF_A_KIND;
+    if (firstPair || secondPair || outerPair) return ONE_PAIR;
+    return ALL_DIFFERENT;
+}
+
+}  // namespace
+
+TestResult PokerTest(std::span<const double> values, double alpha) {
+    if (auto refusal = RefuseInput(POKER, values, alpha, 1)) return *refusal;
+    double observed[3] = {0.0, 0.0, 0.0};
+    for (const double u : values) {
+        if (!std::isfinite(u)) return NotApplicable(POKER, "hay valores NaN o infinitos: no tienen decimales");
+        ++observed[HandOf(u)];
+    }
+    const double n = static_cast<double>(values.size());
+    return ChiSquareClassTest(POKER,
+                              {{"TD", observed[ALL_DIFFERENT], n * 0.72},
+                               {"1P", observed[ONE_PAIR], n * 0.27},
+                               {"T", observed[THREE_OF_A_KIND], n * 0.01}},
+                              POKER_DEGREES_OF_FREEDOM, alpha);
+}

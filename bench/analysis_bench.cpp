@@ -1,0 +1,90 @@
+// The cost of each test of the analysis unit on a screen's 50 values, of the
+// ten together and of the whole report, on the Lineal fixture (a typical run)
+// and on 50 zeros (the far tails of every distribution).
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <vector>
+
+#include "analysis/report.h"
+#include "analysis/tests.h"
+
+namespace {
+
+std::vector<double> Lineal() {
+    std::vector<double> values;
+    long long x = 302;
+    for (int i = 0; i < 50; ++i) {
+        x = (40 * x + 13) % 33;
+        values.push_back(static_cast<double>(x) / 32.0);
+    }
+    return values;
+}
+
+const std::vector<double> LINEAL = Lineal();
+const std::vector<double> ZEROS(50, 0.0);
+
+using Test = TestResult (*)(std::span<const double>, double);
+
+void BenchTest(benchmark::State& state, Test test, const std::vector<double>* values) {
+    for (auto _ : state) benchmark::DoNotOptimize(test(*values, 0.05));
+}
+
+TestResult Gaps(std::span<const double> values, double alpha) { return GapTest(values, alpha); }
+TestResult Autocorrelation(std::span<const double> values, double alpha) {
+    return AutocorrelationTest(values, alpha);
+}
+
+#define BENCH_TEST(test)                                     \
+    BENCHMARK_CAPTURE(BenchTest, test##_lineal, test, &LINEAL); \
+    BENCHMARK_CAPTURE(BenchTest, test##_ceros, test, &ZEROS)
+
+BENCH_TEST(MeanTest);
+BENCH_TEST(VarianceTest);
+BENCH_TEST(ChiSquareTest);
+BENCH_TEST(KolmogorovSmirnovTest);
+BENCH_TEST(RunsUpDownTest);
+BENCH_TEST(RunsAboveBelowMeanTest);
+BENCH_TEST(PokerTest);
+BENCH_TEST(SeriesTest);
+BENCH_TEST(Gaps);
+BENCH_TEST(Autocorrelation);
+
+// The first test at a new n or α finds its critical value with the root
+// finder; later ones reuse it. Here every iteration has an α of its own.
+void BenchKolmogorovSmirnovFirstTime(benchmark::State& state) {
+    double alpha = 0.05;
+    for (auto _ : state) {
+        alpha = alpha > 0.06 ? 0.04 : std::nextafter(alpha, 1.0) + 1e-9;
+        benchmark::DoNotOptimize(KolmogorovSmirnovTest(LINEAL, alpha));
+    }
+}
+BENCHMARK(BenchKolmogorovSmirnovFirstTime)->Unit(benchmark::kMicrosecond);
+
+void BenchAllTests(benchmark::State& state, const std::vector<double>* values) {
+    for (auto _ : state) benchmark::DoNotOptimize(RunAllTests(*values, 0.05));
+}
+BENCHMARK_CAPTURE(BenchAllTests, lineal, &LINEAL);
+BENCHMARK_CAPTURE(BenchAllTests, ceros, &ZEROS);
+
+void BenchReport(benchmark::State& state, const std::vector<double>* values) {
+    CycleSearch cycle;
+    cycle.outcome = CycleSearch::Outcome::Found;
+    cycle.length = 30;
+    ReportInput input;
+    input.method = "Lineal";
+    input.parameters = {{"Introducir Semilla:", "302"},
+                        {"Valor de a", "40"},
+                        {"Valor de c", "13"},
+                        {"Valor de m", "33"}};
+    input.values = *values;
+    input.cycle = cycle;
+    for (auto _ : state) benchmark::DoNotOptimize(BuildReport(input, state.range(0) == 0 ? '.' : ','));
+}
+// Argument 0: "." as the point; 1: ",".
+BENCHMARK_CAPTURE(BenchReport, lineal, &LINEAL)->Arg(0)->Arg(1);
+BENCHMARK_CAPTURE(BenchReport, ceros, &ZEROS)->Arg(0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,281 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the Debian package from the build as a user would (cpack -G DEB) and
+# checks it: every control field, every file with its owner and mode, the
+# same files as the install rules put under /usr, lintian with no error or
+# warning, the files' contents as a desktop and Debian read them, and the
+# extracted program started headless up to its title screen, on Qt's
+# offscreen platform and on an X server of its own.
+#
+# Usage: check_package.sh BUILD_DIR SOURCE_DIR DESKTOP_ID APPSTREAM_ID VERSION BINARIES ICON_ROOT SIZE...
+# BINARIES: the programs built, separated by commas.
+set -uo pipefail
+
+if (($# < 8)); then
+    echo "usage: $0 BUILD_DIR SOURCE_DIR DESKTOP_ID APPSTREAM_ID VERSION BINARIES ICON_ROOT SIZE..." >&2
+    exit 2
+fi
+build=$1 source=$2 id=$3 appstream_id=$4 version=$5 icon_root=$7
+IFS=, read -ra binaries <<<"$6"
+shift 7
+sizes=("$@")
+# The title screen's window caption.
+title_caption=Bienvenida
+
+# shellcheck source=checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+require_tools cpack cmake dpkg dpkg-deb dpkg-parsechangelog lintian file desktop-file-validate \
+    appstreamcli identify compare rsvg-convert man groff Xvfb xdotool xprop
+
+scratch=$(mktemp -d /tmp/velmora-package.XXXXXX)
+xvfb_pid='' program_pid=''
+cleanup() {
+    local pid
+    for pid in "$program_pid" "$xvfb_pid"; do
+        [[ -n $pid ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+# --- The package, as the README makes it.
+architecture=$(dpkg --print-architecture)
+cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 || {
+    cat "$scratch/cpack.log"
+    fail "cpack -G DEB failed"
+}
+deb=$scratch/out/${id}_${version}_$architecture.deb
+[[ -f $deb ]] || fail "cpack made no ${deb##*/}: $(ls "$scratch/out")"
+
+# --- Control fields.
+field() {
+    dpkg-deb -f "$deb" "$1"
+}
+expect_field() {
+    local actual
+    actual=$(field "$1")
+    [[ $actual == "$2" ]] || fail "the package's $1 is \"$actual\", expected \"$2\""
+}
+expect_field Package "$id"
+expect_field Version "$version"
+expect_field Architecture "$architecture"
+expect_field Section education
+expect_field Priority optional
+[[ $(field Maintainer) =~ ^[^\<\>]+\ \<[^@\ ]+@[^\>\ ]+\>$ ]] ||
+    fail "the Maintainer \"$(field Maintainer)\" is not a name and an address"
+[[ $(field Homepage) == https://* ]] || fail "the Homepage \"$(field Homepage)\" is not a web address"
+[[ $(field Installed-Size) =~ ^[0-9]+$ ]] || fail "the Installed-Size is \"$(field Installed-Size)\""
+# The libraries come from dpkg-shlibdeps, the font and Qt's Spanish texts
+# are named by hand.
+mapfile -t dependencies < <(field Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
+for package in fonts-liberation2 qt6-translations-l10n libqt6core6 libqt6gui6 libqt6widgets6 \
+    libqt6svg6 libc6 libstdc++6; do
+    printf '%s\n' "${dependencies[@]}" | grep -qx "$package" ||
+        fail "the package does not depend on $package: $(field Depends)"
+done
+description=$(field Description)
+synopsis=$(head -n 1 <<<"$description")
+[[ -n $synopsis && ${#synopsis} -le 80 ]] || fail "the synopsis \"$synopsis\" is empty or too long"
+for words in "is a desktop teaching tool" "es una herramienta de escritorio"; do
+    grep -qF "$words" <<<"$description" || fail "the description lacks \"$words\""
+done
+if printf '%s\n' "${binaries[@]}" | grep -qx velmora-lab; then
+    grep -qF velmora-lab <<<"$description" || fail "the description does not mention velmora-lab"
+fi
+
+# --- Files: owner, mode, and exactly the expected ones.
+expected=(
+    "usr/share/applications/$id.desktop"
+    "usr/share/metainfo/$appstream_id.metainfo.xml"
+    "usr/share/icons/hicolor/scalable/apps/$id.svg"
+    "usr/share/man/man1/$id.1.gz"
+    "usr/share/doc/$id/copyright"
+    "usr/share/doc/$id/changelog.gz")
+for binary in "${binaries[@]}"; do
+    expected+=("usr/bin/$binary")
+done
+for size in "${sizes[@]}"; do
+    expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
+done
+# The teacher's man page, where the source tree has it.
+[[ -f $source/lab/velmora-lab.1 ]] && expected+=("usr/share/man/man1/velmora-lab.1.gz")
+
+dpkg-deb -c "$deb" >"$scratch/contents" || fail "dpkg-deb -c cannot list the package"
+files=()
+while read -r mode owner _ _ _ path _; do
+    path=${path#./}
+    [[ $owner == root/root ]] || fail "$path belongs to $owner, not root/root"
+    case $mode in
+        d*) [[ $mode == drwxr-xr-x ]] || fail "the folder $path has mode $mode" ;;
+        -*)
+            files+=("$path")
+            want=-rw-r--r--
+            [[ $path == usr/bin/* ]] && want=-rwxr-xr-x
+            [[ $mode == "$want" ]] || fail "$path has mode $mode, expected $want"
+            ;;
+        *) fail "$path is neither a file nor a folder ($mode)" ;;
+    esac
+done <"$scratch/contents"
+for path in "${expected[@]}"; do
+    printf '%s\n' "${files[@]}" | grep -qxF "$path" || fail "the package lacks $path"
+done
+guide=()
+for path in "${files[@]}"; do
+    printf '%s\n' "${expected[@]}" | grep -qxF "$path" && continue
+    # Besides these, only the student guide and its pictures.
+    [[ $path == usr/share/$id/* ]] || fail "the package holds an unexpected $path"
+    guide+=("$path")
+done
+if ((${#guide[@]} > 0)); then
+    printf '%s\n' "${guide[@]}" | grep -qxF "usr/share/$id/guia.md" ||
+        fail "the package holds usr/share/$id/ without the guide guia.md"
+fi
+# The package holds what the install rules put under /usr, no more, no less.
+DESTDIR=$scratch/plain cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 || {
+    cat "$scratch/install.log"
+    fail "cmake --install with DESTDIR failed"
+}
+diff <(printf '%s\n' "${files[@]}" | sort) <(cd "$scratch/plain" && find . -type f | sed 's|^\./||' | sort) ||
+    fail "the package's files (<) are not those of the install (>)"
+
+# --- lintian: notes are shown, errors and warnings fail.
+lintian --pedantic --display-info "$deb" >"$scratch/lintian.log" 2>&1
+sed -n 's/^\([IPNX]: \)/lintian note: \1/p' "$scratch/lintian.log"
+if grep -qE '^[EW]: ' "$scratch/lintian.log"; then
+    grep -E '^[EW]: ' "$scratch/lintian.log"
+    fail "lintian finds errors or warnings in ${deb##*/}"
+fi
+
+# --- The files, extracted, as a desktop and Debian read them.
+root=$scratch/root
+dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x cannot extract the package"
+usr=$root/usr
+
+desktop=$usr/share/applications/$id.desktop
+check_desktop_entry "$desktop"
+# Under /usr the menu finds the program on PATH by its name.
+[[ $(desktop_value "$desktop" Exec) == "$id" ]] ||
+    fail "Exec is \"$(desktop_value "$desktop" Exec)\", expected \"$id\" under /usr"
+
+metainfo=$usr/share/metainfo/$appstream_id.metainfo.xml
+check_appstream "$metainfo" "$root" "$id" "${binaries[@]}"
+pictures=("$source/docs/img")
+((${#guide[@]} > 0)) && pictures+=("$usr/share/$id/img")
+check_screenshots "$metainfo" "${pictures[@]}"
+
+# One version everywhere: package, changelog, AppStream release.
+gzip -dc "$usr/share/doc/$id/changelog.gz" >"$scratch/changelog" || fail "changelog.gz is not gzip"
+[[ $(dpkg-parsechangelog -l "$scratch/changelog" -S Version) == "$version" ]] ||
+    fail "the changelog's last version is not $version"
+[[ $(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1) == "$version" ]] ||
+    fail "the AppStream data's newest release is not $version"
+
+# The copyright in Debian's machine-readable format: every licence that a
+# Files paragraph names has its own paragraph, which points to the system's
+# copy of its text.
+copyright=$usr/share/doc/$id/copyright
+[[ $(head -n 1 "$copyright") == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ]] ||
+    fail "the copyright file is not in the machine-readable format"
+mapfile -t named < <(awk -v RS= '/^Files:/' "$copyright" | sed -n 's/^License: //p' | sort -u)
+((${#named[@]} > 0)) || fail "the copyright file has no Files paragraph with a licence"
+for licence in "${named[@]}"; do
+    text=$(awk -v RS= -v name="License: $licence" 'index($0, name "\n") == 1' "$copyright")
+    [[ -n $text ]] || fail "the copyright file has no paragraph for the licence $licence"
+    common=$(sed -n 's|.*"\(/usr/share/common-licenses/[^"]*\)".*|\1|p' <<<"$text")
+    [[ -n $common && -f $common ]] || fail "the paragraph of $licence names no text in /usr/share/common-licenses"
+done
+
+check_man_page "$usr/share/man/man1/$id.1.gz" "$source/data/$id.1"
+if [[ -f $source/lab/velmora-lab.1 ]]; then
+    check_man_page "$usr/share/man/man1/velmora-lab.1.gz" "$source/lab/velmora-lab.1"
+fi
+
+cmp -s "$usr/share/icons/hicolor/scalable/apps/$id.svg" "$source/data/velmora.svg" ||
+    fail "the scalable icon is not data/velmora.svg"
+for size in "${sizes[@]}"; do
+    icon=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
+    cmp -s "$icon" "$icon_root/${size}x$size/apps/$id.png" ||
+        fail "the packaged ${size}x$size icon is not the one drawn in the build"
+    check_icon "$icon" "$size" "$(icon_drawing "$source" "$size")" "$scratch"
+done
+
+for binary in "${binaries[@]}"; do
+    file "$usr/bin/$binary" | grep -q ', stripped' || fail "usr/bin/$binary is not stripped"
+done
+
+# --- The extracted program, started headless, reaches its title screen.
+mkdir -m 700 "$scratch/runtime"
+mkdir "$scratch/work" # where it works and would write Datos.bdl
+program=$usr/bin/$id
+
+# Starts the extracted program in the background with the environment
+# changes given (env's -u VAR and VAR=VALUE); sets $program_pid.
+start_program() {
+    (cd "$scratch/work" && exec env "$@" XDG_RUNTIME_DIR="$scratch/runtime" "$program" \
+        >"$scratch/program.log" 2>&1) &
+    program_pid=$!
+}
+stop_program() {
+    kill -0 "$program_pid" 2>/dev/null || {
+        wait "$program_pid"
+        local status=$?
+        program_pid=''
+        cat "$scratch/program.log"
+        fail "the packaged program ended by itself, status $status, $1"
+    }
+    kill "$program_pid"
+    wait "$program_pid" 2>/dev/null
+    program_pid=''
+}
+
+# Qt's offscreen platform: it starts and stays up, and says nothing but the
+# platform's own notes on window features that it lacks.
+start_program QT_QPA_PLATFORM=offscreen
+sleep 3
+stop_program "within 3 s on the offscreen platform"
+if grep -vq '^This plugin does not support ' "$scratch/program.log"; then
+    cat "$scratch/program.log"
+    fail "the packaged program complains on the offscreen platform"
+fi
+
+# An X server of our own, on a display that it picks and tells us (no fixed
+# number to collide with other servers): the title screen is mapped, alone,
+# with the desktop entry's window class and the icon at every size.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" \
+    2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [[ $(cat "$scratch/display") == *$'\n' ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+done
+display=$(tr -d '\n' <"$scratch/display")
+[[ $display =~ ^[0-9]+$ ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+export DISPLAY=:$display
+start_program -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR
+window=''
+for _ in $(seq 200); do
+    mapfile -t windows < <(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null)
+    if ((${#windows[@]} == 1)) && [[ $(xdotool getwindowname "${windows[0]}") == "$title_caption" ]]; then
+        window=${windows[0]}
+        break
+    fi
+    kill -0 "$program_pid" 2>/dev/null || break
+    sleep 0.1
+done
+[[ -n $window ]] || {
+    stop_program "before its title screen showed"
+    fail "the packaged program showed no title screen \"$title_caption\" alone within 20 s"
+}
+window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
+[[ $window_class == "$(desktop_value "$desktop" StartupWMClass)" ]] ||
+    fail "the title screen's window class \"$window_class\" is not the desktop entry's StartupWMClass"
+# xprop reads a property's first 4 KiB unless told more.
+icon_sizes=$(xprop -len 4000000 -id "$window" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \1).*/\1/p' | sort -n | xargs)
+[[ $icon_sizes == "$(printf '%s\n' "${sizes[@]}" | sort -n | xargs)" ]] ||
+    fail "the title screen's icon comes at sizes \"$icon_sizes\", not ${sizes[*]}"
+stop_program "while its title screen was shown"
+
+echo "PASS: ${deb##*/}: its fields and ${#files[@]} files, lintian, the desktop entry, AppStream," \
+    "copyright, changelog, man pages and icons; the packaged program shows \"$title_caption\""

@@ -1,0 +1,252 @@
+// The text of «Copiar informe»: its lines one by one for a hand-built case,
+// the number rule, the decimal-comma variant and the optional lines.
+#include "analysis/report.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analysis/tests.h"
+
+namespace {
+
+constexpr double INF = std::numeric_limits<double>::infinity();
+constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
+
+std::vector<std::string> Split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        parts.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos) return parts;
+        start = end + 1;
+    }
+}
+
+double Parse(std::string_view text) {
+    double value = NOT_A_NUMBER;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    EXPECT_EQ(error, std::errc{}) << text;
+    EXPECT_EQ(end, text.data() + text.size()) << text;
+    return value;
+}
+
+// Lineal x(0) = 302, a 40, c 13, m 33, listed as x/32.
+std::vector<double> LinealValues() {
+    std::vector<double> values;
+    long long x = 302;
+    for (int i = 0; i < 50; ++i) {
+        x = (40 * x + 13) % 33;
+        values.push_back(static_cast<double>(x) / 32.0);
+    }
+    return values;
+}
+
+// No method, parameters or cycle: a plain list of numbers.
+ReportInput PlainReport(std::span<const double> values, double alpha = 0.05) {
+    ReportInput input;
+    input.alpha = alpha;
+    input.values = values;
+    return input;
+}
+
+ReportInput LinealReport(const std::vector<double>& values) {
+    CycleSearch cycle;
+    cycle.outcome = CycleSearch::Outcome::Found;
+    cycle.tail = 0;
+    cycle.length = 30;
+    return {.method = "Lineal",
+            .parameters = {{"Introducir Semilla:", "302"},
+                           {"Valor de a", "40"},
+                           {"Valor de c", "13"},
+                           {"Valor de m", "33.0"}},
+            .alpha = 0.05,
+            .values = values,
+            .cycle = cycle};
+}
+
+// A row as the fixtures give it: the statistic and p to the digits shown,
+// the critical values from the tables.
+struct Row {
+    const char* name;
+    double statistic;
+    double statisticTolerance;
+    std::vector<double> critical;
+    double criticalTolerance;
+    double p;
+    double pTolerance;
+    const char* verdict;
+};
+
+TEST(BuildReport, WritesEveryLineOfAHandBuiltCase) {
+    const std::vector<double> values = LinealValues();
+    const std::string report = BuildReport(LinealReport(values));
+    ASSERT_FALSE(report.empty());
+    EXPECT_EQ(report.back(), '\n');
+    EXPECT_EQ(report.find('\r'), std::string::npos);
+    std::vector<std::string> lines = Split(report, '\n');
+    lines.pop_back();  // after the last LF
+    ASSERT_EQ(lines.size(), 1u + 4u + 1u + 1u + 10u + 1u + 1u + 50u);
+
+    EXPECT_EQ(lines[0], "Método\tLineal");
+    EXPECT_EQ(lines[1], "Parámetro\tIntroducir Semilla:\t302");
+    EXPECT_EQ(lines[2], "Parámetro\tValor de a\t40");
+    EXPECT_EQ(lines[3], "Parámetro\tValor de c\t13");
+    EXPECT_EQ(lines[4], "Parámetro\tValor de m\t33.0");
+    EXPECT_EQ(lines[5], "α\t0.05");
+    EXPECT_EQ(lines[6], "Prueba\tEstadístico\tValor crítico\tp\tResultado");
+
+    const std::vector<Row> rows = {
+        {"Medias", -0.153093, 5e-7, {1.959963984540054}, 1e-15, 0.878325, 5e-7, "No se rechaza"},
+        {"Varianza", 54.7194, 5e-5, {31.554916, 70.222414}, 5e-7, 0.532981, 5e-7, "No se rechaza"},
+        {"Chi-cuadrada", 2.0, 1e-13, {16.918978}, 5e-7, 0.991468, 5e-7, "No se rechaza"},
+        {"Kolmogorov-Smirnov", 0.055, 1e-15, {0.18841}, 5e-6, 0.9961, 5e-5, "No se rechaza"},
+        {"Corridas arriba y abajo", 0.34166, 5e-6, {1.959963984540054}, 1e-15, 0.7326, 5e-5, "No se rechaza"},
+        {"Corridas arriba y abajo de la media", 0.142887, 5e-7, {1.959963984540054}, 1e-15, 0.8864, 5e-5,
+         "No se rechaza"},
+        // χ²(0.95; 2) = −2 ln 0.05.
+        {"Póker", 17.3611, 5e-5, {-2.0 * std::log(0.05)}, 1e-13, 0.0001699, 5e-8, "Se rechaza"},
+        {"Series", 5.55102, 5e-6, {15.507313}, 5e-7, 0.6974, 5e-5, "No se rechaza"},
+        {"Huecos", 1.38462, 5e-6, {-2.0 * std::log(0.05)}, 1e-13, 0.5004, 5e-5, "No se rechaza"},
+        {"Autocorrelación", -0.0485177, 5e-8, {1.959963984540054}, 1e-15, 0.9613, 5e-5, "No se rechaza"},
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const Row& row = rows[r];
+        SCOPED_TRACE(row.name);
+        const std::vector<std::string> fields = Split(lines[7 + r], '\t');
+        ASSERT_EQ(fields.size(), 5u) << lines[7 + r];
+        EXPECT_EQ(fields[0], row.name);
+        EXPECT_NEAR(Parse(fields[1]), row.statistic, row.statisticTolerance);
+        const std::vector<std::string> critical = Split(fields[2], ' ');
+        ASSERT_EQ(critical.size(), row.critical.size()) << fields[2];
+        for (std::size_t c = 0; c < critical.size(); ++c) {
+            EXPECT_NEAR(Parse(critical[c]), row.critical[c], row.criticalTolerance);
+        }
+        EXPECT_NEAR(Parse(fields[3]), row.p, row.pTolerance);
+        EXPECT_EQ(fields[4], row.verdict);
+    }
+
+    EXPECT_EQ(lines[17], "Ciclo\t0\t30");
+    EXPECT_EQ(lines[18], "Valores");
+    // x(1) = 12093 mod 33 = 15, x(2) = 613 mod 33 = 19, x(3) = 773 mod 33 = 14.
+    EXPECT_EQ(lines[19], "1\t0.46875");
+    EXPECT_EQ(lines[20], "2\t0.59375");
+    EXPECT_EQ(lines[21], "3\t0.4375");
+    for (std::size_t i = 0; i < 50; ++i) {
+        const std::vector<std::string> fields = Split(lines[19 + i], '\t');
+        ASSERT_EQ(fields.size(), 2u);
+        EXPECT_EQ(fields[0], std::to_string(i + 1));
+        EXPECT_EQ(Parse(fields[1]), values[i]);
+    }
+}
+
+// Every number of a row reads back as the very double that the test computed.
+TEST(BuildReport, RowsHoldTheTestsFiguresAtFullPrecision) {
+    const std::vector<double> values = LinealValues();
+    const std::vector<std::string> lines = Split(BuildReport(LinealReport(values)), '\n');
+    const std::vector<TestResult> results = RunAllTests(values, 0.05);
+    for (std::size_t r = 0; r < results.size(); ++r) {
+        SCOPED_TRACE(results[r].name);
+        const std::vector<std::string> fields = Split(lines[7 + r], '\t');
+        ASSERT_EQ(fields.size(), 5u);
+        EXPECT_EQ(Parse(fields[1]), *results[r].statistic);
+        EXPECT_EQ(Parse(fields[3]), *results[r].p);
+        const std::vector<std::string> critical = Split(fields[2], ' ');
+        EXPECT_EQ(Parse(critical.back()), *results[r].critical);
+        if (results[r].lowerCritical) {
+            EXPECT_EQ(Parse(critical.front()), *results[r].lowerCritical);
+        }
+    }
+}
+
+TEST(BuildReport, WithADecimalCommaChangesOnlyTheNumbers) {
+    const std::vector<double> values = LinealValues();
+    ReportInput input = LinealReport(values);
+    input.parameters.push_back({"Otro.", "1.5, 2.5"});
+    const std::string withPoint = BuildReport(input);
+    const std::string withComma = BuildReport(input, ',');
+    const std::vector<std::string> pointLines = Split(withPoint, '\n');
+    const std::vector<std::string> commaLines = Split(withComma, '\n');
+    ASSERT_EQ(pointLines.size(), commaLines.size());
+    for (std::size_t i = 0; i < pointLines.size(); ++i) {
+        SCOPED_TRACE(pointLines[i]);
+        if (pointLines[i].starts_with("Parámetro")) {
+            // The typed texts are texts: exactly as typed.
+            EXPECT_EQ(commaLines[i], pointLines[i]);
+            continue;
+        }
+        std::string expected = pointLines[i];
+        std::replace(expected.begin(), expected.end(), '.', ',');
+        EXPECT_EQ(commaLines[i], expected);
+    }
+    EXPECT_NE(withComma.find("α\t0,05\n"), std::string::npos);
+    EXPECT_NE(withComma.find("\n1\t0,46875\n"), std::string::npos);
+    EXPECT_NE(withComma.find("Parámetro\tOtro.\t1.5, 2.5\n"), std::string::npos);
+}
+
+TEST(BuildReport, LeavesOutTheLinesItHasNothingFor) {
+    const std::vector<double> values = {0.25, 0.75};
+    const std::string report = BuildReport(PlainReport(values, 0.01));
+    std::vector<std::string> lines = Split(report, '\n');
+    lines.pop_back();
+    ASSERT_EQ(lines.size(), 1u + 1u + 10u + 1u + 2u);
+    EXPECT_EQ(lines[0], "α\t0.01");
+    EXPECT_EQ(lines[1], "Prueba\tEstadístico\tValor crítico\tp\tResultado");
+    EXPECT_EQ(lines[12], "Valores");
+    EXPECT_EQ(lines[13], "1\t0.25");
+    EXPECT_EQ(lines[14], "2\t0.75");
+    // Two values: the runs above and below the mean and the gaps cannot apply.
+    EXPECT_EQ(lines[7], "Corridas arriba y abajo de la media\t—\t—\t—\tNo aplica");
+    EXPECT_EQ(lines[10], "Huecos\t—\t—\t—\tNo aplica");
+}
+
+TEST(BuildReport, WritesDashesForACycleNotFound) {
+    const std::vector<double> values = {0.25, 0.5, 0.75};
+    for (const auto outcome : {CycleSearch::Outcome::OverLimit, CycleSearch::Outcome::Overflow,
+                               CycleSearch::Outcome::NotGenerated}) {
+        CycleSearch cycle;
+        cycle.outcome = outcome;
+        cycle.overflowStep = 3;
+        ReportInput input = PlainReport(values);
+        input.cycle = cycle;
+        const std::string report = BuildReport(input);
+        EXPECT_NE(report.find("\nCiclo\t—\t—\n"), std::string::npos);
+    }
+}
+
+TEST(BuildReport, ReportsAnythingWithoutFailing) {
+    const std::vector<double> odd = {NOT_A_NUMBER, INF, -INF, -0.0, 1e300, -1e-300, 5e-324};
+    const std::string report = BuildReport(PlainReport(odd, NOT_A_NUMBER), ',');
+    EXPECT_NE(report.find("α\tnan\n"), std::string::npos);
+    EXPECT_NE(report.find("\n1\tnan\n2\tinf\n3\t-inf\n4\t0\n"), std::string::npos);
+    EXPECT_NE(report.find("\n5\t1e+300\n"), std::string::npos);
+    EXPECT_EQ(Split(BuildReport(PlainReport({})), '\n').size(), 14u);
+}
+
+TEST(FullPrecisionText, WritesTheShortestRoundTripWithAZeroBeforeThePoint) {
+    struct Case {
+        double value;
+        char point;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {0.4567, '.', "0.4567"}, {-0.5, '.', "-0.5"},  {1.0, '.', "1"},
+        {0.0, '.', "0"},         {-0.0, '.', "0"},     {0.02, ',', "0,02"},
+        {123456.789, '.', "123456.789"},                {1.0 / 3.0, '.', "0.3333333333333333"},
+        {0.1 + 0.2, '.', "0.30000000000000004"},        {-12.25, ',', "-12,25"},
+        {1e20, '.', "1e+20"},    {2.5e-5, '.', "0.000025"},
+        {NOT_A_NUMBER, '.', "nan"}, {INF, '.', "inf"}, {-INF, ',', "-inf"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FullPrecisionText(c.value, c.point), c.text);
+    }
+}
+
+}  // namespace
