@@ -15,10 +15,11 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 l
 # end-to-end test; imagemagick takes its screenshots when a test fails;
 # libx11-dev and libxdamage-dev build the start-up probe of the benchmarks;
 # clang with its runtime builds the fuzz targets; dpkg-dev, file, lintian,
-# appstream and man-db build and check the Debian package.
+# appstream and man-db build and check the Debian package; librsvg2-bin
+# renders the icon's drawings with a second SVG renderer to compare with Qt's.
 test_packages=(googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev xvfb xdotool xclip x11-utils
                openbox desktop-file-utils imagemagick clang libclang-rt-14-dev dpkg-dev file lintian
-               appstream man-db groff-base)
+               appstream man-db groff-base librsvg2-bin)
 
 case "${1:-}" in
     build) wanted=("${build_packages[@]}") ;;
