@@ -13,8 +13,10 @@ include(GNUInstallDirs)
 # under any other prefix, quoted as a desktop entry's Exec wants it.
 function(velmora_install_configured template name destination)
   set(values "")
+  # A bracket argument drops a newline right after its opening: one is
+  # written there, so that a value's own first newline is kept.
   foreach(variable IN LISTS ARGN)
-    string(APPEND values "set(${variable} [==[${${variable}}]==])\n")
+    string(APPEND values "set(${variable} [==[\n${${variable}}]==])\n")
   endforeach()
   install(CODE "${values}
 set(VELMORA_TEMPLATE [==[${template}]==])

@@ -95,7 +95,7 @@ check_appstream() {
     for binary in "${binaries[@]}"; do
         grep -q "<binary>$binary</binary>" "$metainfo" || fail "the AppStream data does not provide $binary"
     done
-    (($(grep -c '<binary>' "$metainfo") == ${#binaries[@]})) ||
+    (($(grep -o '<binary>' "$metainfo" | wc -l) == ${#binaries[@]})) ||
         fail "the AppStream data provides other binaries than ${binaries[*]}"
     local element
     for element in '<name xml:lang="es">Generación de Velmora</name>' '<summary xml:lang="es">' \
