@@ -47,21 +47,17 @@ Blum, Blum y Shub), escribe sus parámetros y obtiene una serie de 50
 números entre 0 y 1, que luego prueba: primer valor repetido, media,
 varianza y chi-cuadrada, con valores de tablas, más pruebas, valores p y
 gráficas a mano. Incluye una guía del estudiante con imágenes.]=])
-set(description_lab_en "")
-set(description_lab_es "")
+# The teacher's command line, when it is built, in a paragraph of its own.
 if(TARGET velmora-lab)
-  set(description_lab_en [=[
-
+  string(APPEND description_en "\n\n" [=[
 velmora-lab, a command line for teachers, reproduces runs and tests data
 files with the same rules.]=])
-  set(description_lab_es [=[
-
+  string(APPEND description_es "\n\n" [=[
 velmora-lab, una línea de órdenes para el profesor, reproduce series y
 prueba archivos de datos con las mismas reglas.]=])
 endif()
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "teaching tool for pseudo-random number generators (Spanish interface)")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${description_en}${description_lab_en}\n\n${description_es}${description_lab_es}")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${description_en}\n\n${description_es}")
 
 include(CPack)
