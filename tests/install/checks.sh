@@ -150,9 +150,8 @@ icon_drawing() {
 # The picture $1 is a size $2 PNG with a transparent background and is the
 # drawing $3 at that size, as librsvg renders it (in the scratch folder $4).
 # Renderers smooth edges differently: Qt's pictures differ from librsvg's by
-# a root mean square of 0.03 at most (at 48 px; none at the pixel-aligned
-# 16, 24 and 32 px drawings), a wrong drawing or an enlarged smaller picture
-# by 0.16 and more.
+# a root mean square below 0.01 (none at the pixel-aligned 16, 24 and 32 px
+# drawings), a wrong drawing or an enlarged smaller picture by 0.16 and more.
 check_icon() {
     local icon=$1 size=$2 drawing=$3 scratch=$4 format reference difference
     format=$(identify -format '%m %wx%h %A' "$icon" 2>&1)
