@@ -239,20 +239,27 @@ if grep -vq '^This plugin does not support ' "$scratch/program.log"; then
     fail "the packaged program complains on the offscreen platform"
 fi
 
-# An X server of our own, on a display that it picks and tells us (no fixed
-# number to collide with other servers): the title screen is mapped, alone,
-# with the desktop entry's window class and the icon at every size.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" \
-    2>"$scratch/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [[ $(cat "$scratch/display") == *$'\n' ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
-done
-display=$(tr -d '\n' <"$scratch/display")
-[[ $display =~ ^[0-9]+$ ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-export DISPLAY=:$display
+# An X server of our own, on a display that it picks and tells us when it is
+# ready (no fixed number to collide with other servers); sets DISPLAY and
+# $xvfb_pid, which the cleanup stops.
+start_x_server() {
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" \
+        2>"$scratch/xvfb.log" &
+    xvfb_pid=$!
+    local display='' _
+    for _ in $(seq 100); do
+        # A whole line: Xvfb has written the number and listens.
+        read -r display <"$scratch/display" && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [[ $display =~ ^[0-9]+$ ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    export DISPLAY=:$display
+}
+
+# On it the title screen is mapped, alone, with the desktop entry's window
+# class and the icon at every size.
+start_x_server
 start_program -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR
 window=''
 for _ in $(seq 200); do
