@@ -3,7 +3,7 @@
 # checks what a desktop needs there: the program, a .desktop file that
 # validates without a hint and starts the installed program wherever the
 # prefix is, AppStream data that validates and names that entry, the man
-# page, and the icon in the hicolor theme at every size, each the same as
+# pages, and the icon in the hicolor theme at every size, each the same as
 # the picture drawn in the build and as its drawing rendered at that size by
 # another SVG renderer.
 #
@@ -57,6 +57,9 @@ for binary in "${binaries[@]}"; do
 done
 
 check_man_page "$prefix/share/man/man1/$id.1.gz" "$source/data/$id.1"
+if printf '%s\n' "${binaries[@]}" | grep -qx velmora-lab; then
+    check_man_page "$prefix/share/man/man1/velmora-lab.1.gz" "$source/lab/velmora-lab.1"
+fi
 
 scalable=$prefix/share/icons/hicolor/scalable/apps/$id.svg
 cmp -s "$scalable" "$source/data/velmora.svg" || fail "the scalable icon is not data/velmora.svg"
@@ -68,4 +71,4 @@ for size in "${sizes[@]}"; do
 done
 
 echo "PASS: under \"$prefix\": bin/$id, a valid $id.desktop that starts it, valid AppStream data," \
-    "the man page and the icon at ${sizes[*]} pixels"
+    "the man pages and the icon at ${sizes[*]} pixels"
