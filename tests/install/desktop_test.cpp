@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
+#include <cstdlib>
 
 #include "app/working_directory.h"
 #include "screens/application.h"
@@ -66,6 +67,48 @@ TEST(DesktopEntry, TheIconIsAPlateOnATransparentBackgroundAndSharpWhenSmall) {
         EXPECT_EQ(halfCovered, 0);
         EXPECT_LE(colours.size(), 16);
     }
+}
+
+// Qt's rasterizer covers a whole pixel as 254/255: a colour counts as drawn
+// in full when each channel is within 2 of it (an edge half a pixel off
+// is some 100 away).
+bool DrawnInFull(QRgb pixel, QRgb colour) {
+    return std::abs(qRed(pixel) - qRed(colour)) <= 2 && std::abs(qGreen(pixel) - qGreen(colour)) <= 2 &&
+           std::abs(qBlue(pixel) - qBlue(colour)) <= 2 && qAlpha(pixel) == 255;
+}
+
+// At 48 px, the menus' size, the scalable drawing's straight edges fall on
+// whole pixels: the base line is one row of white, and on the row above it
+// every pixel is either a bar's colour in full or clear of it, twenty bar
+// pixels in all (ten bars, two pixels wide); blurred edges would tint it.
+TEST(DesktopEntry, TheBarsAndTheBaseLineAreSharpAtTheMenusSize) {
+    const QImage picture = ProgramIconPicture(48);
+    const QRgb white = qRgb(255, 255, 255), bar = qRgb(0x7c, 0xe8, 0xdc);
+    QList<int> baseRows;
+    int baseLeft = 48, baseRight = -1;
+    for (int y = 0; y < 48; ++y) {
+        QList<int> whites;
+        for (int x = 0; x < 48; ++x) {
+            if (DrawnInFull(picture.pixel(x, y), white)) whites.append(x);
+        }
+        if (whites.size() < 30) continue;
+        baseRows.append(y);
+        baseLeft = whites.first();
+        baseRight = whites.last();
+    }
+    ASSERT_EQ(baseRows.size(), 1) << "rows of white: " << baseRows.size();
+    const int base = baseRows.first();
+    int barPixels = 0;
+    for (int x = baseLeft; x <= baseRight; ++x) {
+        SCOPED_TRACE(x);
+        const QRgb pixel = picture.pixel(x, base - 1);
+        if (DrawnInFull(pixel, bar)) {
+            ++barPixels;
+        } else {
+            EXPECT_LT(qGreen(pixel), 0x80) << "a bar's colour blurred into the plate";
+        }
+    }
+    EXPECT_EQ(barPixels, 20);
 }
 
 TEST(DesktopEntry, AnIconPictureAtAnySizeAndNoneBelowOne) {
