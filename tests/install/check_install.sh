@@ -20,7 +20,7 @@ IFS=, read -ra binaries <<<"$5"
 shift 6
 sizes=("$@")
 
-# shellcheck source=checks.sh
+# shellcheck source-path=SCRIPTDIR source=checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 require_tools cmake desktop-file-validate appstreamcli identify compare rsvg-convert man groff
 

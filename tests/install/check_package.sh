@@ -22,7 +22,7 @@ sizes=("$@")
 # The title screen's window caption.
 title_caption=Bienvenida
 
-# shellcheck source=checks.sh
+# shellcheck source-path=SCRIPTDIR source=checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 require_tools cpack cmake dpkg dpkg-deb dpkg-parsechangelog lintian file desktop-file-validate \
     appstreamcli identify compare rsvg-convert man groff Xvfb xdotool xprop

@@ -37,7 +37,7 @@ desktop_exec_program() {
     line=${line//\\\\/\\} # the string escape of a backslash
     for ((i = 1; i < ${#line}; i++)); do
         character=${line:i:1}
-        if [[ $character == '\' ]]; then
+        if [[ $character == "\\" ]]; then
             ((i++))
             program+=${line:i:1}
         elif [[ $character == '"' ]]; then
