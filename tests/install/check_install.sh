@@ -26,9 +26,10 @@ require_tools cmake desktop-file-validate appstreamcli identify compare rsvg-con
 
 scratch=$(mktemp -d /tmp/velmora-install.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
-# A prefix other than /usr, with a blank in its path as a user's folder may
-# have, and laid out as a root so that the AppStream tree check reads it.
-root="$scratch/a root"
+# A prefix other than /usr, with blanks, double quotes and a dollar sign in
+# its path (a user's folder may have them, and Exec must quote them), laid
+# out as a root so that the AppStream tree check reads it.
+root="$scratch/a \"root\" of \$HOME"
 prefix=$root/usr
 
 cmake --install "$build" --prefix "$prefix" >"$scratch/install.log" 2>&1 || {
