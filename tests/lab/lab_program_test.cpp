@@ -1,124 +1,159 @@
-    // Linear
-    {Method::Linear, "WorkedExample", {"7", "5", "3", "16"}},
-    {Method::Linear, "EmptyParametersGiveZeros", {"", "", "", "16"}},
-    {Method::Linear, "ModulusOneListsNothing", {"7", "5", "3", "1"}},
-    {Method::Linear, "EmptyModulusListsNothing", {"7", "5", "3", ""}},
-    {Method::Linear, "NegativeModulusListsNothing", {"7", "5", "3", "-16"}},
-    {Method::Linear, "ModulusTenAndAHalf", {"7", "5", "3", "10.5"}},
-    {Method::Linear, "ModulusElevenAndAHalfGivesValuesAboveOne", {"0", "1", "11", "11.5"}},
-    {Method::Linear, "ModulusBelowOneAndAHalfGivesZeros", {"7", "5", "3", "1.2"}},
-    {Method::Linear, "TieRoundsDownToEven", {"2.5", "1", "0", "10"}},
-    {Method::Linear, "TieRoundsUpToEven", {"3.5", "1", "0", "10"}},
-    {Method::Linear, "NegativeSeedGivesNegativeValues", {"-3", "1", "0", "10"}},
-    {Method::Linear, "FullThirtyTwoBitModulusIsExact", {"0", "1664525", "1013904223", "4294967296"}},
-    {Method::Linear, "RefusedOnFirstStep", {"1e10", "1e6", "0", "7"}},
-    {Method::Linear, "RefusedLaterKeepsEarlierLines", {"1", "1000", "0", "1000000000000037"}},
-    // Multiplicative
-    {Method::Multiplicative, "WorkedExample", {"7", "5", "17"}},
-    {Method::Multiplicative, "ModulusOneListsNothing", {"7", "5", "1"}},
-    {Method::Multiplicative, "ModulusZeroListsNothing", {"7", "5", "0"}},
-    {Method::Multiplicative, "NegativeModulusListsNothing", {"7", "5", "-17"}},
-    {Method::Multiplicative, "EmptyModulusListsNothing", {"7", "5", ""}},
-    {Method::Multiplicative, "ModulusBelowOneAndAHalfGivesZeros", {"7", "5", "1.2"}},
-    {Method::Multiplicative, "ModulusTenAndAHalf", {"7", "5", "10.5"}},
-    {Method::Multiplicative, "ModulusElevenAndAHalfGivesValuesAboveOne", {"11", "1", "11.5"}},
-    {Method::Multiplicative, "TieRoundsDownToEven", {"2.5", "1", "10"}},
-    {Method::Multiplicative, "TieRoundsUpToEven", {"3.5", "1", "10"}},
-    {Method::Multiplicative, "NegativeSeedKeepsTheSign", {"-3", "5", "17"}},
-    {Method::Multiplicative, "MultiplierZeroGivesZeros", {"7", "0", "17"}},
-    {Method::Multiplicative, "MinimalStandardIsExact", {"1", "16807", "2147483647"}},
-    {Method::Multiplicative, "RefusedOnFirstStep", {"1e16", "1", "17"}},
-    {Method::Multiplicative, "RefusedLaterKeepsEarlierLines", {"1", "1e4", "1000000000039"}},
-    // Additive
-    {Method::Additive, "WorkedExample", {"3", "7", "1", "9", "4", "10"}},
-    {Method::Additive, "SumIsRoundedNotTheSeeds", {"1.5", "0", "0", "0", "1", "10"}},
-    {Method::Additive, "ModulusOneKeepsOnlyTheSeeds", {"3", "7", "1", "9", "4", "1"}},
-    {Method::Additive, "ModulusZeroKeepsOnlyTheSeeds", {"3", "7", "1", "9", "4", "0"}},
-    {Method::Additive, "NegativeModulusKeepsOnlyTheSeeds", {"3", "7", "1", "9", "4", "-10"}},
-    {Method::Additive, "EmptyModulusKeepsOnlyTheSeeds", {"-2.5", "7", "1", "9", "4", ""}},
-    {Method::Additive, "ModulusBelowOneAndAHalfGivesZeros", {"3", "7", "1", "9", "4", "1.2"}},
-    {Method::Additive, "ModulusTenAndAHalf", {"3", "7", "1", "9", "4", "10.5"}},
-    {Method::Additive, "NegativeSeedsKeepTheSign", {"-3", "0", "0", "0", "-4", "10"}},
-    {Method::Additive, "ZeroSeedsGiveZeros", {"0", "0", "0", "0", "0", "10"}},
-    {Method::Additive, "RefusedOnFirstStep", {"1e16", "0", "0", "0", "0", "10"}},
-    {Method::Additive, "RefusedLaterKeepsEarlierValues", {"1", "2", "3", "1e16", "5", "10"}},
-    // Quadratic
-    {Method::Quadratic, "WorkedExample", {"2", "1", "1", "1", "16"}},
-    {Method::Quadratic, "WithoutSquareItIsTheMultiplicativeStep", {"7", "0", "5", "0", "17"}},
-    {Method::Quadratic, "TieRoundsToEven", {"3", "0.5", "0", "0", "10"}},
-    {Method::Quadratic, "TieToZeroGivesZeros", {"1", "0.5", "0", "0", "10"}},
-    {Method::Quadratic, "NegativeConstantKeepsTheSign", {"0", "1", "0", "-3", "10"}},
-    {Method::Quadratic, "ModulusOneListsNothing", {"2", "1", "1", "1", "1"}},
-    {Method::Quadratic, "ModulusZeroListsNothing", {"2", "1", "1", "1", "0"}},
-    {Method::Quadratic, "NegativeModulusListsNothing", {"2", "1", "1", "1", "-16"}},
-    {Method::Quadratic, "EmptyModulusListsNothing", {"2", "1", "1", "1", ""}},
-    {Method::Quadratic, "ModulusBelowOneAndAHalfGivesZeros", {"2", "1", "1", "1", "1.2"}},
-    {Method::Quadratic, "ModulusTenAndAHalf", {"2", "1", "1", "1", "10.5"}},
-    {Method::Quadratic, "RefusedOnFirstStep", {"1e5", "1e6", "0", "0", "7"}},
-    {Method::Quadratic, "RefusedLaterKeepsEarlierLines", {"10", "1", "0", "0", "1000000000000037"}},
-    // MiddleSquare
-    {Method::MiddleSquare, "WorkedExample", {"5735"}},
-    {Method::MiddleSquare, "SecondExample", {"1234"}},
-    {Method::MiddleSquare, "NegativeSeedActsAsItsMagnitude", {"-5735"}},
-    {Method::MiddleSquare, "SquareOnTheHighestRangeBound", {"1000"}},
-    {Method::MiddleSquare, "SquareOnTheThirdRangeBound", {"100"}},
-    {Method::MiddleSquare, "ZeroSeed", {"0"}},
-    {Method::MiddleSquare, "EmptySeed", {""}},
-    {Method::MiddleSquare, "FirstSquareBelowTenThousandIsStoredWhole", {"99"}},
-    {Method::MiddleSquare, "TieInTheThirdRange", {"115"}},
-    {Method::MiddleSquare, "TieInTheSecondRange", {"335"}},
-    {Method::MiddleSquare, "FractionalSeed", {"50.5"}},
-    {Method::MiddleSquare, "LaterSquaresBelowTenThousandAreDivided", {"1"}},
-    {Method::MiddleSquare, "ValueOfTenThousandThenASquareOutsideEveryRange", {"316.225"}},
-    {Method::MiddleSquare, "SquareOfAHundredMillionMatchesNoRange", {"10000"}},
-    {Method::MiddleSquare, "SquareBeyondTheDoubleRange", {"1e200"}},
-    {Method::MiddleSquare, "InfiniteSeed", {"1e999"}},
-    // MiddleProduct
-    {Method::MiddleProduct, "WorkedExample", {"5015", "5734"}},
-    {Method::MiddleProduct, "TieRoundsToEven", {"2150", "5743"}},
-    {Method::MiddleProduct, "ProductInTheSecondRange", {"25", "4321"}},
-    {Method::MiddleProduct, "ClimbsThroughTheLowerRanges", {"25", "40"}},
-    {Method::MiddleProduct, "ProductOnTheHighestRangeBound", {"1000", "1000"}},
-    {Method::MiddleProduct, "ProductsOnTheThirdAndSecondRangeBounds", {"100", "100"}},
-    {Method::MiddleProduct, "FirstSeedZero", {"0", "1234"}},
-    {Method::MiddleProduct, "SecondSeedListedUnreduced", {"12345", "54321"}},
-    {Method::MiddleProduct, "NegativeSecondSeed", {"3", "-5"}},
-    {Method::MiddleProduct, "NegativeFirstSeed", {"-5015", "5734"}},
-    {Method::MiddleProduct, "ProductNotANumber", {"1e999", "0"}},
-    {Method::MiddleProduct, "EmptySeeds", {"", ""}},
-    // ConstantMultiplier
-    {Method::ConstantMultiplier, "WorkedExample", {"9803", "6965"}},
-    {Method::ConstantMultiplier, "TieRoundsToEven", {"2150", "5743"}},
-    {Method::ConstantMultiplier, "ProductInTheSecondRange", {"25", "4321"}},
-    {Method::ConstantMultiplier, "SmallProductsAreDividedOnEveryStep", {"12", "34"}},
-    {Method::ConstantMultiplier, "ShrinksToZero", {"1234", "5"}},
-    {Method::ConstantMultiplier, "ProductOnTheThirdRangeBound", {"2", "5000"}},
-    {Method::ConstantMultiplier, "ProductOnTheHighestRangeBound", {"1000", "1000"}},
-    {Method::ConstantMultiplier, "ProductOnTheSecondRangeBound", {"10", "10000"}},
-    {Method::ConstantMultiplier, "ZeroSeed", {"0", "6965"}},
-    {Method::ConstantMultiplier, "EmptyConstant", {"9803", ""}},
-    {Method::ConstantMultiplier, "NegativeProductMatchesNoRange", {"-5", "3"}},
-    {Method::ConstantMultiplier, "LargeProductMatchesNoRange", {"1e5", "1e4"}},
-    {Method::ConstantMultiplier, "ProductNotANumber", {"1e999", "0"}},
-    // BlumBlumShub
-    {Method::BlumBlumShub, "WorkedExample", {"3", "77"}},
-    {Method::BlumBlumShub, "ValuesAboveOne", {"12", "209"}},
-    {Method::BlumBlumShub, "NegativeSeedActsAsItsMagnitude", {"-3", "77"}},
-    {Method::BlumBlumShub, "FractionalSeedIsSquaredBeforeRounding", {"2.5", "77"}},
-    {Method::BlumBlumShub, "SeedZero", {"0", "77"}},
-    {Method::BlumBlumShub, "SeedOne", {"1", "77"}},
-    {Method::BlumBlumShub, "ModulusTenAndAHalfStillDividesByHundred", {"3", "10.5"}},
-    {Method::BlumBlumShub, "ModulusBelowOneAndAHalfGivesZeros", {"3", "1.2"}},
-    {Method::BlumBlumShub, "ModulusOneListsNothing", {"3", "1"}},
-    {Method::BlumBlumShub, "ModulusZeroListsNothing", {"3", "0"}},
-    {Method::BlumBlumShub, "NegativeModulusListsNothing", {"3", "-77"}},
-    {Method::BlumBlumShub, "EmptyModulusListsNothing", {"3", ""}},
-    {Method::BlumBlumShub, "RefusedOnFirstStep", {"1e8", "7"}},
-    {Method::BlumBlumShub, "LargestWholeSquareThenRefused", {"46340", "2147483647"}},
-    {Method::BlumBlumShub, "ExactWhileTheSquaresFitThenRefused", {"3", "2147483647"}},
+// velmora-lab as a program: the real executable, run in a fresh folder for
+// each test, against what the screens' generators, their export and the
+// core's report give for the same input.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/report.h"
+#include "analysis/table_values.h"
+#include "analysis/tests.h"
+#include "checks/checks.h"
+#include "export/export_sequence.h"
+#include "generators/generated_sequence.h"
+#include "generators/generators.h"
+#include "generators/method_run.h"
+#include "numbers/number_rules.h"
+#include "tests/generator_cases.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The method words of the command line, written out here as the manual gives
+// them rather than taken from the program.
+std::string Word(Method method) {
+    switch (method) {
+        case Method::Linear: return "lineal";
+        case Method::Multiplicative: return "multiplicativo";
+        case Method::Additive: return "aditivo";
+        case Method::Quadratic: return "cuadratico";
+        case Method::MiddleSquare: return "cuadrados-medios";
+        case Method::MiddleProduct: return "productos-medios";
+        case Method::ConstantMultiplier: return "multiplicador-constante";
+        case Method::BlumBlumShub: return "bbs";
+    }
+    return "";
+}
+
+// The method screen's own generator: every case of a method carries it.
+Generator ScreenGenerator(Method method) { return GeneratorCases(method).front().generate; }
+
+// The screen's list ends its lines with CR LF, the command line with LF.
+std::string WithLineFeeds(const std::string& list) {
+    std::string text;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (list[k] == '\r' && k + 1 < list.size() && list[k + 1] == '\n') continue;
+        text += list[k];
+    }
+    return text;
+}
+
+// The lines of a text whose lines all end with LF, without their LF.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    EXPECT_EQ(start, text.size()) << "the last line has no LF: " << text.substr(start);
+    return lines;
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct Finished {
+    int status = -1;
+    std::string out;
+    std::string err;
 };
 
-class GenerateCase : public LabProgram, public testing::WithParamInterface<RunCase> {
+class LabProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(testing::TempDir()) / "velmora-lab-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        base_ = pattern;
+        folder_ = base_ / "trabajo";
+        fs::create_directory(folder_);
+    }
+    void TearDown() override { fs::remove_all(base_); }
+
+    // Runs velmora-lab in the test's folder with the given standard input;
+    // its outputs go to files beside the folder, so that nothing can block.
+    Finished Run(const std::vector<std::string>& arguments, const std::string& input = "") const {
+        const fs::path in = base_ / "entrada", out = base_ / "salida", err = base_ / "errores";
+        WriteBytes(in, input);
+        std::vector<std::string> words = {VELMORA_LAB};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addchdir_np(&actions, folder_.c_str());
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        Finished finished;
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0];
+            return finished;
+        }
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0) {
+        }
+        EXPECT_TRUE(WIFEXITED(status)) << "velmora-lab did not exit by itself";
+        finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        finished.out = ReadBytes(out);
+        finished.err = ReadBytes(err);
+        return finished;
+    }
+
+    fs::path base_;
+    fs::path folder_;
+};
+
+// ------------------------------------------------------------- generar
+
+// Every case of every screen generator's tests.
+std::vector<GeneratorCase> EveryGeneratorCase() {
+    std::vector<GeneratorCase> cases;
+    for (Method method : ALL_METHODS) {
+        const std::vector<GeneratorCase>& own = GeneratorCases(method);
+        cases.insert(cases.end(), own.begin(), own.end());
+    }
+    return cases;
+}
+
+class GenerateCase : public LabProgram, public testing::WithParamInterface<GeneratorCase> {
 protected:
     std::vector<std::string> Arguments(std::vector<std::string> options = {}) const {
         std::vector<std::string> arguments = {"generar", Word(GetParam().method)};
@@ -131,19 +166,27 @@ protected:
 };
 
 TEST_P(GenerateCase, PrintsTheScreensListLines) {
-    const RunCase& c = GetParam();
+    const GeneratorCase& c = GetParam();
     GeneratedSequence sequence;
-    const std::string screenList = ScreenGenerator(c.method)(c.texts, sequence);
+    const std::string screenList = c.generate(c.texts, sequence);
     const Finished finished = Run(Arguments());
     EXPECT_EQ(finished.status, 0) << finished.err;
     EXPECT_EQ(finished.out, WithLineFeeds(screenList));
+    // The lines the screen tests expect of this case, so that a change of the
+    // screen's generator cannot pass unseen.
+    const std::vector<std::string> lines = SplitLines(finished.out);
+    ASSERT_EQ(lines.size(), c.line_count) << finished.out;
+    for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(lines[k], c.lines[k]) << "line " << k + 1;
+    if (!c.refusal_line.empty()) {
+        EXPECT_EQ(lines.back(), c.refusal_line);
+    }
     // A refusal or an empty list is said besides; otherwise nothing.
     const MethodRun run = RunMethod(c.method, c.texts, SEQUENCE_LENGTH);
     EXPECT_EQ(finished.err.empty(), run.stopMessage.empty() && !screenList.empty()) << finished.err;
 }
 
 TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
-    const RunCase& c = GetParam();
+    const GeneratorCase& c = GetParam();
     const MethodRun run = RunMethod(c.method, c.texts, 1000);
     const Finished finished = Run(Arguments({"--cantidad", "1000"}));
     EXPECT_EQ(finished.status, 0) << finished.err;
@@ -152,18 +195,22 @@ TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
     // The screen's lines come first, and the run goes on after them unless
     // the screen's run already stopped.
     GeneratedSequence sequence;
-    const std::vector<std::string> screenLines = SplitLines(WithLineFeeds(ScreenGenerator(c.method)(c.texts, sequence)));
+    const std::vector<std::string> screenLines = SplitLines(WithLineFeeds(c.generate(c.texts, sequence)));
     const std::vector<std::string> lines = SplitLines(finished.out);
     ASSERT_GE(lines.size(), screenLines.size());
     for (std::size_t k = 0; k < screenLines.size(); ++k) EXPECT_EQ(lines[k], screenLines[k]) << "line " << k + 1;
-    if (run.stopMessage.empty() && !screenLines.empty()) EXPECT_EQ(lines.size(), screenLines.size() + 950);
+    if (run.stopMessage.empty() && !screenLines.empty()) {
+        EXPECT_EQ(lines.size(), screenLines.size() + 950);
+    }
 
     // At full precision every value reads back to the run's own double.
     const Finished values = Run(Arguments({"--cantidad", "1000", "--formato", "tsv"}));
     EXPECT_EQ(values.status, 0) << values.err;
     const std::vector<std::string> rows = SplitLines(values.out);
     ASSERT_LE(rows.size(), run.uniform.size());
-    if (run.stopMessage.empty() && !run.list.empty()) EXPECT_EQ(rows.size(), 1000u);
+    if (run.stopMessage.empty() && !run.list.empty()) {
+        EXPECT_EQ(rows.size(), 1000u);
+    }
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const std::string index = std::to_string(k + 1) + "\t";
         ASSERT_TRUE(rows[k].starts_with(index)) << rows[k];
@@ -174,9 +221,9 @@ TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
 }
 
 TEST_P(GenerateCase, WritesTheScreensExportBytes) {
-    const RunCase& c = GetParam();
+    const GeneratorCase& c = GetParam();
     GeneratedSequence sequence;
-    ScreenGenerator(c.method)(c.texts, sequence);
+    c.generate(c.texts, sequence);
     // Fewer values listed than the file holds: the file is still the screen's.
     const Finished finished = Run(Arguments({"--cantidad", "7", "--bdl", "Datos.bdl"}));
     EXPECT_EQ(finished.status, 0) << finished.err;
@@ -184,7 +231,7 @@ TEST_P(GenerateCase, WritesTheScreensExportBytes) {
 }
 
 TEST_P(GenerateCase, JsonHoldsTheRun) {
-    const RunCase& c = GetParam();
+    const GeneratorCase& c = GetParam();
     const MethodRun run = RunMethod(c.method, c.texts, SEQUENCE_LENGTH);
     const Finished finished = Run(Arguments({"--formato", "json"}));
     EXPECT_EQ(finished.status, 0) << finished.err;
@@ -201,8 +248,8 @@ TEST_P(GenerateCase, JsonHoldsTheRun) {
     for (std::size_t k = 0; k < values.size(); ++k) EXPECT_EQ(values[k].get<double>(), run.uniform[k]) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMethod, GenerateCase, testing::ValuesIn(RUN_CASES),
-                         [](const testing::TestParamInfo<RunCase>& info) {
+INSTANTIATE_TEST_SUITE_P(EveryMethod, GenerateCase, testing::ValuesIn(EveryGeneratorCase()),
+                         [](const testing::TestParamInfo<GeneratorCase>& info) {
                              std::string name = Word(info.param.method);
                              std::erase(name, '-');
                              return name + "_" + info.param.name;
