@@ -4,7 +4,6 @@
 
 #include "analysis/report.h"
 #include "analysis/table_values.h"
-#include "lab/number_tokens.h"
 #include "lab/visible_text.h"
 #include "numbers/number_rules.h"
 
