@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -526,18 +527,196 @@ TEST_F(LabProgram, EveryRefusalIsOneLineWithStatusTwo) {
     }
 }
 
+// A refused file among good ones: its one line on the error output, the
+// others reported and summed up, status 2.
+TEST_F(LabProgram, EachRefusedFileLeavesTheOthersTested) {
+    WriteStudentFiles(folder_, Method::Linear, {"302", "40", "13", "33"});
+    WriteBytes(folder_ / "corto.bdl", std::string(301, ' '));
+    WriteBytes(folder_ / "registro.bdl", std::string(49 * 6, ' ').replace(0, 6, " .5\t  ") + "abc   ");
+    WriteBytes(folder_ / "vacio.txt", "");
+    WriteBytes(folder_ / "blancos.txt", " \n\t\n");
+    WriteBytes(folder_ / "uno.txt", "0.5\n");
+    WriteBytes(folder_ / "coma.txt", "0.1, 0.2, 0.3\n0.4,0.5\n");
+    fs::create_directory(folder_ / "carpeta");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"falta.txt", "falta.txt: no existe"},
+        {"falta/Datos.bdl", "falta/Datos.bdl: no existe"},
+        {"carpeta", "carpeta: es una carpeta, no un archivo"},
+        {"corto.bdl", "corto.bdl: tiene 301 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
+        {"registro.bdl", "registro.bdl, registro 2: «      » no es un número"},
+        {"vacio.txt", "vacio.txt: está vacío"},
+        {"blancos.txt", "blancos.txt: no tiene ningún número"},
+        {"uno.txt", "uno.txt: tiene 1 número; las pruebas necesitan al menos 2"},
+        {"coma.txt", "coma.txt, línea 2: «0.4,0.5» no es un número"},
+    };
+    for (const auto& [name, message] : cases) {
+        SCOPED_TRACE(name);
+        const Finished finished = Run({"pruebas", "Datos.bdl", name, "valores.txt"});
+        EXPECT_EQ(finished.status, 2);
+        EXPECT_EQ(finished.err, "velmora-lab: " + message + "\n");
+        EXPECT_NE(finished.out.find("Archivo: Datos.bdl\n"), std::string::npos) << finished.out;
+        EXPECT_NE(finished.out.find("Archivo: valores.txt\n"), std::string::npos) << finished.out;
+        EXPECT_NE(finished.out.find("\nResumen\n"), std::string::npos) << finished.out;
+        EXPECT_NE(finished.out.find("\n" + message + "\n"), std::string::npos) << finished.out;
+        // --estricto does not hide the refusal.
+        EXPECT_EQ(Run({"pruebas", "--estricto", name, "valores.txt"}).status, 2);
+    }
+}
+
+// For n values other than 50 the screens' rules with √(12n), 12n and n − 1
+// degrees of freedom and n/10 per class. Golden values worked out by hand
+// (the statistics) and with 30-digit arithmetic (the quantiles and p).
+struct CountCase {
+    std::string name;
+    std::string text;  // the file
+    std::size_t n;
+    double meanZ, meanP;
+    double varianceX, varianceP, varianceLower, varianceUpper;
+    double chiSquareX, chiSquareP;
+};
+
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
+
+class CountRules : public LabProgram, public testing::WithParamInterface<CountCase> {};
+
+TEST_P(CountRules, AreTheScreensRulesGeneralised) {
+    const CountCase& c = GetParam();
+    WriteBytes(folder_ / "valores.txt", c.text);
+    const Finished finished = Run({"pruebas", "--formato", "json", "valores.txt"});
+    ASSERT_EQ(finished.status, 0) << finished.err;
+    const nlohmann::json file = nlohmann::json::parse(finished.out)["archivos"][0];
+    EXPECT_EQ(file["n"], c.n);
+    const nlohmann::json& mean = file["pruebas"][0];
+    const nlohmann::json& variance = file["pruebas"][1];
+    const nlohmann::json& chiSquare = file["pruebas"][2];
+    ASSERT_EQ(mean["prueba"], "Medias");
+    ASSERT_EQ(variance["prueba"], "Varianza");
+    ASSERT_EQ(chiSquare["prueba"], "Chi-cuadrada");
+    const auto near = [](const nlohmann::json& value, double expected) {
+        return value.is_number() && std::abs(value.get<double>() - expected) <= 1e-9 * std::max(1.0, std::abs(expected));
+    };
+    EXPECT_TRUE(near(mean["estadistico"], c.meanZ)) << mean;
+    EXPECT_TRUE(near(mean["valorCritico"], 1.959963984540054)) << mean;
+    EXPECT_TRUE(near(mean["p"], c.meanP)) << mean;
+    EXPECT_TRUE(near(variance["estadistico"], c.varianceX)) << variance;
+    EXPECT_TRUE(near(variance["valorCriticoInferior"], c.varianceLower)) << variance;
+    EXPECT_TRUE(near(variance["valorCritico"], c.varianceUpper)) << variance;
+    EXPECT_TRUE(near(variance["p"], c.varianceP)) << variance;
+    EXPECT_TRUE(near(chiSquare["estadistico"], c.chiSquareX)) << chiSquare;
+    EXPECT_TRUE(near(chiSquare["valorCritico"], 16.918977604620450)) << chiSquare;
+    EXPECT_TRUE(near(chiSquare["p"], c.chiSquareP)) << chiSquare;
+}
+
+std::string Fractions(int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += NumberToText(k / static_cast<double>(count)) + "\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnyCount, CountRules,
+    testing::Values(
+        // Mean 0.3: Z0 = −0.2·√48; S² = 0.14/3, X = 48·S² = 2.24 with 3
+        // degrees of freedom; one value in each of four classes of 0.4
+        // expected: X0 = 4·0.36/0.4 + 6·0.4 = 6.
+        CountCase{"FourValues", "0.1 0.2 0.3 0.6\n", 4, -1.3856406460551018, 0.16585666034290994, 2.24,
+                  0.95177469791600546, 0.21579528262389787, 9.3484036044961478, 6.0, 0.73991829209465370},
+        // k/20: mean 0.475, Z0 = −0.025·√240; S² = 35/400, X = 21 with 19
+        // degrees of freedom; two values in each class: X0 = 0.
+        CountCase{"TwentyValues", Fractions(20), 20, -0.38729833462074169, 0.69853535830333872, 21.0,
+                  0.67360180385506716, 8.9065164819879725, 32.852326861729706, 0.0, 1.0},
+        // k/50, the screens' own count: mean 0.49, X = 600·0.085 = 51.
+        CountCase{"FiftyValues", Fractions(50), 50, -0.24494897427831781, 0.80649594050734008, 51.0,
+                  0.78983210508929310, 31.554916462667128, 70.222413566434531, 0.0, 1.0}),
+    [](const testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+
+// At 50 values every figure of the screens' three checks, as their boxes
+// show it, and every verdict, for a Datos.bdl the screens wrote.
+TEST_F(LabProgram, AtFiftyValuesTheScreensChecksAgree) {
+    const std::vector<std::pair<Method, std::vector<std::string>>> runs = {
+        {Method::Linear, {"302", "40", "13", "33"}},
+        {Method::Linear, {"0", "1", "1", "51"}},
+        {Method::Multiplicative, {"1", "16807", "2147483647"}},
+        {Method::BlumBlumShub, {"7", "10403"}},
+        {Method::MiddleSquare, {"5735"}},
+        {Method::Additive, {"3", "7", "1", "9", "4", "10"}},
+    };
+    for (const auto& [method, texts] : runs) {
+        SCOPED_TRACE(Word(method) + " " + testing::PrintToString(texts));
+        const StudentFiles files = WriteStudentFiles(folder_, method, texts);
+        GeneratedSequence read;
+        for (int i = 1; i <= SEQUENCE_LENGTH; ++i) read.uniform[i] = files.values[i - 1];
+        const CheckResult mean = TestMean(read, "1.959964");
+        const CheckResult variance = TestVariance(read, "31.554916", "70.222414");
+        ClassCounts counts{};
+        const CheckResult chiSquare = TestChiSquare(read, "16.918978", counts);
+
+        const Finished finished = Run({"pruebas", "--formato", "json", "Datos.bdl"});
+        ASSERT_EQ(finished.status, 0) << finished.err;
+        const nlohmann::json document = nlohmann::json::parse(finished.out);
+        const nlohmann::json& rows = document["archivos"][0]["pruebas"];
+        const double z = rows[0]["estadistico"].get<double>();
+        EXPECT_EQ(FormatNumber(0.5 + z / std::sqrt(600.0), 4), mean.value);
+        EXPECT_EQ(rows[0]["resultado"], mean.verdict);
+        EXPECT_EQ(FormatNumber(rows[1]["estadistico"].get<double>() / 600.0, 4), variance.value);
+        EXPECT_EQ(rows[1]["resultado"], variance.verdict);
+        EXPECT_EQ(FormatNumber(rows[2]["estadistico"].get<double>(), 1), chiSquare.value);
+        EXPECT_EQ(rows[2]["resultado"], chiSquare.verdict);
+    }
+}
+
+// --bdl through the screens' writer: Datos.bdl is replaced whole or not at
+// all, and no temporary file stays behind.
+TEST_F(LabProgram, ExportReplacesDatosBdlWholeOrNotAtAll) {
+    GeneratedSequence sequence;
+    GenerateBlumBlumShub(std::vector<std::string>{"3", "77"}, sequence);
+    fs::create_directory(folder_ / "a");
+    WriteBytes(folder_ / "a" / "Datos.bdl", std::string(300, 'x'));
+    Finished finished = Run({"generar", "bbs", "3", "77", "--cantidad", "1000", "--bdl", "a"});
+    EXPECT_EQ(finished.status, 0) << finished.err;
+    EXPECT_EQ(ReadBytes(folder_ / "a" / "Datos.bdl"), ExportBytes(sequence));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "a"), fs::directory_iterator()), 1);
+
+    // A Datos.bdl that cannot be replaced (here a folder that holds a file)
+    // stays as it was.
+    fs::create_directories(folder_ / "b" / "Datos.bdl");
+    WriteBytes(folder_ / "b" / "Datos.bdl" / "nota.txt", "del alumno");
+    finished = Run({"generar", "bbs", "3", "77", "--bdl", "b"});
+    EXPECT_EQ(finished.status, 2);
+    EXPECT_TRUE(finished.err.starts_with("velmora-lab: --bdl b: No se pudo exportar Datos.bdl"))
+        << finished.err;
+    EXPECT_EQ(std::count(finished.err.begin(), finished.err.end(), '\n'), 1) << finished.err;
+    EXPECT_EQ(ReadBytes(folder_ / "b" / "Datos.bdl" / "nota.txt"), "del alumno");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "b"), fs::directory_iterator()), 1);
+    // The list is printed all the same.
+    EXPECT_EQ(finished.out, WithLineFeeds(RunMethod(Method::BlumBlumShub, std::vector<std::string>{"3", "77"}, 50).list));
+}
+
 // ---------------------------------------------------------------- tablas
 
+// The quantiles of the published tables, six decimals, for the screens' α.
 TEST_F(LabProgram, TablesWriteTheFourValuesOfTheScreens) {
-    // The quantiles at α = 0.05 from the published tables, six decimals.
-    const Finished finished = Run({"tablas"});
-    EXPECT_EQ(finished.status, 0);
-    EXPECT_EQ(finished.out,
-              "Nivel de Aceptación\t1.959964\nLímite Inferior\t31.554916\nLímite Superior\t70.222414\n"
-              "Chi-Cuadrada Teórica\t16.918978\n");
-    // z(0.995) = 2.575829 at α = 0.01.
-    const Finished one = Run({"tablas", "--alfa", "0.01"});
-    EXPECT_TRUE(one.out.starts_with("Nivel de Aceptación\t2.575829\n")) << one.out;
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"tablas"},
+         "Nivel de Aceptación\t1.959964\nLímite Inferior\t31.554916\nLímite Superior\t70.222414\n"
+         "Chi-Cuadrada Teórica\t16.918978\n"},
+        {{"tablas", "--alfa", "0.05"},
+         "Nivel de Aceptación\t1.959964\nLímite Inferior\t31.554916\nLímite Superior\t70.222414\n"
+         "Chi-Cuadrada Teórica\t16.918978\n"},
+        {{"tablas", "--alfa", "0.1"},
+         "Nivel de Aceptación\t1.644854\nLímite Inferior\t33.930306\nLímite Superior\t66.338649\n"
+         "Chi-Cuadrada Teórica\t14.683657\n"},
+        {{"tablas", "--alfa=0.01"},
+         "Nivel de Aceptación\t2.575829\nLímite Inferior\t27.249349\nLímite Superior\t78.230708\n"
+         "Chi-Cuadrada Teórica\t21.665994\n"},
+    };
+    for (const auto& [arguments, out] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const Finished finished = Run(arguments);
+        EXPECT_EQ(finished.status, 0);
+        EXPECT_EQ(finished.out, out);
+        EXPECT_EQ(finished.err, "");
+    }
 }
 
 TEST_F(LabProgram, HelpAndVersion) {
