@@ -430,12 +430,26 @@ TEST_F(LabProgram, JsonHoldsEveryFigure) {
             EXPECT_TRUE(same(row["valorCriticoInferior"], results[k].lowerCritical)) << row;
             EXPECT_TRUE(same(row["p"], results[k].p)) << row;
             EXPECT_EQ(row["resultado"], std::string(DecisionText(results[k].decision)));
+            EXPECT_TRUE(same(row["gradosDeLibertad"], results[k].degreesOfFreedom)) << row;
+            ASSERT_EQ(row["clases"].size(), results[k].classes.size()) << row;
+            for (std::size_t c = 0; c < results[k].classes.size(); ++c) {
+                EXPECT_EQ(row["clases"][c]["clase"], results[k].classes[c].label);
+                EXPECT_EQ(row["clases"][c]["observados"], results[k].classes[c].observed);
+                EXPECT_EQ(row["clases"][c]["esperados"], results[k].classes[c].expected);
+            }
             if (results[k].decision == Decision::Rejected) rejected.emplace_back(results[k].name);
         }
         EXPECT_EQ(file["rechazadas"], rejected);
         // 0.02, 0.04, …, 1.00 all differ.
         EXPECT_TRUE(file["primeraRepeticion"].is_null());
     }
+    // 0.02, 0.04, …, 1.00 by hand: 4 values in [0, 0.1), 6 in [0.9, 1], 5 expected in each of 9 degrees.
+    const nlohmann::json& chiSquare = document["archivos"][0]["pruebas"][2];
+    EXPECT_EQ(chiSquare["gradosDeLibertad"], 9);
+    ASSERT_EQ(chiSquare["clases"].size(), 10u);
+    EXPECT_EQ(chiSquare["clases"][0]["observados"], 4);
+    EXPECT_EQ(chiSquare["clases"][9]["observados"], 6);
+    EXPECT_EQ(chiSquare["clases"][0]["esperados"], 5);
     EXPECT_EQ(document["archivos"][0]["tipo"], "Datos.bdl");
     EXPECT_FALSE(document["archivos"][0]["nota"].is_null());
     EXPECT_EQ(document["archivos"][2]["tipo"], "texto");
