@@ -706,6 +706,27 @@ TEST_F(LabProgram, ExportReplacesDatosBdlWholeOrNotAtAll) {
     EXPECT_EQ(finished.out, WithLineFeeds(RunMethod(Method::BlumBlumShub, std::vector<std::string>{"3", "77"}, 50).list));
 }
 
+// A repeat far into a long file: the pair and the comparisons the screens'
+// search would count, beyond its 16-bit counter.
+TEST_F(LabProgram, TheRepeatCountHasNoSixteenBitLimit) {
+    std::string text;
+    for (int k = 1; k < 1000; ++k) text += NumberToText(k / 1000.0) + "\n";
+    text += "0.5\n";
+    WriteBytes(folder_ / "largo.txt", text);
+    const Finished finished = Run({"pruebas", "largo.txt"});
+    EXPECT_EQ(finished.status, 0) << finished.err;
+    // (i − 1)·n − (i − 1)·i/2 + (j − i) = 499·1000 − 499·500/2 + 500, by hand.
+    EXPECT_NE(finished.out.find("Primera repetición: posiciones 500 y 1000 (valor 0.5); la búsqueda de las "
+                                "pantallas cuenta 374750 comparaciones, la de Cuadrados Medios 500\n"),
+              std::string::npos)
+        << finished.out;
+    const Finished json = Run({"pruebas", "--formato", "json", "largo.txt"});
+    const nlohmann::json repeat = nlohmann::json::parse(json.out)["archivos"][0]["primeraRepeticion"];
+    EXPECT_EQ(repeat["posiciones"], nlohmann::json({500, 1000}));
+    EXPECT_EQ(repeat["comparaciones"], 374750);
+    EXPECT_EQ(repeat["comparacionesEnLaFila"], 500);
+}
+
 // ---------------------------------------------------------------- tablas
 
 // The quantiles of the published tables, six decimals, for the screens' α.
