@@ -217,6 +217,10 @@ TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
         ASSERT_TRUE(rows[k].starts_with(index)) << rows[k];
         const std::string text = rows[k].substr(index.size());
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), run.uniform[k]) << rows[k];
+        // And to the value the screen tests expect, where they give it.
+        if (k < c.uniform.size()) {
+            EXPECT_DOUBLE_EQ(std::strtod(text.c_str(), nullptr), c.uniform[k]) << rows[k];
+        }
         EXPECT_FALSE(text.starts_with('.') || text.starts_with("-.") || text.starts_with(' ')) << rows[k];
     }
 }
