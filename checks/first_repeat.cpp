@@ -5,28 +5,34 @@
 #include <vector>
 
 std::optional<RepeatedPair> FindFirstRepeat(std::span<const double> values) {
-    // Positions of every value but NaN, which equals nothing; sorted by value,
-    // equal values by position. std::sort's < keeps 0.0 and -0.0 together.
-    std::vector<std::uint64_t> order;
+    // Every value but NaN, which equals nothing, with its position; sorted by
+    // value, equal values by position. The values travel with the positions
+    // so that the sort reads memory in order. std::sort's < keeps 0.0 and
+    // -0.0 together.
+    struct Entry {
+        double value;
+        std::uint64_t position;
+    };
+    std::vector<Entry> order;
     order.reserve(values.size());
     for (std::uint64_t k = 0; k < values.size(); ++k) {
-        if (!std::isnan(values[k])) order.push_back(k);
+        if (!std::isnan(values[k])) order.push_back({values[k], k + 1});
     }
-    std::sort(order.begin(), order.end(), [&](std::uint64_t a, std::uint64_t b) {
-        if (values[a] < values[b]) return true;
-        if (values[b] < values[a]) return false;
-        return a < b;
+    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
+        if (a.value < b.value) return true;
+        if (b.value < a.value) return false;
+        return a.position < b.position;
     });
 
     // In each group of equal values the first two positions are the group's
     // first pair; the pair that starts earliest is the search's first.
     std::optional<RepeatedPair> found;
     for (std::size_t k = 0; k + 1 < order.size(); ++k) {
-        const std::uint64_t first = order[k];
-        const std::uint64_t second = order[k + 1];
-        const bool startsGroup = k == 0 || values[order[k - 1]] != values[first];
-        if (startsGroup && values[first] == values[second] && (!found || first + 1 < found->first))
-            found = RepeatedPair{first + 1, second + 1};
+        const Entry& first = order[k];
+        const Entry& second = order[k + 1];
+        const bool startsGroup = k == 0 || order[k - 1].value != first.value;
+        if (startsGroup && first.value == second.value && (!found || first.position < found->first))
+            found = RepeatedPair{first.position, second.position};
     }
     return found;
 }

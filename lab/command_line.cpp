@@ -29,7 +29,7 @@ ImmediateAnswer Refusal(const std::string& message) {
 constexpr char HIDDEN = '\x1f';
 
 std::string Hidden(const std::string& argument) {
-    const bool negativeNumber = argument.starts_with('-') && NumberLength(argument) > 0;
+    const bool negativeNumber = argument.starts_with('-') && ReadNumber(argument).used > 0;
     if (negativeNumber || argument.starts_with(HIDDEN)) return HIDDEN + argument;
     const std::size_t equals = argument.find('=');
     if (argument.starts_with("--") && equals != std::string::npos && equals + 1 < argument.size() &&
@@ -48,9 +48,7 @@ std::string Quoted(std::string_view text) { return "«" + VisibleText(text) + "�
 std::optional<double> ReadAlpha(const std::string& text, std::string& error) {
     const std::optional<double> alpha = WholeNumber(text);
     if (!alpha) {
-        error = "--alfa: " + Quoted(text) + " no es un número";
-        if (const std::optional<std::string> hint = DecimalCommaHint(text))
-            error += " (use el punto decimal: " + *hint + ")";
+        error = NotANumberMessage("--alfa", text);
         return std::nullopt;
     }
     if (!(*alpha > 0.0 && *alpha < 1.0)) {

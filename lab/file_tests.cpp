@@ -4,7 +4,6 @@
 
 #include "analysis/report.h"
 #include "analysis/table_values.h"
-#include "lab/number_tokens.h"
 #include "lab/visible_text.h"
 #include "numbers/number_rules.h"
 
@@ -125,6 +124,9 @@ std::string TestsTsv(const FileTests& tests) {
 nlohmann::json TestsJson(const FileTests& tests) {
     nlohmann::json rows = nlohmann::json::array();
     for (const TestResult& test : tests.tests) {
+        nlohmann::json classes = nlohmann::json::array();
+        for (const ClassCount& count : test.classes)
+            classes.push_back({{"clase", count.label}, {"observados", count.observed}, {"esperados", count.expected}});
         rows.push_back({
             {"prueba", test.name},
             {"estadistico", Optional(test.statistic)},
@@ -133,6 +135,8 @@ nlohmann::json TestsJson(const FileTests& tests) {
             {"p", Optional(test.p)},
             {"resultado", DecisionText(test.decision)},
             {"motivo", test.reason.empty() ? nlohmann::json(nullptr) : nlohmann::json(test.reason)},
+            {"gradosDeLibertad", Optional(test.degreesOfFreedom)},
+            {"clases", std::move(classes)},
         });
     }
     nlohmann::json repeat = nullptr;

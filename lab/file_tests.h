@@ -35,7 +35,9 @@ std::string TestsText(const FileTests& tests);
 // report of «Copiar informe» (BuildReport) for the values at α.
 std::string TestsTsv(const FileTests& tests);
 
-// Every count, statistic, critical value, p and verdict, and the first repeat.
+// Every count, statistic, critical value, p and verdict, the degrees of
+// freedom and the classes of the chi-square tests (observed and expected),
+// and the first repeat.
 nlohmann::json TestsJson(const FileTests& tests);
 
 // One file of a call of «pruebas» as its summary line tells it: tested, or

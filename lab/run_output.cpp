@@ -4,7 +4,6 @@
 
 #include "analysis/report.h"
 #include "lab/method_names.h"
-#include "lab/number_tokens.h"
 #include "numbers/number_rules.h"
 
 namespace {

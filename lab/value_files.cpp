@@ -24,13 +24,6 @@ std::string Plural(std::size_t count, std::string_view one, std::string_view man
     return IntegerToText(static_cast<long long>(count)) + " " + std::string(count == 1 ? one : many);
 }
 
-std::string NotANumber(std::string_view place, std::string_view text) {
-    std::string message = std::string(place) + ": «" + VisibleText(text) + "» no es un número";
-    if (const std::optional<std::string> hint = DecimalCommaHint(text))
-        message += " (use el punto decimal: " + *hint + ")";
-    return message;
-}
-
 // What may follow the number in a record: nothing, a TAB and blanks, or
 // blanks; or the start of an exponent that the 6 bytes cut off ("e+").
 bool IsRecordTail(std::string_view tail) {
@@ -40,12 +33,11 @@ bool IsRecordTail(std::string_view tail) {
     return tail.find_first_not_of(' ') == std::string_view::npos;
 }
 
+// The record read by the program's number rule, blanks before it skipped.
 std::optional<double> RecordValue(std::string_view record) {
-    const std::size_t start = record.find_first_not_of(" \t");
-    if (start == std::string_view::npos) return std::nullopt;
-    const std::size_t length = NumberLength(record.substr(start));
-    if (length == 0 || !IsRecordTail(record.substr(start + length))) return std::nullopt;
-    return TextToNumber(record);
+    const NumberReading reading = ReadNumber(record);
+    if (reading.used == 0 || !IsRecordTail(record.substr(reading.used))) return std::nullopt;
+    return reading.value;
 }
 
 bool IsSeparator(std::string_view line, std::size_t pos) {
@@ -149,7 +141,7 @@ ValueFileReading ReadExportBytes(std::string_view name, std::string_view bytes) 
         const std::string_view text = bytes.substr(record * EXPORT_RECORD_LENGTH, EXPORT_RECORD_LENGTH);
         const std::optional<double> value = RecordValue(text);
         if (!value)
-            return Refused(NotANumber(Where(name) + ", registro " + IntegerToText(static_cast<long long>(record + 1)),
+            return Refused(NotANumberMessage(Where(name) + ", registro " + IntegerToText(static_cast<long long>(record + 1)),
                                       text));
         file.values.push_back(*value);
     }
@@ -177,7 +169,7 @@ ValueFileReading ReadTextValues(std::string_view name, std::string_view bytes) {
             const std::string_view word = line.substr(pos, wordEnd - pos);
             const std::optional<double> value = WholeNumber(word);
             if (!value)
-                return Refused(NotANumber(Where(name) + ", línea " + IntegerToText(static_cast<long long>(lineNumber)),
+                return Refused(NotANumberMessage(Where(name) + ", línea " + IntegerToText(static_cast<long long>(lineNumber)),
                                           word));
             file.values.push_back(*value);
             pos = wordEnd;

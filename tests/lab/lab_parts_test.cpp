@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -221,25 +222,41 @@ TEST_F(ValueFileOnDisk, ANamedPipeWithoutWriterDoesNotWait) {
 
 // ----------------------------------------------------------- number tokens
 
-TEST(NumberTokens, WholeNumbersAndTheirText) {
-    EXPECT_EQ(NumberLength("-1.5e3x"), 6u);
-    EXPECT_EQ(NumberLength("1e"), 1u);
-    EXPECT_EQ(NumberLength("1e+"), 1u);
-    EXPECT_EQ(NumberLength(".5"), 2u);
-    EXPECT_EQ(NumberLength("-."), 0u);
-    EXPECT_EQ(NumberLength("abc"), 0u);
-    EXPECT_EQ(NumberLength("1,5"), 1u);
-    EXPECT_EQ(NumberLength(" 1"), 0u);
-    EXPECT_EQ(WholeNumber("0.25"), 0.25);
-    EXPECT_EQ(WholeNumber("-7"), -7.0);
-    EXPECT_FALSE(WholeNumber(""));
-    EXPECT_FALSE(WholeNumber("0,25"));
-    EXPECT_FALSE(WholeNumber(" 1"));
-    EXPECT_FALSE(WholeNumber("inf"));
-    EXPECT_EQ(DecimalCommaHint("0,25"), "0.25");
-    EXPECT_FALSE(DecimalCommaHint("0,2,5"));
-    EXPECT_FALSE(DecimalCommaHint("abc"));
+struct WholeNumberCase {
+    const char* text;
+    std::optional<double> value;
+};
 
+TEST(NumberTokens, WholeNumbersAndTheirText) {
+    const std::vector<WholeNumberCase> cases = {
+        {"0.25", 0.25}, {"-7", -7.0}, {"+5", 5.0}, {".5", 0.5}, {"-1.5e3", -1500.0}, {"1e400", INF},
+        {"1e-400", 0.0}, {"-1.5e3x", std::nullopt}, {"1e", std::nullopt}, {"1e+", std::nullopt},
+        {"-.", std::nullopt}, {"abc", std::nullopt}, {"1,5", std::nullopt}, {" 1", std::nullopt},
+        {"\t1", std::nullopt}, {"1 ", std::nullopt}, {"", std::nullopt}, {"inf", std::nullopt},
+        {"nan", std::nullopt}, {"0x10", std::nullopt},
+    };
+    for (const WholeNumberCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(WholeNumber(c.text), c.value);
+    }
+}
+
+TEST(NumberTokens, NotANumberSaysWhereAndHintsAtThePoint) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"0,25", "a.txt, línea 3: «0,25» no es un número (use el punto decimal: 0.25)"},
+        {"-1,5e3", "a.txt, línea 3: «-1,5e3» no es un número (use el punto decimal: -1.5e3)"},
+        {"0,2,5", "a.txt, línea 3: «0,2,5» no es un número"},
+        {",", "a.txt, línea 3: «,» no es un número"},
+        {"abc", "a.txt, línea 3: «abc» no es un número"},
+        {"a\tb", "a.txt, línea 3: «a\\tb» no es un número"},
+    };
+    for (const auto& [text, message] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(NotANumberMessage("a.txt, línea 3", text), message);
+    }
+}
+
+TEST(FullPrecisionText, ShortestRoundTripWithAZeroBeforeThePoint) {
     EXPECT_EQ(FullPrecisionText(0.1), "0.1");
     EXPECT_EQ(FullPrecisionText(-0.5), "-0.5");
     EXPECT_EQ(FullPrecisionText(2.0), "2");

@@ -1,124 +1,160 @@
-    // Linear
-    {Method::Linear, "WorkedExample", {"7", "5", "3", "16"}},
-    {Method::Linear, "EmptyParametersGiveZeros", {"", "", "", "16"}},
-    {Method::Linear, "ModulusOneListsNothing", {"7", "5", "3", "1"}},
-    {Method::Linear, "EmptyModulusListsNothing", {"7", "5", "3", ""}},
-    {Method::Linear, "NegativeModulusListsNothing", {"7", "5", "3", "-16"}},
-    {Method::Linear, "ModulusTenAndAHalf", {"7", "5", "3", "10.5"}},
-    {Method::Linear, "ModulusElevenAndAHalfGivesValuesAboveOne", {"0", "1", "11", "11.5"}},
-    {Method::Linear, "ModulusBelowOneAndAHalfGivesZeros", {"7", "5", "3", "1.2"}},
-    {Method::Linear, "TieRoundsDownToEven", {"2.5", "1", "0", "10"}},
-    {Method::Linear, "TieRoundsUpToEven", {"3.5", "1", "0", "10"}},
-    {Method::Linear, "NegativeSeedGivesNegativeValues", {"-3", "1", "0", "10"}},
-    {Method::Linear, "FullThirtyTwoBitModulusIsExact", {"0", "1664525", "1013904223", "4294967296"}},
-    {Method::Linear, "RefusedOnFirstStep", {"1e10", "1e6", "0", "7"}},
-    {Method::Linear, "RefusedLaterKeepsEarlierLines", {"1", "1000", "0", "1000000000000037"}},
-    // Multiplicative
-    {Method::Multiplicative, "WorkedExample", {"7", "5", "17"}},
-    {Method::Multiplicative, "ModulusOneListsNothing", {"7", "5", "1"}},
-    {Method::Multiplicative, "ModulusZeroListsNothing", {"7", "5", "0"}},
-    {Method::Multiplicative, "NegativeModulusListsNothing", {"7", "5", "-17"}},
-    {Method::Multiplicative, "EmptyModulusListsNothing", {"7", "5", ""}},
-    {Method::Multiplicative, "ModulusBelowOneAndAHalfGivesZeros", {"7", "5", "1.2"}},
-    {Method::Multiplicative, "ModulusTenAndAHalf", {"7", "5", "10.5"}},
-    {Method::Multiplicative, "ModulusElevenAndAHalfGivesValuesAboveOne", {"11", "1", "11.5"}},
-    {Method::Multiplicative, "TieRoundsDownToEven", {"2.5", "1", "10"}},
-    {Method::Multiplicative, "TieRoundsUpToEven", {"3.5", "1", "10"}},
-    {Method::Multiplicative, "NegativeSeedKeepsTheSign", {"-3", "5", "17"}},
-    {Method::Multiplicative, "MultiplierZeroGivesZeros", {"7", "0", "17"}},
-    {Method::Multiplicative, "MinimalStandardIsExact", {"1", "16807", "2147483647"}},
-    {Method::Multiplicative, "RefusedOnFirstStep", {"1e16", "1", "17"}},
-    {Method::Multiplicative, "RefusedLaterKeepsEarlierLines", {"1", "1e4", "1000000000039"}},
-    // Additive
-    {Method::Additive, "WorkedExample", {"3", "7", "1", "9", "4", "10"}},
-    {Method::Additive, "SumIsRoundedNotTheSeeds", {"1.5", "0", "0", "0", "1", "10"}},
-    {Method::Additive, "ModulusOneKeepsOnlyTheSeeds", {"3", "7", "1", "9", "4", "1"}},
-    {Method::Additive, "ModulusZeroKeepsOnlyTheSeeds", {"3", "7", "1", "9", "4", "0"}},
-    {Method::Additive, "NegativeModulusKeepsOnlyTheSeeds", {"3", "7", "1", "9", "4", "-10"}},
-    {Method::Additive, "EmptyModulusKeepsOnlyTheSeeds", {"-2.5", "7", "1", "9", "4", ""}},
-    {Method::Additive, "ModulusBelowOneAndAHalfGivesZeros", {"3", "7", "1", "9", "4", "1.2"}},
-    {Method::Additive, "ModulusTenAndAHalf", {"3", "7", "1", "9", "4", "10.5"}},
-    {Method::Additive, "NegativeSeedsKeepTheSign", {"-3", "0", "0", "0", "-4", "10"}},
-    {Method::Additive, "ZeroSeedsGiveZeros", {"0", "0", "0", "0", "0", "10"}},
-    {Method::Additive, "RefusedOnFirstStep", {"1e16", "0", "0", "0", "0", "10"}},
-    {Method::Additive, "RefusedLaterKeepsEarlierValues", {"1", "2", "3", "1e16", "5", "10"}},
-    // Quadratic
-    {Method::Quadratic, "WorkedExample", {"2", "1", "1", "1", "16"}},
-    {Method::Quadratic, "WithoutSquareItIsTheMultiplicativeStep", {"7", "0", "5", "0", "17"}},
-    {Method::Quadratic, "TieRoundsToEven", {"3", "0.5", "0", "0", "10"}},
-    {Method::Quadratic, "TieToZeroGivesZeros", {"1", "0.5", "0", "0", "10"}},
-    {Method::Quadratic, "NegativeConstantKeepsTheSign", {"0", "1", "0", "-3", "10"}},
-    {Method::Quadratic, "ModulusOneListsNothing", {"2", "1", "1", "1", "1"}},
-    {Method::Quadratic, "ModulusZeroListsNothing", {"2", "1", "1", "1", "0"}},
-    {Method::Quadratic, "NegativeModulusListsNothing", {"2", "1", "1", "1", "-16"}},
-    {Method::Quadratic, "EmptyModulusListsNothing", {"2", "1", "1", "1", ""}},
-    {Method::Quadratic, "ModulusBelowOneAndAHalfGivesZeros", {"2", "1", "1", "1", "1.2"}},
-    {Method::Quadratic, "ModulusTenAndAHalf", {"2", "1", "1", "1", "10.5"}},
-    {Method::Quadratic, "RefusedOnFirstStep", {"1e5", "1e6", "0", "0", "7"}},
-    {Method::Quadratic, "RefusedLaterKeepsEarlierLines", {"10", "1", "0", "0", "1000000000000037"}},
-    // MiddleSquare
-    {Method::MiddleSquare, "WorkedExample", {"5735"}},
-    {Method::MiddleSquare, "SecondExample", {"1234"}},
-    {Method::MiddleSquare, "NegativeSeedActsAsItsMagnitude", {"-5735"}},
-    {Method::MiddleSquare, "SquareOnTheHighestRangeBound", {"1000"}},
-    {Method::MiddleSquare, "SquareOnTheThirdRangeBound", {"100"}},
-    {Method::MiddleSquare, "ZeroSeed", {"0"}},
-    {Method::MiddleSquare, "EmptySeed", {""}},
-    {Method::MiddleSquare, "FirstSquareBelowTenThousandIsStoredWhole", {"99"}},
-    {Method::MiddleSquare, "TieInTheThirdRange", {"115"}},
-    {Method::MiddleSquare, "TieInTheSecondRange", {"335"}},
-    {Method::MiddleSquare, "FractionalSeed", {"50.5"}},
-    {Method::MiddleSquare, "LaterSquaresBelowTenThousandAreDivided", {"1"}},
-    {Method::MiddleSquare, "ValueOfTenThousandThenASquareOutsideEveryRange", {"316.225"}},
-    {Method::MiddleSquare, "SquareOfAHundredMillionMatchesNoRange", {"10000"}},
-    {Method::MiddleSquare, "SquareBeyondTheDoubleRange", {"1e200"}},
-    {Method::MiddleSquare, "InfiniteSeed", {"1e999"}},
-    // MiddleProduct
-    {Method::MiddleProduct, "WorkedExample", {"5015", "5734"}},
-    {Method::MiddleProduct, "TieRoundsToEven", {"2150", "5743"}},
-    {Method::MiddleProduct, "ProductInTheSecondRange", {"25", "4321"}},
-    {Method::MiddleProduct, "ClimbsThroughTheLowerRanges", {"25", "40"}},
-    {Method::MiddleProduct, "ProductOnTheHighestRangeBound", {"1000", "1000"}},
-    {Method::MiddleProduct, "ProductsOnTheThirdAndSecondRangeBounds", {"100", "100"}},
-    {Method::MiddleProduct, "FirstSeedZero", {"0", "1234"}},
-    {Method::MiddleProduct, "SecondSeedListedUnreduced", {"12345", "54321"}},
-    {Method::MiddleProduct, "NegativeSecondSeed", {"3", "-5"}},
-    {Method::MiddleProduct, "NegativeFirstSeed", {"-5015", "5734"}},
-    {Method::MiddleProduct, "ProductNotANumber", {"1e999", "0"}},
-    {Method::MiddleProduct, "EmptySeeds", {"", ""}},
-    // ConstantMultiplier
-    {Method::ConstantMultiplier, "WorkedExample", {"9803", "6965"}},
-    {Method::ConstantMultiplier, "TieRoundsToEven", {"2150", "5743"}},
-    {Method::ConstantMultiplier, "ProductInTheSecondRange", {"25", "4321"}},
-    {Method::ConstantMultiplier, "SmallProductsAreDividedOnEveryStep", {"12", "34"}},
-    {Method::ConstantMultiplier, "ShrinksToZero", {"1234", "5"}},
-    {Method::ConstantMultiplier, "ProductOnTheThirdRangeBound", {"2", "5000"}},
-    {Method::ConstantMultiplier, "ProductOnTheHighestRangeBound", {"1000", "1000"}},
-    {Method::ConstantMultiplier, "ProductOnTheSecondRangeBound", {"10", "10000"}},
-    {Method::ConstantMultiplier, "ZeroSeed", {"0", "6965"}},
-    {Method::ConstantMultiplier, "EmptyConstant", {"9803", ""}},
-    {Method::ConstantMultiplier, "NegativeProductMatchesNoRange", {"-5", "3"}},
-    {Method::ConstantMultiplier, "LargeProductMatchesNoRange", {"1e5", "1e4"}},
-    {Method::ConstantMultiplier, "ProductNotANumber", {"1e999", "0"}},
-    // BlumBlumShub
-    {Method::BlumBlumShub, "WorkedExample", {"3", "77"}},
-    {Method::BlumBlumShub, "ValuesAboveOne", {"12", "209"}},
-    {Method::BlumBlumShub, "NegativeSeedActsAsItsMagnitude", {"-3", "77"}},
-    {Method::BlumBlumShub, "FractionalSeedIsSquaredBeforeRounding", {"2.5", "77"}},
-    {Method::BlumBlumShub, "SeedZero", {"0", "77"}},
-    {Method::BlumBlumShub, "SeedOne", {"1", "77"}},
-    {Method::BlumBlumShub, "ModulusTenAndAHalfStillDividesByHundred", {"3", "10.5"}},
-    {Method::BlumBlumShub, "ModulusBelowOneAndAHalfGivesZeros", {"3", "1.2"}},
-    {Method::BlumBlumShub, "ModulusOneListsNothing", {"3", "1"}},
-    {Method::BlumBlumShub, "ModulusZeroListsNothing", {"3", "0"}},
-    {Method::BlumBlumShub, "NegativeModulusListsNothing", {"3", "-77"}},
-    {Method::BlumBlumShub, "EmptyModulusListsNothing", {"3", ""}},
-    {Method::BlumBlumShub, "RefusedOnFirstStep", {"1e8", "7"}},
-    {Method::BlumBlumShub, "LargestWholeSquareThenRefused", {"46340", "2147483647"}},
-    {Method::BlumBlumShub, "ExactWhileTheSquaresFitThenRefused", {"3", "2147483647"}},
+// velmora-lab as a program: the real executable, run in a fresh folder for
+// each test, against what the screens' generators, their export and the
+// core's report give for the same input.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "analysis/report.h"
+#include "analysis/table_values.h"
+#include "analysis/tests.h"
+#include "checks/checks.h"
+#include "export/export_sequence.h"
+#include "generators/generated_sequence.h"
+#include "generators/generators.h"
+#include "generators/method_run.h"
+#include "numbers/number_rules.h"
+#include "tests/generator_cases.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The method words of the command line, written out here as the manual gives
+// them rather than taken from the program.
+std::string Word(Method method) {
+    switch (method) {
+        case Method::Linear: return "lineal";
+        case Method::Multiplicative: return "multiplicativo";
+        case Method::Additive: return "aditivo";
+        case Method::Quadratic: return "cuadratico";
+        case Method::MiddleSquare: return "cuadrados-medios";
+        case Method::MiddleProduct: return "productos-medios";
+        case Method::ConstantMultiplier: return "multiplicador-constante";
+        case Method::BlumBlumShub: return "bbs";
+    }
+    return "";
+}
+
+// The method screen's own generator: every case of a method carries it.
+Generator ScreenGenerator(Method method) { return GeneratorCases(method).front().generate; }
+
+// The screen's list ends its lines with CR LF, the command line with LF.
+std::string WithLineFeeds(const std::string& list) {
+    std::string text;
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (list[k] == '\r' && k + 1 < list.size() && list[k + 1] == '\n') continue;
+        text += list[k];
+    }
+    return text;
+}
+
+// The lines of a text whose lines all end with LF, without their LF.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    EXPECT_EQ(start, text.size()) << "the last line has no LF: " << text.substr(start);
+    return lines;
+}
+
+std::string ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+struct Finished {
+    int status = -1;
+    std::string out;
+    std::string err;
 };
 
-class GenerateCase : public LabProgram, public testing::WithParamInterface<RunCase> {
+class LabProgram : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::path(testing::TempDir()) / "velmora-lab-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        base_ = pattern;
+        folder_ = base_ / "trabajo";
+        fs::create_directory(folder_);
+    }
+    void TearDown() override { fs::remove_all(base_); }
+
+    // Runs velmora-lab in the test's folder with the given standard input;
+    // its outputs go to files beside the folder, so that nothing can block.
+    Finished Run(const std::vector<std::string>& arguments, const std::string& input = "") const {
+        const fs::path in = base_ / "entrada", out = base_ / "salida", err = base_ / "errores";
+        WriteBytes(in, input);
+        std::vector<std::string> words = {VELMORA_LAB};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addchdir_np(&actions, folder_.c_str());
+        pid_t pid = 0;
+        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        Finished finished;
+        if (spawned != 0) {
+            ADD_FAILURE() << "cannot start " << argv[0];
+            return finished;
+        }
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0) {
+        }
+        EXPECT_TRUE(WIFEXITED(status)) << "velmora-lab did not exit by itself";
+        finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        finished.out = ReadBytes(out);
+        finished.err = ReadBytes(err);
+        return finished;
+    }
+
+    fs::path base_;
+    fs::path folder_;
+};
+
+// ------------------------------------------------------------- generar
+
+// Every case of every screen generator's tests.
+std::vector<GeneratorCase> EveryGeneratorCase() {
+    std::vector<GeneratorCase> cases;
+    for (Method method : ALL_METHODS) {
+        const std::vector<GeneratorCase>& own = GeneratorCases(method);
+        cases.insert(cases.end(), own.begin(), own.end());
+    }
+    return cases;
+}
+
+class GenerateCase : public LabProgram, public testing::WithParamInterface<GeneratorCase> {
 protected:
     std::vector<std::string> Arguments(std::vector<std::string> options = {}) const {
         std::vector<std::string> arguments = {"generar", Word(GetParam().method)};
@@ -131,19 +167,27 @@ protected:
 };
 
 TEST_P(GenerateCase, PrintsTheScreensListLines) {
-    const RunCase& c = GetParam();
+    const GeneratorCase& c = GetParam();
     GeneratedSequence sequence;
-    const std::string screenList = ScreenGenerator(c.method)(c.texts, sequence);
+    const std::string screenList = c.generate(c.texts, sequence);
     const Finished finished = Run(Arguments());
     EXPECT_EQ(finished.status, 0) << finished.err;
     EXPECT_EQ(finished.out, WithLineFeeds(screenList));
+    // The lines the screen tests expect of this case, so that a change of the
+    // screen's generator cannot pass unseen.
+    const std::vector<std::string> lines = SplitLines(finished.out);
+    ASSERT_EQ(lines.size(), c.line_count) << finished.out;
+    for (std::size_t k = 0; k < c.lines.size(); ++k) EXPECT_EQ(lines[k], c.lines[k]) << "line " << k + 1;
+    if (!c.refusal_line.empty()) {
+        EXPECT_EQ(lines.back(), c.refusal_line);
+    }
     // A refusal or an empty list is said besides; otherwise nothing.
     const MethodRun run = RunMethod(c.method, c.texts, SEQUENCE_LENGTH);
     EXPECT_EQ(finished.err.empty(), run.stopMessage.empty() && !screenList.empty()) << finished.err;
 }
 
 TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
-    const RunCase& c = GetParam();
+    const GeneratorCase& c = GetParam();
     const MethodRun run = RunMethod(c.method, c.texts, 1000);
     const Finished finished = Run(Arguments({"--cantidad", "1000"}));
     EXPECT_EQ(finished.status, 0) << finished.err;
@@ -152,31 +196,39 @@ TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
     // The screen's lines come first, and the run goes on after them unless
     // the screen's run already stopped.
     GeneratedSequence sequence;
-    const std::vector<std::string> screenLines = SplitLines(WithLineFeeds(ScreenGenerator(c.method)(c.texts, sequence)));
+    const std::vector<std::string> screenLines = SplitLines(WithLineFeeds(c.generate(c.texts, sequence)));
     const std::vector<std::string> lines = SplitLines(finished.out);
     ASSERT_GE(lines.size(), screenLines.size());
     for (std::size_t k = 0; k < screenLines.size(); ++k) EXPECT_EQ(lines[k], screenLines[k]) << "line " << k + 1;
-    if (run.stopMessage.empty() && !screenLines.empty()) EXPECT_EQ(lines.size(), screenLines.size() + 950);
+    if (run.stopMessage.empty() && !screenLines.empty()) {
+        EXPECT_EQ(lines.size(), screenLines.size() + 950);
+    }
 
     // At full precision every value reads back to the run's own double.
     const Finished values = Run(Arguments({"--cantidad", "1000", "--formato", "tsv"}));
     EXPECT_EQ(values.status, 0) << values.err;
     const std::vector<std::string> rows = SplitLines(values.out);
     ASSERT_LE(rows.size(), run.uniform.size());
-    if (run.stopMessage.empty() && !run.list.empty()) EXPECT_EQ(rows.size(), 1000u);
+    if (run.stopMessage.empty() && !run.list.empty()) {
+        EXPECT_EQ(rows.size(), 1000u);
+    }
     for (std::size_t k = 0; k < rows.size(); ++k) {
         const std::string index = std::to_string(k + 1) + "\t";
         ASSERT_TRUE(rows[k].starts_with(index)) << rows[k];
         const std::string text = rows[k].substr(index.size());
         EXPECT_EQ(std::strtod(text.c_str(), nullptr), run.uniform[k]) << rows[k];
+        // And to the value the screen tests expect, where they give it.
+        if (k < c.uniform.size()) {
+            EXPECT_DOUBLE_EQ(std::strtod(text.c_str(), nullptr), c.uniform[k]) << rows[k];
+        }
         EXPECT_FALSE(text.starts_with('.') || text.starts_with("-.") || text.starts_with(' ')) << rows[k];
     }
 }
 
 TEST_P(GenerateCase, WritesTheScreensExportBytes) {
-    const RunCase& c = GetParam();
+    const GeneratorCase& c = GetParam();
     GeneratedSequence sequence;
-    ScreenGenerator(c.method)(c.texts, sequence);
+    c.generate(c.texts, sequence);
     // Fewer values listed than the file holds: the file is still the screen's.
     const Finished finished = Run(Arguments({"--cantidad", "7", "--bdl", "Datos.bdl"}));
     EXPECT_EQ(finished.status, 0) << finished.err;
@@ -184,7 +236,7 @@ TEST_P(GenerateCase, WritesTheScreensExportBytes) {
 }
 
 TEST_P(GenerateCase, JsonHoldsTheRun) {
-    const RunCase& c = GetParam();
+    const GeneratorCase& c = GetParam();
     const MethodRun run = RunMethod(c.method, c.texts, SEQUENCE_LENGTH);
     const Finished finished = Run(Arguments({"--formato", "json"}));
     EXPECT_EQ(finished.status, 0) << finished.err;
@@ -201,8 +253,8 @@ TEST_P(GenerateCase, JsonHoldsTheRun) {
     for (std::size_t k = 0; k < values.size(); ++k) EXPECT_EQ(values[k].get<double>(), run.uniform[k]) << k;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMethod, GenerateCase, testing::ValuesIn(RUN_CASES),
-                         [](const testing::TestParamInfo<RunCase>& info) {
+INSTANTIATE_TEST_SUITE_P(EveryMethod, GenerateCase, testing::ValuesIn(EveryGeneratorCase()),
+                         [](const testing::TestParamInfo<GeneratorCase>& info) {
                              std::string name = Word(info.param.method);
                              std::erase(name, '-');
                              return name + "_" + info.param.name;
@@ -382,12 +434,26 @@ TEST_F(LabProgram, JsonHoldsEveryFigure) {
             EXPECT_TRUE(same(row["valorCriticoInferior"], results[k].lowerCritical)) << row;
             EXPECT_TRUE(same(row["p"], results[k].p)) << row;
             EXPECT_EQ(row["resultado"], std::string(DecisionText(results[k].decision)));
+            EXPECT_TRUE(same(row["gradosDeLibertad"], results[k].degreesOfFreedom)) << row;
+            ASSERT_EQ(row["clases"].size(), results[k].classes.size()) << row;
+            for (std::size_t c = 0; c < results[k].classes.size(); ++c) {
+                EXPECT_EQ(row["clases"][c]["clase"], results[k].classes[c].label);
+                EXPECT_EQ(row["clases"][c]["observados"], results[k].classes[c].observed);
+                EXPECT_EQ(row["clases"][c]["esperados"], results[k].classes[c].expected);
+            }
             if (results[k].decision == Decision::Rejected) rejected.emplace_back(results[k].name);
         }
         EXPECT_EQ(file["rechazadas"], rejected);
         // 0.02, 0.04, …, 1.00 all differ.
         EXPECT_TRUE(file["primeraRepeticion"].is_null());
     }
+    // 0.02, 0.04, …, 1.00 by hand: 4 values in [0, 0.1), 6 in [0.9, 1], 5 expected in each of 9 degrees.
+    const nlohmann::json& chiSquare = document["archivos"][0]["pruebas"][2];
+    EXPECT_EQ(chiSquare["gradosDeLibertad"], 9);
+    ASSERT_EQ(chiSquare["clases"].size(), 10u);
+    EXPECT_EQ(chiSquare["clases"][0]["observados"], 4);
+    EXPECT_EQ(chiSquare["clases"][9]["observados"], 6);
+    EXPECT_EQ(chiSquare["clases"][0]["esperados"], 5);
     EXPECT_EQ(document["archivos"][0]["tipo"], "Datos.bdl");
     EXPECT_FALSE(document["archivos"][0]["nota"].is_null());
     EXPECT_EQ(document["archivos"][2]["tipo"], "texto");
@@ -479,18 +545,217 @@ TEST_F(LabProgram, EveryRefusalIsOneLineWithStatusTwo) {
     }
 }
 
+// A refused file among good ones: its one line on the error output, the
+// others reported and summed up, status 2.
+TEST_F(LabProgram, EachRefusedFileLeavesTheOthersTested) {
+    WriteStudentFiles(folder_, Method::Linear, {"302", "40", "13", "33"});
+    WriteBytes(folder_ / "corto.bdl", std::string(301, ' '));
+    WriteBytes(folder_ / "registro.bdl", std::string(49 * 6, ' ').replace(0, 6, " .5\t  ") + "abc   ");
+    WriteBytes(folder_ / "vacio.txt", "");
+    WriteBytes(folder_ / "blancos.txt", " \n\t\n");
+    WriteBytes(folder_ / "uno.txt", "0.5\n");
+    WriteBytes(folder_ / "coma.txt", "0.1, 0.2, 0.3\n0.4,0.5\n");
+    fs::create_directory(folder_ / "carpeta");
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"falta.txt", "falta.txt: no existe"},
+        {"falta/Datos.bdl", "falta/Datos.bdl: no existe"},
+        {"carpeta", "carpeta: es una carpeta, no un archivo"},
+        {"corto.bdl", "corto.bdl: tiene 301 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
+        {"registro.bdl", "registro.bdl, registro 2: «      » no es un número"},
+        {"vacio.txt", "vacio.txt: está vacío"},
+        {"blancos.txt", "blancos.txt: no tiene ningún número"},
+        {"uno.txt", "uno.txt: tiene 1 número; las pruebas necesitan al menos 2"},
+        {"coma.txt", "coma.txt, línea 2: «0.4,0.5» no es un número"},
+    };
+    for (const auto& [name, message] : cases) {
+        SCOPED_TRACE(name);
+        const Finished finished = Run({"pruebas", "Datos.bdl", name, "valores.txt"});
+        EXPECT_EQ(finished.status, 2);
+        EXPECT_EQ(finished.err, "velmora-lab: " + message + "\n");
+        EXPECT_NE(finished.out.find("Archivo: Datos.bdl\n"), std::string::npos) << finished.out;
+        EXPECT_NE(finished.out.find("Archivo: valores.txt\n"), std::string::npos) << finished.out;
+        EXPECT_NE(finished.out.find("\nResumen\n"), std::string::npos) << finished.out;
+        EXPECT_NE(finished.out.find("\n" + message + "\n"), std::string::npos) << finished.out;
+        // --estricto does not hide the refusal.
+        EXPECT_EQ(Run({"pruebas", "--estricto", name, "valores.txt"}).status, 2);
+    }
+}
+
+// For n values other than 50 the screens' rules with √(12n), 12n and n − 1
+// degrees of freedom and n/10 per class. Golden values worked out by hand
+// (the statistics) and with 30-digit arithmetic (the quantiles and p).
+struct CountCase {
+    std::string name;
+    std::string text;  // the file
+    std::size_t n;
+    double meanZ, meanP;
+    double varianceX, varianceP, varianceLower, varianceUpper;
+    double chiSquareX, chiSquareP;
+};
+
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.name; }
+
+class CountRules : public LabProgram, public testing::WithParamInterface<CountCase> {};
+
+TEST_P(CountRules, AreTheScreensRulesGeneralised) {
+    const CountCase& c = GetParam();
+    WriteBytes(folder_ / "valores.txt", c.text);
+    const Finished finished = Run({"pruebas", "--formato", "json", "valores.txt"});
+    ASSERT_EQ(finished.status, 0) << finished.err;
+    const nlohmann::json file = nlohmann::json::parse(finished.out)["archivos"][0];
+    EXPECT_EQ(file["n"], c.n);
+    const nlohmann::json& mean = file["pruebas"][0];
+    const nlohmann::json& variance = file["pruebas"][1];
+    const nlohmann::json& chiSquare = file["pruebas"][2];
+    ASSERT_EQ(mean["prueba"], "Medias");
+    ASSERT_EQ(variance["prueba"], "Varianza");
+    ASSERT_EQ(chiSquare["prueba"], "Chi-cuadrada");
+    const auto near = [](const nlohmann::json& value, double expected) {
+        return value.is_number() && std::abs(value.get<double>() - expected) <= 1e-9 * std::max(1.0, std::abs(expected));
+    };
+    EXPECT_TRUE(near(mean["estadistico"], c.meanZ)) << mean;
+    EXPECT_TRUE(near(mean["valorCritico"], 1.959963984540054)) << mean;
+    EXPECT_TRUE(near(mean["p"], c.meanP)) << mean;
+    EXPECT_TRUE(near(variance["estadistico"], c.varianceX)) << variance;
+    EXPECT_TRUE(near(variance["valorCriticoInferior"], c.varianceLower)) << variance;
+    EXPECT_TRUE(near(variance["valorCritico"], c.varianceUpper)) << variance;
+    EXPECT_TRUE(near(variance["p"], c.varianceP)) << variance;
+    EXPECT_TRUE(near(chiSquare["estadistico"], c.chiSquareX)) << chiSquare;
+    EXPECT_TRUE(near(chiSquare["valorCritico"], 16.918977604620450)) << chiSquare;
+    EXPECT_TRUE(near(chiSquare["p"], c.chiSquareP)) << chiSquare;
+}
+
+std::string Fractions(int count) {
+    std::string text;
+    for (int k = 0; k < count; ++k) text += NumberToText(k / static_cast<double>(count)) + "\n";
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnyCount, CountRules,
+    testing::Values(
+        // Mean 0.3: Z0 = −0.2·√48; S² = 0.14/3, X = 48·S² = 2.24 with 3
+        // degrees of freedom; one value in each of four classes of 0.4
+        // expected: X0 = 4·0.36/0.4 + 6·0.4 = 6.
+        CountCase{"FourValues", "0.1 0.2 0.3 0.6\n", 4, -1.3856406460551018, 0.16585666034290994, 2.24,
+                  0.95177469791600546, 0.21579528262389787, 9.3484036044961478, 6.0, 0.73991829209465370},
+        // k/20: mean 0.475, Z0 = −0.025·√240; S² = 35/400, X = 21 with 19
+        // degrees of freedom; two values in each class: X0 = 0.
+        CountCase{"TwentyValues", Fractions(20), 20, -0.38729833462074169, 0.69853535830333872, 21.0,
+                  0.67360180385506716, 8.9065164819879725, 32.852326861729706, 0.0, 1.0},
+        // k/50, the screens' own count: mean 0.49, X = 600·0.085 = 51.
+        CountCase{"FiftyValues", Fractions(50), 50, -0.24494897427831781, 0.80649594050734008, 51.0,
+                  0.78983210508929310, 31.554916462667128, 70.222413566434531, 0.0, 1.0}),
+    [](const testing::TestParamInfo<CountCase>& info) { return info.param.name; });
+
+// At 50 values every figure of the screens' three checks, as their boxes
+// show it, and every verdict, for a Datos.bdl the screens wrote.
+TEST_F(LabProgram, AtFiftyValuesTheScreensChecksAgree) {
+    const std::vector<std::pair<Method, std::vector<std::string>>> runs = {
+        {Method::Linear, {"302", "40", "13", "33"}},
+        {Method::Linear, {"0", "1", "1", "51"}},
+        {Method::Multiplicative, {"1", "16807", "2147483647"}},
+        {Method::BlumBlumShub, {"7", "10403"}},
+        {Method::MiddleSquare, {"5735"}},
+        {Method::Additive, {"3", "7", "1", "9", "4", "10"}},
+    };
+    for (const auto& [method, texts] : runs) {
+        SCOPED_TRACE(Word(method) + " " + testing::PrintToString(texts));
+        const StudentFiles files = WriteStudentFiles(folder_, method, texts);
+        GeneratedSequence read;
+        for (int i = 1; i <= SEQUENCE_LENGTH; ++i) read.uniform[i] = files.values[i - 1];
+        const CheckResult mean = TestMean(read, "1.959964");
+        const CheckResult variance = TestVariance(read, "31.554916", "70.222414");
+        ClassCounts counts{};
+        const CheckResult chiSquare = TestChiSquare(read, "16.918978", counts);
+
+        const Finished finished = Run({"pruebas", "--formato", "json", "Datos.bdl"});
+        ASSERT_EQ(finished.status, 0) << finished.err;
+        const nlohmann::json document = nlohmann::json::parse(finished.out);
+        const nlohmann::json& rows = document["archivos"][0]["pruebas"];
+        const double z = rows[0]["estadistico"].get<double>();
+        EXPECT_EQ(FormatNumber(0.5 + z / std::sqrt(600.0), 4), mean.value);
+        EXPECT_EQ(rows[0]["resultado"], mean.verdict);
+        EXPECT_EQ(FormatNumber(rows[1]["estadistico"].get<double>() / 600.0, 4), variance.value);
+        EXPECT_EQ(rows[1]["resultado"], variance.verdict);
+        EXPECT_EQ(FormatNumber(rows[2]["estadistico"].get<double>(), 1), chiSquare.value);
+        EXPECT_EQ(rows[2]["resultado"], chiSquare.verdict);
+    }
+}
+
+// --bdl through the screens' writer: Datos.bdl is replaced whole or not at
+// all, and no temporary file stays behind.
+TEST_F(LabProgram, ExportReplacesDatosBdlWholeOrNotAtAll) {
+    GeneratedSequence sequence;
+    GenerateBlumBlumShub(std::vector<std::string>{"3", "77"}, sequence);
+    fs::create_directory(folder_ / "a");
+    WriteBytes(folder_ / "a" / "Datos.bdl", std::string(300, 'x'));
+    Finished finished = Run({"generar", "bbs", "3", "77", "--cantidad", "1000", "--bdl", "a"});
+    EXPECT_EQ(finished.status, 0) << finished.err;
+    EXPECT_EQ(ReadBytes(folder_ / "a" / "Datos.bdl"), ExportBytes(sequence));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "a"), fs::directory_iterator()), 1);
+
+    // A Datos.bdl that cannot be replaced (here a folder that holds a file)
+    // stays as it was.
+    fs::create_directories(folder_ / "b" / "Datos.bdl");
+    WriteBytes(folder_ / "b" / "Datos.bdl" / "nota.txt", "del alumno");
+    finished = Run({"generar", "bbs", "3", "77", "--bdl", "b"});
+    EXPECT_EQ(finished.status, 2);
+    EXPECT_TRUE(finished.err.starts_with("velmora-lab: --bdl b: No se pudo exportar Datos.bdl"))
+        << finished.err;
+    EXPECT_EQ(std::count(finished.err.begin(), finished.err.end(), '\n'), 1) << finished.err;
+    EXPECT_EQ(ReadBytes(folder_ / "b" / "Datos.bdl" / "nota.txt"), "del alumno");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "b"), fs::directory_iterator()), 1);
+    // The list is printed all the same.
+    EXPECT_EQ(finished.out, WithLineFeeds(RunMethod(Method::BlumBlumShub, std::vector<std::string>{"3", "77"}, 50).list));
+}
+
+// A repeat far into a long file: the pair and the comparisons the screens'
+// search would count, beyond its 16-bit counter.
+TEST_F(LabProgram, TheRepeatCountHasNoSixteenBitLimit) {
+    std::string text;
+    for (int k = 1; k < 1000; ++k) text += NumberToText(k / 1000.0) + "\n";
+    text += "0.5\n";
+    WriteBytes(folder_ / "largo.txt", text);
+    const Finished finished = Run({"pruebas", "largo.txt"});
+    EXPECT_EQ(finished.status, 0) << finished.err;
+    // (i − 1)·n − (i − 1)·i/2 + (j − i) = 499·1000 − 499·500/2 + 500, by hand.
+    EXPECT_NE(finished.out.find("Primera repetición: posiciones 500 y 1000 (valor 0.5); la búsqueda de las "
+                                "pantallas cuenta 374750 comparaciones, la de Cuadrados Medios 500\n"),
+              std::string::npos)
+        << finished.out;
+    const Finished json = Run({"pruebas", "--formato", "json", "largo.txt"});
+    const nlohmann::json repeat = nlohmann::json::parse(json.out)["archivos"][0]["primeraRepeticion"];
+    EXPECT_EQ(repeat["posiciones"], nlohmann::json({500, 1000}));
+    EXPECT_EQ(repeat["comparaciones"], 374750);
+    EXPECT_EQ(repeat["comparacionesEnLaFila"], 500);
+}
+
 // ---------------------------------------------------------------- tablas
 
+// The quantiles of the published tables, six decimals, for the screens' α.
 TEST_F(LabProgram, TablesWriteTheFourValuesOfTheScreens) {
-    // The quantiles at α = 0.05 from the published tables, six decimals.
-    const Finished finished = Run({"tablas"});
-    EXPECT_EQ(finished.status, 0);
-    EXPECT_EQ(finished.out,
-              "Nivel de Aceptación\t1.959964\nLímite Inferior\t31.554916\nLímite Superior\t70.222414\n"
-              "Chi-Cuadrada Teórica\t16.918978\n");
-    // z(0.995) = 2.575829 at α = 0.01.
-    const Finished one = Run({"tablas", "--alfa", "0.01"});
-    EXPECT_TRUE(one.out.starts_with("Nivel de Aceptación\t2.575829\n")) << one.out;
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"tablas"},
+         "Nivel de Aceptación\t1.959964\nLímite Inferior\t31.554916\nLímite Superior\t70.222414\n"
+         "Chi-Cuadrada Teórica\t16.918978\n"},
+        {{"tablas", "--alfa", "0.05"},
+         "Nivel de Aceptación\t1.959964\nLímite Inferior\t31.554916\nLímite Superior\t70.222414\n"
+         "Chi-Cuadrada Teórica\t16.918978\n"},
+        {{"tablas", "--alfa", "0.1"},
+         "Nivel de Aceptación\t1.644854\nLímite Inferior\t33.930306\nLímite Superior\t66.338649\n"
+         "Chi-Cuadrada Teórica\t14.683657\n"},
+        {{"tablas", "--alfa=0.01"},
+         "Nivel de Aceptación\t2.575829\nLímite Inferior\t27.249349\nLímite Superior\t78.230708\n"
+         "Chi-Cuadrada Teórica\t21.665994\n"},
+    };
+    for (const auto& [arguments, out] : cases) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        const Finished finished = Run(arguments);
+        EXPECT_EQ(finished.status, 0);
+        EXPECT_EQ(finished.out, out);
+        EXPECT_EQ(finished.err, "");
+    }
 }
 
 TEST_F(LabProgram, HelpAndVersion) {

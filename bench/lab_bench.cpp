@@ -1,0 +1,124 @@
+// velmora-lab as a whole process, start to exit, as a teacher runs it: the
+// report of one file, a run of a million values, the report of a million
+// values with the first-repeat search; and that search alone.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "analysis/report.h"
+#include "checks/first_repeat.h"
+#include "export/export_sequence.h"
+#include "generators/generators.h"
+#include "generators/method_run.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> MINIMAL_STANDARD = {"1", "16807", "2147483647"};
+
+// The files the runs read, written once into a folder of their own: a
+// Datos.bdl from the linear screen, its 50 values as text, and a million
+// values of the minimal standard generator, which has no repeat among them,
+// so that the search goes through all.
+class Files {
+public:
+    Files() {
+        std::string pattern = (fs::temp_directory_path() / "lab-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) std::abort();
+        folder_ = pattern;
+        GeneratedSequence sequence;
+        GenerateLinear(std::vector<std::string>{"302", "40", "13", "33"}, sequence);
+        if (ExportSequence(sequence, folder_)) std::abort();
+        Write("cincuenta.txt", ValueLines(std::span<const double>(sequence.uniform).subspan(1, SEQUENCE_LENGTH)));
+        Write("millon.txt", ValueLines(RunMethod(Method::Multiplicative, MINIMAL_STANDARD, 1'000'000).uniform));
+    }
+    ~Files() { fs::remove_all(folder_); }
+    std::string Path(const std::string& name) const { return (folder_ / name).string(); }
+
+private:
+    static std::string ValueLines(std::span<const double> values) {
+        std::string text;
+        for (double value : values) text += FullPrecisionText(value) + "\n";
+        return text;
+    }
+    void Write(const std::string& name, const std::string& text) const {
+        std::ofstream(folder_ / name, std::ios::binary) << text;
+    }
+    fs::path folder_;
+};
+
+const Files& TheFiles() {
+    static const Files files;
+    return files;
+}
+
+// Runs velmora-lab with its output thrown away and waits for it; a run that
+// fails stops the benchmark, so that no failure is timed as a success.
+void RunLab(benchmark::State& state, std::vector<std::string> arguments) {
+    arguments.insert(arguments.begin(), VELMORA_LAB);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    int status = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) != pid ||
+        !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        state.SkipWithError("velmora-lab failed");
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+void BM_Process(benchmark::State& state, std::vector<std::string> arguments) {
+    for (auto& argument : arguments) {
+        if (argument.starts_with("@")) argument = TheFiles().Path(argument.substr(1));
+    }
+    for (auto _ : state) RunLab(state, arguments);
+}
+
+// The smallest process, as a yardstick.
+BENCHMARK_CAPTURE(BM_Process, Version, {"--version"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process, Tablas, {"tablas"})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process, PruebasDatosBdl, {"pruebas", "@Datos.bdl"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process, PruebasDatosBdlJson, {"pruebas", "--formato", "json", "@Datos.bdl"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process, PruebasTexto50, {"pruebas", "@cincuenta.txt"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process, Generar50, {"generar", "lineal", "302", "40", "13", "33"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process, GenerarMillonLista,
+                  {"generar", "multiplicativo", "1", "16807", "2147483647", "--cantidad", "1000000"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process, GenerarMillonTsv,
+                  {"generar", "multiplicativo", "1", "16807", "2147483647", "--cantidad", "1000000", "--formato", "tsv"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process, GenerarMillonJson,
+                  {"generar", "multiplicativo", "1", "16807", "2147483647", "--cantidad", "1000000", "--formato", "json"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process, PruebasMillon, {"pruebas", "@millon.txt"})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The first-repeat search alone, on values that all differ.
+void BM_FindFirstRepeat(benchmark::State& state) {
+    const MethodRun run = RunMethod(Method::Multiplicative, MINIMAL_STANDARD, static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(FindFirstRepeat(run.uniform));
+}
+BENCHMARK(BM_FindFirstRepeat)->Arg(50)->Arg(50'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
