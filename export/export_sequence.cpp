@@ -52,9 +52,13 @@ std::string Reason(int error) {
 // A write that takes nothing would be retried for ever.
 constexpr std::string_view NO_PROGRESS = "el disco dejó de aceptar datos";
 
-std::string Failure(std::string_view reason) {
-    return "No se pudo exportar " + std::string(EXPORT_FILE_NAME) + ": " + std::string(reason) +
-           ".";
+std::string Failure(const fs::path& file, std::string_view reason) {
+    return "No se pudo exportar " + file.filename().string() + ": " + std::string(reason) + ".";
+}
+
+// The start of the names of a file's temporary files: ".Datos.bdl.".
+std::string TemporaryPrefix(const fs::path& file) {
+    return "." + file.filename().string() + ".";
 }
 
 // The reason why the bytes could not all be written, or nothing.
@@ -80,10 +84,9 @@ mode_t CreationMode() {
 }
 
 // The six characters mkstemp puts in place of its template's X's.
-bool IsTemporaryName(std::string_view name) {
-    if (name.size() != TEMPORARY_PREFIX.size() + 6 || !name.starts_with(TEMPORARY_PREFIX))
-        return false;
-    for (char c : name.substr(TEMPORARY_PREFIX.size())) {
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+    for (char c : name.substr(prefix.size())) {
         const bool letterOrDigit =
             (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
         if (!letterOrDigit) return false;
@@ -94,12 +97,14 @@ bool IsTemporaryName(std::string_view name) {
 // Temporary files of exports that were killed before they could remove
 // them: old enough that no running export still writes them. One that
 // cannot be removed is left for the next export.
-void RemoveStaleTemporaries(const ExportSystemCalls& calls, const fs::path& directory) {
+void RemoveStaleTemporaries(const ExportSystemCalls& calls, const fs::path& file) {
+    const fs::path directory = file.parent_path();
+    const std::string prefix = TemporaryPrefix(file);
     const auto cutoff = fs::file_time_type::clock::now() - STALE_TEMPORARY_AGE;
     std::error_code error;
     for (fs::directory_iterator it(directory, error), end; !error && it != end;
          it.increment(error)) {
-        if (!IsTemporaryName(it->path().filename().string())) continue;
+        if (!IsTemporaryName(it->path().filename().string(), prefix)) continue;
         std::error_code statusError;
         if (!it->is_regular_file(statusError) || it->is_symlink(statusError)) continue;
         const fs::file_time_type modified = it->last_write_time(statusError);
@@ -144,19 +149,26 @@ std::string ExportBytes(const GeneratedSequence& sequence) {
 
 std::optional<std::string> ExportSequence(const GeneratedSequence& sequence,
                                           const fs::path& directory) {
-    return ExportSequenceThrough(OperatingSystemCalls(), sequence, directory);
+    return ExportSequenceToFile(sequence, directory / EXPORT_FILE_NAME);
 }
 
-// The records go to a temporary file beside Datos.bdl, flushed to disk and
+std::optional<std::string> ExportSequenceToFile(const GeneratedSequence& sequence,
+                                                const fs::path& file) {
+    return ExportSequenceThrough(OperatingSystemCalls(), sequence, file);
+}
+
+// The records go to a temporary file beside the target, flushed to disk and
 // then renamed over it: the old file stays whole until the new one is
 // complete, and a symbolic link named Datos.bdl is replaced, not followed.
 std::optional<std::string> ExportSequenceThrough(const ExportSystemCalls& calls,
                                                  const GeneratedSequence& sequence,
-                                                 const fs::path& directory) {
-    const std::string target = (directory / EXPORT_FILE_NAME).string();
-    std::string temporary = (directory / TEMPORARY_PREFIX).string() + "XXXXXX";
+                                                 const fs::path& file) {
+    // "Datos.bdl" alone lies in the working directory.
+    const fs::path target = file.has_parent_path() ? file : fs::path(".") / file;
+    const fs::path directory = target.parent_path();
+    std::string temporary = (directory / TemporaryPrefix(target)).string() + "XXXXXX";
     const int fd = calls.mkstemp(temporary.data());
-    if (fd < 0) return Failure(Reason(errno));
+    if (fd < 0) return Failure(target, Reason(errno));
 
     std::optional<std::string> reason = WriteAll(calls, fd, ExportBytes(sequence));
     if (!reason && (calls.fchmod(fd, CreationMode()) != 0 || calls.fsync(fd) != 0))
@@ -164,7 +176,7 @@ std::optional<std::string> ExportSequenceThrough(const ExportSystemCalls& calls,
     if (calls.close(fd) != 0 && !reason) reason = Reason(errno);
     if (!reason && calls.rename(temporary.c_str(), target.c_str()) != 0) reason = Reason(errno);
     if (reason) {
-        std::string message = Failure(*reason);
+        std::string message = Failure(target, *reason);
         if (calls.unlink(temporary.c_str()) != 0 && errno != ENOENT) {
             message += " Queda un archivo temporal que no se pudo borrar: " +
                        fs::path(temporary).lexically_normal().string() + ".";
@@ -178,6 +190,6 @@ std::optional<std::string> ExportSequenceThrough(const ExportSystemCalls& calls,
         calls.fsync(directoryFd);
         calls.close(directoryFd);
     }
-    RemoveStaleTemporaries(calls, directory);
+    RemoveStaleTemporaries(calls, target);
     return std::nullopt;
 }

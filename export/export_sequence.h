@@ -12,8 +12,6 @@
 
 inline constexpr std::string_view EXPORT_FILE_NAME = "Datos.bdl";
 inline constexpr int EXPORT_RECORD_LENGTH = 6;
-// Temporary files are this prefix and six letters or digits, beside Datos.bdl.
-inline constexpr std::string_view TEMPORARY_PREFIX = ".Datos.bdl.";
 // No export takes this long: a temporary file older than this is left over.
 inline constexpr std::chrono::seconds STALE_TEMPORARY_AGE{60};
 
@@ -30,8 +28,14 @@ std::string ExportBytes(const GeneratedSequence& sequence);
 // file is removed. Returns nothing on success, otherwise a message in Spanish
 // that names the file and the reason (and the temporary file, if it could
 // not be removed). The records are written to a hidden temporary file beside
-// Datos.bdl, TEMPORARY_PREFIX and six characters (".Datos.bdl.a1B2c3"), then
-// renamed over it; a successful export also removes such files older than
-// STALE_TEMPORARY_AGE, which only a killed export can leave behind.
+// Datos.bdl, a dot, the file's name, a dot and six letters or digits
+// (".Datos.bdl.a1B2c3"), then renamed over it; a successful export also
+// removes such files older than STALE_TEMPORARY_AGE, which only a killed
+// export can leave behind.
 std::optional<std::string> ExportSequence(const GeneratedSequence& sequence,
                                           const std::filesystem::path& directory = ".");
+
+// The same export to a file of any name ("notas/run7.bdl"), with the same
+// temporary files beside it (".run7.bdl.a1B2c3") and messages that name it.
+std::optional<std::string> ExportSequenceToFile(const GeneratedSequence& sequence,
+                                                const std::filesystem::path& file);

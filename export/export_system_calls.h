@@ -27,7 +27,7 @@ struct ExportSystemCalls {
 // The operating system's own calls, as ExportSequence uses them.
 const ExportSystemCalls& OperatingSystemCalls();
 
-// ExportSequence through the given calls; the same contract and messages.
+// ExportSequenceToFile through the given calls; the same contract and messages.
 std::optional<std::string> ExportSequenceThrough(const ExportSystemCalls& calls,
                                                  const GeneratedSequence& sequence,
-                                                 const std::filesystem::path& directory);
+                                                 const std::filesystem::path& file);

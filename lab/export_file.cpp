@@ -14,16 +14,9 @@ std::optional<std::string> WriteExportFile(std::span<const double> values, const
 
     const std::filesystem::path target(path);
     std::error_code error;
-    std::filesystem::path directory;
-    if (std::filesystem::is_directory(target, error)) {
-        directory = target;
-    } else if (target.filename() == EXPORT_FILE_NAME) {
-        directory = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
-    } else {
-        return "--bdl " + VisibleText(path, 200) + ": el archivo debe llamarse " + std::string(EXPORT_FILE_NAME) +
-               " (o dé la carpeta donde escribirlo)";
-    }
-    if (const std::optional<std::string> failure = ExportSequence(sequence, directory))
+    const std::filesystem::path file =
+        std::filesystem::is_directory(target, error) ? target / EXPORT_FILE_NAME : target;
+    if (const std::optional<std::string> failure = ExportSequenceToFile(sequence, file))
         return "--bdl " + VisibleText(path, 200) + ": " + *failure;
     return std::nullopt;
 }

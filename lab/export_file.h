@@ -6,8 +6,8 @@
 #include <string>
 
 // Writes ExportBytes of the first 50 values (zeros after a shorter run, as a
-// screen holds) through the screens' writer ExportSequence, which replaces
-// Datos.bdl only once the new file is complete. The path is a folder, or a
-// file named Datos.bdl in its folder: that writer writes no other name.
-// Nothing on success, otherwise a Spanish message naming the path.
+// screen holds) through the screens' writer, which replaces the file only
+// once the new one is complete. The path is a file of any name, or a folder
+// for its Datos.bdl. Nothing on success, otherwise a Spanish message naming
+// the path.
 std::optional<std::string> WriteExportFile(std::span<const double> values, const std::string& path);

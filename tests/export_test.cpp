@@ -359,7 +359,7 @@ TEST_F(ExportFile, TheTemporaryFileIsHiddenBesideDatosBdlAndGoneAfterwards) {
                            fs::is_regular_file(recording.temporaries[0]);
         return ::write(fd, bytes, count);
     };
-    EXPECT_EQ(ExportSequenceThrough(recording.calls, Steps(), root_), std::nullopt);
+    EXPECT_EQ(ExportSequenceThrough(recording.calls, Steps(), root_ / EXPORT_FILE_NAME), std::nullopt);
     ASSERT_EQ(recording.temporaries.size(), 1u);
     EXPECT_TRUE(IsHiddenTemporaryBeside(recording.temporaries[0], root_))
         << recording.temporaries[0];
@@ -379,7 +379,7 @@ TEST_F(ExportFile, ShortAndInterruptedWritesStillWriteEveryByte) {
         }
         return ::write(fd, bytes, std::min<size_t>(count, 7));
     };
-    EXPECT_EQ(ExportSequenceThrough(calls, Steps(), root_), std::nullopt);
+    EXPECT_EQ(ExportSequenceThrough(calls, Steps(), root_ / EXPORT_FILE_NAME), std::nullopt);
     EXPECT_EQ(ReadBytes(DataFile()), StepsFile());
     EXPECT_GE(writes, 300 / 7);
     EXPECT_EQ(Snapshot(root_).size(), 1u);
@@ -471,7 +471,7 @@ TEST_F(ExportFile, EachFailingSystemCallGivesItsSpanishReasonAndKeepsTheOldFile)
         ExportSystemCalls calls = OperatingSystemCalls();
         c.inject(calls);
 
-        EXPECT_EQ(ExportSequenceThrough(calls, Steps(), root_), FAILURE_START + c.reason + ".");
+        EXPECT_EQ(ExportSequenceThrough(calls, Steps(), root_ / EXPORT_FILE_NAME), FAILURE_START + c.reason + ".");
         EXPECT_LE(writes, 2);
         EXPECT_EQ(Snapshot(root_), before);
     }
@@ -502,7 +502,7 @@ TEST_F(ExportFile, ATemporaryFileThatCannotBeRemovedIsNamedInTheMessage) {
         recording.calls.unlink = FailsWith(EPERM);
 
         const std::optional<std::string> failure =
-            ExportSequenceThrough(recording.calls, Steps(), root_);
+            ExportSequenceThrough(recording.calls, Steps(), root_ / EXPORT_FILE_NAME);
         ASSERT_EQ(recording.temporaries.size(), 1u);
         const fs::path temporary = recording.temporaries[0];
         EXPECT_EQ(failure, FAILURE_START + c.reason +
@@ -569,7 +569,7 @@ TEST_F(ExportFile, ALeftOverThatCannotBeRemovedIsTriedAgainByTheNextExport) {
     ExportSystemCalls calls = OperatingSystemCalls();
     calls.unlink = FailsWith(EPERM);
     // The export itself succeeded; the old file is not its own.
-    EXPECT_EQ(ExportSequenceThrough(calls, Steps(), root_), std::nullopt);
+    EXPECT_EQ(ExportSequenceThrough(calls, Steps(), root_ / EXPORT_FILE_NAME), std::nullopt);
     EXPECT_TRUE(fs::exists(leftOver));
     EXPECT_EQ(ExportSequence(Steps(), root_), std::nullopt);
     EXPECT_FALSE(fs::exists(leftOver));
@@ -587,7 +587,7 @@ TEST_F(ExportFile, AKilledExportsTemporaryFileIsRemovedOnceItIsOld) {
             raise(SIGKILL);
             return -1;
         };
-        ExportSequenceThrough(calls, Steps(), root_);
+        ExportSequenceThrough(calls, Steps(), root_ / EXPORT_FILE_NAME);
         _exit(0);
     }
     int status = 0;

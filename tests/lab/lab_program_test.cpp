@@ -290,7 +290,7 @@ TEST_F(LabProgram, NegativeSeedsAreTexts) {
     }
 }
 
-TEST_F(LabProgram, ExportGoesToAFolderOrADatosBdlAndNowhereElse) {
+TEST_F(LabProgram, ExportGoesToAFolderOrAFileOfAnyName) {
     GeneratedSequence sequence;
     GenerateLinear(std::vector<std::string>{"7", "5", "3", "16"}, sequence);
     fs::create_directory(folder_ / "respuestas");
@@ -300,16 +300,15 @@ TEST_F(LabProgram, ExportGoesToAFolderOrADatosBdlAndNowhereElse) {
     EXPECT_EQ(ReadBytes(folder_ / "respuestas" / "Datos.bdl"), ExportBytes(sequence));
 
     finished = Run({"generar", "lineal", "7", "5", "3", "16", "--bdl", "respuestas/ana.bdl"});
-    EXPECT_EQ(finished.status, 2);
-    EXPECT_EQ(finished.err, "velmora-lab: --bdl respuestas/ana.bdl: el archivo debe llamarse Datos.bdl "
-                            "(o dé la carpeta donde escribirlo)\n");
-    EXPECT_FALSE(fs::exists(folder_ / "respuestas" / "ana.bdl"));
-    // The list is printed all the same.
+    EXPECT_EQ(finished.status, 0) << finished.err;
+    EXPECT_EQ(ReadBytes(folder_ / "respuestas" / "ana.bdl"), ExportBytes(sequence));
     EXPECT_EQ(finished.out, WithLineFeeds(RunMethod(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"}, 50).list));
+    // Only the two files: no temporary file of either export stays behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "respuestas"), fs::directory_iterator()), 2);
 
-    finished = Run({"generar", "lineal", "7", "5", "3", "16", "--bdl", "falta/Datos.bdl"});
+    finished = Run({"generar", "lineal", "7", "5", "3", "16", "--bdl", "falta/ana.bdl"});
     EXPECT_EQ(finished.status, 2);
-    EXPECT_TRUE(finished.err.starts_with("velmora-lab: --bdl falta/Datos.bdl: No se pudo exportar Datos.bdl")) << finished.err;
+    EXPECT_TRUE(finished.err.starts_with("velmora-lab: --bdl falta/ana.bdl: No se pudo exportar ana.bdl")) << finished.err;
     EXPECT_EQ(std::count(finished.err.begin(), finished.err.end(), '\n'), 1);
 }
 
