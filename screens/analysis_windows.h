@@ -60,8 +60,7 @@ QString AnalysisWindowTitle(const char* window, const ScreenRun& run);
 void CloseOnEscape(QWidget& window);
 
 // Gives a bound method screen its two windows: the actions «Pruebas
-// adicionales» (Ctrl+P) and «Gráficas» (Ctrl+G), each opening its window
-// once and raising it afterwards, and the period box's tooltip with the
-// cycle of the run after every period search. The windows go and come back
-// with their screen.
-void InstallAnalysisWindows(QWidget& screen, const MethodTable& table, const MethodState& state);
+// adicionales» (Ctrl+P) and «Gráficas» (Ctrl+G) in its menu, each opening
+// its window once and raising it afterwards. The windows go and come back
+// with their screen. Returns the run they read, owned by the screen.
+ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, const MethodState& state);
