@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QWindow>
@@ -528,13 +529,30 @@ TEST_F(AnalysisWindowsTest, AFailedSaveFromTheDialogWarnsInSpanishAndKeepsTheWin
     ChartsWindow& charts = *ChartsWindowOf(screen);
     QTemporaryDir directory;
     const QString target = directory.filePath(QStringLiteral("no-hay/graficas.png"));
+    // The dialog starts in the working directory.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(directory.path()));
     QString warning, button;
     bool asked = false;
     WhileModalsShow([&] { ButtonOf(charts, "saveImage")->click(); },
                     [&](QWidget& modal) {
                         if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) {
                             asked = true;
+                            EXPECT_EQ(Utf8(dialog->windowTitle()), "Guardar imagen");
+                            EXPECT_EQ(QFileInfo(dialog->directory().path()).canonicalFilePath(),
+                                      QFileInfo(directory.path()).canonicalFilePath());
                             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                            EXPECT_EQ(Utf8(name->text()), "graficas.png");
+                            EXPECT_EQ(Utf8(dialog->labelText(QFileDialog::Accept)), "Guardar");
+                            EXPECT_EQ(Utf8(dialog->labelText(QFileDialog::Reject)), "Cancelar");
+                            // Qt's own texts of the dialog come from its Spanish translation.
+                            auto* newFolder = dialog->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+                            // (No ASSERT here: the dialog must still be closed.)
+                            EXPECT_NE(newFolder, nullptr);
+                            if (newFolder) {
+                                EXPECT_FALSE(newFolder->toolTip().isEmpty());
+                                EXPECT_NE(Utf8(newFolder->toolTip()), "Create New Folder");
+                            }
                             name->setText(target);
                             QTest::keyClick(name, Qt::Key_Return);
                         } else if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
@@ -543,6 +561,7 @@ TEST_F(AnalysisWindowsTest, AFailedSaveFromTheDialogWarnsInSpanishAndKeepsTheWin
                             box->done(0);
                         }
                     });
+    QDir::setCurrent(previous);
     EXPECT_TRUE(asked);
     EXPECT_TRUE(warning.startsWith("No se guardó la imagen.")) << Utf8(warning);
     EXPECT_TRUE(warning.contains("no existe")) << Utf8(warning);

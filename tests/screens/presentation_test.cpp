@@ -354,6 +354,9 @@ TEST_F(ScreensTest, ALongResultShrinksItsFontToFitAndKeepsTheWholeTextInItsToolt
     Click(linear, "Command3");
     EXPECT_EQ(Box(linear, "Text6")->text(), noRepeat);
     EXPECT_TRUE(ShowsWholeText(Box(linear, "Text6")));
+    // The whole text, then the cycle: x(1) = 1 runs through all 1000 states.
+    EXPECT_EQ(Box(linear, "Text6")->toolTip().split(QLatin1Char('\n')),
+              (QStringList{noRepeat, "Ciclo de 1000 estados tras una cola de 0"}));
 }
 
 TEST_F(ScreensTest, NoResultShrinksBelowSixPoints) {
