@@ -137,8 +137,9 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     layout->addWidget(cycle_);
     layout->addLayout(buttonRow);
 
-    // Ctrl+C anywhere in the window copies the whole report; the table would
-    // take it for its current cell.
+    // Ctrl+C anywhere in the window copies the whole report. A Ctrl+C that
+    // reaches the table as a key press (the window's shortcut does not fire
+    // while Qt counts another window active) would copy its current cell.
     table_->installEventFilter(this);
     auto* copyAction = new QAction(QStringLiteral("Copiar informe"), this);
     copyAction->setShortcut(QKeySequence::Copy);
