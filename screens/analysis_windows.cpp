@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "checks/checks.h"
+#include "generators/method_recurrence.h"
 #include "screens/additional_tests_window.h"
 #include "screens/charts_window.h"
 #include "screens/screen_builder.h"
@@ -126,6 +127,21 @@ std::span<const double> ScreenRun::Values() const {
 const CycleSearch& ScreenRun::Cycle() {
     if (!cycle_) cycle_ = FindCycle(table_.method, texts_);
     return *cycle_;
+}
+
+std::vector<std::string> ScreenRun::StateNames(std::uint64_t count) const {
+    // The generator's own steps, as the cycle search takes them.
+    return VisitRecurrence(table_.method, texts_, [count](const auto& recurrence) {
+        std::vector<std::string> names;
+        if (count == 0 || !recurrence.Generates()) return names;
+        auto stepped = recurrence.Start();
+        while (!stepped.refusal) {
+            names.push_back(FullPrecisionText(recurrence.Raw(stepped.state)));
+            if (names.size() == count) break;
+            stepped = recurrence.Step(stepped.state);
+        }
+        return names;
+    });
 }
 
 ReportInput ScreenRun::Report(double alpha) {

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,10 @@ public:
     const std::vector<ReportParameter>& Parameters() const { return parameters_; }
     // The tail and cycle of the run's states, searched once per generation.
     const CycleSearch& Cycle();
+    // The first count states from the one Cycle() starts at, each named by
+    // its newest value (x, or the newest of the additive's five and of the
+    // middle product's two); fewer when a step is refused.
+    std::vector<std::string> StateNames(std::uint64_t count) const;
     // Everything «Copiar informe» writes, at the significance level α.
     ReportInput Report(double alpha);
 

@@ -472,6 +472,37 @@ TEST_F(AnalysisWindowsTest, ThePeriodBoxTellsTheCycleAfterEveryPeriodSearch) {
     }
 }
 
+// The cycle's picture names each state when there are at most 60, tail first.
+TEST_F(AnalysisWindowsTest, TheCycleChartNamesTheStatesOfTheTailAndTheRing) {
+    struct StatesCase {
+        ScreenId screen;
+        std::vector<const char*> typed;
+        std::vector<std::string> states;
+    };
+    const StatesCase cases[] = {
+        // x(1) = 6, then 5x + 3 mod 16 through all 16 remainders.
+        {ScreenId::Form3,
+         {"7", "5", "3", "16"},
+         {"6", "1", "8", "11", "10", "5", "12", "15", "14", "9", "0", "3", "2", "13", "4", "7"}},
+        // x(1) = 7, then 15 for ever: a tail of one state into a ring of one.
+        {ScreenId::Form3, {"3", "2", "1", "16"}, {"7", "15"}},
+        // x(1) = 3² mod 77 = 9, then 81 → 4, 16, 256 → 25, 625 → 9.
+        {ScreenId::Form10, {"3", "77"}, {"9", "4", "16", "25"}},
+        // 1000 states, too many to name.
+        {ScreenId::Form3, {"0", "1", "1", "1000"}, {}},
+    };
+    for (const StatesCase& test : cases) {
+        SCOPED_TRACE(ScreenName(test.screen).toStdString() + " " + test.typed.front());
+        QWidget& screen = Generate(test.screen, test.typed);
+        ActionOf(screen, "Gráficas")->trigger();
+        const ChartData& data = ChartsWindowOf(screen)->findChild<ChartsView*>()->Data();
+        EXPECT_EQ(data.states, test.states);
+        ChartsWindowOf(screen)->close();
+        Click(screen, "Command1");
+        Click(Screen(ScreenId::Form1), "Command9");
+    }
+}
+
 TEST_F(AnalysisWindowsTest, TheChartsShowTheCoresClassesAndSaveAsOnePicture) {
     QWidget& screen = OpenFromTitle(ScreenId::Form3);
     ActionOf(screen, "Gráficas")->trigger();
