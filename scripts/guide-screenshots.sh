@@ -43,7 +43,7 @@ source "$repository/tests/e2e/x_session.sh"
 source "$repository/tests/e2e/free_display.sh"
 # shellcheck source=tests/e2e/control_positions.sh
 source "$repository/tests/e2e/control_positions.sh"
-require_tools Xvfb openbox xdotool xprop xdpyinfo xwininfo import identify
+require_tools Xvfb openbox xdotool xprop xdpyinfo xwininfo import convert identify
 
 # The pointer's place at the middle of a control of $screen given in twips
 # at scale 1: "X Y" in the screen's pixels at the program's scale.
@@ -180,6 +180,10 @@ wait_until 10 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$guide" ]]' ||
     fail "the guide window did not come to the front"
 sleep 1
 capture_window "$guide" "$output/guia.png"
+# Shown inside the guide itself, the picture must be narrower than the window.
+convert "$output/guia.png" -resize 75% -define png:exclude-chunks=date,time "$output/guia.png" ||
+    fail "convert could not make guia.png smaller"
+echo "$output/guia.png: $(identify -format '%wx%h' "$output/guia.png") (three quarters)"
 xdotool key Escape
 wait_for_screen " Lineal." "Escape in the guide window"
 

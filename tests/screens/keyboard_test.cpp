@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QWindow>
 #include <map>
@@ -242,6 +243,23 @@ TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
             guide->loadResource(QTextDocument::ImageResource, QUrl("img/lineal.png"));
         EXPECT_FALSE(picture.isNull());
         EXPECT_FALSE(QImage::fromData(picture.toByteArray()).isNull());
+        // Every picture it names is there, and the widest needs no sideways scrolling.
+        QStringList pictures;
+        for (QTextBlock block = guide->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                if (!format.isImageFormat()) continue;
+                const QString name = format.toImageFormat().name();
+                pictures << name;
+                const QVariant data = guide->loadResource(QTextDocument::ImageResource, QUrl(name));
+                EXPECT_FALSE(QImage::fromData(data.toByteArray()).isNull()) << name.toStdString();
+            }
+        }
+        for (const char* name : {"img/avisos.png", "img/gris.png", "img/guia.png",
+                                 "img/pruebas-adicionales.png", "img/graficas.png"}) {
+            EXPECT_TRUE(pictures.contains(name)) << name;
+        }
+        EXPECT_LE(guide->document()->idealWidth(), guide->viewport()->width());
 
         QTest::keyClick(guide, Qt::Key_Escape);
         EXPECT_FALSE(guide->isVisible());
