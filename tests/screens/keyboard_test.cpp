@@ -1,7 +1,8 @@
 // The method screens by keyboard alone: Tab and Enter, Ctrl+T for the table
-// values, F1 for the guide.
+// values, F1 for the guide, and every shortcut listed in the guide.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 
 #include "method_screen_facts.h"
 #include "screen_fixture.h"
+#include "screens/guide_window.h"
 
 namespace {
 
@@ -275,6 +277,42 @@ TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
         EXPECT_EQ(VisibleScreens().size(), 1);
         EXPECT_NE(VisibleScreens(), QStringList{ScreenName(id)});
     }
+}
+
+// Every shortcut of a method screen, of its menus and of its windows is in
+// the guide's table of keys.
+TEST_F(KeyboardTest, EveryShortcutOfAMethodScreenAndItsWindowsIsInTheGuide) {
+    QWidget& screen = OpenActive(ScreenId::Form3);
+    QList<QAction*> actions = screen.actions();
+    for (QAction* action : screen.actions()) {
+        if (action->text() == "Pruebas adicionales" || action->text() == "Gráficas") action->trigger();
+        if (action->menu()) actions += action->menu()->actions();
+    }
+    const QList<QWidget*> windows = screen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* window : windows) {
+        if (window->isWindow()) actions += window->actions();
+    }
+    QFile file(ProgramGuide());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(file.readAll());
+    const QString keys = guide.section(QStringLiteral("| Tecla |"), 1).section(QStringLiteral("\n\n"), 0, 0);
+    ASSERT_FALSE(keys.isEmpty());
+    QStringList shortcuts;
+    for (QAction* action : actions) {
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            const QString text = shortcut.toString(QKeySequence::PortableText);
+            shortcuts << text;
+            EXPECT_TRUE(keys.contains(text)) << text.toStdString() << " (" << action->text().toStdString() << ")";
+        }
+    }
+    // The windows' own keys are among them.
+    for (const char* key : {"Ctrl+T", "Ctrl+P", "Ctrl+G", "F1", "Ctrl+C", "Esc"}) {
+        EXPECT_TRUE(shortcuts.contains(key)) << key;
+    }
+    for (QWidget* window : windows) {
+        if (window->isWindow()) window->close();
+    }
+    BackToTitle(screen);
 }
 
 }  // namespace
