@@ -280,7 +280,7 @@ TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
 }
 
 // Every shortcut of a method screen, of its menus and of its windows is in
-// the guide's table of keys.
+// the guide's table of keys, and every entry of its menu in the list of menus.
 TEST_F(KeyboardTest, EveryShortcutOfAMethodScreenAndItsWindowsIsInTheGuide) {
     QWidget& screen = OpenActive(ScreenId::Form3);
     QList<QAction*> actions = screen.actions();
@@ -304,6 +304,13 @@ TEST_F(KeyboardTest, EveryShortcutOfAMethodScreenAndItsWindowsIsInTheGuide) {
             shortcuts << text;
             EXPECT_TRUE(keys.contains(text)) << text.toStdString() << " (" << action->text().toStdString() << ")";
         }
+    }
+    // And every entry of the screen's menu in the guide's list of menus.
+    const QString menus = guide.section(QStringLiteral("El botón derecho del ratón abre un menú"), 1)
+                              .section(QStringLiteral("\n## "), 0, 0);
+    ASSERT_FALSE(menus.isEmpty());
+    for (QAction* action : screen.actions()) {
+        EXPECT_TRUE(menus.contains(QStringLiteral("**%1**").arg(action->text()))) << action->text().toStdString();
     }
     // The windows' own keys are among them.
     for (const char* key : {"Ctrl+T", "Ctrl+P", "Ctrl+G", "F1", "Ctrl+C", "Esc"}) {
