@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -136,7 +137,10 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     layout->addWidget(cycle_);
     layout->addLayout(buttonRow);
 
-    // Ctrl+C anywhere in the window copies the whole report, also from the table.
+    // Ctrl+C anywhere in the window copies the whole report. A Ctrl+C that
+    // reaches the table as a key press (the window's shortcut does not fire
+    // while Qt counts another window active) would copy its current cell.
+    table_->installEventFilter(this);
     auto* copyAction = new QAction(QStringLiteral("Copiar informe"), this);
     copyAction->setShortcut(QKeySequence::Copy);
     copyAction->setShortcutContext(Qt::WindowShortcut);
@@ -161,6 +165,15 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
                                       table_->horizontalScrollBar()->sizeHint().height() +
                                       2 * table_->frameWidth());
     adjustSize();
+}
+
+bool AdditionalTestsWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopyReport('.');
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 double AdditionalTestsWindow::Alpha() const { return alpha_->currentData().toDouble(); }

@@ -4,15 +4,16 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 #include <QWidget>
 
 #include "checks/checks.h"
+#include "generators/method_recurrence.h"
 #include "screens/additional_tests_window.h"
 #include "screens/charts_window.h"
 #include "screens/screen_builder.h"
+#include "screens/screen_menu.h"
 #include "screens/sequence_events.h"
 
 namespace {
@@ -98,13 +99,13 @@ private:
     std::vector<QPointer<QWidget>> shownWithScreen_;
 };
 
+// An entry of the screen's menu whose shortcut works anywhere on the screen.
 template <typename Slot>
-void AddScreenAction(QWidget& screen, const char* text, const QKeySequence& shortcut, Slot slot) {
+void AddOpeningAction(QWidget& screen, const char* text, const QKeySequence& shortcut, Slot slot) {
     auto* action = new QAction(QString::fromUtf8(text), &screen);
     action->setShortcut(shortcut);
-    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(action, &QAction::triggered, &screen, slot);
-    screen.addAction(action);
+    AddScreenAction(screen, *action);
 }
 
 }  // namespace
@@ -126,6 +127,21 @@ std::span<const double> ScreenRun::Values() const {
 const CycleSearch& ScreenRun::Cycle() {
     if (!cycle_) cycle_ = FindCycle(table_.method, texts_);
     return *cycle_;
+}
+
+std::vector<std::string> ScreenRun::StateNames(std::uint64_t count) const {
+    // The generator's own steps, as the cycle search takes them.
+    return VisitRecurrence(table_.method, texts_, [count](const auto& recurrence) {
+        std::vector<std::string> names;
+        if (count == 0 || !recurrence.Generates()) return names;
+        auto stepped = recurrence.Start();
+        while (!stepped.refusal) {
+            names.push_back(FullPrecisionText(recurrence.Raw(stepped.state)));
+            if (names.size() == count) break;
+            stepped = recurrence.Step(stepped.state);
+        }
+        return names;
+    });
 }
 
 ReportInput ScreenRun::Report(double alpha) {
@@ -158,19 +174,12 @@ void CloseOnEscape(QWidget& window) {
     window.addAction(close);
 }
 
-void InstallAnalysisWindows(QWidget& screen, const MethodTable& table, const MethodState& state) {
+ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, const MethodState& state) {
     auto* run = new ScreenRun(screen, table, state);
     auto* windows = new AnalysisWindows(screen, *run);
-    AddScreenAction(screen, "Pruebas adicionales", QKeySequence(Qt::CTRL | Qt::Key_P),
-                    [windows] { windows->OpenTests(); });
-    AddScreenAction(screen, "Gráficas", QKeySequence(Qt::CTRL | Qt::Key_G),
-                    [windows] { windows->OpenCharts(); });
-
-    auto* periodBox = FindControl<QLineEdit>(screen, table.roles.periodBox);
-    QObject::connect(FindControl<QPushButton>(screen, PERIOD_BUTTON), &QPushButton::clicked,
-                     periodBox, [run, periodBox] {
-                         const QString cycle = QString::fromStdString(CycleDescription(run->Cycle()));
-                         periodBox->setToolTip(cycle);
-                         periodBox->setAccessibleDescription(cycle);
-                     });
+    AddOpeningAction(screen, "Pruebas adicionales", QKeySequence(Qt::CTRL | Qt::Key_P),
+                     [windows] { windows->OpenTests(); });
+    AddOpeningAction(screen, "Gráficas", QKeySequence(Qt::CTRL | Qt::Key_G),
+                     [windows] { windows->OpenCharts(); });
+    return *run;
 }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,6 +36,10 @@ public:
     const std::vector<ReportParameter>& Parameters() const { return parameters_; }
     // The tail and cycle of the run's states, searched once per generation.
     const CycleSearch& Cycle();
+    // The first count states from the one Cycle() starts at, each named by
+    // its newest value (x, or the newest of the additive's five and of the
+    // middle product's two); fewer when a step is refused.
+    std::vector<std::string> StateNames(std::uint64_t count) const;
     // Everything «Copiar informe» writes, at the significance level α.
     ReportInput Report(double alpha);
 
@@ -60,8 +65,7 @@ QString AnalysisWindowTitle(const char* window, const ScreenRun& run);
 void CloseOnEscape(QWidget& window);
 
 // Gives a bound method screen its two windows: the actions «Pruebas
-// adicionales» (Ctrl+P) and «Gráficas» (Ctrl+G), each opening its window
-// once and raising it afterwards, and the period box's tooltip with the
-// cycle of the run after every period search. The windows go and come back
-// with their screen.
-void InstallAnalysisWindows(QWidget& screen, const MethodTable& table, const MethodState& state);
+// adicionales» (Ctrl+P) and «Gráficas» (Ctrl+G) in its menu, each opening
+// its window once and raising it afterwards. The windows go and come back
+// with their screen. Returns the run they read, owned by the screen.
+ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, const MethodState& state);

@@ -328,7 +328,7 @@ void DrawStates(QPainter& painter, const QRectF& area, const ChartData& data) {
                             centre.y());
     }
     for (std::size_t k = 0; k < ring; ++k) {
-        // From the entry on the left, clockwise on the screen.
+        // From the entry on the left, counter-clockwise on the screen.
         const double angle = std::numbers::pi + 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(ring);
         points.emplace_back(centre.x() + radius * std::cos(angle), centre.y() - radius * std::sin(angle));
     }
@@ -367,6 +367,9 @@ void DrawStates(QPainter& painter, const QRectF& area, const ChartData& data) {
         QPointF at;
         if (inTail) {
             at = points[i] + QPointF(-width / 2, -metrics.height() - 6);
+        } else if (position == 0 && tail > 0) {
+            // Up and to the left of the entry, clear of the tail's line into it.
+            at = points[i] + QPointF(-width - 4, -metrics.height() - 2);
         } else {
             const QPointF out = points[i] - centre;
             const double length = std::hypot(out.x(), out.y());
@@ -432,6 +435,10 @@ ChartData ChartDataOf(ScreenRun& run) {
     data.outsideUnit = TallyClasses(values)[0];
     data.cycle = run.Cycle();
     data.cycleDescription = CycleDescription(data.cycle);
+    const std::uint64_t states = data.cycle.tail + data.cycle.length;
+    if (data.cycle.outcome == CycleSearch::Outcome::Found && states <= DRAWN_STATES) {
+        data.states = run.StateNames(states);
+    }
     return data;
 }
 

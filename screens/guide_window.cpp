@@ -51,8 +51,9 @@ QTextBrowser* CreateGuideWindow(QWidget& screen) {
     auto* guide = new GuideWindow(screen);
     guide->setObjectName(QLatin1String(GUIDE_OBJECT_NAME));
     guide->setWindowTitle(QStringLiteral("Guía del estudiante"));
-    // The pictures are the screens' own size; the text wraps.
-    guide->resize(800, 640);
+    // The pictures are the windows' own size, the widest the charts' 880
+    // pixels: room for it beside the scroll bar; the text wraps.
+    guide->resize(920, 680);
     guide->setOpenExternalLinks(true);
     const QString file = ProgramGuide();
     if (file.isEmpty()) {

@@ -131,6 +131,9 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
     auto* chiComputedBox = FindControl<QLineEdit>(screen, roles.chiComputedBox);
     auto* chiResultBox = FindControl<QLineEdit>(screen, roles.chiResultBox);
     GeneratedSequence& sequence = state.sequence;
+    // The screen's menu in this order; the guide comes last.
+    AddTableValuesMenu(screen, roles);
+    ScreenRun& run = InstallAnalysisWindows(screen, table, state);
 
     auto* period = new ResultBox(*periodBox, ButtonOf(screen, PERIOD_BUTTON)->text());
     const CheckBoxes mean = ResultBoxesOf(screen, MEAN_TEST_BUTTON, meanBox, meanResultBox);
@@ -155,8 +158,9 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
         }
         emit SequenceEventsOf(screen).Generated();
     });
-    OnClick(screen, PERIOD_BUTTON, [&sequence, period, counting = table.periodCounting] {
-        period->Show(FindPeriod(sequence, counting));
+    // The box counts comparisons, as it always has; its tooltip tells the true cycle.
+    OnClick(screen, PERIOD_BUTTON, [&sequence, period, &run, counting = table.periodCounting] {
+        period->Show(FindPeriod(sequence, counting), QString::fromStdString(CycleDescription(run.Cycle())));
     });
     OnClick(screen, MEAN_TEST_BUTTON, [&sequence, acceptanceBox, mean] {
         const std::string acceptance = TextOf(acceptanceBox);
@@ -180,8 +184,6 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
             ShowExportSuccess(*exportButton);
         }
     });
-    InstallAnalysisWindows(screen, table, state);
-
     for (QLineEdit* input : inputs) WatchTypedBox(*input, ReadingHint);
     WatchTypedBox(*acceptanceBox, AcceptanceHint);
     for (QLineEdit* box : {lowerLimitBox, upperLimitBox, chiTheoreticalBox})
@@ -191,7 +193,6 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
     EnterPresses(screen, {lowerLimitBox, upperLimitBox}, VARIANCE_TEST_BUTTON);
     EnterPresses(screen, {chiTheoreticalBox}, CHI_SQUARE_BUTTON);
 
-    AddTableValuesMenu(screen, roles);
     QLineEdit* const rightColumn[] = {periodBox,     acceptanceBox,     meanBox,
                                       meanResultBox, varianceBox,       lowerLimitBox,
                                       upperLimitBox, varianceResultBox, chiTheoreticalBox,

@@ -8,16 +8,23 @@
 # xdotool and takes each picture of one of the program's windows alone.
 # Builds nothing.
 #
-# Usage: scripts/guide-screenshots.sh BUILD_DIR [OUTPUT_DIR]
+# Usage: [SCALE=2] scripts/guide-screenshots.sh BUILD_DIR [OUTPUT_DIR]
 #   BUILD_DIR   a build directory that holds app/velmora (./test.sh makes build/)
 #   OUTPUT_DIR  where titulo.png, menu.png, lineal.png, pruebas-adicionales.png,
 #               graficas.png, avisos.png, gris.png and guia.png go; docs/img
 #               by default
+#   SCALE       1 (the guide's pictures) or 2, the program as on a high-DPI
+#               screen (QT_SCALE_FACTOR), to look at its pictures there
 set -uo pipefail
 
 repository=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if (($# < 1 || $# > 2)); then
-    echo "usage: $0 BUILD_DIR [OUTPUT_DIR]" >&2
+    echo "usage: [SCALE=2] $0 BUILD_DIR [OUTPUT_DIR]" >&2
+    exit 2
+fi
+scale=${SCALE:-1}
+if [[ $scale != 1 && $scale != 2 ]]; then
+    echo "SCALE is 1 or 2, not \"$scale\"" >&2
     exit 2
 fi
 program=$(realpath -m "$1")/app/velmora
@@ -36,13 +43,27 @@ source "$repository/tests/e2e/x_session.sh"
 source "$repository/tests/e2e/free_display.sh"
 # shellcheck source=tests/e2e/control_positions.sh
 source "$repository/tests/e2e/control_positions.sh"
-require_tools Xvfb openbox xdotool xprop xdpyinfo import identify
+require_tools Xvfb openbox xdotool xprop xdpyinfo xwininfo import convert identify
+
+# The pointer's place at the middle of a control of $screen given in twips
+# at scale 1: "X Y" in the screen's pixels at the program's scale.
+control_middle() {
+    local left=$1 top=$2 width=$3 height=$4
+    echo "$((scale * (2 * left + width) / 30)) $((scale * (2 * top + height) / 30))"
+}
+
+# x_session.sh's click, at the program's scale (type_into clicks with it too).
+click_control() {
+    # shellcheck disable=SC2046  # two numbers
+    xdotool mousemove --window "$screen" $(control_middle "$@") click 1
+}
 
 workdir=$scratch/work # where an export would go; the pictures need none
 mkdir -m 700 "$workdir"
-start_x_server_on_free_display 1280x1024x24
+desktop_width=$((1280 * scale)) desktop_height=$((1024 * scale))
+start_x_server_on_free_display "${desktop_width}x${desktop_height}x24"
 start_window_manager
-start_program "$workdir" "$program"
+start_program "$workdir" "$program" QT_SCALE_FACTOR="$scale"
 
 # Writes the client area of $screen, what the program itself draws, to the
 # file $1. The frame is left out: it is the window manager's and looks
@@ -56,13 +77,19 @@ capture() {
     capture_window "$screen" "$file"
 }
 
-# Writes what the window $1 shows to the file $2, whatever stands over it
-# (a tooltip) included.
+# Writes what the X screen shows where the window $1 is to the file $2,
+# whatever stands over it (a tooltip) included: a picture of the window
+# alone would leave black what covers it.
 capture_window() {
-    local window=$1 file=$2
+    local window=$1 file=$2 geometry
+    geometry=$(xwininfo -id "$window" | awk '
+        /Absolute upper-left X:/ { x = $NF } /Absolute upper-left Y:/ { y = $NF }
+        /^ *Width:/ { w = $NF } /^ *Height:/ { h = $NF }
+        END { if (w && h) printf "%dx%d+%d+%d", w, h, x, y }')
+    [[ -n $geometry ]] || fail "no geometry for the window $window"
     # No time stamps in the file, so that the same picture gives the same bytes.
-    import -display "$DISPLAY" -window "$window" -define png:exclude-chunks=date,time "$file" ||
-        fail "import could not write $file"
+    import -display "$DISPLAY" -window root -crop "$geometry" +repage \
+        -define png:exclude-chunks=date,time "$file" || fail "import could not write $file"
     echo "$file: $(identify -format '%wx%h' "$file")"
 }
 
@@ -71,10 +98,13 @@ capture_window() {
 capture_with_note() {
     local file=$1
     shift
-    local left=$1 top=$2 width=$3 height=$4
     xdotool mousemove 0 0
     sleep 0.3
-    xdotool mousemove --window "$screen" $(((2 * left + width) / 30)) $(((2 * top + height) / 30))
+    # shellcheck disable=SC2046  # two numbers
+    xdotool mousemove --window "$screen" $(control_middle "$@")
+    # Arriving is not moving: Qt starts a tooltip's wait on a move inside.
+    sleep 0.2
+    xdotool mousemove_relative 1 1
     sleep 1.5
     capture_window "$screen" "$file"
 }
@@ -131,7 +161,8 @@ done
 
 # --- The same screen against the right edge of the X screen, so that the
 # notes, which open to the right of the pointer, are moved back over it.
-xdotool windowmove "$screen" 520 80
+screen_width=$(xdotool getwindowgeometry "$screen" | awk '/Geometry:/ { split($2, size, "x"); print size[1] }')
+xdotool windowmove "$screen" $((desktop_width - screen_width - 20 * scale)) $((80 * scale))
 sleep 0.5
 # A new seed makes the four results out of date; "0,95" is not read whole.
 type_into 8 "${LINEAR_SEED[@]}"
@@ -144,10 +175,15 @@ capture_with_note "$output/gris.png" "${LINEAR_VARIANCE_RESULT[@]}"
 type_into 1.96 "${LINEAR_ACCEPTANCE[@]}"
 xdotool key F1
 guide=''
-wait_until 10 eval 'guide=$(xdotool search --onlyvisible --pid "$program_pid" --name "^Guía del estudiante$" | head -n 1); [[ -n $guide ]]' ||
-    fail "F1 showed no guide window"
+wait_until 10 eval 'guide=$(shown_window_named "Guía del estudiante")' || fail "F1 showed no guide window"
+wait_until 10 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$guide" ]]' ||
+    fail "the guide window did not come to the front"
 sleep 1
 capture_window "$guide" "$output/guia.png"
+# Shown inside the guide itself, the picture must be narrower than the window.
+convert "$output/guia.png" -resize 75% -define png:exclude-chunks=date,time "$output/guia.png" ||
+    fail "convert could not make guia.png smaller"
+echo "$output/guia.png: $(identify -format '%wx%h' "$output/guia.png") (three quarters)"
 xdotool key Escape
 wait_for_screen " Lineal." "Escape in the guide window"
 

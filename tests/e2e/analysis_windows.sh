@@ -113,7 +113,10 @@ type_into 3 "${LINEAR_C[@]}"
 type_into 16 "${LINEAR_M[@]}"
 click_control "${LINEAR_GENERATE[@]}"
 xdotool windowactivate "$tests" 2>/dev/null
-copy_and_check_report "$tests" "second run" 7 5 3 16
+wait_for_focus "$tests"
+# From a cell of the table, which would copy only that cell for itself.
+xdotool mousemove --window "$tests" 120 120 click 1
+copy_and_check_report "$tests" "second run, from the table" 7 5 3 16
 grep -qx $'Ciclo\t0\t16' "$scratch/report.shown" || fail "the report lacks the line \"Ciclo 0 16\""
 
 # --- Ctrl+G on the screen opens the charts too; Escape closes each window.

@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QWindow>
@@ -471,6 +472,37 @@ TEST_F(AnalysisWindowsTest, ThePeriodBoxTellsTheCycleAfterEveryPeriodSearch) {
     }
 }
 
+// The cycle's picture names each state when there are at most 60, tail first.
+TEST_F(AnalysisWindowsTest, TheCycleChartNamesTheStatesOfTheTailAndTheRing) {
+    struct StatesCase {
+        ScreenId screen;
+        std::vector<const char*> typed;
+        std::vector<std::string> states;
+    };
+    const StatesCase cases[] = {
+        // x(1) = 6, then 5x + 3 mod 16 through all 16 remainders.
+        {ScreenId::Form3,
+         {"7", "5", "3", "16"},
+         {"6", "1", "8", "11", "10", "5", "12", "15", "14", "9", "0", "3", "2", "13", "4", "7"}},
+        // x(1) = 7, then 15 for ever: a tail of one state into a ring of one.
+        {ScreenId::Form3, {"3", "2", "1", "16"}, {"7", "15"}},
+        // x(1) = 3² mod 77 = 9, then 81 → 4, 16, 256 → 25, 625 → 9.
+        {ScreenId::Form10, {"3", "77"}, {"9", "4", "16", "25"}},
+        // 1000 states, too many to name.
+        {ScreenId::Form3, {"0", "1", "1", "1000"}, {}},
+    };
+    for (const StatesCase& test : cases) {
+        SCOPED_TRACE(ScreenName(test.screen).toStdString() + " " + test.typed.front());
+        QWidget& screen = Generate(test.screen, test.typed);
+        ActionOf(screen, "Gráficas")->trigger();
+        const ChartData& data = ChartsWindowOf(screen)->findChild<ChartsView*>()->Data();
+        EXPECT_EQ(data.states, test.states);
+        ChartsWindowOf(screen)->close();
+        Click(screen, "Command1");
+        Click(Screen(ScreenId::Form1), "Command9");
+    }
+}
+
 TEST_F(AnalysisWindowsTest, TheChartsShowTheCoresClassesAndSaveAsOnePicture) {
     QWidget& screen = OpenFromTitle(ScreenId::Form3);
     ActionOf(screen, "Gráficas")->trigger();
@@ -528,13 +560,30 @@ TEST_F(AnalysisWindowsTest, AFailedSaveFromTheDialogWarnsInSpanishAndKeepsTheWin
     ChartsWindow& charts = *ChartsWindowOf(screen);
     QTemporaryDir directory;
     const QString target = directory.filePath(QStringLiteral("no-hay/graficas.png"));
+    // The dialog starts in the working directory.
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(directory.path()));
     QString warning, button;
     bool asked = false;
     WhileModalsShow([&] { ButtonOf(charts, "saveImage")->click(); },
                     [&](QWidget& modal) {
                         if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) {
                             asked = true;
+                            EXPECT_EQ(Utf8(dialog->windowTitle()), "Guardar imagen");
+                            EXPECT_EQ(QFileInfo(dialog->directory().path()).canonicalFilePath(),
+                                      QFileInfo(directory.path()).canonicalFilePath());
                             auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                            EXPECT_EQ(Utf8(name->text()), "graficas.png");
+                            EXPECT_EQ(Utf8(dialog->labelText(QFileDialog::Accept)), "Guardar");
+                            EXPECT_EQ(Utf8(dialog->labelText(QFileDialog::Reject)), "Cancelar");
+                            // Qt's own texts of the dialog come from its Spanish translation.
+                            auto* newFolder = dialog->findChild<QToolButton*>(QStringLiteral("newFolderButton"));
+                            // (No ASSERT here: the dialog must still be closed.)
+                            EXPECT_NE(newFolder, nullptr);
+                            if (newFolder) {
+                                EXPECT_FALSE(newFolder->toolTip().isEmpty());
+                                EXPECT_NE(Utf8(newFolder->toolTip()), "Create New Folder");
+                            }
                             name->setText(target);
                             QTest::keyClick(name, Qt::Key_Return);
                         } else if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
@@ -543,6 +592,7 @@ TEST_F(AnalysisWindowsTest, AFailedSaveFromTheDialogWarnsInSpanishAndKeepsTheWin
                             box->done(0);
                         }
                     });
+    QDir::setCurrent(previous);
     EXPECT_TRUE(asked);
     EXPECT_TRUE(warning.startsWith("No se guardó la imagen.")) << Utf8(warning);
     EXPECT_TRUE(warning.contains("no existe")) << Utf8(warning);

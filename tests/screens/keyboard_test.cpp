@@ -1,17 +1,20 @@
 // The method screens by keyboard alone: Tab and Enter, Ctrl+T for the table
-// values, F1 for the guide.
+// values, F1 for the guide, and every shortcut listed in the guide.
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QWindow>
 #include <map>
 
 #include "method_screen_facts.h"
 #include "screen_fixture.h"
+#include "screens/guide_window.h"
 
 namespace {
 
@@ -242,6 +245,23 @@ TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
             guide->loadResource(QTextDocument::ImageResource, QUrl("img/lineal.png"));
         EXPECT_FALSE(picture.isNull());
         EXPECT_FALSE(QImage::fromData(picture.toByteArray()).isNull());
+        // Every picture it names is there, and the widest needs no sideways scrolling.
+        QStringList pictures;
+        for (QTextBlock block = guide->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                if (!format.isImageFormat()) continue;
+                const QString name = format.toImageFormat().name();
+                pictures << name;
+                const QVariant data = guide->loadResource(QTextDocument::ImageResource, QUrl(name));
+                EXPECT_FALSE(QImage::fromData(data.toByteArray()).isNull()) << name.toStdString();
+            }
+        }
+        for (const char* name : {"img/avisos.png", "img/gris.png", "img/guia.png",
+                                 "img/pruebas-adicionales.png", "img/graficas.png"}) {
+            EXPECT_TRUE(pictures.contains(name)) << name;
+        }
+        EXPECT_LE(guide->document()->idealWidth(), guide->viewport()->width());
 
         QTest::keyClick(guide, Qt::Key_Escape);
         EXPECT_FALSE(guide->isVisible());
@@ -257,6 +277,49 @@ TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
         EXPECT_EQ(VisibleScreens().size(), 1);
         EXPECT_NE(VisibleScreens(), QStringList{ScreenName(id)});
     }
+}
+
+// Every shortcut of a method screen, of its menus and of its windows is in
+// the guide's table of keys, and every entry of its menu in the list of menus.
+TEST_F(KeyboardTest, EveryShortcutOfAMethodScreenAndItsWindowsIsInTheGuide) {
+    QWidget& screen = OpenActive(ScreenId::Form3);
+    QList<QAction*> actions = screen.actions();
+    for (QAction* action : screen.actions()) {
+        if (action->text() == "Pruebas adicionales" || action->text() == "Gráficas") action->trigger();
+        if (action->menu()) actions += action->menu()->actions();
+    }
+    const QList<QWidget*> windows = screen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* window : windows) {
+        if (window->isWindow()) actions += window->actions();
+    }
+    QFile file(ProgramGuide());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(file.readAll());
+    const QString keys = guide.section(QStringLiteral("| Tecla |"), 1).section(QStringLiteral("\n\n"), 0, 0);
+    ASSERT_FALSE(keys.isEmpty());
+    QStringList shortcuts;
+    for (QAction* action : actions) {
+        for (const QKeySequence& shortcut : action->shortcuts()) {
+            const QString text = shortcut.toString(QKeySequence::PortableText);
+            shortcuts << text;
+            EXPECT_TRUE(keys.contains(text)) << text.toStdString() << " (" << action->text().toStdString() << ")";
+        }
+    }
+    // And every entry of the screen's menu in the guide's list of menus.
+    const QString menus = guide.section(QStringLiteral("El botón derecho del ratón abre un menú"), 1)
+                              .section(QStringLiteral("\n## "), 0, 0);
+    ASSERT_FALSE(menus.isEmpty());
+    for (QAction* action : screen.actions()) {
+        EXPECT_TRUE(menus.contains(QStringLiteral("**%1**").arg(action->text()))) << action->text().toStdString();
+    }
+    // The windows' own keys are among them.
+    for (const char* key : {"Ctrl+T", "Ctrl+P", "Ctrl+G", "F1", "Ctrl+C", "Esc"}) {
+        EXPECT_TRUE(shortcuts.contains(key)) << key;
+    }
+    for (QWidget* window : windows) {
+        if (window->isWindow()) window->close();
+    }
+    BackToTitle(screen);
 }
 
 }  // namespace

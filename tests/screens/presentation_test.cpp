@@ -232,8 +232,10 @@ TEST_F(ScreensTest, EachCheckTellsItsStatisticItsPValueAndTheAlphaOfTheTypedValu
     QWidget& linear = Reopen(zeros, ScreenId::Form3);
     ASSERT_EQ(&linear, &screen);
 
-    // The period has no p-value; its short result needs no tooltip.
-    EXPECT_TRUE(Box(screen, "Text6")->toolTip().isEmpty());
+    // The period has no p-value; its tooltip tells the cycle of the states:
+    // 7, 5, 3, 16 has the full period of 16 from x(1) = 6 on.
+    EXPECT_EQ(TooltipLines(screen, "Text6"), QStringList{"Ciclo de 16 estados tras una cola de 0"});
+    EXPECT_EQ(Box(screen, "Text6")->accessibleDescription(), Box(screen, "Text6")->toolTip());
 
     // What is not read whole is shown as read.
     Type(screen, "Text8", "2,5");
@@ -352,6 +354,9 @@ TEST_F(ScreensTest, ALongResultShrinksItsFontToFitAndKeepsTheWholeTextInItsToolt
     Click(linear, "Command3");
     EXPECT_EQ(Box(linear, "Text6")->text(), noRepeat);
     EXPECT_TRUE(ShowsWholeText(Box(linear, "Text6")));
+    // The whole text, then the cycle: x(1) = 1 runs through all 1000 states.
+    EXPECT_EQ(Box(linear, "Text6")->toolTip().split(QLatin1Char('\n')),
+              (QStringList{noRepeat, "Ciclo de 1000 estados tras una cola de 0"}));
 }
 
 TEST_F(ScreensTest, NoResultShrinksBelowSixPoints) {
@@ -420,7 +425,8 @@ TEST_F(ScreensTest, RightClickMenusHoldTheScreensActionsAndQtsTextsInSpanish) {
     // An action another part of the program adds to the screen joins in.
     auto* other = new QAction("Otra acción", &screen);
     screen.addAction(other);
-    const QStringList screenEntries{"Valores de tablas", "Guía del estudiante", "Otra acción"};
+    const QStringList screenEntries{"Valores de tablas", "Pruebas adicionales", "Gráficas",
+                                    "Guía del estudiante", "Otra acción"};
 
     for (const char* name : {"Label6", "Command4", "Line2"}) {
         SCOPED_TRACE(name);
@@ -432,7 +438,13 @@ TEST_F(ScreensTest, RightClickMenusHoldTheScreensActionsAndQtsTextsInSpanish) {
             QStringList alphas;
             for (QAction* action : tables->actions()) alphas << action->text();
             EXPECT_EQ(alphas, (QStringList{"α = 0.10", "α = 0.05", "α = 0.01"}));
-            EXPECT_EQ(menu->actions()[1]->shortcut(), QKeySequence(Qt::Key_F1));
+            const QKeySequence shortcuts[] = {QKeySequence(), QKeySequence(Qt::CTRL | Qt::Key_P),
+                                              QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::Key_F1)};
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(menu->actions()[i]->shortcut(), shortcuts[i]) << i;
+                // Anywhere on the screen, not in the screen's own windows.
+                EXPECT_EQ(menu->actions()[i]->shortcutContext(), Qt::WidgetWithChildrenShortcut) << i;
+            }
         }
         Dismiss(menu);
     }
@@ -444,12 +456,12 @@ TEST_F(ScreensTest, RightClickMenusHoldTheScreensActionsAndQtsTextsInSpanish) {
     for (const char* name : rightColumn) {
         SCOPED_TRACE(name);
         auto [entries, menu] = ContextMenuOf(Box(screen, name));
-        ASSERT_GE(entries.size(), 4);
+        ASSERT_GE(entries.size(), 6);
         // The box's own entries, in Spanish, then the screen's.
         EXPECT_TRUE(entries.contains("&Copiar")) << entries.join('|').toStdString();
         EXPECT_TRUE(entries.contains("&Pegar")) << entries.join('|').toStdString();
         EXPECT_FALSE(entries.contains("&Copy"));
-        EXPECT_EQ(entries.mid(entries.size() - 4), (QStringList{""} + screenEntries));
+        EXPECT_EQ(entries.mid(entries.size() - 6), (QStringList{""} + screenEntries));
         Dismiss(menu);
     }
 
