@@ -32,15 +32,13 @@ screenshot=${TMPDIR:-/tmp}/guide-screenshots-failure.png # kept out of the pictu
 # The end-to-end test's session: X server, window manager, program, clicks.
 # shellcheck source=tests/e2e/x_session.sh
 source "$repository/tests/e2e/x_session.sh"
-# shellcheck source=tests/e2e/free_display.sh
-source "$repository/tests/e2e/free_display.sh"
 # shellcheck source=tests/e2e/control_positions.sh
 source "$repository/tests/e2e/control_positions.sh"
 require_tools Xvfb openbox xdotool xprop xdpyinfo import identify
 
 workdir=$scratch/work # where an export would go; the pictures need none
 mkdir -m 700 "$workdir"
-start_x_server_on_free_display 1280x1024x24
+start_x_server 1280x1024x24
 start_window_manager
 start_program "$workdir" "$program"
 
