@@ -48,7 +48,7 @@ private:
         std::unique_ptr<MethodState> state;
         std::unique_ptr<QWidget> window;
         // Where the window was, inside its frame, when the screen was last
-        // left; empty until it has been shown.
+        // left; empty until it is first left.
         std::optional<QRect> leftAt;
     };
 
