@@ -36,21 +36,36 @@ for tool in Xvfb xdpyinfo; do
     command -v "$tool" >/dev/null || fail "$tool is missing (scripts/ensure-packages.sh test installs it)"
 done
 
-# A number that another job's server holds already is just as occupied.
+# A number that another server holds already (its lock file says so) is
+# just as occupied; every other one gets a server of ours.
+held_by_another() {
+    [[ -e /tmp/.X$1-lock && -z ${occupant[$1]:-} ]]
+}
 serves() {
     xdpyinfo -display ":$1" >/dev/null 2>&1
 }
 for number in $(seq 91 99); do
-    serves "$number" && continue
+    [[ -e /tmp/.X$number-lock ]] && continue
     Xvfb ":$number" -screen 0 640x480x24 -nolisten tcp >"$scratch/occupant-$number.log" 2>&1 &
     occupant[$number]=$!
 done
-for number in $(seq 91 99); do
+for number in "${!occupant[@]}"; do
     for ((tries = 100; tries > 0; tries--)); do
         serves "$number" && break
+        kill -0 "${occupant[$number]}" 2>/dev/null || break
         sleep 0.1
     done
-    serves "$number" || fail "display :$number is neither held by another server nor by ours"
+    if ! serves "$number"; then
+        # Another server took the number first (it is held all the same), or
+        # ours does not answer: ours goes.
+        kill "${occupant[$number]}" 2>/dev/null
+        wait "${occupant[$number]}" 2>/dev/null
+        unset "occupant[$number]"
+    fi
+done
+for number in $(seq 91 99); do
+    [[ -n ${occupant[$number]:-} ]] || held_by_another "$number" ||
+        fail "display :$number is held by no server"
 done
 echo "displays :91 to :99 are held (${#occupant[@]} of them by servers started here)"
 
@@ -67,11 +82,9 @@ for script in drive_program screen_trips keyboard_and_tables analysis_windows; d
     fi
 done
 
-for number in $(seq 91 99); do
-    serves "$number" || fail "the server on :$number no longer serves after the scripts"
-done
 for number in "${!occupant[@]}"; do
-    kill -0 "${occupant[$number]}" 2>/dev/null || fail "our server on :$number ended during the scripts"
+    kill -0 "${occupant[$number]}" 2>/dev/null && serves "$number" ||
+        fail "our server on :$number no longer serves after the scripts"
 done
-((status == 0)) && echo "PASS: every script found its own display; :91 to :99 still serve"
+((status == 0)) && echo "PASS: every script found a display of its own; our servers on :91 to :99 still serve"
 exit "$status"
