@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full build in build/, then the
 # core again with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-sanitize/. Exits non-zero if any step fails; the second build runs
-# even when the first one failed, so one run reports both.
+# build-sanitize/, then the fuzz targets with clang in build-fuzz/, each run
+# for a few seconds. Exits non-zero if any step fails; every build runs even
+# when an earlier one failed, so one run reports them all.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 jobs=$(nproc)
@@ -25,6 +26,9 @@ build_and_test() {
 
 build_and_test build -DVELMORA_GUI=ON -DVELMORA_SANITIZE=OFF -DVELMORA_BENCH=ON
 build_and_test build-sanitize -DVELMORA_GUI=OFF -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF
+# Only the fuzz targets: the unit tests ran in the two builds above.
+build_and_test build-fuzz -DVELMORA_GUI=OFF -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
+    -DVELMORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
 
 if ((${#failed[@]} > 0)); then
     echo "=== FAILED in: ${failed[*]}"

@@ -33,12 +33,53 @@ private:
 
 std::size_t IndexOf(ScreenId id) { return static_cast<std::size_t>(id); }
 
-// move() places the frame, so the frame is what gets centred.
-void CentreOnScreen(QWidget& window) {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(window.screen()->availableGeometry().center());
-    window.move(frame.topLeft());
+// The frame that a window will have, centred on its screen; move() places
+// the frame's top left corner.
+void CentreOnScreen(QWidget& window, const QMargins& frame) {
+    QRect framed = window.geometry().marginsAdded(frame);
+    framed.moveCenter(window.screen()->availableGeometry().center());
+    window.move(framed.topLeft());
 }
+
+QMargins FrameMarginsOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// The frame is known only once the window manager has put it around the
+// window: if it is not the one the first centring assumed, the window is
+// centred again, once, as soon as its frame is known, and before the student
+// can have moved it.
+class CentreWhenFramed : public QObject {
+public:
+    CentreWhenFramed(QWidget& window, const QMargins& assumed, QMargins& learned)
+        : QObject(&window), window_(window), assumed_(assumed), learned_(learned) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_) return false;
+        if (event->type() == QEvent::Hide) {
+            deleteLater();
+        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            const QMargins frame = FrameMarginsOf(window_);
+            if (!frame.isNull()) {
+                learned_ = frame;
+                if (frame != assumed_) CentreOnScreen(window_, frame);
+                window_.removeEventFilter(this);
+                deleteLater();
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QMargins assumed_;
+    QMargins& learned_;
+};
 
 }  // namespace
 
@@ -51,6 +92,11 @@ ScreenRegistry::~ScreenRegistry() = default;
 void ScreenRegistry::ShowTitleScreen() { Show(SlotOf(ScreenId::Form2)); }
 
 void ScreenRegistry::SwitchScreen(QWidget& current, ScreenId target) {
+    if (const std::optional<ScreenId> left = IdOf(current)) {
+        SlotOf(*left).leftAt = current.geometry();
+        const QMargins frame = FrameMarginsOf(current);
+        if (!frame.isNull()) frameMargins_ = frame;
+    }
     current.hide();
     Slot& slot = SlotOf(target);
     // Modality can only change while the window is hidden; the title screen
@@ -97,13 +143,16 @@ void ScreenRegistry::BindNavigation(QWidget& window, const ScreenTable& table) {
 
 void ScreenRegistry::Show(Slot& slot) {
     QWidget& window = *slot.window;
-    if (!slot.shownBefore) {
-        CentreOnScreen(window);
-        slot.shownBefore = true;
+    if (!slot.leftAt) {
+        CentreOnScreen(window, frameMargins_);
+        new CentreWhenFramed(window, frameMargins_, frameMargins_);
     } else if (QWindow* handle = window.windowHandle()) {
         // Some window managers leave a top-level that was hidden and shown
-        // again unmapped; a fresh native window is always mapped.
+        // again unmapped; a fresh native window is always mapped. Unframed
+        // on hiding, the old one took its frame's position as its own: the
+        // new one goes where the window was, so its frame is where it was.
         handle->destroy();
+        window.setGeometry(*slot.leftAt);
     }
     window.show();
     window.raise();
@@ -119,10 +168,13 @@ void ScreenRegistry::Leave(QWidget& current, std::optional<ScreenId> target) {
     }
 }
 
-void ScreenRegistry::CloseByFrame(QWidget& window) {
+std::optional<ScreenId> ScreenRegistry::IdOf(const QWidget& window) const {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (slots_[i].window.get() != &window) continue;
-        Leave(window, ScreenTableOf(static_cast<ScreenId>(i)).closesTo);
-        return;
+        if (slots_[i].window.get() == &window) return static_cast<ScreenId>(i);
     }
+    return std::nullopt;
+}
+
+void ScreenRegistry::CloseByFrame(QWidget& window) {
+    if (const std::optional<ScreenId> id = IdOf(window)) Leave(window, ScreenTableOf(*id).closesTo);
 }

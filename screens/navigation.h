@@ -1,9 +1,12 @@
 // The ten screens of the program and the one way between them.
 #pragma once
 
+#include <QMargins>
 #include <QObject>
+#include <QRect>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "checks/checks.h"
 #include "generators/generated_sequence.h"
@@ -44,10 +47,14 @@ private:
     struct Slot {
         std::unique_ptr<MethodState> state;
         std::unique_ptr<QWidget> window;
-        bool shownBefore = false;
+        // Where the window was, inside its frame, when the screen was last
+        // left; empty until it is first left.
+        std::optional<QRect> leftAt;
     };
 
     Slot& SlotOf(ScreenId id);
+    // The screen that the window is, if it is one of the registry's.
+    std::optional<ScreenId> IdOf(const QWidget& window) const;
     void Create(ScreenId id, Slot& slot);
     void BindNavigation(QWidget& window, const ScreenTable& table);
     void Show(Slot& slot);
@@ -57,5 +64,8 @@ private:
 
     // Declared first so that it outlives the windows it watches.
     std::unique_ptr<QObject> frameCloseFilter_;
+    // The window manager's frame around a screen, as last seen: none until
+    // a screen has been framed.
+    QMargins frameMargins_;
     std::array<Slot, SCREEN_COUNT> slots_;
 };

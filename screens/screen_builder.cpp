@@ -224,8 +224,8 @@ QWidget* CreatePicture(QWidget& window) {
 QWidget* CreateControl(const ControlRow& row, QWidget& window) {
     switch (row.kind) {
         case ControlKind::Label: return CreateLabel(row, window);
-        case ControlKind::TextBox: return new QLineEdit(&window);
-        case ControlKind::OutputList: { auto* l = new QPlainTextEdit(&window); l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); l->setTabChangesFocus(true); return l; }
+        case ControlKind::TextBox: return new SingleLineBox(&window);
+        case ControlKind::OutputList: return new OutputList(&window);
         case ControlKind::Button: return CreateButton(row, window);
         case ControlKind::Line: return CreateLine(window);
         case ControlKind::Picture: return CreatePicture(window);

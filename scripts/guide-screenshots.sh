@@ -39,8 +39,6 @@ screenshot=${TMPDIR:-/tmp}/guide-screenshots-failure.png # kept out of the pictu
 # The end-to-end test's session: X server, window manager, program, clicks.
 # shellcheck source=tests/e2e/x_session.sh
 source "$repository/tests/e2e/x_session.sh"
-# shellcheck source=tests/e2e/free_display.sh
-source "$repository/tests/e2e/free_display.sh"
 # shellcheck source=tests/e2e/control_positions.sh
 source "$repository/tests/e2e/control_positions.sh"
 require_tools Xvfb openbox xdotool xprop xdpyinfo xwininfo import convert identify
@@ -61,7 +59,7 @@ click_control() {
 workdir=$scratch/work # where an export would go; the pictures need none
 mkdir -m 700 "$workdir"
 desktop_width=$((1280 * scale)) desktop_height=$((1024 * scale))
-start_x_server_on_free_display "${desktop_width}x${desktop_height}x24"
+start_x_server "${desktop_width}x${desktop_height}x24"
 start_window_manager
 start_program "$workdir" "$program" QT_SCALE_FACTOR="$scale"
 

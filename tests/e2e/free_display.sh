@@ -1,25 +1,39 @@
 # shellcheck shell=bash
-# Sourced after x_session.sh: an X server on a display number that Xvfb picks
-# itself and reports (-displayfd), so that no fixed number can meet another
-# job's server.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by every script that needs an X server of its own: Xvfb picks a
+# free display itself and reports it (-displayfd), so that no fixed number
+# can meet another job's server. The sourcing script ends $xvfb_pid when it
+# is done; nothing else is touched.
 #
-# Provides: start_x_server_on_free_display.
+# Provides: start_free_x_server.
 
-# Starts Xvfb with one screen of $1 (WIDTHxHEIGHTxDEPTH), sets $xvfb_pid (so
-# that x_session.sh's cleanup ends it) and exports DISPLAY.
-start_x_server_on_free_display() {
-    local geometry=$1 number
+# Starts Xvfb with one screen of $1 (WIDTHxHEIGHTxDEPTH), its log and the
+# reported number kept in the folder $2; sets $xvfb_pid and exports DISPLAY
+# once the server answers. Returns 1 with the reason on standard output if
+# Xvfb reports no display within 10 s or its display does not answer.
+start_free_x_server() {
+    local geometry=$1 folder=$2 number='' tries
+    xvfb_pid=''
+    : >"$folder/display"
     # Xvfb writes the number and a newline to descriptor 3 once it serves.
-    : >"$scratch/display"
     Xvfb -displayfd 3 -screen 0 "$geometry" -noreset -nolisten tcp \
-        3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+        3>"$folder/display" >"$folder/xvfb.log" 2>&1 &
     xvfb_pid=$!
-    wait_until 10 eval '[[ $(<"$scratch/display") == *[0-9] ]] || ! kill -0 "$xvfb_pid" 2>/dev/null'
-    number=$(tr -dc 0-9 <"$scratch/display")
-    if [[ -z $number ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
-        cat "$scratch/xvfb.log"
-        fail "Xvfb reported no display"
+    for ((tries = 100; tries > 0; tries--)); do
+        [[ $(<"$folder/display") == *$'\n' ]] && break
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    number=$(tr -d '\n' <"$folder/display")
+    if ! [[ $number =~ ^[0-9]+$ ]] || ! kill -0 "$xvfb_pid" 2>/dev/null; then
+        echo "Xvfb reported no display: $(<"$folder/xvfb.log")"
+        return 1
     fi
     export DISPLAY=:$number
-    wait_until 10 xdpyinfo >/dev/null 2>&1 || fail "the X server on $DISPLAY does not answer"
+    for ((tries = 100; tries > 0; tries--)); do
+        xdpyinfo >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    echo "the X server on $DISPLAY does not answer"
+    return 1
 }

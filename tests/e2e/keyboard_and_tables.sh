@@ -18,15 +18,13 @@ screenshot=$PWD/keyboard_and_tables-failure.png # left beside the test's other o
 
 # shellcheck source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-# shellcheck source=free_display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/free_display.sh"
 # shellcheck source=control_positions.sh
 source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
 require_tools Xvfb openbox xdotool xclip xprop xdpyinfo
 
 workdir=$scratch/work # the program's working directory, where Datos.bdl would go
 mkdir -m 700 "$workdir"
-start_x_server_on_free_display 1280x1024x24
+start_x_server 1280x1024x24
 start_window_manager
 start_program "$workdir" "$program"
 

@@ -5,8 +5,10 @@
 # report exactly one of the program's windows as viewable, the expected one
 # (wait_for_screen):
 # a screen hidden and shown again has to be mapped again, not just believed
-# visible. A seed typed on each method screen must be there on every return,
-# and the export must land in the user's documents folder.
+# visible. Each screen's frame must first appear centred on the screen and,
+# on every return, exactly where it was left, even after the student moved
+# it. A seed typed on each method screen must be there on every return, and
+# the export must land in the user's documents folder.
 #
 # Usage: screen_trips.sh VELMORA_EXECUTABLE
 set -uo pipefail
@@ -22,7 +24,7 @@ screenshot=$PWD/screen_trips-failure.png # left beside the test's other output
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 # shellcheck source=control_positions.sh
 source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
-require_tools Xvfb openbox xdotool xclip xprop xdpyinfo
+require_tools Xvfb openbox xdotool xclip xprop xdpyinfo xwininfo
 
 # A home of its own, without user-dirs.dirs: the documents folder is then
 # $HOME/Documents, which does not exist yet.
@@ -61,11 +63,66 @@ check_seed() {
         fail "${CAPTION[$form]} at move $move holds \"$(<"$scratch/seed")\", typed \"${SEED[$form]}\""
 }
 
+# The frame around $screen as the window manager draws it: left top width
+# height, in pixels of the root window.
+frame_of() {
+    local left right top bottom x y width height
+    IFS=', ' read -r left right top bottom < <(xprop -id "$screen" _NET_FRAME_EXTENTS |
+        sed -n 's/.*= //p')
+    [[ -n $bottom ]] || fail "the window manager put no frame around $screen"
+    x=$(xwininfo -id "$screen" | sed -n 's/.*Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$screen" | sed -n 's/.*Absolute upper-left Y: *//p')
+    width=$(xwininfo -id "$screen" | sed -n 's/.*Width: *//p')
+    height=$(xwininfo -id "$screen" | sed -n 's/.*Height: *//p')
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
+}
+
+# Where each screen's frame was left (left top), and the root's size.
+declare -A left_at=()
+read -r root_width root_height < <(xwininfo -root | sed -n 's/.*\(Width\|Height\): *//p' | xargs)
+
+# The frame of the screen $1 just shown: centred the first time (openbox
+# reserves no part of the screen, so its centre is the root's), where it was
+# left every later time.
+check_frame() {
+    local name=$1 move=$2 x y width height
+    read -r x y width height < <(frame_of)
+    if [[ -z ${left_at[$name]:-} ]]; then
+        # Odd sizes cannot be centred to the pixel.
+        ((2 * x + width - root_width <= 1 && root_width - 2 * x - width <= 1 &&
+            2 * y + height - root_height <= 1 && root_height - 2 * y - height <= 1)) ||
+            fail "$name first shows its ${width}x$height frame at $x,$y at move $move, not centred on ${root_width}x$root_height"
+    elif [[ "$x $y" != "${left_at[$name]}" ]]; then
+        fail "$name shows its frame at $x,$y at move $move, left at ${left_at[$name]}"
+    fi
+}
+
+# Remembers where the frame of the screen $1 is as it is left.
+leave_frame() {
+    local x y width height
+    read -r x y width height < <(frame_of)
+    left_at[$1]="$x $y"
+}
+
+# Moves the shown screen by $1,$2 pixels, as a student dragging it, and
+# waits for its frame to have moved.
+drag_by() {
+    local before
+    before=$(frame_of)
+    xdotool windowmove "$screen" \
+        $(($(xwininfo -id "$screen" | sed -n 's/.*Absolute upper-left X: *//p') + $1)) \
+        $(($(xwininfo -id "$screen" | sed -n 's/.*Absolute upper-left Y: *//p') + $2))
+    wait_until 5 eval '[[ $(frame_of) != "$before" ]]' ||
+        fail "the screen's frame did not move from $before"
+    sleep 0.3 # a move still settling
+}
+
 # From the screen shown now ($at) to the screen $1, by the button a user
 # would press.
 at=title
 go() {
     local target=$1 move=$((++moves))
+    leave_frame "$at"
     # shellcheck disable=SC2086
     case $at:$target in
         title:menu)
@@ -87,17 +144,21 @@ go() {
             ;;
         *) fail "no button leads from $at to $target" ;;
     esac
+    check_frame "$target" "$move"
     at=$target
 }
 
 moves=0
 wait_for_screen "$TITLE" "the start"
+check_frame title 0
 # The desktop ties the windows to the menu entry by this (StartupWMClass).
 wm_class=$(xprop -id "$screen" WM_CLASS)
 [[ $wm_class == *'"velmora", "velmora"' ]] || fail "the windows' $wm_class, expected \"velmora\""
 for target in menu Form3 menu title menu Form3 menu Form7 menu Form3 menu Form10 menu title \
     menu Form7 menu Form10 menu title menu Form3; do
     go "$target"
+    # Moved by the student now and then: shown again there.
+    case $moves in 3 | 8 | 13) drag_by -40 25 ;; esac
 done
 
 # Started from the root, the export goes to the documents folder, made for it.
@@ -110,4 +171,4 @@ go title
 click_control "${TITLE_SALIR[@]}"
 wait_for_program_end "\"Salir\""
 
-echo "PASS: $moves screen switches, each leaving exactly the expected window viewable; seeds kept; export in Documents"
+echo "PASS: $moves screen switches, each leaving exactly the expected window viewable, framed where it was left or centred the first time; seeds kept; export in Documents"

@@ -65,33 +65,14 @@ require_tools() {
     done
 }
 
-# --- Our own X server on a free display, so that nothing else interferes.
-# The server's lock file names the process that holds the number.
-serves_display() {
-    [[ $(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock") == "$xvfb_pid" ]] &&
-        xdpyinfo -display ":$1" >/dev/null 2>&1
-}
+# --- Our own X server, on a display that Xvfb picks, so that nothing else
+# interferes.
+# shellcheck source=free_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/free_display.sh"
 
 # Starts Xvfb with one screen of $1 (WIDTHxHEIGHTxDEPTH) and exports DISPLAY.
 start_x_server() {
-    local geometry=$1 number
-    for number in $(seq 91 140); do
-        [[ -e /tmp/.X11-unix/X$number || -e /tmp/.X$number-lock ]] && continue
-        Xvfb ":$number" -screen 0 "$geometry" -noreset -nolisten tcp \
-            >"$scratch/xvfb.log" 2>&1 &
-        xvfb_pid=$!
-        # Another server may take the number first: ours then ends, and the
-        # next number is tried.
-        wait_until 10 eval 'serves_display "$number" || ! kill -0 "$xvfb_pid" 2>/dev/null'
-        if serves_display "$number"; then
-            export DISPLAY=:$number
-            return 0
-        fi
-        kill "$xvfb_pid" 2>/dev/null
-        wait "$xvfb_pid" 2>/dev/null
-        xvfb_pid=''
-    done
-    fail "no X server could be started on displays :91 to :140"
+    start_free_x_server "$1" "$scratch" >"$scratch/xvfb.why" || fail "$(<"$scratch/xvfb.why")"
 }
 
 # A window manager, as on a student's desktop: it gives the shown screen the

@@ -24,8 +24,10 @@ title_caption=Bienvenida
 
 # shellcheck source-path=SCRIPTDIR source=checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+# shellcheck source=../e2e/free_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/free_display.sh"
 require_tools cpack cmake dpkg dpkg-deb dpkg-parsechangelog lintian file desktop-file-validate \
-    appstreamcli identify compare rsvg-convert man groff Xvfb xdotool xprop
+    appstreamcli identify compare rsvg-convert man groff Xvfb xdpyinfo xdotool xprop
 
 scratch=$(mktemp -d /tmp/velmora-package.XXXXXX)
 xvfb_pid='' program_pid=''
@@ -239,27 +241,10 @@ if grep -vq '^This plugin does not support ' "$scratch/program.log"; then
     fail "the packaged program complains on the offscreen platform"
 fi
 
-# An X server of our own, on a display that it picks and tells us when it is
-# ready (no fixed number to collide with other servers); sets DISPLAY and
-# $xvfb_pid, which the cleanup stops.
-start_x_server() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" \
-        2>"$scratch/xvfb.log" &
-    xvfb_pid=$!
-    local display='' _
-    for _ in $(seq 100); do
-        # A whole line: Xvfb has written the number and listens.
-        read -r display <"$scratch/display" && break
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    [[ $display =~ ^[0-9]+$ ]] || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-    export DISPLAY=:$display
-}
-
-# On it the title screen is mapped, alone, with the desktop entry's window
-# class and the icon at every size.
-start_x_server
+# An X server of our own, on a display that it picks and tells us (no fixed
+# number to collide with other servers): the title screen is mapped, alone,
+# with the desktop entry's window class and the icon at every size.
+start_free_x_server 1280x1024x24 "$scratch" >"$scratch/xvfb.why" || fail "$(<"$scratch/xvfb.why")"
 start_program -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR
 window=''
 for _ in $(seq 200); do

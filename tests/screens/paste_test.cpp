@@ -1,7 +1,7 @@
 // Pasting, dropping and typing text of any size into the boxes and the list
 // of the method screens: each returns to the event loop at once and the box
-// holds what fits. The time bound is generous so that it cannot flake; the
-// real figures come from bench/screens_bench.cpp.
+// holds what fits. The time bound is generous so that it cannot flake on a
+// loaded machine; the list without its limit misses it by minutes.
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The end-to-end scripts on a machine where other X servers already hold
+# displays :91 to :99 (the numbers such scripts used to try first): each
+# still finds a display of its own and passes, and every other server is
+# still up and serving afterwards. Only the servers started here are ended.
+#
+# Usage: beside_other_servers.sh VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE
+set -uo pipefail
+
+if (($# != 2)); then
+    echo "usage: $0 VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE" >&2
+    exit 2
+fi
+program=$(realpath "$1")
+reference=$(realpath "$2")
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+
+scratch=$(mktemp -d /tmp/velmora-busy.XXXXXX)
+declare -A occupant=() # display number -> pid of the server started here
+cleanup() {
+    local pid
+    for pid in "${occupant[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${occupant[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM
+
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+for tool in Xvfb xdpyinfo; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/ensure-packages.sh test installs it)"
+done
+
+# A number that another server holds already (its lock file says so) is
+# just as occupied; every other one gets a server of ours.
+held_by_another() {
+    [[ -e /tmp/.X$1-lock && -z ${occupant[$1]:-} ]]
+}
+serves() {
+    xdpyinfo -display ":$1" >/dev/null 2>&1
+}
+for number in $(seq 91 99); do
+    [[ -e /tmp/.X$number-lock ]] && continue
+    Xvfb ":$number" -screen 0 640x480x24 -nolisten tcp >"$scratch/occupant-$number.log" 2>&1 &
+    occupant[$number]=$!
+done
+for number in "${!occupant[@]}"; do
+    for ((tries = 100; tries > 0; tries--)); do
+        serves "$number" && break
+        kill -0 "${occupant[$number]}" 2>/dev/null || break
+        sleep 0.1
+    done
+    if ! serves "$number"; then
+        # Another server took the number first (it is held all the same), or
+        # ours does not answer: ours goes.
+        kill "${occupant[$number]}" 2>/dev/null
+        wait "${occupant[$number]}" 2>/dev/null
+        unset "occupant[$number]"
+    fi
+done
+for number in $(seq 91 99); do
+    [[ -n ${occupant[$number]:-} ]] || held_by_another "$number" ||
+        fail "display :$number is held by no server"
+done
+echo "displays :91 to :99 are held (${#occupant[@]} of them by servers started here)"
+
+status=0
+for script in drive_program screen_trips keyboard_and_tables analysis_windows; do
+    arguments=("$program")
+    [[ $script == screen_trips ]] || arguments+=("$reference")
+    if bash "$here/$script.sh" "${arguments[@]}" >"$scratch/$script.log" 2>&1; then
+        echo "PASS: $script.sh beside the other servers"
+    else
+        echo "FAIL: $script.sh beside the other servers:"
+        cat "$scratch/$script.log"
+        status=1
+    fi
+done
+
+for number in "${!occupant[@]}"; do
+    kill -0 "${occupant[$number]}" 2>/dev/null && serves "$number" ||
+        fail "our server on :$number no longer serves after the scripts"
+done
+((status == 0)) && echo "PASS: every script found a display of its own; our servers on :91 to :99 still serve"
+exit "$status"
