@@ -32,6 +32,7 @@ TestResult TwoSidedNormalTest(std::string_view name, double z0, double alpha);
 
 // A chi-square test of the classes' observed counts against the expected
 // ones: X₀ = Σ (O − E)²/E, critical value χ²(1 − α; gl), p = 1 − F_gl(X₀) by
-// the upper incomplete gamma, «Se rechaza» when X₀ > χ².
+// the upper incomplete gamma, «Se rechaza» when X₀ > χ²; «No aplica» when an
+// expected count is not above 0 or X₀ is NaN. α must be valid.
 TestResult ChiSquareClassTest(std::string_view name, std::vector<ClassCount> classes,
                               double degreesOfFreedom, double alpha);
