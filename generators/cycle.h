@@ -28,8 +28,8 @@ struct CycleSearch {
 // Blum Blum Shub methods, the five seeds for the additive one, the two seeds
 // for the middle product. μ counts the states before the first one that
 // comes back, λ the states of the cycle. Lineal 7, 5, 3, 16 gives μ = 0,
-// λ = 16; Blum, Blum y Shub 7, 10403 gives μ = 1, λ = 40. At most about
-// 2.2 · CYCLE_STEP_LIMIT steps.
+// λ = 16; Blum, Blum y Shub 7, 10403 gives μ = 1, λ = 40. It takes at most
+// 2·CYCLE_STEP_LIMIT steps to find λ and 2·CYCLE_STEP_LIMIT more for μ.
 CycleSearch FindCycle(Method method, TypedTexts texts);
 
 // The text for the period box's tooltip: «Ciclo de 40 estados tras una cola
