@@ -204,14 +204,30 @@ std::optional<double> KolmogorovQuantile(double n, double p) {
 
     const auto shortfall = [n, p](double d) { return *KolmogorovCdf(n, d) - p; };
     // Massart's bound 1 − K(n, d) ≤ 2·exp(−2nd²) puts the root below
-    // √(ln(2/(1 − p))/(2n)): a narrow bracket keeps the matrices small.
-    const double low = 0.5 / n;
+    // √(ln(2/(1 − p))/(2n)), and close to it in the upper tail: first try a
+    // bracket of its last 5 %. K(n, 1/(2n)) = 0 and K(n, 1) = 1 need no evaluation.
+    double low = 0.5 / n;
+    double atLow = -p;
     double high = std::min(1.0, std::sqrt(std::log(2.0 / (1.0 - p)) / (2.0 * n)));
-    if (!(high > low) || shortfall(high) < 0.0) high = 1.0;
+    double atHigh = high > low ? shortfall(high) : -1.0;
+    if (atHigh < 0.0) {
+        high = 1.0;
+        atHigh = 1.0 - p;
+    }
+    if (const double near = 0.95 * high; near > low) {
+        const double atNear = shortfall(near);
+        if (atNear < 0.0) {
+            low = near;
+            atLow = atNear;
+        } else {
+            high = near;
+            atHigh = atNear;
+        }
+    }
     std::uintmax_t iterations = 200;
     try {
         const auto [first, last] = boost::math::tools::toms748_solve(
-            shortfall, low, high, boost::math::tools::eps_tolerance<double>(50), iterations);
+            shortfall, low, high, atLow, atHigh, boost::math::tools::eps_tolerance<double>(50), iterations);
         const double d = first + (last - first) / 2.0;
         if (known.size() >= 256) known.clear();
         known.emplace(std::pair{n, p}, d);
