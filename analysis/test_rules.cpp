@@ -6,7 +6,9 @@
 #include "numbers/number_rules.h"
 #include "statistics/distributions.h"
 
+namespace {
 bool IsSignificanceLevel(double alpha) { return alpha > 0.0 && alpha < 1.0; }
+}  // namespace
 
 TestResult NotApplicable(std::string_view name, std::string_view reason) {
     TestResult result;

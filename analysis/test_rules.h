@@ -16,9 +16,6 @@ inline constexpr std::string_view NOT_A_NUMBER_REASON =
 // The reason of a row whose critical value has no double (α below about 1e-300).
 inline constexpr std::string_view NO_CRITICAL_VALUE_REASON = "no hay valor crítico para este α";
 
-// 0 < α < 1.
-bool IsSignificanceLevel(double alpha);
-
 // A row that cannot be applied: no statistic, critical value or p, the reason given.
 TestResult NotApplicable(std::string_view name, std::string_view reason);
 
