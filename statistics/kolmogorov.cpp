@@ -38,9 +38,14 @@ double ExactCdf(int n, double d) {
     const int m = 2 * k - 1;
     const double h = k - nd;
     // H by panels of ROWS rows (zero rows below the last), each panel by
-    // columns up to the last one that holds an entry of its rows.
+    // columns up to the last one that holds an entry of its rows, and one
+    // column of zeros more where that makes them odd. m is odd: there is a
+    // row m, of zeros, and so an entry m of every vector, 0.
     const int height = (m + ROWS - 1) / ROWS * ROWS;
-    const auto panelColumns = [m](int panel) { return std::min(m, panel * ROWS + ROWS + 1); };
+    const auto panelColumns = [m](int panel) {
+        const int columns = std::min(m, panel * ROWS + ROWS + 1);
+        return columns + columns % 2;
+    };
     std::vector<std::size_t> panelStart(static_cast<std::size_t>(height / ROWS) + 1, 0);
     for (int panel = 0; panel < height / ROWS; ++panel) {
         panelStart[panel + 1] = panelStart[panel] + static_cast<std::size_t>(panelColumns(panel)) * ROWS;
@@ -97,8 +102,7 @@ double ExactCdf(int n, double d) {
             const double* c = &H[panelStart[panel] + static_cast<std::size_t>(first) * ROWS];
             double e0 = 0.0, e1 = 0.0, e2 = 0.0, e3 = 0.0, e4 = 0.0, e5 = 0.0, e6 = 0.0, e7 = 0.0;
             double o0 = 0.0, o1 = 0.0, o2 = 0.0, o3 = 0.0, o4 = 0.0, o5 = 0.0, o6 = 0.0, o7 = 0.0;
-            int j = first;
-            for (; j + 1 < columns; j += 2, c += 2 * ROWS) {
+            for (int j = first; j < columns; j += 2, c += 2 * ROWS) {
                 const double x = v[j];
                 const double y = v[j + 1];
                 e0 += c[0] * x;
@@ -117,17 +121,6 @@ double ExactCdf(int n, double d) {
                 o5 += c[13] * y;
                 o6 += c[14] * y;
                 o7 += c[15] * y;
-            }
-            if (j < columns) {
-                const double x = v[j];
-                e0 += c[0] * x;
-                e1 += c[1] * x;
-                e2 += c[2] * x;
-                e3 += c[3] * x;
-                e4 += c[4] * x;
-                e5 += c[5] * x;
-                e6 += c[6] * x;
-                e7 += c[7] * x;
             }
             out[0] = e0 + o0;
             out[1] = e1 + o1;
