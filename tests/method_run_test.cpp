@@ -230,6 +230,44 @@ INSTANTIATE_TEST_SUITE_P(
         InfiniteBoxCase{"BlumBlumShub", Method::BlumBlumShub, {"7", "10403"}, {REFUSED, MODULUS}, {1, 1}}),
     [](const testing::TestParamInfo<InfiniteBoxCase>& info) { return info.param.name; });
 
+// The scaling divides by m − 1 (or 10,000, or 100): the divisors at the
+// ends of what a typed m can give keep every value finite.
+struct ScalingCase {
+    std::string name;
+    Method method;
+    std::vector<std::string> texts;
+    double uniform1;  // uniform(1), worked out by hand
+};
+
+void PrintTo(const ScalingCase& c, std::ostream* out) { *out << c.name; }
+
+class ScalingTest : public testing::TestWithParam<ScalingCase> {};
+
+TEST_P(ScalingTest, KeepsEveryValueFinite) {
+    const ScalingCase& c = GetParam();
+    const MethodRun run = RunMethod(c.method, c.texts, 1000);
+    EXPECT_EQ(run.stopMessage, "");
+    EXPECT_EQ(run.uniform[c.method == Method::Additive ? 5 : 0], c.uniform1);
+    for (std::size_t n = 0; n < run.uniform.size(); ++n) {
+        ASSERT_TRUE(std::isfinite(run.uniform[n])) << "uniform(" << n + 1 << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, ScalingTest,
+    testing::Values(
+        // m rounds to 1: every remainder is 0, divided by m − 1 = 2^−52.
+        ScalingCase{"LinealModulusJustAboveOne", Method::Linear, {"7", "5", "3", "1.0000000000000002"}, 0.0},
+        ScalingCase{"AdditiveModulusJustAboveOne", Method::Additive, {"3", "7", "1", "9", "4", "1.0000000000000002"},
+                    0.0},
+        // m = 2^53, the largest exact one: x(1) = 2^53 − 1, divided by itself.
+        ScalingCase{"LinealLargestExactModulus", Method::Linear, {"9007199254740991", "1", "0", "9007199254740992"},
+                    1.0},
+        // The largest finite second seed, listed as typed over 10,000.
+        ScalingCase{"MiddleProductLargestSecondSeed", Method::MiddleProduct, {"0", "1.7976931348623157e308"},
+                    1.7976931348623157e308 / 10000.0}),
+    [](const testing::TestParamInfo<ScalingCase>& info) { return info.param.name; });
+
 // Short runs, and runs whose texts are missing.
 struct ShortRunCase {
     std::string name;
