@@ -6,7 +6,9 @@
 #include "numbers/number_rules.h"
 #include "statistics/distributions.h"
 
+namespace {
 bool IsSignificanceLevel(double alpha) { return alpha > 0.0 && alpha < 1.0; }
+}  // namespace
 
 TestResult NotApplicable(std::string_view name, std::string_view reason) {
     TestResult result;
@@ -45,6 +47,8 @@ TestResult ChiSquareClassTest(std::string_view name, std::vector<ClassCount> cla
     std::vector<double> observed;
     std::vector<double> expected;
     for (const ClassCount& c : classes) {
+        // (O − E)²/E needs every E above 0; the gaps' longest classes can underflow.
+        if (!(c.expected > 0.0)) return NotApplicable(name, "hay una clase con frecuencia esperada 0");
         observed.push_back(c.observed);
         expected.push_back(c.expected);
     }

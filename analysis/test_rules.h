@@ -16,9 +16,6 @@ inline constexpr std::string_view NOT_A_NUMBER_REASON =
 // The reason of a row whose critical value has no double (α below about 1e-300).
 inline constexpr std::string_view NO_CRITICAL_VALUE_REASON = "no hay valor crítico para este α";
 
-// 0 < α < 1.
-bool IsSignificanceLevel(double alpha);
-
 // A row that cannot be applied: no statistic, critical value or p, the reason given.
 TestResult NotApplicable(std::string_view name, std::string_view reason);
 
@@ -32,6 +29,7 @@ TestResult TwoSidedNormalTest(std::string_view name, double z0, double alpha);
 
 // A chi-square test of the classes' observed counts against the expected
 // ones: X₀ = Σ (O − E)²/E, critical value χ²(1 − α; gl), p = 1 − F_gl(X₀) by
-// the upper incomplete gamma, «Se rechaza» when X₀ > χ².
+// the upper incomplete gamma, «Se rechaza» when X₀ > χ²; «No aplica» when an
+// expected count is not above 0 or X₀ is NaN. α must be valid.
 TestResult ChiSquareClassTest(std::string_view name, std::vector<ClassCount> classes,
                               double degreesOfFreedom, double alpha);

@@ -1,13 +1,18 @@
 // The cost of each test of the analysis unit on a screen's 50 values, of the
-// ten together and of the whole report, on the Lineal fixture (a typical run)
-// and on 50 zeros (the far tails of every distribution).
+// ten together and of the whole report, on the Lineal fixture (a typical run),
+// on 50 values in [0, 0.4) (D = 0.6, the slowest Kolmogorov distribution at
+// 50 values) and on 50 zeros (the far tails of every distribution); and of
+// the cycle search, on the screens' examples and at its cap of 10,000,000
+// states.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "analysis/report.h"
 #include "analysis/tests.h"
+#include "generators/cycle.h"
 
 namespace {
 
@@ -21,7 +26,14 @@ std::vector<double> Lineal() {
     return values;
 }
 
+std::vector<double> Clustered() {
+    std::vector<double> values;
+    for (int k = 0; k < 50; ++k) values.push_back(0.4 * k / 50.0);
+    return values;
+}
+
 const std::vector<double> LINEAL = Lineal();
+const std::vector<double> CLUSTERED = Clustered();
 const std::vector<double> ZEROS(50, 0.0);
 
 using Test = TestResult (*)(std::span<const double>, double);
@@ -35,8 +47,9 @@ TestResult Autocorrelation(std::span<const double> values, double alpha) {
     return AutocorrelationTest(values, alpha);
 }
 
-#define BENCH_TEST(test)                                     \
-    BENCHMARK_CAPTURE(BenchTest, test##_lineal, test, &LINEAL); \
+#define BENCH_TEST(test)                                           \
+    BENCHMARK_CAPTURE(BenchTest, test##_lineal, test, &LINEAL);       \
+    BENCHMARK_CAPTURE(BenchTest, test##_agrupados, test, &CLUSTERED); \
     BENCHMARK_CAPTURE(BenchTest, test##_ceros, test, &ZEROS)
 
 BENCH_TEST(MeanTest);
@@ -65,6 +78,7 @@ void BenchAllTests(benchmark::State& state, const std::vector<double>* values) {
     for (auto _ : state) benchmark::DoNotOptimize(RunAllTests(*values, 0.05));
 }
 BENCHMARK_CAPTURE(BenchAllTests, lineal, &LINEAL);
+BENCHMARK_CAPTURE(BenchAllTests, agrupados, &CLUSTERED);
 BENCHMARK_CAPTURE(BenchAllTests, ceros, &ZEROS);
 
 void BenchReport(benchmark::State& state, const std::vector<double>* values) {
@@ -83,7 +97,25 @@ void BenchReport(benchmark::State& state, const std::vector<double>* values) {
 }
 // Argument 0: "." as the point; 1: ",".
 BENCHMARK_CAPTURE(BenchReport, lineal, &LINEAL)->Arg(0)->Arg(1);
+BENCHMARK_CAPTURE(BenchReport, agrupados, &CLUSTERED)->Arg(0);
 BENCHMARK_CAPTURE(BenchReport, ceros, &ZEROS)->Arg(0);
+
+void BenchCycle(benchmark::State& state, Method method, std::vector<std::string> texts) {
+    for (auto _ : state) benchmark::DoNotOptimize(FindCycle(method, texts));
+}
+BENCHMARK_CAPTURE(BenchCycle, lineal_302_40_13_33, Method::Linear, {"302", "40", "13", "33"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchCycle, bbs_7_10403, Method::BlumBlumShub, {"7", "10403"})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BenchCycle, aditivo_3_7_1_9_4_10, Method::Additive, {"3", "7", "1", "9", "4", "10"})
+    ->Unit(benchmark::kMicrosecond);
+// At the cap: a ring of exactly 10,000,000 states (found), one of 10,000,001
+// («más de 10 000 000») and the minimal standard generator's 2^31 − 2.
+BENCHMARK_CAPTURE(BenchCycle, anillo_10000000, Method::Linear, {"0", "1", "1", "10000000"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchCycle, anillo_10000001, Method::Linear, {"0", "1", "1", "10000001"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchCycle, estandar_minimo, Method::Multiplicative, {"1", "16807", "2147483647"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

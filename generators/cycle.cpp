@@ -1,68 +1,72 @@
 #include "generators/cycle.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "generators/method_recurrence.h"
 
 namespace {
 
-// Brent's search finds a cycle with μ + λ ≤ L while its hare has taken at
-// most P − 1 + L steps, P being the first power of two not below L: by then
-// the tortoise has waited at state P − 1 ≥ μ for a window of P ≥ λ steps.
-constexpr std::uint64_t FirstPowerOfTwoFrom(std::uint64_t n) {
-    std::uint64_t power = 1;
-    while (power < n) power *= 2;
-    return power;
-}
-constexpr std::uint64_t HARE_STEP_LIMIT = FirstPowerOfTwoFrom(CYCLE_STEP_LIMIT) - 1 + CYCLE_STEP_LIMIT;
-
 CycleSearch OverLimit() { return {.outcome = CycleSearch::Outcome::OverLimit}; }
 
+// Brent's search with the tortoise waiting at positions 0, 1, 3, 7, ...,
+// 2^j − 1 below L − 1 and last at L − 1 (L = CYCLE_STEP_LIMIT), each time
+// while the hare walks to the next one, and L steps from the last. The first
+// meeting gives λ. Any cycle with μ + λ ≤ L is met by position 2L − 1,
+// because position L − 1 ≥ μ is on it; no meeting by then means more than L
+// states. The waiting states are kept to start the search for μ close by.
 template <Recurrence R>
 CycleSearch SearchCycle(const R& recurrence) {
     using State = typename R::State;
+    constexpr std::uint64_t LIMIT = CYCLE_STEP_LIMIT;
     if (!recurrence.Generates()) return {.outcome = CycleSearch::Outcome::NotGenerated};
     // The start state is step 1's result, or the seeds' (step 0).
     constexpr std::uint64_t START_STEP = R::SEED_POSITIONS > 0 ? 0 : 1;
     const Stepped<State> start = recurrence.Start();
     if (start.refusal) return {.outcome = CycleSearch::Outcome::Overflow, .overflowStep = START_STEP};
 
-    // The tortoise waits at state 2^k − 1 while the hare walks up to 2^k
-    // states further; the first meeting gives λ.
-    State tortoise = start.state;
+    struct Waypoint {
+        std::uint64_t position;
+        State state;
+    };
+    std::vector<Waypoint> waypoints = {{0, start.state}};
     State hare = start.state;
-    std::uint64_t hareSteps = 0;
-    std::uint64_t window = 1;
-    std::uint64_t length = 0;
-    do {
-        if (length == window) {
-            tortoise = hare;
-            window *= 2;
-            length = 0;
+    std::uint64_t position = 0;
+    std::uint64_t nextWait = 1;
+    while (true) {
+        if (position == nextWait) {
+            waypoints.push_back({position, hare});
+            nextWait = position == LIMIT - 1 ? 2 * LIMIT : std::min(2 * position + 1, LIMIT - 1);
         }
-        if (hareSteps == HARE_STEP_LIMIT) return OverLimit();
+        if (position == 2 * LIMIT - 1) return OverLimit();
         const Stepped<State> next = recurrence.Step(hare);
-        ++hareSteps;
         if (next.refusal) {
-            // Every state before a refused step is new: there is no cycle.
-            if (hareSteps > CYCLE_STEP_LIMIT) return OverLimit();
-            return {.outcome = CycleSearch::Outcome::Overflow, .overflowStep = START_STEP + hareSteps};
+            // A refused step ends the run: every state before it is new.
+            if (position + 1 > LIMIT) return OverLimit();
+            return {.outcome = CycleSearch::Outcome::Overflow, .overflowStep = START_STEP + position + 1};
         }
         hare = next.state;
-        ++length;
-    } while (!(hare == tortoise));
+        ++position;
+        if (hare == waypoints.back().state) break;
+    }
+    const std::uint64_t length = position - waypoints.back().position;
 
-    // From the start, a hare λ states ahead meets the tortoise at the cycle's
-    // first state after μ steps. These states were all reached above, so no
-    // step here is refused.
-    tortoise = start.state;
-    hare = start.state;
-    for (std::uint64_t k = 0; k < length; ++k) hare = recurrence.Step(hare).state;
+    // μ is the first position whose state comes back λ steps later: walk from
+    // the start and from position λ together, reached from the last waiting
+    // state at or before it. Every state here was reached above: no refusal.
+    const auto from = std::prev(std::upper_bound(waypoints.begin(), waypoints.end(), length,
+                                                 [](std::uint64_t p, const Waypoint& w) { return p < w.position; }));
+    hare = from->state;
+    for (std::uint64_t k = from->position; k < length; ++k) hare = recurrence.Step(hare).state;
+    State tortoise = start.state;
     std::uint64_t tail = 0;
     while (!(hare == tortoise)) {
         tortoise = recurrence.Step(tortoise).state;
         hare = recurrence.Step(hare).state;
         ++tail;
     }
-    if (tail + length > CYCLE_STEP_LIMIT) return OverLimit();
+    if (tail + length > LIMIT) return OverLimit();
     return {.outcome = CycleSearch::Outcome::Found, .tail = tail, .length = length};
 }
 

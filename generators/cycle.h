@@ -12,9 +12,9 @@ inline constexpr std::uint64_t CYCLE_STEP_LIMIT = 10'000'000;
 struct CycleSearch {
     enum class Outcome {
         Found,         // tail and length hold μ and λ, with μ + λ ≤ CYCLE_STEP_LIMIT
-        OverLimit,     // no repeat within CYCLE_STEP_LIMIT steps from the start state
+        OverLimit,     // μ + λ > CYCLE_STEP_LIMIT, or a refusal after more states than that
         Overflow,      // the step overflowStep was refused, as the generator refuses it
-                       // (numbered as its list names it), within those steps
+                       // (numbered as its list names it), within CYCLE_STEP_LIMIT states
         NotGenerated,  // the method generates nothing for these texts (m not above 1)
     };
     Outcome outcome = Outcome::NotGenerated;
@@ -28,7 +28,8 @@ struct CycleSearch {
 // Blum Blum Shub methods, the five seeds for the additive one, the two seeds
 // for the middle product. μ counts the states before the first one that
 // comes back, λ the states of the cycle. Lineal 7, 5, 3, 16 gives μ = 0,
-// λ = 16; Blum, Blum y Shub 7, 10403 gives μ = 1, λ = 40.
+// λ = 16; Blum, Blum y Shub 7, 10403 gives μ = 1, λ = 40. It takes at most
+// 2·CYCLE_STEP_LIMIT steps to find λ and 2·CYCLE_STEP_LIMIT more for μ.
 CycleSearch FindCycle(Method method, TypedTexts texts);
 
 // The text for the period box's tooltip: «Ciclo de 40 estados tras una cola

@@ -19,71 +19,134 @@ const double INVERSE_SCALE = std::ldexp(1.0, -SCALE_BITS);
 
 // Beyond 2·exp(−2nd²) < 1e-17 (Dvoretzky, Kiefer, Wolfowitz and Massart's
 // bound on 1 − K) the exact K rounds to 1 in double: it is 1 without the
-// matrix power. This is a bound, not the paper's approximation of the tail.
+// products. This is a bound, not the paper's approximation of the tail.
 constexpr double ROUNDS_TO_ONE = 19.6;
 
-using Matrix = std::vector<double>;
+// Rows of Hv computed together: the eight sums below.
+constexpr int ROWS = 8;
 
-// c = a·b for m × m matrices stored by rows.
-void Multiply(const Matrix& a, const Matrix& b, Matrix& c, int m) {
-    c.assign(a.size(), 0.0);
-    for (int i = 0; i < m; ++i) {
-        for (int k = 0; k < m; ++k) {
-            const double aik = a[i * m + k];
-            if (aik == 0.0) continue;
-            const double* row = &b[k * m];
-            double* out = &c[i * m];
-            for (int j = 0; j < m; ++j) out[j] += aik * row[j];
-        }
-    }
-}
-
-// h^n with its binary exponent apart: the value is ldexp(result, exponent).
-Matrix Power(const Matrix& h, int n, int m, int& exponent) {
-    int top = 0;
-    while ((n >> (top + 1)) != 0) ++top;
-    Matrix v = h;
-    Matrix product;
-    exponent = 0;
-    for (int bit = top - 1; bit >= 0; --bit) {
-        Multiply(v, v, product, m);
-        exponent *= 2;
-        if ((n >> bit) & 1) {
-            Multiply(h, product, v, m);
-        } else {
-            std::swap(v, product);
-        }
-        if (v[(m / 2) * m + m / 2] > SCALE) {
-            for (double& x : v) x *= INVERSE_SCALE;
-            exponent += SCALE_BITS;
-        }
-    }
-    return v;
-}
-
-// Marsaglia, Tsang and Wang's K(n, d) for 1/(2n) < d < 1.
+// Marsaglia, Tsang and Wang's K(n, d) for 1/(2n) < d < 1: n!/nⁿ times the
+// middle entry (k, k) of Hⁿ, H being Durbin's m × m matrix (m = 2k − 1,
+// k = ⌊nd⌋ + 1, h = k − nd), with the paper's exponent scaling. H is
+// symmetric about its antidiagonal (JHJ = Hᵀ, J the reversal), so with
+// a = ⌊n/2⌋, b = n − a and e the k-th unit vector the entry is
+// (J·Hᵃe)·(Hᵇe): b products Hv (about n·m²/4 operations, where the powers of
+// H by squaring take about m³·log n).
 double ExactCdf(int n, double d) {
     const double nd = n * d;
     const int k = static_cast<int>(nd) + 1;
     const int m = 2 * k - 1;
     const double h = k - nd;
-    Matrix H(static_cast<std::size_t>(m) * m);
-    for (int i = 0; i < m; ++i) {
-        for (int j = 0; j < m; ++j) H[i * m + j] = i - j + 1 < 0 ? 0.0 : 1.0;
+    // H by panels of ROWS rows (zero rows below the last), each panel by
+    // columns up to the last one that holds an entry of its rows, and one
+    // column of zeros more where that makes them odd. m is odd: there is a
+    // row m, of zeros, and so an entry m of every vector, 0.
+    const int height = (m + ROWS - 1) / ROWS * ROWS;
+    const auto panelColumns = [m](int panel) {
+        const int columns = std::min(m, panel * ROWS + ROWS + 1);
+        return columns + columns % 2;
+    };
+    std::vector<std::size_t> panelStart(static_cast<std::size_t>(height / ROWS) + 1, 0);
+    for (int panel = 0; panel < height / ROWS; ++panel) {
+        panelStart[panel + 1] = panelStart[panel] + static_cast<std::size_t>(panelColumns(panel)) * ROWS;
     }
-    for (int i = 0; i < m; ++i) {
-        H[i * m] -= std::pow(h, i + 1);
-        H[(m - 1) * m + i] -= std::pow(h, m - i);
+    const auto at = [&panelStart](int i, int j) {
+        return panelStart[i / ROWS] + static_cast<std::size_t>(j) * ROWS + i % ROWS;
+    };
+
+    // 1/g! as (((1/1)/2)/…)/g.
+    std::vector<double> inverseFactorial(static_cast<std::size_t>(m) + 1, 1.0);
+    for (int g = 1; g <= m; ++g) inverseFactorial[g] = inverseFactorial[g - 1] / g;
+    // Entry (i, j) is 1/(i − j + 1)! from the superdiagonal down (H is lower
+    // Hessenberg), but for the first column and the last row.
+    std::vector<double> H(panelStart.back(), 0.0);
+    for (int j = 0; j < m; ++j) {
+        for (int i = std::max(0, j - 1); i < m; ++i) H[at(i, j)] = inverseFactorial[i - j + 1];
     }
-    H[(m - 1) * m] += 2.0 * h - 1.0 > 0.0 ? std::pow(2.0 * h - 1.0, m) : 0.0;
+    // h^g by products, g = 0 .. m.
+    std::vector<double> hPower(static_cast<std::size_t>(m) + 1, 1.0);
+    for (int g = 1; g <= m; ++g) hPower[g] = hPower[g - 1] * h;
     for (int i = 0; i < m; ++i) {
-        for (int j = 0; j < m; ++j) {
-            for (int g = 1; g <= i - j + 1; ++g) H[i * m + j] /= g;
+        double first = 1.0 - hPower[i + 1];
+        if (i == m - 1) {
+            first -= hPower[m];
+            if (2.0 * h - 1.0 > 0.0) first += std::pow(2.0 * h - 1.0, m);
+        }
+        H[at(i, 0)] = first * inverseFactorial[i + 1];
+    }
+    for (int j = 1; j < m; ++j) H[at(m - 1, j)] = (1.0 - hPower[m - j]) * inverseFactorial[m - j];
+
+    std::vector<double> v(static_cast<std::size_t>(height), 0.0);
+    std::vector<double> next(static_cast<std::size_t>(height), 0.0);
+    v[k - 1] = 1.0;
+    int exponent = 0;
+    const int half = n / 2;
+    std::vector<double> atHalf;  // Hᵃe
+    int halfExponent = 0;
+    for (int step = 0; step < n - half; ++step) {
+        if (step == half) {
+            atHalf = v;
+            halfExponent = exponent;
+        }
+        // v is 0 above row k − 1 − step, and so is Hv above the row before.
+        const int first = std::max(0, k - 1 - step) / 2 * 2;
+        // Each panel's ROWS sums in registers, the even and the odd columns
+        // apart and added at the end.
+        for (int panel = 0; panel < height / ROWS; ++panel) {
+            const int columns = panelColumns(panel);
+            double* out = &next[static_cast<std::size_t>(panel) * ROWS];
+            if (columns <= first) {
+                std::fill(out, out + ROWS, 0.0);
+                continue;
+            }
+            const double* c = &H[panelStart[panel] + static_cast<std::size_t>(first) * ROWS];
+            double e0 = 0.0, e1 = 0.0, e2 = 0.0, e3 = 0.0, e4 = 0.0, e5 = 0.0, e6 = 0.0, e7 = 0.0;
+            double o0 = 0.0, o1 = 0.0, o2 = 0.0, o3 = 0.0, o4 = 0.0, o5 = 0.0, o6 = 0.0, o7 = 0.0;
+            for (int j = first; j < columns; j += 2, c += 2 * ROWS) {
+                const double x = v[j];
+                const double y = v[j + 1];
+                e0 += c[0] * x;
+                e1 += c[1] * x;
+                e2 += c[2] * x;
+                e3 += c[3] * x;
+                e4 += c[4] * x;
+                e5 += c[5] * x;
+                e6 += c[6] * x;
+                e7 += c[7] * x;
+                o0 += c[8] * y;
+                o1 += c[9] * y;
+                o2 += c[10] * y;
+                o3 += c[11] * y;
+                o4 += c[12] * y;
+                o5 += c[13] * y;
+                o6 += c[14] * y;
+                o7 += c[15] * y;
+            }
+            out[0] = e0 + o0;
+            out[1] = e1 + o1;
+            out[2] = e2 + o2;
+            out[3] = e3 + o3;
+            out[4] = e4 + o4;
+            out[5] = e5 + o5;
+            out[6] = e6 + o6;
+            out[7] = e7 + o7;
+        }
+        std::swap(v, next);
+        double largest = 0.0;
+        for (const double x : v) largest = std::max(largest, std::fabs(x));
+        if (largest > SCALE) {
+            for (double& x : v) x *= INVERSE_SCALE;
+            exponent += SCALE_BITS;
         }
     }
-    int exponent = 0;
-    const Matrix q = Power(H, n, m, exponent);
-    double s = q[(k - 1) * m + k - 1];
+    if (atHalf.empty()) {
+        atHalf = v;
+        halfExponent = exponent;
+    }
+    // Every entry of H, and so of both vectors, is 0 or more: no cancellation.
+    double s = 0.0;
+    for (int i = 0; i < m; ++i) s += atHalf[m - 1 - i] * v[i];
+    exponent += halfExponent;
     for (int i = 1; i <= n; ++i) {
         s = s * i / n;
         if (s < INVERSE_SCALE) {
@@ -134,14 +197,30 @@ std::optional<double> KolmogorovQuantile(double n, double p) {
 
     const auto shortfall = [n, p](double d) { return *KolmogorovCdf(n, d) - p; };
     // Massart's bound 1 − K(n, d) ≤ 2·exp(−2nd²) puts the root below
-    // √(ln(2/(1 − p))/(2n)): a narrow bracket keeps the matrices small.
-    const double low = 0.5 / n;
+    // √(ln(2/(1 − p))/(2n)), and close to it in the upper tail: first try a
+    // bracket of its last 5 %. K(n, 1/(2n)) = 0 and K(n, 1) = 1 need no evaluation.
+    double low = 0.5 / n;
+    double atLow = -p;
     double high = std::min(1.0, std::sqrt(std::log(2.0 / (1.0 - p)) / (2.0 * n)));
-    if (!(high > low) || shortfall(high) < 0.0) high = 1.0;
+    double atHigh = high > low ? shortfall(high) : -1.0;
+    if (atHigh < 0.0) {
+        high = 1.0;
+        atHigh = 1.0 - p;
+    }
+    if (const double near = 0.95 * high; near > low) {
+        const double atNear = shortfall(near);
+        if (atNear < 0.0) {
+            low = near;
+            atLow = atNear;
+        } else {
+            high = near;
+            atHigh = atNear;
+        }
+    }
     std::uintmax_t iterations = 200;
     try {
         const auto [first, last] = boost::math::tools::toms748_solve(
-            shortfall, low, high, boost::math::tools::eps_tolerance<double>(50), iterations);
+            shortfall, low, high, atLow, atHigh, boost::math::tools::eps_tolerance<double>(50), iterations);
         const double d = first + (last - first) / 2.0;
         if (known.size() >= 256) known.clear();
         known.emplace(std::pair{n, p}, d);

@@ -250,6 +250,63 @@ TEST(AutocorrelationTest, FollowsTheStartAndTheLag) {
     EXPECT_EQ(AutocorrelationTest(values, 0.05, 1, -3).decision, Decision::NotApplicable);
 }
 
+// Only Kolmogorov-Smirnov and Series clamp: the others read the values as
+// stored, so a value outside [0, 1] counts as what it is.
+TEST(AdditionalTests, ReadTheStoredValuesAsTheyAre) {
+    // 1.5, 2.0, 1.2: S = 1 0, two runs (clamped, 1 1 1 would tie: one run).
+    const TestResult runs = RunsUpDownTest(Values{1.5, 2.0, 1.2}, 0.05);
+    EXPECT_NEAR(*runs.statistic, (2.0 - 5.0 / 3.0) / std::sqrt(19.0 / 90.0), 1e-12);
+    // −0.5 lies outside [0, 0.5]: S = 0 1 0 1, one gap of 1 (clamped: three of 0).
+    const TestResult gaps = GapTest(Values{-0.5, 0.2, -0.5, 0.2}, 0.05);
+    ASSERT_EQ(gaps.classes.size(), 3u);
+    EXPECT_EQ(gaps.classes[0].observed, 0.0);
+    EXPECT_EQ(gaps.classes[1].observed, 1.0);
+    // 1.5·1.5 twice: ρ̂ = 2.25 − 0.25 = 2 (clamped: 0.75), σ = √20/24.
+    const TestResult autocorrelation = AutocorrelationTest(Values{1.5, 1.5, 1.5}, 0.05);
+    EXPECT_NEAR(*autocorrelation.statistic, 2.0 / (std::sqrt(20.0) / 24.0), 1e-12);
+    // The runs about the mean put 1.5 above and −0.5 below, as clamping would.
+    const TestResult mean = RunsAboveBelowMeanTest(Values{1.5, -0.5, 1.5, -0.5}, 0.05);
+    EXPECT_NEAR(*mean.statistic, (4.0 - 2.5) / std::sqrt(32.0 / 48.0), 1e-12);
+}
+
+TEST(GapTest, DoesNotApplyWithoutGapsOrWithAnIntervalOfNoWidthOrAllOfIt) {
+    // One gap of 538 values outside [0, 0.75].
+    Values many(540, 0.9);
+    many.front() = 0.2;
+    many.back() = 0.2;
+    const struct {
+        const char* name;
+        Values values;
+        GapInterval interval;
+    } cases[] = {
+        {"no value in [a, b]", Values{0.7, 0.8, 0.9}, {}},
+        {"one value in [a, b]: no gap", Values{0.7, 0.2, 0.9}, {}},
+        {"b − a = 0", Values{0.5, 0.5, 0.5}, {.low = 0.5, .high = 0.5}},
+        {"b − a < 0", Values{0.65, 0.65, 0.65}, {.low = 0.7, .high = 0.6}},
+        {"b − a = 1", Values{0.2, 0.9, 0.3}, {.low = 0.0, .high = 1.0}},
+        {"b − a > 1", Values{0.2, 0.9, 0.3}, {.low = -0.5, .high = 1.0}},
+        {"a NaN bound", Values{0.2, 0.9, 0.3}, {.low = NOT_A_NUMBER, .high = 0.5}},
+        {"no class", Values{0.2, 0.9, 0.3}, {.classes = 0}},
+        {"more classes than values", Values{0.2, 0.9, 0.3}, {.classes = 4}},
+        // (1 − w)^538 = 2^−1076 rounds to 0, and that class holds the gap
+        // while every other one expects a little: no class may expect none.
+        {"a class that expects nothing", many, {.low = 0.0, .high = 0.75, .classes = 538}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestResult result = GapTest(c.values, 0.05, c.interval);
+        EXPECT_EQ(result.decision, Decision::NotApplicable);
+        EXPECT_FALSE(result.statistic.has_value());
+        EXPECT_FALSE(result.p.has_value());
+        EXPECT_FALSE(result.reason.empty());
+    }
+    // Just inside both limits of the width it applies.
+    EXPECT_NE(GapTest(Values{0.5, 0.5}, 0.05, {.low = 0.5, .high = std::nextafter(0.5, 1.0)}).decision,
+              Decision::NotApplicable);
+    EXPECT_NE(GapTest(Values{0.5, 0.5}, 0.05, {.low = 0.0, .high = std::nextafter(1.0, 0.0)}).decision,
+              Decision::NotApplicable);
+}
+
 // ------------------------------------------------------------- fixtures
 
 struct FixtureRow {
@@ -303,8 +360,10 @@ TEST(RunAllTests, UniformButNotIndependent) {
                                {"86.7347", "2.136e-15", REJECTED},
                                {"25.000000", "3.727e-06", REJECTED},
                                {"1.63855", "0.1013", KEPT}});
-    // From the complementary function, not 1 − Φ: all of its digits.
-    EXPECT_NEAR(*RunAllTests(KFifties(), 0.05)[4].p, 8.00494919736173793e-28, 1e-40);
+    // From the complementary function, not 1 − Φ (which gives 0): erfc of
+    // |Z₀|/√2 to 30 digits, 8.0049491973617138e-28, within the error of the
+    // double Z₀.
+    EXPECT_NEAR(*RunAllTests(KFifties(), 0.05)[4].p, 8.0049491973617138e-28, 1e-40);
 }
 
 TEST(RunAllTests, LinealFixture) {

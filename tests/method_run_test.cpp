@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "generators/cycle.h"
 #include "generators/generators.h"
 #include "tests/generator_cases.h"
 
@@ -124,6 +128,145 @@ INSTANTIATE_TEST_SUITE_P(
         // The squares 9, 4, 16, 25 modulo 77 in turn: x(51) = x(3) = 16.
         LaterValueCase{"BlumBlumShubCycle", Method::BlumBlumShub, {"3", "77"}, 0.16, 51, "0.1600"}),
     [](const testing::TestParamInfo<LaterValueCase>& info) { return info.param.name; });
+
+// A typed value that is not finite ("1e309", "-1e309") in each box of each
+// method: it never reaches uniform. Where a step would use it in a remainder,
+// or list it as it is, that step is refused like an overflow: the earlier
+// lines and values stay, the rest stays 0, and the cycle search stops at the
+// same step. A middle-digit product that is not finite matches no range and
+// gives 0, as a finite product of 100,000,000 or more does.
+enum class Outcome { Listed, NothingListed, OutOfRange, NotFinite };
+
+struct InfiniteBoxCase {
+    std::string name;
+    Method method;
+    std::vector<std::string> usual;  // texts that give a full run
+    // Per box, what "1e309" and what "-1e309" give, and the refused step.
+    std::vector<std::array<Outcome, 2>> outcomes;
+    std::vector<int> steps;
+};
+
+void PrintTo(const InfiniteBoxCase& c, std::ostream* out) { *out << c.name; }
+
+class InfiniteBoxTest : public testing::TestWithParam<InfiniteBoxCase> {};
+
+TEST_P(InfiniteBoxTest, IsRefusedOrNeverReachesTheValues) {
+    const InfiniteBoxCase& c = GetParam();
+    const MethodRun usual = RunMethod(c.method, c.usual, 1000);
+    ASSERT_EQ(usual.stopMessage, "");
+    ASSERT_EQ(c.outcomes.size(), c.usual.size());
+    for (std::size_t box = 0; box < c.usual.size(); ++box) {
+        for (std::size_t sign = 0; sign < 2; ++sign) {
+            std::vector<std::string> texts = c.usual;
+            texts[box] = sign == 0 ? "1e309" : "-1e309";
+            SCOPED_TRACE(testing::Message() << "box " << box + 1 << ": " << texts[box]);
+            const MethodRun run = RunMethod(c.method, texts, 1000);
+            for (std::size_t n = 0; n < run.uniform.size(); ++n) {
+                ASSERT_TRUE(std::isfinite(run.uniform[n])) << "uniform(" << n + 1 << ")";
+            }
+            const CycleSearch cycle = FindCycle(c.method, texts);
+            const Outcome outcome = c.outcomes[box][sign];
+            if (outcome == Outcome::Listed) {
+                EXPECT_EQ(run.stopMessage, "");
+                EXPECT_EQ(LineCount(run.list), c.method == Method::Additive ? 995u : 1000u);
+                EXPECT_EQ(cycle.outcome, CycleSearch::Outcome::Found);
+                continue;
+            }
+            if (outcome == Outcome::NothingListed) {
+                EXPECT_EQ(run.list, "");
+                EXPECT_EQ(cycle.outcome, CycleSearch::Outcome::NotGenerated);
+                continue;
+            }
+            const int step = c.steps[box];
+            const std::string expected =
+                "Paso " + std::to_string(step) + ": " +
+                (outcome == Outcome::NotFinite ? "el valor no es un número finito"
+                                               : "el valor excede el rango de enteros exactos (±2^53)") +
+                "; generación detenida.";
+            EXPECT_EQ(run.stopMessage, expected);
+            // The list's lines before the refusal are the usual run's, then the refusal's.
+            const std::size_t kept = LineCount(run.list) - 1;
+            EXPECT_EQ(LineAt(run.list, kept + 1), expected);
+            for (std::size_t line = 1; line <= kept; ++line) EXPECT_EQ(LineAt(run.list, line), LineAt(usual.list, line));
+            // Positions before the refused step's keep the usual values, later ones are 0.
+            const std::size_t refusedPosition =
+                static_cast<std::size_t>(step) + (c.method == Method::Additive ? 5 : 0);
+            for (std::size_t n = 1; n <= run.uniform.size(); ++n) {
+                const bool seedPosition = c.method == Method::Additive && n <= 5;
+                const double expectedValue = n < refusedPosition && !seedPosition ? usual.uniform[n - 1] : 0.0;
+                ASSERT_EQ(run.uniform[n - 1], expectedValue) << "uniform(" << n << ")";
+            }
+            EXPECT_EQ(cycle.outcome, CycleSearch::Outcome::Overflow);
+            EXPECT_EQ(cycle.overflowStep, static_cast<std::uint64_t>(step));
+        }
+    }
+}
+
+constexpr std::array<Outcome, 2> REFUSED = {Outcome::OutOfRange, Outcome::OutOfRange};
+// An infinite modulus is refused; a negative one is not above 1: nothing is generated.
+constexpr std::array<Outcome, 2> MODULUS = {Outcome::OutOfRange, Outcome::NothingListed};
+constexpr std::array<Outcome, 2> NO_RANGE = {Outcome::Listed, Outcome::Listed};
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryBox, InfiniteBoxTest,
+    testing::Values(
+        // Every congruential box enters step 1's remainder.
+        InfiniteBoxCase{"Linear", Method::Linear, {"7", "5", "3", "16"}, {REFUSED, REFUSED, REFUSED, MODULUS},
+                        {1, 1, 1, 1}},
+        InfiniteBoxCase{"Multiplicative", Method::Multiplicative, {"17", "5", "64"}, {REFUSED, REFUSED, MODULUS},
+                        {1, 1, 1}},
+        // Step k adds seed k and x(k + 4): seeds 1 and 5 at step 1, seed k at step k.
+        InfiniteBoxCase{"Additive", Method::Additive, {"3", "7", "1", "9", "4", "10"},
+                        {REFUSED, REFUSED, REFUSED, REFUSED, REFUSED, MODULUS}, {1, 2, 3, 4, 1, 1}},
+        InfiniteBoxCase{"Quadratic", Method::Quadratic, {"2", "1", "1", "1", "16"},
+                        {REFUSED, REFUSED, REFUSED, REFUSED, MODULUS}, {1, 1, 1, 1, 1}},
+        InfiniteBoxCase{"MiddleSquare", Method::MiddleSquare, {"5735"}, {NO_RANGE}, {0}},
+        // The second seed is listed as typed: refused at once. The first is
+        // only a factor of the first product.
+        InfiniteBoxCase{"MiddleProduct", Method::MiddleProduct, {"5015", "5734"},
+                        {NO_RANGE, {Outcome::NotFinite, Outcome::NotFinite}}, {0, 1}},
+        InfiniteBoxCase{"ConstantMultiplier", Method::ConstantMultiplier, {"9803", "6965"}, {NO_RANGE, NO_RANGE},
+                        {0, 0}},
+        InfiniteBoxCase{"BlumBlumShub", Method::BlumBlumShub, {"7", "10403"}, {REFUSED, MODULUS}, {1, 1}}),
+    [](const testing::TestParamInfo<InfiniteBoxCase>& info) { return info.param.name; });
+
+// The scaling divides by m − 1 (or 10,000, or 100): the divisors at the
+// ends of what a typed m can give keep every value finite.
+struct ScalingCase {
+    std::string name;
+    Method method;
+    std::vector<std::string> texts;
+    double uniform1;  // uniform(1), worked out by hand
+};
+
+void PrintTo(const ScalingCase& c, std::ostream* out) { *out << c.name; }
+
+class ScalingTest : public testing::TestWithParam<ScalingCase> {};
+
+TEST_P(ScalingTest, KeepsEveryValueFinite) {
+    const ScalingCase& c = GetParam();
+    const MethodRun run = RunMethod(c.method, c.texts, 1000);
+    EXPECT_EQ(run.stopMessage, "");
+    EXPECT_EQ(run.uniform[c.method == Method::Additive ? 5 : 0], c.uniform1);
+    for (std::size_t n = 0; n < run.uniform.size(); ++n) {
+        ASSERT_TRUE(std::isfinite(run.uniform[n])) << "uniform(" << n + 1 << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Extremes, ScalingTest,
+    testing::Values(
+        // m rounds to 1: every remainder is 0, divided by m − 1 = 2^−52.
+        ScalingCase{"LinealModulusJustAboveOne", Method::Linear, {"7", "5", "3", "1.0000000000000002"}, 0.0},
+        ScalingCase{"AdditiveModulusJustAboveOne", Method::Additive, {"3", "7", "1", "9", "4", "1.0000000000000002"},
+                    0.0},
+        // m = 2^53, the largest exact one: x(1) = 2^53 − 1, divided by itself.
+        ScalingCase{"LinealLargestExactModulus", Method::Linear, {"9007199254740991", "1", "0", "9007199254740992"},
+                    1.0},
+        // The largest finite second seed, listed as typed over 10,000.
+        ScalingCase{"MiddleProductLargestSecondSeed", Method::MiddleProduct, {"0", "1.7976931348623157e308"},
+                    1.7976931348623157e308 / 10000.0}),
+    [](const testing::TestParamInfo<ScalingCase>& info) { return info.param.name; });
 
 // Short runs, and runs whose texts are missing.
 struct ShortRunCase {

@@ -147,23 +147,33 @@ TEST(BuildReport, WritesEveryLineOfAHandBuiltCase) {
     }
 }
 
-// Every number of a row reads back as the very double that the test computed.
+// Every number of a row reads back as the very double that the test
+// computed, on the Lineal fixture and on k/50, whose runs p is 8.00495e-28.
 TEST(BuildReport, RowsHoldTheTestsFiguresAtFullPrecision) {
-    const std::vector<double> values = LinealValues();
-    const std::vector<std::string> lines = Split(BuildReport(LinealReport(values)), '\n');
-    const std::vector<TestResult> results = RunAllTests(values, 0.05);
-    for (std::size_t r = 0; r < results.size(); ++r) {
-        SCOPED_TRACE(results[r].name);
-        const std::vector<std::string> fields = Split(lines[7 + r], '\t');
-        ASSERT_EQ(fields.size(), 5u);
-        EXPECT_EQ(Parse(fields[1]), *results[r].statistic);
-        EXPECT_EQ(Parse(fields[3]), *results[r].p);
-        const std::vector<std::string> critical = Split(fields[2], ' ');
-        EXPECT_EQ(Parse(critical.back()), *results[r].critical);
-        if (results[r].lowerCritical) {
-            EXPECT_EQ(Parse(critical.front()), *results[r].lowerCritical);
+    std::vector<double> fifties;
+    for (int k = 0; k < 50; ++k) fifties.push_back(k / 50.0);
+    for (const std::vector<double>& values : {LinealValues(), fifties}) {
+        const std::vector<std::string> lines = Split(BuildReport(LinealReport(values)), '\n');
+        const std::vector<TestResult> results = RunAllTests(values, 0.05);
+        for (std::size_t r = 0; r < results.size(); ++r) {
+            SCOPED_TRACE(results[r].name);
+            const std::vector<std::string> fields = Split(lines[7 + r], '\t');
+            ASSERT_EQ(fields.size(), 5u);
+            EXPECT_EQ(Parse(fields[1]), *results[r].statistic);
+            EXPECT_EQ(Parse(fields[3]), *results[r].p);
+            const std::vector<std::string> critical = Split(fields[2], ' ');
+            EXPECT_EQ(Parse(critical.back()), *results[r].critical);
+            if (results[r].lowerCritical) {
+                EXPECT_EQ(Parse(critical.front()), *results[r].lowerCritical);
+            }
         }
     }
+    // erfc of |Z₀|/√2 to 30 digits: 8.0049491973617138e-28.
+    const std::vector<std::string> runs = Split(Split(BuildReport(LinealReport(fifties)), '\n')[11], '\t');
+    ASSERT_EQ(runs.size(), 5u);
+    EXPECT_EQ(runs[0], "Corridas arriba y abajo");
+    EXPECT_NEAR(Parse(runs[3]), 8.0049491973617138e-28, 1e-40);
+    EXPECT_EQ(runs[4], "Se rechaza");
 }
 
 TEST(BuildReport, WithADecimalCommaChangesOnlyTheNumbers) {
