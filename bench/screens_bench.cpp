@@ -3,7 +3,8 @@
 // the four check buttons with its result boxes written. "ConPintado" adds the
 // list's repaint that follows the generation on a shown screen. "Pegar" is a
 // megabyte pasted into an empty box until the events it leaves are handled:
-// through the box's paste slot, and through Ctrl+V as the user pastes. Runs on
+// through the box's paste slot, and through Ctrl+V as the user pastes.
+// "Tecla" is one key in a box that such a paste filled. Runs on
 // the offscreen platform; the export is measured by core_bench, with its flush.
 #include <benchmark/benchmark.h>
 
@@ -133,9 +134,15 @@ QString TextOf(QWidget* box) {
     return qobject_cast<QPlainTextEdit*>(box)->toPlainText();
 }
 
+// The cursor ends after the text, as it does in a single-line box.
 void SetText(QWidget* box, const QString& text) {
-    if (auto* line = qobject_cast<QLineEdit*>(box)) line->setText(text);
-    else qobject_cast<QPlainTextEdit*>(box)->setPlainText(text);
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->setText(text);
+        return;
+    }
+    auto* list = qobject_cast<QPlainTextEdit*>(box);
+    list->setPlainText(text);
+    list->moveCursor(QTextCursor::End);
 }
 
 void Paste(QWidget* box, PasteWay way) {
@@ -167,6 +174,27 @@ void BenchPaste(benchmark::State& state, QWidget* screen, QWidget* box, const QS
         QCoreApplication::processEvents();
     }
     if (TextOf(box) != text->left(capacity)) state.SkipWithError("the box does not hold what fits");
+    SetText(box, before);
+}
+
+// One key, Backspace, in a box that the paste filled, until its events are
+// handled: the box lays its whole text out again.
+void BenchKeyInFullBox(benchmark::State& state, QWidget* screen, QWidget* box, const QString* text) {
+    const ShownScreen shown(*screen);
+    const QString before = TextOf(box);
+    const qsizetype capacity = qobject_cast<QLineEdit*>(box) ? BOX_CAPACITY : LIST_CAPACITY;
+    const QString full = text->left(capacity);
+    box->setFocus();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetText(box, full);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &press);
+        QCoreApplication::processEvents();
+    }
+    if (TextOf(box) != full.chopped(1)) state.SkipWithError("the key did not delete one character");
     SetText(box, before);
 }
 
@@ -231,6 +259,15 @@ int main(int argc, char** argv) {
                     ->Unit(benchmark::kMillisecond)
                     ->UseRealTime();
             }
+        }
+    }
+    for (const auto& box : boxes) {
+        for (const PastedText& pasted : PastedTexts()) {
+            if (pasted.text.contains(QLatin1Char('\n'))) continue;
+            benchmark::RegisterBenchmark((std::string("Tecla/") + box.name + "/" + pasted.name).c_str(),
+                                         BenchKeyInFullBox, linearScreen, box.box, &pasted.text)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
         }
     }
 
