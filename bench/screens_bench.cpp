@@ -1,11 +1,16 @@
 // The cost of a click on a method screen as the program binds it: "Generar
 // Números" with its list text set into the screen's list box, and each of
 // the four check buttons with its result boxes written. "ConPintado" adds the
-// list's repaint that follows the generation on a shown screen. Runs on the
-// offscreen platform; the export is measured by core_bench, with its flush.
+// list's repaint that follows the generation on a shown screen. "Pegar" is a
+// megabyte pasted into an empty box until the events it leaves are handled:
+// through the box's paste slot, and through Ctrl+V as the user pastes.
+// "Tecla" is one key in a box that such a paste filled. Runs on
+// the offscreen platform; the export is measured by core_bench, with its flush.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -93,6 +98,106 @@ void BenchCheck(benchmark::State& state, QWidget* screen, std::string_view butto
     for (auto _ : state) button->click();
 }
 
+constexpr int MEGABYTE = 1 << 20;
+
+// The unit repeated to a megabyte, the last one cut where the megabyte ends.
+QString Megabyte(const QString& unit) {
+    QString text;
+    text.reserve(MEGABYTE + unit.size());
+    while (text.size() < MEGABYTE) text += unit;
+    text.truncate(MEGABYTE);
+    return text;
+}
+
+struct PastedText {
+    const char* name;
+    QString text;
+};
+
+// Digits on one line, as a column can arrive; a Latin letter, an Arabic one
+// and a digit over and over, so that the script and the direction change at
+// every character, the slowest line to lay out; and both line by line.
+const std::vector<PastedText>& PastedTexts() {
+    static const std::vector<PastedText> texts = {
+        {"cifras", Megabyte(QStringLiteral("0123456789"))},
+        {"mixto", Megabyte(QStringLiteral("a\u0639" "1"))},
+        {"lineas", Megabyte(QStringLiteral("0.12345678\n"))},
+        {"lineas_mixto", Megabyte(QStringLiteral("a\u0639" "1 0.5\n"))},
+    };
+    return texts;
+}
+
+enum class PasteWay { Slot, Keys };
+
+QString TextOf(QWidget* box) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) return line->text();
+    return qobject_cast<QPlainTextEdit*>(box)->toPlainText();
+}
+
+// The cursor ends after the text, as it does in a single-line box.
+void SetText(QWidget* box, const QString& text) {
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->setText(text);
+        return;
+    }
+    auto* list = qobject_cast<QPlainTextEdit*>(box);
+    list->setPlainText(text);
+    list->moveCursor(QTextCursor::End);
+}
+
+void Paste(QWidget* box, PasteWay way) {
+    if (way == PasteWay::Keys) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::sendEvent(box, &press);
+    } else if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        line->paste();
+    } else {
+        qobject_cast<QPlainTextEdit*>(box)->paste();
+    }
+}
+
+// From an empty box to a full one, the events the paste leaves (the repaint
+// of the shown screen among them) included. The box gets its text back.
+void BenchPaste(benchmark::State& state, QWidget* screen, QWidget* box, const QString* text,
+                PasteWay way) {
+    const ShownScreen shown(*screen);
+    const QString before = TextOf(box);
+    QGuiApplication::clipboard()->setText(*text);
+    box->setFocus();
+    const qsizetype capacity = qobject_cast<QLineEdit*>(box) ? BOX_CAPACITY : LIST_CAPACITY;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetText(box, QString());
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        Paste(box, way);
+        QCoreApplication::processEvents();
+    }
+    if (TextOf(box) != text->left(capacity)) state.SkipWithError("the box does not hold what fits");
+    SetText(box, before);
+}
+
+// One key, Backspace, in a box that the paste filled, until its events are
+// handled: the box lays its whole text out again.
+void BenchKeyInFullBox(benchmark::State& state, QWidget* screen, QWidget* box, const QString* text) {
+    const ShownScreen shown(*screen);
+    const QString before = TextOf(box);
+    const qsizetype capacity = qobject_cast<QLineEdit*>(box) ? BOX_CAPACITY : LIST_CAPACITY;
+    const QString full = text->left(capacity);
+    box->setFocus();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetText(box, full);
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &press);
+        QCoreApplication::processEvents();
+    }
+    if (TextOf(box) != full.chopped(1)) state.SkipWithError("the key did not delete one character");
+    SetText(box, before);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +229,46 @@ int main(int argc, char** argv) {
     for (const auto& check : checks) {
         benchmark::RegisterBenchmark(("Prueba/" + std::string(check.name)).c_str(), BenchCheck,
                                      multiplicative, check.button);
+    }
+
+    // A parameter box, a result box of the right column and the list, by the
+    // box's paste slot and by Ctrl+V.
+    const MethodTable& linear = *FindMethodTable(ScreenId::Form3);
+    QWidget* linearScreen = &screens.Screen(ScreenId::Form3);
+    const struct {
+        const char* name;
+        QWidget* box;
+        bool multiLine;
+    } boxes[] = {
+        {"parametro", FindControl<QLineEdit>(*linearScreen, linear.inputs.front()), false},
+        {"resultado", FindControl<QLineEdit>(*linearScreen, linear.roles.meanResultBox), false},
+        {"lista", FindControl<QPlainTextEdit>(*linearScreen, linear.roles.outputList), true},
+    };
+    const struct {
+        const char* name;
+        PasteWay way;
+    } ways[] = {{"Pegar", PasteWay::Slot}, {"PegarCtrlV", PasteWay::Keys}};
+    for (const auto& way : ways) {
+        for (const auto& box : boxes) {
+            for (const PastedText& pasted : PastedTexts()) {
+                const bool lines = pasted.text.contains(QLatin1Char('\n'));
+                if (lines && !box.multiLine) continue;
+                benchmark::RegisterBenchmark(
+                    (std::string(way.name) + "/" + box.name + "/" + pasted.name).c_str(), BenchPaste,
+                    linearScreen, box.box, &pasted.text, way.way)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseRealTime();
+            }
+        }
+    }
+    for (const auto& box : boxes) {
+        for (const PastedText& pasted : PastedTexts()) {
+            if (pasted.text.contains(QLatin1Char('\n'))) continue;
+            benchmark::RegisterBenchmark((std::string("Tecla/") + box.name + "/" + pasted.name).c_str(),
+                                         BenchKeyInFullBox, linearScreen, box.box, &pasted.text)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
     }
 
     benchmark::Initialize(&argc, argv);
