@@ -4,19 +4,14 @@
 // pixel ratio it was asked for.
 //
 // Usage: screen_shots DIR
-#include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
-#include <QTest>
-#include <cstdio>
 #include <string_view>
 #include <vector>
 
-#include "screens/application.h"
 #include "screens/navigation.h"
 #include "screens/screen_builder.h"
+#include "shots.h"
 
 namespace {
 
@@ -64,54 +59,19 @@ void FillIn(QWidget& screen, const MethodTable& table, const Example& example) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    PrepareApplication();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screen_shots DIR\n");
-        return 2;
-    }
-    const QDir directory(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(directory.path())) {
-        std::fprintf(stderr, "screen_shots: cannot make %s\n", argv[1]);
-        return 1;
-    }
-
-    // The ratio asked for; Qt may round a fractional one.
-    const qreal wanted =
-        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
-
-    ScreenRegistry screens;
-    for (const Example& example : EXAMPLES) {
-        FillIn(screens.Screen(example.screen), *FindMethodTable(example.screen), example);
-    }
-    int failures = 0;
-    for (int i = 0; i < SCREEN_COUNT; ++i) {
-        const auto id = static_cast<ScreenId>(i);
-        QWidget& screen = screens.Screen(id);
-        const QString name = screen.objectName();
-        screen.show();
-        if (!QTest::qWaitForWindowExposed(&screen)) {
-            std::fprintf(stderr, "%s was never shown\n", qPrintable(name));
-            ++failures;
+    return RunShots(argc, argv, "screen_shots", [](const QDir& directory, qreal wanted) {
+        ScreenRegistry screens;
+        for (const Example& example : EXAMPLES) {
+            FillIn(screens.Screen(example.screen), *FindMethodTable(example.screen), example);
         }
-        const qreal ratio = screen.devicePixelRatioF();
-        const QPixmap shot = screen.grab();
-        screen.hide();
-        const QSize expected = (QSizeF(screen.size()) * wanted).toSize();
-        if (shot.size() != expected || ratio != wanted) {
-            std::fprintf(stderr, "%s: grabbed %dx%d at ratio %g, expected %dx%d at %g\n",
-                         qPrintable(name), shot.width(), shot.height(), ratio, expected.width(),
-                         expected.height(), wanted);
-            ++failures;
+        int failures = 0;
+        for (int i = 0; i < SCREEN_COUNT; ++i) {
+            QWidget& screen = screens.Screen(static_cast<ScreenId>(i));
+            screen.show();
+            const QString file = directory.filePath(screen.objectName() + QStringLiteral(".png"));
+            failures += GrabInto(screen, file, wanted);
+            screen.hide();
         }
-        const QString file = directory.filePath(name + QStringLiteral(".png"));
-        if (!shot.save(file, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-            ++failures;
-        }
-        std::printf("%s: %dx%d pixels at ratio %g\n", qPrintable(file), shot.width(),
-                    shot.height(), ratio);
-    }
-    return failures == 0 ? 0 : 1;
+        return failures;
+    });
 }
