@@ -15,6 +15,7 @@
 #include <QToolTip>
 
 #include "checks/checks.h"
+#include "method_examples.h"
 #include "method_screen_facts.h"
 #include "screen_fixture.h"
 #include "screens/guide_window.h"
@@ -257,18 +258,8 @@ double ShownP(const QString& line) {
 
 // With the table values of an α the verdict is «Se rechaza» exactly when p < α.
 TEST_F(ScreensTest, WithTheTableValuesOfAnAlphaTheVerdictAgreesWithThePValue) {
-    const std::pair<ScreenId, std::vector<const char*>> examples[] = {
-        {ScreenId::Form3, {"7", "5", "3", "16"}},
-        {ScreenId::Form4, {"7", "5", "17"}},
-        {ScreenId::Form5, {"3", "7", "1", "9", "4", "10"}},
-        {ScreenId::Form6, {"2", "1", "1", "1", "16"}},
-        {ScreenId::Form7, {"5735"}},
-        {ScreenId::Form8, {"5015", "5734"}},
-        {ScreenId::Form9, {"9803", "6965"}},
-        {ScreenId::Form10, {"3", "77"}},
-    };
     int rejections = 0, acceptances = 0;
-    for (const auto& [id, inputs] : examples) {
+    for (const auto& [id, inputs] : METHOD_EXAMPLES) {
         SCOPED_TRACE(ScreenName(id).toStdString());
         const MethodFacts& facts = FactsOf(id);
         QWidget& screen = OpenFromTitle(id);

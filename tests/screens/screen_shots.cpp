@@ -7,30 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <string_view>
-#include <vector>
 
+#include "method_examples.h"
 #include "screens/navigation.h"
 #include "screens/screen_builder.h"
 #include "shots.h"
 
 namespace {
-
-struct Example {
-    ScreenId screen;
-    std::vector<const char*> inputs;  // in the order of the screen's inputs
-};
-
-// Values that give full lists and results on each method screen.
-const Example EXAMPLES[] = {
-    {ScreenId::Form3, {"7", "5", "3", "16"}},
-    {ScreenId::Form4, {"7", "5", "17"}},
-    {ScreenId::Form5, {"3", "7", "1", "9", "4", "10"}},
-    {ScreenId::Form6, {"2", "1", "1", "1", "16"}},
-    {ScreenId::Form7, {"5735"}},
-    {ScreenId::Form8, {"5015", "5734"}},
-    {ScreenId::Form9, {"9803", "6965"}},
-    {ScreenId::Form10, {"3", "77"}},
-};
 
 QLineEdit* BoxOf(QWidget& screen, std::string_view name) {
     return screen.findChild<QLineEdit*>(ToQString(name));
@@ -42,7 +25,7 @@ void Press(QWidget& screen, std::string_view button) {
 
 // Every input typed, numbers generated, every check run; no export, which
 // would write into the working directory.
-void FillIn(QWidget& screen, const MethodTable& table, const Example& example) {
+void FillIn(QWidget& screen, const MethodTable& table, const MethodExample& example) {
     for (std::size_t i = 0; i < table.inputs.size() && i < example.inputs.size(); ++i) {
         BoxOf(screen, table.inputs[i])->setText(QString::fromLatin1(example.inputs[i]));
     }
@@ -61,7 +44,7 @@ void FillIn(QWidget& screen, const MethodTable& table, const Example& example) {
 int main(int argc, char* argv[]) {
     return RunShots(argc, argv, "screen_shots", [](const QDir& directory, qreal wanted) {
         ScreenRegistry screens;
-        for (const Example& example : EXAMPLES) {
+        for (const MethodExample& example : METHOD_EXAMPLES) {
             FillIn(screens.Screen(example.screen), *FindMethodTable(example.screen), example);
         }
         int failures = 0;
