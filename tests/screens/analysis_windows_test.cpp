@@ -32,13 +32,6 @@
 
 namespace {
 
-const MethodFacts& FactsOf(ScreenId id) {
-    for (const MethodFacts& facts : MethodScreenFacts()) {
-        if (facts.id == id) return facts;
-    }
-    throw std::logic_error("not a method screen");
-}
-
 // Each screen's caption as its windows' titles end.
 struct TitleCase {
     ScreenId screen;

@@ -24,13 +24,6 @@
 
 namespace {
 
-const MethodFacts& FactsOf(ScreenId id) {
-    for (const MethodFacts& facts : MethodScreenFacts()) {
-        if (facts.id == id) return facts;
-    }
-    throw std::logic_error("not a method screen");
-}
-
 bool Tinted(const QLineEdit* box) { return box->palette().color(QPalette::Base) == HINT_TINT; }
 
 void TypeLinearParameters(QWidget& screen, const char* seed) {
@@ -360,18 +353,6 @@ TEST_F(ScreensTest, NoResultShrinksBelowSixPoints) {
     EXPECT_EQ(box->toolTip(), longText);
     EXPECT_EQ(box->cursorPosition(), 0);
 }
-
-// Runs the working directory in a fresh temporary folder for one test.
-class InTemporaryDirectory {
-public:
-    InTemporaryDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(directory_.path()); }
-    ~InTemporaryDirectory() { QDir::setCurrent(previous_); }
-    QString Path(const QString& name) const { return directory_.filePath(name); }
-
-private:
-    QTemporaryDir directory_;
-    QString previous_;
-};
 
 TEST_F(ScreensTest, ASuccessfulExportSaysWhereTheFileWent) {
     InTemporaryDirectory directory;
