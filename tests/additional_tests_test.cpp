@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/analysis_rows.h"
 #include "tests/sequence_builders.h"
 
 namespace {
@@ -315,20 +316,10 @@ constexpr Decision KEPT = Decision::NotRejected;
 constexpr Decision REJECTED = Decision::Rejected;
 
 TEST(RunAllTests, NamesTheTenRowsInTheWindowsOrder) {
-    const std::vector<std::string_view> names = {"Medias",
-                                                 "Varianza",
-                                                 "Chi-cuadrada",
-                                                 "Kolmogorov-Smirnov",
-                                                 "Corridas arriba y abajo",
-                                                 "Corridas arriba y abajo de la media",
-                                                 "Póker",
-                                                 "Series",
-                                                 "Huecos",
-                                                 "Autocorrelación"};
     for (const Values& values : {KFifties(), Values{}, Values{NOT_A_NUMBER}}) {
         const std::vector<TestResult> results = RunAllTests(values, 0.05);
-        ASSERT_EQ(results.size(), names.size());
-        for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(results[i].name, names[i]);
+        ASSERT_EQ(results.size(), ANALYSIS_ROW_NAMES.size());
+        for (std::size_t i = 0; i < results.size(); ++i) EXPECT_EQ(results[i].name, ANALYSIS_ROW_NAMES[i]);
     }
 }
 
