@@ -39,8 +39,6 @@ screenshot=${TMPDIR:-/tmp}/guide-screenshots-failure.png # kept out of the pictu
 # The end-to-end test's session: X server, window manager, program, clicks.
 # shellcheck source=tests/e2e/x_session.sh
 source "$repository/tests/e2e/x_session.sh"
-# shellcheck source=tests/e2e/control_positions.sh
-source "$repository/tests/e2e/control_positions.sh"
 require_tools Xvfb openbox xdotool xprop xdpyinfo xwininfo import convert identify
 
 # The pointer's place at the middle of a control of $screen given in twips

@@ -8,18 +8,12 @@
 # Usage: keyboard_and_tables.sh VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE
 set -uo pipefail
 
-if (($# != 2)); then
-    echo "usage: $0 VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE" >&2
-    exit 2
-fi
-program=$(realpath "$1")
-reference=$(realpath "$2")
+# shellcheck source=program_and_reference.sh
+source "$(dirname "${BASH_SOURCE[0]}")/program_and_reference.sh"
 screenshot=$PWD/keyboard_and_tables-failure.png # left beside the test's other output
 
 # shellcheck source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-# shellcheck source=control_positions.sh
-source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
 require_tools Xvfb openbox xdotool xclip xprop xdpyinfo
 
 workdir=$scratch/work # the program's working directory, where Datos.bdl would go

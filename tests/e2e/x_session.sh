@@ -7,7 +7,11 @@
 # wait_until, require_tools, start_x_server, start_window_manager,
 # start_program, wait_for_program_end, visible_windows, only_screen_named,
 # wait_for_screen ($screen), click_control, type_into, clipboard,
-# copy_control_text.
+# copy_control_text, shown_window_named; and the controls' places of
+# control_positions.sh.
+
+# shellcheck source=control_positions.sh
+source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
 
 scratch=$(mktemp -d /tmp/velmora-e2e.XXXXXX)
 mkdir -m 700 "$scratch/runtime"
