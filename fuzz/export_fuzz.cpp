@@ -72,7 +72,8 @@ struct PretendSystem {
             return 0;
         };
         calls.unlink = [this](const char* path) {
-            Check(std::string_view(path).find(TEMPORARY_PREFIX) != std::string_view::npos);
+            // Only the hidden temporary file beside Datos.bdl is ever removed.
+            Check(std::string_view(path).find(".Datos.bdl.") != std::string_view::npos);
             if (Fails()) {
                 // A temporary file that is not there any more does not remain.
                 unlinkFailed = errno != ENOENT;
@@ -93,7 +94,7 @@ void CheckWriter(const GeneratedSequence& sequence, FuzzInput& input) {
     PretendSystem system(input);
     // No such folder: the clean-up of left-over temporary files finds none.
     const std::optional<std::string> message =
-        ExportSequenceThrough(system.Calls(), sequence, "/nonexistent-velmora-fuzz");
+        ExportSequenceThrough(system.Calls(), sequence, "/nonexistent-velmora-fuzz/Datos.bdl");
     if (!message) {
         // Datos.bdl took the whole file.
         Check(system.renamed && system.written == ExportBytes(sequence));
