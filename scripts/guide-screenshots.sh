@@ -184,9 +184,4 @@ xdotool key Escape
 wait_for_screen " Lineal." "Escape in the guide window"
 
 # --- Back the way a student leaves: Regresar, Regresar, Salir.
-click_control "${LINEAR_RETURN[@]}"
-wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\""
-click_control "${MENU_REGRESAR[@]}"
-wait_for_screen "$title" "\"Regresar\" on the menu"
-click_control "${TITLE_SALIR[@]}"
-wait_for_program_end "\"Salir\""
+leave_from_linear_screen "$title"

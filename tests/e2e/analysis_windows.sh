@@ -138,11 +138,6 @@ wait_for_windows "Escape in \"$TESTS\"" "$SCREEN"
 
 # --- Out the way a student leaves: Regresar, Regresar, Salir.
 wait_for_screen "$SCREEN" "closing the windows"
-click_control "${LINEAR_RETURN[@]}"
-wait_for_screen "Generación de Velmora." "\"Regresar\" on \"$SCREEN\""
-click_control "${MENU_REGRESAR[@]}"
-wait_for_screen "$title" "\"Regresar\" on the menu"
-click_control "${TITLE_SALIR[@]}"
-wait_for_program_end "\"Salir\""
+leave_from_linear_screen "$title"
 
 echo "PASS: Ctrl+P, Ctrl+C and Ctrl+G on the linear screen: the copied reports are the core's"

@@ -128,11 +128,6 @@ copy_control_text "$scratch/linear-list.again" "${LINEAR_LIST[@]}"
 check_list "Lineal, shown again" "$scratch/linear-list.again" "$scratch/linear-list.expected"
 
 # --- Regresar twice, then "Salir" ends the program with exit code 0.
-click_control "${LINEAR_RETURN[@]}"
-wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\", the second time"
-click_control "${MENU_REGRESAR[@]}"
-wait_for_screen "$title" "\"Regresar\" on the menu"
-click_control "${TITLE_SALIR[@]}"
-wait_for_program_end "\"Salir\""
+leave_from_linear_screen "$title"
 
 echo "PASS: title screen, Lineal and Cuadrados Medios screens: lists and Datos.bdl match the core"

@@ -59,25 +59,14 @@ check_box "Límite Superior" 70.222414 "${LINEAR_UPPER_LIMIT[@]}"
 check_box "Chi-Cuadrada Teórica" 16.918978 "${LINEAR_CHI_THEORETICAL[@]}"
 
 # --- F1: the guide beside the modal screen; it takes keys, Escape closes it.
-guide_window() {
-    local window
-    for window in $(visible_windows); do
-        [[ $(xdotool getwindowname "$window" 2>/dev/null) == "Guía del estudiante" ]] && echo "$window"
-    done
-}
 xdotool key F1
-wait_until 10 eval 'guide=$(guide_window); [[ -n $guide ]]' || fail "F1 showed no guide window"
+wait_until 10 eval 'guide=$(shown_window_named "Guía del estudiante")' || fail "F1 showed no guide window"
 wait_until 5 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$guide" ]]' ||
     fail "the guide window did not get the keyboard"
 xdotool key Escape
 wait_for_screen " Lineal." "Escape in the guide window"
 
 # --- Back out and end the program.
-click_control "${LINEAR_RETURN[@]}"
-wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\""
-click_control "${MENU_REGRESAR[@]}"
-wait_for_screen "$title" "\"Regresar\" on the menu"
-click_control "${TITLE_SALIR[@]}"
-wait_for_program_end "\"Salir\""
+leave_from_linear_screen "$title"
 
 echo "PASS: Tab and Enter generate without exporting; Ctrl+T writes the table values; F1 shows the guide"

@@ -7,8 +7,8 @@
 # wait_until, require_tools, start_x_server, start_window_manager,
 # start_program, wait_for_program_end, visible_windows, only_screen_named,
 # wait_for_screen ($screen), click_control, type_into, clipboard,
-# copy_control_text, shown_window_named; and the controls' places of
-# control_positions.sh.
+# copy_control_text, shown_window_named, leave_from_linear_screen; and the
+# controls' places of control_positions.sh.
 
 # shellcheck source=control_positions.sh
 source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
@@ -188,4 +188,17 @@ shown_window_named() {
         fi
     done
     return 1
+}
+
+# From the linear screen out the way a student leaves: «Regresar», «Regresar»
+# on the menu back to the title screen captioned $1, and «Salir», after which
+# the program must end with 0.
+leave_from_linear_screen() {
+    local title=$1
+    click_control "${LINEAR_RETURN[@]}"
+    wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\""
+    click_control "${MENU_REGRESAR[@]}"
+    wait_for_screen "$title" "\"Regresar\" on the menu"
+    click_control "${TITLE_SALIR[@]}"
+    wait_for_program_end "\"Salir\""
 }
