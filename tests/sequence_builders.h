@@ -25,7 +25,7 @@ inline GeneratedSequence Steps() {
     return Sequence([](int i) { return (i - 1) / 50.0; });
 }
 
-// 0, 0.02, 0.04, ..., 0.98 as a plain list of values.
+// The values of Steps() as a plain list: 0, 0.02, ..., 0.98.
 inline std::vector<double> KFifties() {
     std::vector<double> values;
     for (int k = 0; k < SEQUENCE_LENGTH; ++k) values.push_back(k / 50.0);
