@@ -77,13 +77,7 @@ copy_and_check_report() {
 }
 
 # --- To the linear screen and a first run: seed 302, a 40, c 13, m 33.
-wait_until 15 eval '[[ $(visible_windows | wc -l) -ge 1 ]]' || fail "the program showed no window"
-screen=$(visible_windows | head -n 1)
-title=$(xdotool getwindowname "$screen")
-xdotool key Return
-wait_for_screen "Generación de Velmora." "Return on the title screen"
-click_control "${MENU_LINEAL[@]}"
-wait_for_screen "$SCREEN" "\"Lineal\" on the menu"
+open_linear_screen
 linear=$screen
 type_into 302 "${LINEAR_SEED[@]}"
 type_into 40 "${LINEAR_A[@]}"

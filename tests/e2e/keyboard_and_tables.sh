@@ -22,13 +22,7 @@ start_x_server 1280x1024x24
 start_window_manager
 start_program "$workdir" "$program"
 
-wait_until 15 eval '[[ $(visible_windows | wc -l) -ge 1 ]]' || fail "the program showed no window"
-screen=$(visible_windows | head -n 1)
-title=$(xdotool getwindowname "$screen")
-xdotool key Return
-wait_for_screen "Generación de Velmora." "Return on the title screen"
-click_control "${MENU_LINEAL[@]}"
-wait_for_screen " Lineal." "\"Lineal\" on the menu"
+open_linear_screen
 
 # --- The seed box holds the focus: type, Tab, type, ..., then Tab and Enter.
 "$reference" list linear 7 5 3 16 >"$scratch/list.expected" || fail "core_reference failed"

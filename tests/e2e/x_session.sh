@@ -7,8 +7,8 @@
 # wait_until, require_tools, start_x_server, start_window_manager,
 # start_program, wait_for_program_end, visible_windows, only_screen_named,
 # wait_for_screen ($screen), click_control, type_into, clipboard,
-# copy_control_text, shown_window_named, leave_from_linear_screen; and the
-# controls' places of control_positions.sh.
+# copy_control_text, shown_window_named, open_linear_screen ($title),
+# leave_from_linear_screen; and the controls' places of control_positions.sh.
 
 # shellcheck source=control_positions.sh
 source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
@@ -188,6 +188,19 @@ shown_window_named() {
         fi
     done
     return 1
+}
+
+# From the program's first window, the title screen, to the linear screen:
+# Return presses «Continuar», then «Lineal» on the menu. Sets $title to the
+# title screen's caption, and $screen.
+open_linear_screen() {
+    wait_until 15 eval '[[ $(visible_windows | wc -l) -ge 1 ]]' || fail "the program showed no window"
+    screen=$(visible_windows | head -n 1)
+    title=$(xdotool getwindowname "$screen")
+    xdotool key Return
+    wait_for_screen "Generación de Velmora." "Return on the title screen"
+    click_control "${MENU_LINEAL[@]}"
+    wait_for_screen " Lineal." "\"Lineal\" on the menu"
 }
 
 # From the linear screen out the way a student leaves: «Regresar», «Regresar»
