@@ -13,18 +13,9 @@
 #include "analysis/report.h"
 #include "analysis/tests.h"
 #include "generators/cycle.h"
+#include "tests/sequence_builders.h"
 
 namespace {
-
-std::vector<double> Lineal() {
-    std::vector<double> values;
-    long long x = 302;
-    for (int i = 0; i < 50; ++i) {
-        x = (40 * x + 13) % 33;
-        values.push_back(static_cast<double>(x) / 32.0);
-    }
-    return values;
-}
 
 std::vector<double> Clustered() {
     std::vector<double> values;
@@ -32,7 +23,7 @@ std::vector<double> Clustered() {
     return values;
 }
 
-const std::vector<double> LINEAL = Lineal();
+const std::vector<double> LINEAL = LinealValues();
 const std::vector<double> CLUSTERED = Clustered();
 const std::vector<double> ZEROS(50, 0.0);
 

@@ -7,7 +7,7 @@
 
 #include "checks/checks.h"
 #include "fuzz/fuzz_input.h"
-#include "generators/method_run.h"
+#include "fuzz/method_sequence.h"
 
 namespace {
 
@@ -34,9 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::string> typed = input.Texts(4);
     GeneratedSequence sequence;
     if (kind % 2 == 0) {
-        const Method method = ALL_METHODS[(kind / 2) % std::size(ALL_METHODS)];
-        const MethodRun run = RunMethod(method, input.Texts(InputCount(method)), SEQUENCE_LENGTH);
-        for (int i = 1; i <= SEQUENCE_LENGTH; ++i) sequence.uniform[i] = run.uniform[i - 1];
+        sequence = MethodSequence(kind / 2, input);
     } else {
         const std::vector<double> values = input.Doubles(SEQUENCE_LENGTH);
         for (std::size_t i = 0; i < values.size(); ++i) sequence.uniform[i + 1] = values[i];

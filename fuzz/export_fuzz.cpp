@@ -11,7 +11,7 @@
 #include "export/export_sequence.h"
 #include "export/export_system_calls.h"
 #include "fuzz/fuzz_input.h"
-#include "generators/method_run.h"
+#include "fuzz/method_sequence.h"
 
 namespace {
 
@@ -72,7 +72,8 @@ struct PretendSystem {
             return 0;
         };
         calls.unlink = [this](const char* path) {
-            Check(std::string_view(path).find("/.Datos.bdl.") != std::string_view::npos);
+            // Only the hidden temporary file beside Datos.bdl is ever removed.
+            Check(std::string_view(path).find(".Datos.bdl.") != std::string_view::npos);
             if (Fails()) {
                 // A temporary file that is not there any more does not remain.
                 unlinkFailed = errno != ENOENT;
@@ -112,9 +113,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t kind = input.Byte();
     GeneratedSequence sequence;
     if (kind % 2 == 0) {
-        const Method method = ALL_METHODS[(kind / 2) % std::size(ALL_METHODS)];
-        const MethodRun run = RunMethod(method, input.Texts(InputCount(method)), SEQUENCE_LENGTH);
-        for (int i = 1; i <= SEQUENCE_LENGTH; ++i) sequence.uniform[i] = run.uniform[i - 1];
+        sequence = MethodSequence(kind / 2, input);
     } else {
         // The generators give only finite values; any of those must fit the format.
         for (int i = 1; i <= SEQUENCE_LENGTH; ++i) {

@@ -39,8 +39,6 @@ screenshot=${TMPDIR:-/tmp}/guide-screenshots-failure.png # kept out of the pictu
 # The end-to-end test's session: X server, window manager, program, clicks.
 # shellcheck source=tests/e2e/x_session.sh
 source "$repository/tests/e2e/x_session.sh"
-# shellcheck source=tests/e2e/control_positions.sh
-source "$repository/tests/e2e/control_positions.sh"
 require_tools Xvfb openbox xdotool xprop xdpyinfo xwininfo import convert identify
 
 # The pointer's place at the middle of a control of $screen given in twips
@@ -186,9 +184,4 @@ xdotool key Escape
 wait_for_screen " Lineal." "Escape in the guide window"
 
 # --- Back the way a student leaves: Regresar, Regresar, Salir.
-click_control "${LINEAR_RETURN[@]}"
-wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\""
-click_control "${MENU_REGRESAR[@]}"
-wait_for_screen "$title" "\"Regresar\" on the menu"
-click_control "${TITLE_SALIR[@]}"
-wait_for_program_end "\"Salir\""
+leave_from_linear_screen "$title"

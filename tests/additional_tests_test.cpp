@@ -13,29 +13,15 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/analysis_rows.h"
+#include "tests/sequence_builders.h"
+
 namespace {
 
 constexpr double INF = std::numeric_limits<double>::infinity();
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
 using Values = std::vector<double>;
-
-Values KFifties() {
-    Values values;
-    for (int k = 0; k < 50; ++k) values.push_back(k / 50.0);
-    return values;
-}
-
-// Lineal with x(0) = 302, a 40, c 13, m 33: x(i) = (40·x(i − 1) + 13) mod 33, u = x/32.
-Values LinealFixture() {
-    Values values;
-    long long x = 302;
-    for (int i = 1; i <= 50; ++i) {
-        x = (40 * x + 13) % 33;
-        values.push_back(static_cast<double>(x) / 32.0);
-    }
-    return values;
-}
 
 // The 15 and 25 values of the two worked examples of the runs tests.
 const Values FIFTEEN = {0.6129, 0.7097, 0.9355, 0.7742, 0.7419, 0.3226, 0.0323, 0.3871,
@@ -330,20 +316,10 @@ constexpr Decision KEPT = Decision::NotRejected;
 constexpr Decision REJECTED = Decision::Rejected;
 
 TEST(RunAllTests, NamesTheTenRowsInTheWindowsOrder) {
-    const std::vector<std::string_view> names = {"Medias",
-                                                 "Varianza",
-                                                 "Chi-cuadrada",
-                                                 "Kolmogorov-Smirnov",
-                                                 "Corridas arriba y abajo",
-                                                 "Corridas arriba y abajo de la media",
-                                                 "Póker",
-                                                 "Series",
-                                                 "Huecos",
-                                                 "Autocorrelación"};
     for (const Values& values : {KFifties(), Values{}, Values{NOT_A_NUMBER}}) {
         const std::vector<TestResult> results = RunAllTests(values, 0.05);
-        ASSERT_EQ(results.size(), names.size());
-        for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(results[i].name, names[i]);
+        ASSERT_EQ(results.size(), ANALYSIS_ROW_NAMES.size());
+        for (std::size_t i = 0; i < results.size(); ++i) EXPECT_EQ(results[i].name, ANALYSIS_ROW_NAMES[i]);
     }
 }
 
@@ -367,7 +343,7 @@ TEST(RunAllTests, UniformButNotIndependent) {
 }
 
 TEST(RunAllTests, LinealFixture) {
-    ExpectFixture(LinealFixture(), {{"-0.153093", "0.878325", KEPT},
+    ExpectFixture(LinealValues(), {{"-0.153093", "0.878325", KEPT},
                                     {"54.7194", "0.532981", KEPT},
                                     {"2.000000", "0.991468", KEPT},
                                     {"0.055", "0.9961", KEPT},

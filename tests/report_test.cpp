@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "analysis/tests.h"
+#include "tests/sequence_builders.h"
 
 namespace {
 
@@ -36,17 +37,6 @@ double Parse(std::string_view text) {
     EXPECT_EQ(error, std::errc{}) << text;
     EXPECT_EQ(end, text.data() + text.size()) << text;
     return value;
-}
-
-// Lineal x(0) = 302, a 40, c 13, m 33, listed as x/32.
-std::vector<double> LinealValues() {
-    std::vector<double> values;
-    long long x = 302;
-    for (int i = 0; i < 50; ++i) {
-        x = (40 * x + 13) % 33;
-        values.push_back(static_cast<double>(x) / 32.0);
-    }
-    return values;
 }
 
 // No method, parameters or cycle: a plain list of numbers.
@@ -150,8 +140,7 @@ TEST(BuildReport, WritesEveryLineOfAHandBuiltCase) {
 // Every number of a row reads back as the very double that the test
 // computed, on the Lineal fixture and on k/50, whose runs p is 8.00495e-28.
 TEST(BuildReport, RowsHoldTheTestsFiguresAtFullPrecision) {
-    std::vector<double> fifties;
-    for (int k = 0; k < 50; ++k) fifties.push_back(k / 50.0);
+    const std::vector<double> fifties = KFifties();
     for (const std::vector<double>& values : {LinealValues(), fifties}) {
         const std::vector<std::string> lines = Split(BuildReport(LinealReport(values)), '\n');
         const std::vector<TestResult> results = RunAllTests(values, 0.05);

@@ -9,18 +9,12 @@
 # Usage: analysis_windows.sh VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE
 set -uo pipefail
 
-if (($# != 2)); then
-    echo "usage: $0 VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE" >&2
-    exit 2
-fi
-program=$(realpath "$1")
-reference=$(realpath "$2")
+# shellcheck source=program_and_reference.sh
+source "$(dirname "${BASH_SOURCE[0]}")/program_and_reference.sh"
 screenshot=$PWD/analysis_windows-failure.png # left beside the test's other output
 
 # shellcheck source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-# shellcheck source=control_positions.sh
-source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
 require_tools Xvfb openbox xdotool xclip xprop xdpyinfo
 
 workdir=$scratch/work
@@ -83,13 +77,7 @@ copy_and_check_report() {
 }
 
 # --- To the linear screen and a first run: seed 302, a 40, c 13, m 33.
-wait_until 15 eval '[[ $(visible_windows | wc -l) -ge 1 ]]' || fail "the program showed no window"
-screen=$(visible_windows | head -n 1)
-title=$(xdotool getwindowname "$screen")
-xdotool key Return
-wait_for_screen "Generación de Velmora." "Return on the title screen"
-click_control "${MENU_LINEAL[@]}"
-wait_for_screen "$SCREEN" "\"Lineal\" on the menu"
+open_linear_screen
 linear=$screen
 type_into 302 "${LINEAR_SEED[@]}"
 type_into 40 "${LINEAR_A[@]}"
@@ -144,11 +132,6 @@ wait_for_windows "Escape in \"$TESTS\"" "$SCREEN"
 
 # --- Out the way a student leaves: Regresar, Regresar, Salir.
 wait_for_screen "$SCREEN" "closing the windows"
-click_control "${LINEAR_RETURN[@]}"
-wait_for_screen "Generación de Velmora." "\"Regresar\" on \"$SCREEN\""
-click_control "${MENU_REGRESAR[@]}"
-wait_for_screen "$title" "\"Regresar\" on the menu"
-click_control "${TITLE_SALIR[@]}"
-wait_for_program_end "\"Salir\""
+leave_from_linear_screen "$title"
 
 echo "PASS: Ctrl+P, Ctrl+C and Ctrl+G on the linear screen: the copied reports are the core's"

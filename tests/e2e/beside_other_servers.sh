@@ -8,13 +8,9 @@
 # Usage: beside_other_servers.sh VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE
 set -uo pipefail
 
-if (($# != 2)); then
-    echo "usage: $0 VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE" >&2
-    exit 2
-fi
-program=$(realpath "$1")
-reference=$(realpath "$2")
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+# shellcheck source=program_and_reference.sh
+source "$here/program_and_reference.sh"
 
 scratch=$(mktemp -d /tmp/velmora-busy.XXXXXX)
 declare -A occupant=() # display number -> pid of the server started here

@@ -7,18 +7,12 @@
 # Usage: drive_program.sh VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE
 set -uo pipefail
 
-if (($# != 2)); then
-    echo "usage: $0 VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE" >&2
-    exit 2
-fi
-program=$(realpath "$1")
-reference=$(realpath "$2")
+# shellcheck source=program_and_reference.sh
+source "$(dirname "${BASH_SOURCE[0]}")/program_and_reference.sh"
 screenshot=$PWD/end_to_end-failure.png # left beside the test's other output
 
 # shellcheck source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-# shellcheck source=control_positions.sh
-source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
 require_tools Xvfb openbox xdotool xclip xprop xdpyinfo
 
 workdir=$scratch/work # the program's working directory, where Datos.bdl goes
@@ -134,11 +128,6 @@ copy_control_text "$scratch/linear-list.again" "${LINEAR_LIST[@]}"
 check_list "Lineal, shown again" "$scratch/linear-list.again" "$scratch/linear-list.expected"
 
 # --- Regresar twice, then "Salir" ends the program with exit code 0.
-click_control "${LINEAR_RETURN[@]}"
-wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\", the second time"
-click_control "${MENU_REGRESAR[@]}"
-wait_for_screen "$title" "\"Regresar\" on the menu"
-click_control "${TITLE_SALIR[@]}"
-wait_for_program_end "\"Salir\""
+leave_from_linear_screen "$title"
 
 echo "PASS: title screen, Lineal and Cuadrados Medios screens: lists and Datos.bdl match the core"

@@ -8,18 +8,12 @@
 # Usage: keyboard_and_tables.sh VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE
 set -uo pipefail
 
-if (($# != 2)); then
-    echo "usage: $0 VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE" >&2
-    exit 2
-fi
-program=$(realpath "$1")
-reference=$(realpath "$2")
+# shellcheck source=program_and_reference.sh
+source "$(dirname "${BASH_SOURCE[0]}")/program_and_reference.sh"
 screenshot=$PWD/keyboard_and_tables-failure.png # left beside the test's other output
 
 # shellcheck source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-# shellcheck source=control_positions.sh
-source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
 require_tools Xvfb openbox xdotool xclip xprop xdpyinfo
 
 workdir=$scratch/work # the program's working directory, where Datos.bdl would go
@@ -28,13 +22,7 @@ start_x_server 1280x1024x24
 start_window_manager
 start_program "$workdir" "$program"
 
-wait_until 15 eval '[[ $(visible_windows | wc -l) -ge 1 ]]' || fail "the program showed no window"
-screen=$(visible_windows | head -n 1)
-title=$(xdotool getwindowname "$screen")
-xdotool key Return
-wait_for_screen "Generación de Velmora." "Return on the title screen"
-click_control "${MENU_LINEAL[@]}"
-wait_for_screen " Lineal." "\"Lineal\" on the menu"
+open_linear_screen
 
 # --- The seed box holds the focus: type, Tab, type, ..., then Tab and Enter.
 "$reference" list linear 7 5 3 16 >"$scratch/list.expected" || fail "core_reference failed"
@@ -65,25 +53,14 @@ check_box "Límite Superior" 70.222414 "${LINEAR_UPPER_LIMIT[@]}"
 check_box "Chi-Cuadrada Teórica" 16.918978 "${LINEAR_CHI_THEORETICAL[@]}"
 
 # --- F1: the guide beside the modal screen; it takes keys, Escape closes it.
-guide_window() {
-    local window
-    for window in $(visible_windows); do
-        [[ $(xdotool getwindowname "$window" 2>/dev/null) == "Guía del estudiante" ]] && echo "$window"
-    done
-}
 xdotool key F1
-wait_until 10 eval 'guide=$(guide_window); [[ -n $guide ]]' || fail "F1 showed no guide window"
+wait_until 10 eval 'guide=$(shown_window_named "Guía del estudiante")' || fail "F1 showed no guide window"
 wait_until 5 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$guide" ]]' ||
     fail "the guide window did not get the keyboard"
 xdotool key Escape
 wait_for_screen " Lineal." "Escape in the guide window"
 
 # --- Back out and end the program.
-click_control "${LINEAR_RETURN[@]}"
-wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\""
-click_control "${MENU_REGRESAR[@]}"
-wait_for_screen "$title" "\"Regresar\" on the menu"
-click_control "${TITLE_SALIR[@]}"
-wait_for_program_end "\"Salir\""
+leave_from_linear_screen "$title"
 
 echo "PASS: Tab and Enter generate without exporting; Ctrl+T writes the table values; F1 shows the guide"

@@ -22,8 +22,6 @@ screenshot=$PWD/screen_trips-failure.png # left beside the test's other output
 
 # shellcheck source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-# shellcheck source=control_positions.sh
-source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
 require_tools Xvfb openbox xdotool xclip xprop xdpyinfo xwininfo
 
 # A home of its own, without user-dirs.dirs: the documents folder is then

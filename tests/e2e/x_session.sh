@@ -7,7 +7,11 @@
 # wait_until, require_tools, start_x_server, start_window_manager,
 # start_program, wait_for_program_end, visible_windows, only_screen_named,
 # wait_for_screen ($screen), click_control, type_into, clipboard,
-# copy_control_text.
+# copy_control_text, shown_window_named, open_linear_screen ($title),
+# leave_from_linear_screen; and the controls' places of control_positions.sh.
+
+# shellcheck source=control_positions.sh
+source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
 
 scratch=$(mktemp -d /tmp/velmora-e2e.XXXXXX)
 mkdir -m 700 "$scratch/runtime"
@@ -184,4 +188,30 @@ shown_window_named() {
         fi
     done
     return 1
+}
+
+# From the program's first window, the title screen, to the linear screen:
+# Return presses «Continuar», then «Lineal» on the menu. Sets $title to the
+# title screen's caption, and $screen.
+open_linear_screen() {
+    wait_until 15 eval '[[ $(visible_windows | wc -l) -ge 1 ]]' || fail "the program showed no window"
+    screen=$(visible_windows | head -n 1)
+    title=$(xdotool getwindowname "$screen")
+    xdotool key Return
+    wait_for_screen "Generación de Velmora." "Return on the title screen"
+    click_control "${MENU_LINEAL[@]}"
+    wait_for_screen " Lineal." "\"Lineal\" on the menu"
+}
+
+# From the linear screen out the way a student leaves: «Regresar», «Regresar»
+# on the menu back to the title screen captioned $1, and «Salir», after which
+# the program must end with 0.
+leave_from_linear_screen() {
+    local title=$1
+    click_control "${LINEAR_RETURN[@]}"
+    wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\""
+    click_control "${MENU_REGRESAR[@]}"
+    wait_for_screen "$title" "\"Regresar\" on the menu"
+    click_control "${TITLE_SALIR[@]}"
+    wait_for_program_end "\"Salir\""
 }

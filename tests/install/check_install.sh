@@ -62,14 +62,7 @@ if printf '%s\n' "${binaries[@]}" | grep -qx velmora-lab; then
     check_man_page "$prefix/share/man/man1/velmora-lab.1.gz" "$source/lab/velmora-lab.1"
 fi
 
-scalable=$prefix/share/icons/hicolor/scalable/apps/$id.svg
-cmp -s "$scalable" "$source/data/velmora.svg" || fail "the scalable icon is not data/velmora.svg"
-for size in "${sizes[@]}"; do
-    icon=$prefix/share/icons/hicolor/${size}x$size/apps/$id.png
-    cmp -s "$icon" "$icon_root/${size}x$size/apps/$id.png" ||
-        fail "the installed ${size}x$size icon is not the one drawn in the build"
-    check_icon "$icon" "$size" "$(icon_drawing "$source" "$size")" "$scratch"
-done
+check_icons "$prefix/share" installed "$source" "$id" "$icon_root" "$scratch" "${sizes[@]}"
 
 echo "PASS: under \"$prefix\": bin/$id, a valid $id.desktop that starts it, valid AppStream data," \
     "the man pages and the icon at ${sizes[*]} pixels"

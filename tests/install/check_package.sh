@@ -193,14 +193,7 @@ if [[ -f $source/lab/velmora-lab.1 ]]; then
     check_man_page "$usr/share/man/man1/velmora-lab.1.gz" "$source/lab/velmora-lab.1"
 fi
 
-cmp -s "$usr/share/icons/hicolor/scalable/apps/$id.svg" "$source/data/velmora.svg" ||
-    fail "the scalable icon is not data/velmora.svg"
-for size in "${sizes[@]}"; do
-    icon=$usr/share/icons/hicolor/${size}x$size/apps/$id.png
-    cmp -s "$icon" "$icon_root/${size}x$size/apps/$id.png" ||
-        fail "the packaged ${size}x$size icon is not the one drawn in the build"
-    check_icon "$icon" "$size" "$(icon_drawing "$source" "$size")" "$scratch"
-done
+check_icons "$usr/share" packaged "$source" "$id" "$icon_root" "$scratch" "${sizes[@]}"
 
 for binary in "${binaries[@]}"; do
     file "$usr/bin/$binary" | grep -q ', stripped' || fail "usr/bin/$binary is not stripped"

@@ -6,7 +6,7 @@
 #
 # Provides: fail, require_tools, desktop_value, desktop_exec_program,
 # check_desktop_entry, check_appstream, check_screenshots, check_man_page,
-# icon_drawing, check_icon.
+# icon_drawing, check_icon, check_icons.
 
 fail() {
     echo "FAIL: $*"
@@ -164,4 +164,22 @@ check_icon() {
     [[ -n $difference ]] || fail "compare cannot compare the ${size}x$size icon with $drawing"
     awk -v d="$difference" 'BEGIN { exit !(d < 0.05) }' ||
         fail "the ${size}x$size icon differs from $(basename "$drawing") at that size by $difference (RMSE)"
+}
+
+# The icons of the hicolor theme in the share folder $1, whose failures call
+# them $2 ("installed", "packaged"): the scalable one is data/velmora.svg of
+# the source tree $3, and at each size after the sixth argument the PNG named
+# after the desktop id $4 is the one drawn in the build under $5 and passes
+# check_icon (in the scratch folder $6).
+check_icons() {
+    local share=$1 whose=$2 source=$3 id=$4 icon_root=$5 scratch=$6 size icon
+    shift 6
+    cmp -s "$share/icons/hicolor/scalable/apps/$id.svg" "$source/data/velmora.svg" ||
+        fail "the $whose scalable icon is not data/velmora.svg"
+    for size in "$@"; do
+        icon=$share/icons/hicolor/${size}x$size/apps/$id.png
+        cmp -s "$icon" "$icon_root/${size}x$size/apps/$id.png" ||
+            fail "the $whose ${size}x$size icon is not the one drawn in the build"
+        check_icon "$icon" "$size" "$(icon_drawing "$source" "$size")" "$scratch"
+    done
 }

@@ -29,15 +29,9 @@
 #include "screen_fixture.h"
 #include "screens/additional_tests_window.h"
 #include "screens/charts_window.h"
+#include "tests/analysis_rows.h"
 
 namespace {
-
-const MethodFacts& FactsOf(ScreenId id) {
-    for (const MethodFacts& facts : MethodScreenFacts()) {
-        if (facts.id == id) return facts;
-    }
-    throw std::logic_error("not a method screen");
-}
 
 // Each screen's caption as its windows' titles end.
 struct TitleCase {
@@ -54,18 +48,6 @@ const TitleCase TITLES[] = {
     {ScreenId::Form9, "Multiplicador Constante"},
     {ScreenId::Form10, "Blum, Blum y Shub"},
 };
-
-// The rows in the order the window lists them.
-const QStringList TEST_NAMES = {"Medias",
-                                "Varianza",
-                                "Chi-cuadrada",
-                                "Kolmogorov-Smirnov",
-                                "Corridas arriba y abajo",
-                                "Corridas arriba y abajo de la media",
-                                "Póker",
-                                "Series",
-                                "Huecos",
-                                "Autocorrelación"};
 
 QAction* ActionOf(QWidget& screen, const QString& text) {
     for (QAction* action : screen.actions()) {
@@ -231,10 +213,10 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowShowsEveryTestOfTheRunInOrder) {
     EXPECT_EQ(Utf8(alpha->currentText()), "0.05");
     EXPECT_DOUBLE_EQ(window.Alpha(), 0.05);
 
-    ASSERT_EQ(table.rowCount(), TEST_NAMES.size());
+    ASSERT_EQ(static_cast<std::size_t>(table.rowCount()), ANALYSIS_ROW_NAMES.size());
     for (int row = 0; row < table.rowCount(); ++row) {
-        SCOPED_TRACE(Utf8(TEST_NAMES[row]));
-        EXPECT_EQ(Utf8(Cell(window, row, 0)), Utf8(TEST_NAMES[row]));
+        SCOPED_TRACE(ANALYSIS_ROW_NAMES[row]);
+        EXPECT_EQ(Utf8(Cell(window, row, 0)), ANALYSIS_ROW_NAMES[row]);
         // One sentence that names the hypothesis, on every cell of the row.
         const QString tip = table.item(row, 0)->toolTip();
         EXPECT_TRUE(tip.contains("hipótesis")) << Utf8(tip);
@@ -256,7 +238,7 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowShowsEveryTestOfTheRunInOrder) {
         {9, -0.0485177, "No se rechaza"},
     };
     for (const Expected& test : expected) {
-        SCOPED_TRACE(Utf8(TEST_NAMES[test.row]));
+        SCOPED_TRACE(ANALYSIS_ROW_NAMES[test.row]);
         bool number = false;
         const double shown = Cell(window, test.row, 1).toDouble(&number);
         ASSERT_TRUE(number) << Utf8(Cell(window, test.row, 1));
@@ -352,7 +334,7 @@ TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
     for (int row = 0; row < 10; ++row) {
         const QStringList fields = lines[7 + row].split('\t');
         ASSERT_EQ(fields.size(), 5) << Utf8(lines[7 + row]);
-        EXPECT_EQ(Utf8(fields[0]), Utf8(TEST_NAMES[row]));
+        EXPECT_EQ(Utf8(fields[0]), ANALYSIS_ROW_NAMES[row]);
         EXPECT_EQ(Utf8(fields[4]), Utf8(Cell(window, row, 4).section(':', 0, 0)));
     }
     EXPECT_EQ(Utf8(lines[17]), "Ciclo\t0\t30");

@@ -1,12 +1,10 @@
 // The method screens by keyboard alone: Tab and Enter, Ctrl+T for the table
 // values, F1 for the guide, and every shortcut listed in the guide.
 #include <QAction>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QWindow>
@@ -34,25 +32,6 @@ const Example EXAMPLES[] = {
     {ScreenId::Form8, {"5015", "5734"}, "0.5734"},
     {ScreenId::Form9, {"9803", "6965"}, "1   0.2779"},
     {ScreenId::Form10, {"3", "77"}, "0.0900"},
-};
-
-const MethodFacts& FactsOf(ScreenId id) {
-    for (const MethodFacts& facts : MethodScreenFacts()) {
-        if (facts.id == id) return facts;
-    }
-    throw std::logic_error("not a method screen");
-}
-
-// Runs the working directory in a fresh temporary folder for one test.
-class InTemporaryDirectory {
-public:
-    InTemporaryDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(directory_.path()); }
-    ~InTemporaryDirectory() { QDir::setCurrent(previous_); }
-    QString Path(const QString& name) const { return directory_.filePath(name); }
-
-private:
-    QTemporaryDir directory_;
-    QString previous_;
 };
 
 QStringList ResultTexts(QWidget& screen, const MethodFacts& facts) {

@@ -2,6 +2,7 @@
 // out here on their own so that the screens' tables are checked against them.
 #pragma once
 
+#include <stdexcept>
 #include <vector>
 
 #include "screens/control_table.h"
@@ -163,6 +164,14 @@ inline const std::vector<MethodFacts>& MethodScreenFacts() {
          "Exportar Datos"},
     };
     return facts;
+}
+
+// The facts of the method screen id; throws std::logic_error for another screen.
+inline const MethodFacts& FactsOf(ScreenId id) {
+    for (const MethodFacts& facts : MethodScreenFacts()) {
+        if (facts.id == id) return facts;
+    }
+    throw std::logic_error("not a method screen");
 }
 
 // The boxes that are the same controls on all eight screens.

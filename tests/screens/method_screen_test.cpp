@@ -5,20 +5,12 @@
 #include <QFile>
 #include <QMap>
 #include <QMessageBox>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "method_screen_facts.h"
 #include "screen_fixture.h"
 
 namespace {
-
-const MethodFacts& FactsOf(ScreenId id) {
-    for (const MethodFacts& facts : MethodScreenFacts()) {
-        if (facts.id == id) return facts;
-    }
-    throw std::logic_error("not a method screen");
-}
 
 // Every box's text and the list's, by control name.
 QMap<QString, QString> Snapshot(QWidget& screen) {
@@ -38,18 +30,6 @@ QStringList ChangedBetween(const QMap<QString, QString>& before,
     changed.sort();
     return changed;
 }
-
-// Runs the working directory in a fresh temporary folder for one test.
-class InTemporaryDirectory {
-public:
-    InTemporaryDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(directory_.path()); }
-    ~InTemporaryDirectory() { QDir::setCurrent(previous_); }
-    QString Path(const QString& name) const { return directory_.filePath(name); }
-
-private:
-    QTemporaryDir directory_;
-    QString previous_;
-};
 
 struct Warning {
     bool shown = false;

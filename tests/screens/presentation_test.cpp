@@ -15,6 +15,7 @@
 #include <QToolTip>
 
 #include "checks/checks.h"
+#include "method_examples.h"
 #include "method_screen_facts.h"
 #include "screen_fixture.h"
 #include "screens/guide_window.h"
@@ -23,21 +24,31 @@
 
 namespace {
 
-const MethodFacts& FactsOf(ScreenId id) {
-    for (const MethodFacts& facts : MethodScreenFacts()) {
-        if (facts.id == id) return facts;
-    }
-    throw std::logic_error("not a method screen");
-}
-
 bool Tinted(const QLineEdit* box) { return box->palette().color(QPalette::Base) == HINT_TINT; }
 
-void TypeLinearParameters(QWidget& screen, const char* seed) {
-    for (const auto& [box, text] :
-         {std::pair{"Text5", seed}, {"Text1", "5"}, {"Text2", "3"}, {"Text3", "16"}}) {
+// Types each text into its box in turn, as a student would.
+void TypeAll(QWidget& screen, std::initializer_list<std::pair<const char*, const char*>> typed) {
+    for (const auto& [box, text] : typed) {
         QLineEdit* lineEdit = screen.findChild<QLineEdit*>(box);
+        ASSERT_NE(lineEdit, nullptr) << box;
         lineEdit->clear();
         QTest::keyClicks(lineEdit, text);
+    }
+}
+
+void TypeLinearParameters(QWidget& screen, const char* seed) {
+    TypeAll(screen, {{"Text5", seed}, {"Text1", "5"}, {"Text2", "3"}, {"Text3", "16"}});
+}
+
+// Seed 7, a 5, c 3, m 16 generated on the linear screen, then its four checks
+// run with the table values of α = 0.05.
+void GenerateLinearAndRunEveryCheck(QWidget& screen) {
+    TypeLinearParameters(screen, "7");
+    TypeAll(screen, {{"Text8", "1.96"}, {"Text10", "31.555"}, {"Text15", "70.222"}, {"Text9", "16.919"}});
+    for (const char* button : {"Command2", "Command3", "Command4", "Command5", "Command6"}) {
+        QPushButton* pushButton = screen.findChild<QPushButton*>(button);
+        ASSERT_NE(pushButton, nullptr) << button;
+        QTest::mouseClick(pushButton, Qt::LeftButton);
     }
 }
 
@@ -124,13 +135,7 @@ TEST_F(ScreensTest, ResultsOfAnEarlierSequenceTurnGreyUntilTheirCheckRunsAgain) 
     QWidget& screen = OpenFromTitle(ScreenId::Form3);
     ASSERT_NE(screen.palette().color(QPalette::Text),
               screen.palette().color(QPalette::Disabled, QPalette::Text));
-    TypeLinearParameters(screen, "7");
-    Type(screen, "Text8", "1.96");
-    Type(screen, "Text10", "31.555");
-    Type(screen, "Text15", "70.222");
-    Type(screen, "Text9", "16.919");
-    Click(screen, "Command2");
-    for (const char* check : {"Command3", "Command4", "Command5", "Command6"}) Click(screen, check);
+    GenerateLinearAndRunEveryCheck(screen);
     QMap<QString, QString> results;
     for (const auto& [box, button] : LINEAR_RESULTS) {
         results[box] = Box(screen, box)->text();
@@ -187,13 +192,7 @@ QStringList TooltipLines(QWidget& screen, const char* box) {
 // high-precision evaluation.
 TEST_F(ScreensTest, EachCheckTellsItsStatisticItsPValueAndTheAlphaOfTheTypedValue) {
     QWidget& screen = OpenFromTitle(ScreenId::Form3);
-    TypeLinearParameters(screen, "7");
-    Type(screen, "Text8", "1.96");
-    Type(screen, "Text10", "31.555");
-    Type(screen, "Text15", "70.222");
-    Type(screen, "Text9", "16.919");
-    Click(screen, "Command2");
-    for (const char* check : {"Command3", "Command4", "Command5", "Command6"}) Click(screen, check);
+    GenerateLinearAndRunEveryCheck(screen);
     ASSERT_EQ(Box(screen, "Text16")->text(), "5.6");
 
     const QStringList rejectedWhen{"Con los valores de tablas de un α, se rechaza cuando p < α."};
@@ -257,18 +256,8 @@ double ShownP(const QString& line) {
 
 // With the table values of an α the verdict is «Se rechaza» exactly when p < α.
 TEST_F(ScreensTest, WithTheTableValuesOfAnAlphaTheVerdictAgreesWithThePValue) {
-    const std::pair<ScreenId, std::vector<const char*>> examples[] = {
-        {ScreenId::Form3, {"7", "5", "3", "16"}},
-        {ScreenId::Form4, {"7", "5", "17"}},
-        {ScreenId::Form5, {"3", "7", "1", "9", "4", "10"}},
-        {ScreenId::Form6, {"2", "1", "1", "1", "16"}},
-        {ScreenId::Form7, {"5735"}},
-        {ScreenId::Form8, {"5015", "5734"}},
-        {ScreenId::Form9, {"9803", "6965"}},
-        {ScreenId::Form10, {"3", "77"}},
-    };
     int rejections = 0, acceptances = 0;
-    for (const auto& [id, inputs] : examples) {
+    for (const auto& [id, inputs] : METHOD_EXAMPLES) {
         SCOPED_TRACE(ScreenName(id).toStdString());
         const MethodFacts& facts = FactsOf(id);
         QWidget& screen = OpenFromTitle(id);
@@ -369,18 +358,6 @@ TEST_F(ScreensTest, NoResultShrinksBelowSixPoints) {
     EXPECT_EQ(box->toolTip(), longText);
     EXPECT_EQ(box->cursorPosition(), 0);
 }
-
-// Runs the working directory in a fresh temporary folder for one test.
-class InTemporaryDirectory {
-public:
-    InTemporaryDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(directory_.path()); }
-    ~InTemporaryDirectory() { QDir::setCurrent(previous_); }
-    QString Path(const QString& name) const { return directory_.filePath(name); }
-
-private:
-    QTemporaryDir directory_;
-    QString previous_;
-};
 
 TEST_F(ScreensTest, ASuccessfulExportSaysWhereTheFileWent) {
     InTemporaryDirectory directory;

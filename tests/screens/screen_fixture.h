@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -57,6 +59,18 @@ inline const char* MenuButtonFor(ScreenId screen) {
 inline QString ScreenName(ScreenId id) {
     return QStringLiteral("Form%1").arg(static_cast<int>(id) + 1);
 }
+
+// Runs the working directory in a fresh temporary folder for one test.
+class InTemporaryDirectory {
+public:
+    InTemporaryDirectory() : previous_(QDir::currentPath()) { QDir::setCurrent(directory_.path()); }
+    ~InTemporaryDirectory() { QDir::setCurrent(previous_); }
+    QString Path(const QString& name) const { return directory_.filePath(name); }
+
+private:
+    QTemporaryDir directory_;
+    QString previous_;
+};
 
 class ScreensTest : public ::testing::Test {
 protected:

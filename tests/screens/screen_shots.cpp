@@ -4,38 +4,16 @@
 // pixel ratio it was asked for.
 //
 // Usage: screen_shots DIR
-#include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QPixmap>
 #include <QPushButton>
-#include <QTest>
-#include <cstdio>
 #include <string_view>
-#include <vector>
 
-#include "screens/application.h"
+#include "method_examples.h"
 #include "screens/navigation.h"
 #include "screens/screen_builder.h"
+#include "shots.h"
 
 namespace {
-
-struct Example {
-    ScreenId screen;
-    std::vector<const char*> inputs;  // in the order of the screen's inputs
-};
-
-// Values that give full lists and results on each method screen.
-const Example EXAMPLES[] = {
-    {ScreenId::Form3, {"7", "5", "3", "16"}},
-    {ScreenId::Form4, {"7", "5", "17"}},
-    {ScreenId::Form5, {"3", "7", "1", "9", "4", "10"}},
-    {ScreenId::Form6, {"2", "1", "1", "1", "16"}},
-    {ScreenId::Form7, {"5735"}},
-    {ScreenId::Form8, {"5015", "5734"}},
-    {ScreenId::Form9, {"9803", "6965"}},
-    {ScreenId::Form10, {"3", "77"}},
-};
 
 QLineEdit* BoxOf(QWidget& screen, std::string_view name) {
     return screen.findChild<QLineEdit*>(ToQString(name));
@@ -47,7 +25,7 @@ void Press(QWidget& screen, std::string_view button) {
 
 // Every input typed, numbers generated, every check run; no export, which
 // would write into the working directory.
-void FillIn(QWidget& screen, const MethodTable& table, const Example& example) {
+void FillIn(QWidget& screen, const MethodTable& table, const MethodExample& example) {
     for (std::size_t i = 0; i < table.inputs.size() && i < example.inputs.size(); ++i) {
         BoxOf(screen, table.inputs[i])->setText(QString::fromLatin1(example.inputs[i]));
     }
@@ -64,54 +42,19 @@ void FillIn(QWidget& screen, const MethodTable& table, const Example& example) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    PrepareApplication();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: screen_shots DIR\n");
-        return 2;
-    }
-    const QDir directory(QString::fromLocal8Bit(argv[1]));
-    if (!QDir().mkpath(directory.path())) {
-        std::fprintf(stderr, "screen_shots: cannot make %s\n", argv[1]);
-        return 1;
-    }
-
-    // The ratio asked for; Qt may round a fractional one.
-    const qreal wanted =
-        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
-
-    ScreenRegistry screens;
-    for (const Example& example : EXAMPLES) {
-        FillIn(screens.Screen(example.screen), *FindMethodTable(example.screen), example);
-    }
-    int failures = 0;
-    for (int i = 0; i < SCREEN_COUNT; ++i) {
-        const auto id = static_cast<ScreenId>(i);
-        QWidget& screen = screens.Screen(id);
-        const QString name = screen.objectName();
-        screen.show();
-        if (!QTest::qWaitForWindowExposed(&screen)) {
-            std::fprintf(stderr, "%s was never shown\n", qPrintable(name));
-            ++failures;
+    return RunShots(argc, argv, "screen_shots", [](const QDir& directory, qreal wanted) {
+        ScreenRegistry screens;
+        for (const MethodExample& example : METHOD_EXAMPLES) {
+            FillIn(screens.Screen(example.screen), *FindMethodTable(example.screen), example);
         }
-        const qreal ratio = screen.devicePixelRatioF();
-        const QPixmap shot = screen.grab();
-        screen.hide();
-        const QSize expected = (QSizeF(screen.size()) * wanted).toSize();
-        if (shot.size() != expected || ratio != wanted) {
-            std::fprintf(stderr, "%s: grabbed %dx%d at ratio %g, expected %dx%d at %g\n",
-                         qPrintable(name), shot.width(), shot.height(), ratio, expected.width(),
-                         expected.height(), wanted);
-            ++failures;
+        int failures = 0;
+        for (int i = 0; i < SCREEN_COUNT; ++i) {
+            QWidget& screen = screens.Screen(static_cast<ScreenId>(i));
+            screen.show();
+            const QString file = directory.filePath(screen.objectName() + QStringLiteral(".png"));
+            failures += GrabInto(screen, file, wanted);
+            screen.hide();
         }
-        const QString file = directory.filePath(name + QStringLiteral(".png"));
-        if (!shot.save(file, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-            ++failures;
-        }
-        std::printf("%s: %dx%d pixels at ratio %g\n", qPrintable(file), shot.width(),
-                    shot.height(), ratio);
-    }
-    return failures == 0 ? 0 : 1;
+        return failures;
+    });
 }
