@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and starts it. It writes Datos.bdl into the directory
 # that run.sh is started from.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds everything and runs every test: the full build in build/, then the
 # core again with AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-sanitize/, then the fuzz targets with clang in build-fuzz/, each run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/tests.h"
 
 std::vector<TestResult> RunAllTests(std::span<const double> values, double alpha) {

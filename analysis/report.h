@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tab-separated report of «Copiar informe», built once for the window and
 // the command line.
 #pragma once

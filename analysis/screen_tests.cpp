@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens' three tests with critical values and p-values, on the screens'
 // own rules from checks/.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four values a student would look up in the normal and chi-square
 // tables for a significance level α, for the screens' 50 values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces every test of tests.h shares: the refusals, the two kinds of
 // critical value and p, and the verdict they give. Internal to analysis/.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens' three tests with their p-values and the additional tests of
 // uniformity and independence, each a plain function of the values and α.
 // Normal tests (Medias, both Corridas, Autocorrelación): z(1 − α/2), p = 2(1 − Φ(|Z₀|)),

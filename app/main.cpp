@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the title screen, then whatever the screens' buttons do.
 #include <QApplication>
 #include <QByteArray>

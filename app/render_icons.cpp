@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes the program's icon as PNG files for the desktop's icon
 // theme, ROOT/NxN/apps/NAME.png for each size N, each rendered from the
 // icon's drawings at that size, so the menu shows what the windows show.

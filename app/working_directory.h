@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program works: "Exportar Datos" writes Datos.bdl into the working
 // directory, and a program started from a desktop menu may get one where the
 // user cannot write or would never look.

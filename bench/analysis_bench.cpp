@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of each test of the analysis unit on a screen's 50 values, of the
 // ten together and of the whole report, on the Lineal fixture (a typical run),
 // on 50 values in [0, 0.4) (D = 0.6, the slowest Kolmogorov distribution at

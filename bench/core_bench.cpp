@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of every generator's click (its list text included), every check
 // and an export, flush to disk included.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-lab as a whole process, start to exit, as a teacher runs it: the
 // report of one file, a run of a million values, the report of a million
 // values with the first-repeat search; and that search alone.

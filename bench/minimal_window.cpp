@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: a window of the program's size that holds one
 // label and one button, so that it pays for the toolkit and its fonts as any
 // window with text must.

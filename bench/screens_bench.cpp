@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of a click on a method screen as the program binds it: "Generar
 // Números" with its list text set into the screen's list box, and each of
 // the four check buttons with its result boxes written. "ConPintado" adds the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up time until the title screen is mapped and until it is first drawn,
 # and peak memory, against a minimal window of the same toolkit; the two
 # alternate so that the machine's drift hits both alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display and reports how long it took until its
 // first top-level window was mapped, how long until something was first
 // drawn into that window, and the program's peak memory by then.

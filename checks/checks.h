@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four checks every method screen runs on its sequence's uniform values.
 // Each returns the texts of the boxes it writes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first repeated value of a run of any length, found by sorting rather
 // than by comparing every pair, and the comparisons the screens' pairwise
 // search would count up to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "checks/checks.h"
 #include "checks/first_repeat.h"
 #include "numbers/number_rules.h"

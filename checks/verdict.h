@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The verdict text shared by the mean, variance and chi-square tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a screen's run to Datos.bdl: 50 records of 6 bytes, no header.
 #pragma once
 

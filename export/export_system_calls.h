@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system calls behind ExportSequence, as a table, so that a test can make
 // any one of them fail on the very path the program takes.
 #pragma once

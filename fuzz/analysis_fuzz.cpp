@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of the additional tests and the report: any values (NaN,
 // infinities and values outside [0, 1] included), any α and any parameters
 // of the gap and autocorrelation tests. Every result is whole: a verdict

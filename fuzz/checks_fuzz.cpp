@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of the four checks of the method screens: any run of 50
 // values (a generator's, or any doubles at all) with any typed limits. Each
 // check answers with a value and a verdict of its own, whatever it reads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of the export: the 300 bytes of Datos.bdl for any run a
 // generator makes (and for any finite values at all), and the writer through
 // system calls that fail, or take part of the bytes, where the input says.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every fuzz target shares: a failed property stops the run where it
 // fails, and the input bytes are taken apart in order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of every generator: any typed texts, through the runs of
 // any length and through the screens' own generators of 50 values. Nothing
 // that is not finite may come out, the list is whole lines, a refusal is

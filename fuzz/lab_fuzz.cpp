@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of velmora-lab: the readers of Datos.bdl and of text files,
 // and the reading of the arguments with what the commands then print. The
 // commands run in memory only: no file is read or written, and a run is

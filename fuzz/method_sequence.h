@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the targets that read a screen's 50 values: the run of one of the
 // methods, picked and typed by the input.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of the number rules: reading a typed text, rounding, the
 // integer remainder and the three ways numbers become text.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The additive congruential method: five seeds, m;
 // x(n) = (x(n-5) + x(n-1)) mod m, scaled by m - 1.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The methods whose step is a remainder of the previous state:
 // x(n) = IntegerMod(dividend(x(n-1)), m) with x(0) = seed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The true period of a method's run: the tail and the cycle of its states.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run of values that each method screen owns for the life of the program.
 #pragma once
 

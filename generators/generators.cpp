@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/generators.h"
 
 #include "generators/list_lines.h"

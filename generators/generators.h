@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight generation methods. Each takes its screen's typed texts in the
 // order given here, refills the sequence and returns the list's text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of a method screen's list: one line per value, each ended by
 // CR LF, and the refusal that ends a stopped generation.
 #pragma once

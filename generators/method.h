@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight generation methods, as values that every front end can name.
 #pragma once
 

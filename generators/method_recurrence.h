@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // From a method and its typed texts to its recurrence: the one place that
 // names each method's recurrence.
 #pragma once

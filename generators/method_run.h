@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A method's run of any length: the same recurrence, scaling, list lines and
 // refusals as its screen, which shows the first 50 values.
 #pragma once

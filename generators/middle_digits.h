@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The middle-square, middle-product and constant-multiplier methods: each
 // value is four digits taken from the middle of a product, scaled by 10,000.
 #pragma once

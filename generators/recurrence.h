@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every method's recurrence offers to the run of values and to the cycle
 // search, which both drive the same step and nothing else.
 #pragma once

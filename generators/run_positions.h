@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The positions of a method's run, as both the screens' sequence and the runs
 // of any length fill them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arguments of velmora-lab, read with CLI11 into one of its three
 // commands, or into what to print at once (help, version, a refusal).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three commands of velmora-lab, run on what the arguments said. Each
 // writes its results to out and every refusal as one line to err, and returns
 // the exit status.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // --bdl: the screens' export of a run's first 50 values.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What «pruebas» computes and prints for each file it reads.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-lab: the teacher's command line over the core. Parsing and
 // printing live in lab/; this only hands them the arguments and the streams.
 #include <iostream>

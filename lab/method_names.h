@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Spanish words by which the command line names the eight methods.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the command line needs a text to be a number as a whole (a value in
 // a file, α, a count), read by the program's own number rule, and how it
 // says that a text is not one.

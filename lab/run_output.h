@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What «generar» prints for a method's run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files that «pruebas» reads: a Datos.bdl written by the screens, or a
 // text file of numbers. Every refusal is one Spanish line that names the file
 // and the record or line.

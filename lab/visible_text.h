@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts from files and arguments shown inside a one-line message.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How typed text becomes a number and numbers become text, and the integer
 // remainder every generator relies on. These are the only conversions the
 // program uses; all of them ignore the locale.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a student is told, as they type, when a box's text is not read the
 // way it looks: the Spanish text of the hint beside the box, or none.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two windows that look further into a method screen's run,
 // «Pruebas adicionales» and «Gráficas», and the run they read: the screen's
 // values, the texts typed for them and the cycle of their states.

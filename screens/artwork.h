@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own pictures: the icon, drawn as SVG in data/ and compiled
 // in, and the title picture of the title screen and the menu, drawn in code.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Gráficas»: four pictures of a method screen's run, drawn from what the
 // core computes for it: the chi-square check's classes, the consecutive
 // pairs over the series test's grid, the values in order, and the cycle of

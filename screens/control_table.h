@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens as data: every control of a screen is one row of its table,
 // with the position and size in twips as the layout gives them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The student guide, docs/guia.md with its pictures, in a window of the
 // program.
 #pragma once

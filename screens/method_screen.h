@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons of a method screen that work on its own sequence and boxes.
 #pragma once
 

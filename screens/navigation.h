@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten screens of the program and the one way between them.
 #pragma once
 

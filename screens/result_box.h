@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a result box of a method screen shows what its check wrote: the whole
 // text (the font shrinks to fit), the check's figures in its tooltip, and a
 // grey look once the sequence it was computed from has been replaced.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Turns a screen's table into a window with its controls.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The right-click menu of a method screen: whatever actions the screen holds
 // (QWidget::actions(), whoever added them), read afresh each time it opens.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten screens, control by control, in twips. Rows stand in keyboard
 // order: a screen's controls take the focus in the order they are created.
 #include "screens/control_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tells a method screen's own windows that its sequence was generated anew.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warning on a box the student types into, while its text is not read
 // the way it looks.
 #pragma once

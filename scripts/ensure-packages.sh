@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building (and, with "test", testing) the
 # program needs. Asks dpkg first so that a machine that has everything starts
 # the build at once; apt-get runs only for what is missing.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the pictures of the student guide (docs/guia.md) from the real
 # program: the title screen, the menu, the linear screen after a generation
 # and the four checks, the windows «Pruebas adicionales» and «Gráficas» of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normal and chi-square distributions that the tests' critical values and
 // p-values come from. Every function gives no value where the distribution
 // has none (a probability outside (0, 1), NaN, degrees of freedom not above 0)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kolmogorov's distribution of the two-sided statistic D_n of n independent
 // uniform values, for the Kolmogorov-Smirnov test. No value where there is
 // none (n below 1, NaN), instead of throwing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The additional tests and the whole set of ten: the worked examples, the two
 // fixture sequences (statistics and p computed independently), and inputs
 // that no test can judge.

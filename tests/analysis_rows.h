@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the analysis unit's ten rows, in the order «Pruebas
 // adicionales» lists them.
 #pragma once

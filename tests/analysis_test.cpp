@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens' three tests with critical values and p-values, the p-value
 // text and the α behind a typed value. Golden p-values: the incomplete gamma
 // and erfc to 30 digits (mpmath), or the published tables.

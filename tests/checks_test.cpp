@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four checks on a screen's uniform values: period search, mean,
 // variance and chi-square tests.
 #include "checks/checks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The true period: Brent's tail μ and cycle λ over each method's own step,
 // from the state of the first listed value. μ and λ worked out by hand (the
 // states are listed beside each case) or, for the long ones, by a plain

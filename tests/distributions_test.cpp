@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The normal and chi-square distributions: published table values and the
 // refusals that become "—".
 #include "statistics/distributions.h"

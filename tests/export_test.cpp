@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing a screen's run to Datos.bdl: the record bytes, the replacement of
 // the file, and what a failed export leaves behind.
 #include "export/export_sequence.h"

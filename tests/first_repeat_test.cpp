@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first-repeat search on runs of any length: the same pair and the same
 // comparison counts as the screens' pairwise search, without its cost.
 #include "checks/first_repeat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generator cases, worked out by hand or from the methods' published
 // examples, shared by the tests of the screens' generators and of the runs.
 #include "tests/generator_cases.h"

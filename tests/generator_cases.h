@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cases of every method's screen generator, for the tests that compare
 // other runs of the same method with it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The eight generators: their sequences, their list lines, and how they behave
 // on whatever a user may type.
 #include "generators/generators.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Kolmogorov's distribution of D_n. Golden values: the published table of
 // critical values, the closed forms of its two ends (Ruben and Gambino 1982)
 // and Durbin's matrix power for the doubles d in 30-digit arithmetic

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs of any length: the first 50 values and lines are the screen's, and a
 // longer run goes on with the same recurrence and scaling.
 #include "generators/method_run.h"

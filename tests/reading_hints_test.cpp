@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hints beside the typed boxes: what was read, and why, in Spanish.
 #include "numbers/reading_hints.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of «Copiar informe»: its lines one by one for a hand-built case,
 // the number rule, the decimal-comma variant and the optional lines.
 #include "analysis/report.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequences built for the tests of the checks, the export and the analysis
 // unit, and for the analysis benchmark.
 #pragma once

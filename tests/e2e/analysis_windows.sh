@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under its own X server and window manager, generates
 # on the linear screen, opens «Pruebas adicionales» with Ctrl+P and copies its
 # report with Ctrl+C, and holds the clipboard against the report the core

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Positions of the controls the scripts click and type into: left, top, width
 # and height in twips from the top-left corner of a screen's client area, as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints what the core computes for one run of a method, so that the
 // end-to-end test can hold the program's screens against it.
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under its own X server and window manager, drives it
 # with the mouse and keyboard as a student would, and holds the lists it shows
 # and the Datos.bdl it writes against what the core computes for the same

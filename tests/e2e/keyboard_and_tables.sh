@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The linear screen by keyboard, on the real program under its own X server
 # and window manager: the parameters typed box to box with Tab, then Tab and
 # Enter generate (and export nothing); Ctrl+T writes the table values of

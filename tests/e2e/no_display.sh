@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program without a graphical session: it must say so in one
 # Spanish line naming what is missing and end with status 1, never abort.
 # With an explicit platform that needs no display it must start as usual.

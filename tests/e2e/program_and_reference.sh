@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced first by the end-to-end scripts that hold the real program against
 # the core: takes the script's own two arguments and sets $program and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program as a desktop menu starts it (from the filesystem root,
 # under a window manager) and makes many trips between the title screen, the
 # menu and three method screens. After every switch the X server itself must

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts: an X server and a window manager of the
 # script's own, the real program started under them, and the moves a user
 # makes on its screens. The sourcing script sets $screenshot (where a failure

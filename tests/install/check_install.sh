@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a fresh prefix, as a packager or a user would, and
 # checks what a desktop needs there: the program, a .desktop file that
 # validates without a hint and starts the installed program wherever the

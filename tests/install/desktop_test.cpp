@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop relies on: the program names the .desktop file that is
 // installed, the icon theme's pictures are its window icon, sharp at the
 // small sizes and on a transparent background, and a program

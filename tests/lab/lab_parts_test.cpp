@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts of velmora-lab called directly: the readers of Datos.bdl and of
 // text files with their messages, the number tokens, and the reading of the
 // arguments.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-lab as a program: the real executable, run in a fresh folder for
 // each test, against what the screens' generators, their export and the
 // core's report give for the same input.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grabs the windows «Pruebas adicionales» and «Gráficas» of a few runs into
 // DIR/NAME-pruebas.png and DIR/NAME-graficas.png, so that a person can look
 // at them at any scale (QT_SCALE_FACTOR). Fails when a picture is not the

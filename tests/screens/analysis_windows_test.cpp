@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows «Pruebas adicionales» and «Gráficas» of the method screens:
 // how they open, what they show of the screen's run, the report they copy,
 // the picture they save, and that the modal screen leaves them usable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The method screens by keyboard alone: Tab and Enter, Ctrl+T for the table
 // values, F1 for the guide, and every shortcut listed in the guide.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Captions, positions, sizes, fonts, keyboard order and names of the
 // controls, against the layout as written out in the tests' own tables.
 #include <QAccessible>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed values that give a full list and results on each method screen.
 #pragma once
 

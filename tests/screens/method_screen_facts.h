@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the layout and the role tables say about each method screen, written
 // out here on their own so that the screens' tables are checked against them.
 #pragma once

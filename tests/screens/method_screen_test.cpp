@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons of the method screens: generation into the list, the checks
 // into their own result boxes only, the export, and what persists.
 #include <QApplication>

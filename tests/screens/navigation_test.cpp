@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the buttons between screens, closing by the frame and the end
 // of the program: always exactly one screen visible.
 #include <QCloseEvent>

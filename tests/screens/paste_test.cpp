@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pasting, dropping and typing text of any size into the boxes and the list
 // of the method screens: each returns to the event loop at once and the box
 // holds what fits. The time bound is generous so that it cannot flake on a

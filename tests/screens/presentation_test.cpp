@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the method screens show around the computed texts: the hints on the
 // typed boxes, results of an earlier sequence in grey, results that fit
 // their boxes, the note of a successful export, the right-click menus in

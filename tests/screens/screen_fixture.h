@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh set of screens for every test, started as the program starts, and
 // the few moves the tests make on them.
 #pragma once

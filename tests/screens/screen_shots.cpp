@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grabs every screen, filled as a student leaves it after a full round of
 // work, into DIR/FormN.png, so that a person can look at it at any scale
 // (QT_SCALE_FACTOR). Fails when a picture is not the screen at the device

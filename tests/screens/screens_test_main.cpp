@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen tests need one QApplication for the whole run, prepared as the
 // program prepares its own.
 #include <gtest/gtest.h>

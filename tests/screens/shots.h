@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the picture-taking programs share: the offscreen application, the one
 // argument that names the output folder, the ratio QT_SCALE_FACTOR asks for,
 // and a grab that must come out at that ratio.
