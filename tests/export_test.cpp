@@ -584,7 +584,8 @@ TEST_F(ExportFile, AKilledExportsTemporaryFileIsRemovedOnceItIsOld) {
     if (child == 0) {
         ExportSystemCalls calls = OperatingSystemCalls();
         calls.write = [](int fd, const void* bytes, size_t count) -> ssize_t {
-            (void)::write(fd, bytes, count / 2);
+            // Half the records reach the file, then the process dies.
+            [[maybe_unused]] const ssize_t written = ::write(fd, bytes, count / 2);
             raise(SIGKILL);
             return -1;
         };
