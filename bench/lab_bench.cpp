@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analysis/report.h"
+#include "checks/checks.h"
 #include "checks/first_repeat.h"
 #include "export/export_sequence.h"
 #include "generators/generators.h"
@@ -42,7 +43,7 @@ public:
         GeneratedSequence sequence;
         GenerateLinear(std::vector<std::string>{"302", "40", "13", "33"}, sequence);
         if (ExportSequence(sequence, folder_)) std::abort();
-        Write("cincuenta.txt", ValueLines(std::span<const double>(sequence.uniform).subspan(1, SEQUENCE_LENGTH)));
+        Write("cincuenta.txt", ValueLines(CheckedValues(sequence)));
         Write("millon.txt", ValueLines(RunMethod(Method::Multiplicative, MINIMAL_STANDARD, 1'000'000).uniform));
     }
     ~Files() { fs::remove_all(folder_); }
