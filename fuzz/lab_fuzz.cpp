@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz/fuzz_input.h"
 #include "lab/command_line.h"
 #include "lab/commands.h"
 #include "lab/file_tests.h"
@@ -18,10 +19,6 @@
 namespace {
 
 constexpr int FUZZ_MAX_COUNT = 2000;
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
 
 // A reading has a file or a one-line message, never both.
 void CheckReading(const ValueFileReading& reading) {
