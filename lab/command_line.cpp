@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "analysis/report.h"
 #include "lab/method_names.h"
 #include "lab/number_tokens.h"
 #include "lab/visible_text.h"
@@ -163,7 +164,7 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     generate->footer(MethodsHelp());
 
     std::vector<std::string> files;
-    std::string testsAlpha = "0.05";
+    std::string testsAlpha = FullPrecisionText(DEFAULT_ALPHA);
     std::string reportFormat = "texto";
     bool strict = false;
     CLI::App* tests = app.add_subcommand("pruebas", "Prueba archivos Datos.bdl o de texto con las diez pruebas");
@@ -174,7 +175,7 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
         ->type_name("FORMATO");
     tests->add_flag("--estricto", strict, "Termina con estado 1 si alguna prueba se rechaza");
 
-    std::string tablesAlpha = "0.05";
+    std::string tablesAlpha = FullPrecisionText(DEFAULT_ALPHA);
     CLI::App* tables = app.add_subcommand("tablas", "Los cuatro valores de tablas de las pantallas para α");
     tables->group("Órdenes");
     tables->add_option("--alfa", tablesAlpha, "Nivel de significación (0.05 por omisión)")->type_name("A");
