@@ -30,6 +30,7 @@
 #include "generators/method_run.h"
 #include "numbers/number_rules.h"
 #include "tests/generator_cases.h"
+#include "tests/sequence_builders.h"
 
 extern char** environ;
 
@@ -395,8 +396,7 @@ TEST_F(LabProgram, TheReadableReportShowsEveryTestAndTheScreensRepeatCount) {
         EXPECT_NE(row->find(TableValueText(result.statistic)), std::string::npos) << *row;
     }
     // The comparisons counted as the screens count them, from the values read.
-    GeneratedSequence read;
-    for (int i = 1; i <= SEQUENCE_LENGTH; ++i) read.uniform[i] = files.values[i - 1];
+    const GeneratedSequence read = Sequence([&](int i) { return files.values[i - 1]; });
     const std::string acrossRows = FindPeriod(read, PeriodCounting::AcrossRows);
     const std::string perRow = FindPeriod(read, PeriodCounting::PerRow);
     ASSERT_NE(acrossRows, NO_REPEAT);
@@ -662,8 +662,7 @@ TEST_F(LabProgram, AtFiftyValuesTheScreensChecksAgree) {
     for (const auto& [method, texts] : runs) {
         SCOPED_TRACE(Word(method) + " " + testing::PrintToString(texts));
         const StudentFiles files = WriteStudentFiles(folder_, method, texts);
-        GeneratedSequence read;
-        for (int i = 1; i <= SEQUENCE_LENGTH; ++i) read.uniform[i] = files.values[i - 1];
+        const GeneratedSequence read = Sequence([&](int i) { return files.values[i - 1]; });
         const CheckResult mean = TestMean(read, "1.959964");
         const CheckResult variance = TestVariance(read, "31.554916", "70.222414");
         ClassCounts counts{};
