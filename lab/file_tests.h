@@ -2,9 +2,9 @@
 // What «pruebas» computes and prints for each file it reads.
 #pragma once
 
-#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>

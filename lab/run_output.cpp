@@ -2,6 +2,8 @@
 #include "lab/run_output.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "analysis/report.h"
 #include "lab/method_names.h"
