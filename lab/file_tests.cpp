@@ -101,7 +101,7 @@ std::vector<std::string> RejectedTests(const FileTests& tests) {
 
 std::string TestsText(const FileTests& tests) {
     const bool exported = tests.file.kind == ValueFileKind::Export;
-    std::string text = "Archivo: " + VisibleText(DisplayName(tests.file.name), 200) + "\n";
+    std::string text = "Archivo: " + DisplayName(tests.file.name) + "\n";
     text += "Valores: " + Count(tests.file.values.size()) + (exported ? " (Datos.bdl)" : " (texto)") + "\n";
     if (exported) text += "Nota: " + std::string(EXPORT_FILE_NOTE) + "\n";
     text += "α = " + FullPrecisionText(tests.alpha) + "\n\n";
@@ -113,7 +113,7 @@ std::string TestsText(const FileTests& tests) {
 }
 
 std::string TestsTsv(const FileTests& tests) {
-    std::string text = "Archivo\t" + VisibleText(DisplayName(tests.file.name), 200) + "\n";
+    std::string text = "Archivo\t" + DisplayName(tests.file.name) + "\n";
     if (tests.file.kind == ValueFileKind::Export) text += "Nota\t" + std::string(EXPORT_FILE_NOTE) + "\n";
     ReportInput input;
     input.alpha = tests.alpha;
@@ -172,7 +172,7 @@ std::string SummaryText(const std::vector<FileOutcome>& outcomes) {
             continue;
         }
         const std::size_t count = outcome.rejected->size();
-        text += VisibleText(DisplayName(outcome.name), 200) + ": ";
+        text += DisplayName(outcome.name) + ": ";
         if (count == 0) text += "ninguna prueba rechazada\n";
         else text += Count(count) + (count == 1 ? " prueba rechazada (" : " pruebas rechazadas (") +
                      Joined(*outcome.rejected) + ")\n";
@@ -183,7 +183,7 @@ std::string SummaryText(const std::vector<FileOutcome>& outcomes) {
 std::string SummaryTsv(const std::vector<FileOutcome>& outcomes) {
     std::string text = "Resumen\nArchivo\tRechazadas\tPruebas\n";
     for (const FileOutcome& outcome : outcomes) {
-        text += VisibleText(DisplayName(outcome.name), 200) + "\t";
+        text += DisplayName(outcome.name) + "\t";
         if (!outcome.rejected) text += "—\t" + outcome.error + "\n";
         else text += Count(outcome.rejected->size()) + "\t" + Joined(*outcome.rejected) + "\n";
     }

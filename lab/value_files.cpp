@@ -19,8 +19,6 @@ constexpr std::size_t EXPORT_FILE_BYTES = SEQUENCE_LENGTH * EXPORT_RECORD_LENGTH
 
 ValueFileReading Refused(std::string message) { return {std::nullopt, std::move(message)}; }
 
-std::string Where(std::string_view name) { return VisibleText(DisplayName(name), 200); }
-
 std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
     return IntegerToText(static_cast<long long>(count)) + " " + std::string(count == 1 ? one : many);
 }
@@ -65,11 +63,11 @@ std::string SystemReason(int error) {
 }
 
 std::string TooLarge(std::string_view name) {
-    return Where(name) + ": es demasiado grande (más de " + IntegerToText(MAX_FILE_BYTES >> 20) + " MiB)";
+    return DisplayName(name) + ": es demasiado grande (más de " + IntegerToText(MAX_FILE_BYTES >> 20) + " MiB)";
 }
 
 std::string WrongExportSize(std::string_view name, std::size_t size) {
-    return Where(name) + ": tiene " + Plural(size, "byte", "bytes") +
+    return DisplayName(name) + ": tiene " + Plural(size, "byte", "bytes") +
            "; un Datos.bdl tiene 300 (50 registros de 6)";
 }
 
@@ -103,8 +101,8 @@ FileBytes ReadAll(int fd) {
 // that is known beforehand, so that a large file is never read in vain.
 ValueFileReading ReadOpenFile(const std::string& name, int fd, ValueFileKind kind) {
     struct stat status {};
-    if (fstat(fd, &status) != 0) return Refused(Where(name) + ": " + SystemReason(errno));
-    if (S_ISDIR(status.st_mode)) return Refused(Where(name) + ": " + SystemReason(EISDIR));
+    if (fstat(fd, &status) != 0) return Refused(DisplayName(name) + ": " + SystemReason(errno));
+    if (S_ISDIR(status.st_mode)) return Refused(DisplayName(name) + ": " + SystemReason(EISDIR));
     if (S_ISREG(status.st_mode)) {
         const auto size = static_cast<std::size_t>(status.st_size);
         if (kind == ValueFileKind::Export && size != 0 && size != EXPORT_FILE_BYTES)
@@ -113,14 +111,14 @@ ValueFileReading ReadOpenFile(const std::string& name, int fd, ValueFileKind kin
     }
     const FileBytes read = ReadAll(fd);
     if (read.failure)
-        return Refused(read.failure->empty() ? TooLarge(name) : Where(name) + ": " + *read.failure);
+        return Refused(read.failure->empty() ? TooLarge(name) : DisplayName(name) + ": " + *read.failure);
     return kind == ValueFileKind::Export ? ReadExportBytes(name, read.bytes) : ReadTextValues(name, read.bytes);
 }
 
 }  // namespace
 
 std::string DisplayName(std::string_view name) {
-    return name == "-" ? std::string("entrada estándar") : std::string(name);
+    return name == "-" ? std::string("entrada estándar") : VisibleText(name, 200);
 }
 
 ValueFileKind KindOfName(std::string_view name) {
@@ -133,7 +131,7 @@ ValueFileKind KindOfName(std::string_view name) {
 }
 
 ValueFileReading ReadExportBytes(std::string_view name, std::string_view bytes) {
-    if (bytes.empty()) return Refused(Where(name) + ": está vacío");
+    if (bytes.empty()) return Refused(DisplayName(name) + ": está vacío");
     if (bytes.size() != EXPORT_FILE_BYTES)
         return Refused(WrongExportSize(name, bytes.size()));
     ValueFile file{std::string(name), ValueFileKind::Export, {}};
@@ -142,7 +140,7 @@ ValueFileReading ReadExportBytes(std::string_view name, std::string_view bytes) 
         const std::string_view text = bytes.substr(record * EXPORT_RECORD_LENGTH, EXPORT_RECORD_LENGTH);
         const std::optional<double> value = RecordValue(text);
         if (!value)
-            return Refused(NotANumberMessage(Where(name) + ", registro " + IntegerToText(static_cast<long long>(record + 1)),
+            return Refused(NotANumberMessage(DisplayName(name) + ", registro " + IntegerToText(static_cast<long long>(record + 1)),
                                       text));
         file.values.push_back(*value);
     }
@@ -170,16 +168,16 @@ ValueFileReading ReadTextValues(std::string_view name, std::string_view bytes) {
             const std::string_view word = line.substr(pos, wordEnd - pos);
             const std::optional<double> value = WholeNumber(word);
             if (!value)
-                return Refused(NotANumberMessage(Where(name) + ", línea " + IntegerToText(static_cast<long long>(lineNumber)),
+                return Refused(NotANumberMessage(DisplayName(name) + ", línea " + IntegerToText(static_cast<long long>(lineNumber)),
                                           word));
             file.values.push_back(*value);
             pos = wordEnd;
         }
     }
-    if (lineNumber == 0) return Refused(Where(name) + ": está vacío");
-    if (file.values.empty()) return Refused(Where(name) + ": no tiene ningún número");
+    if (lineNumber == 0) return Refused(DisplayName(name) + ": está vacío");
+    if (file.values.empty()) return Refused(DisplayName(name) + ": no tiene ningún número");
     if (file.values.size() < 2)
-        return Refused(Where(name) + ": tiene " + Plural(file.values.size(), "número", "números") +
+        return Refused(DisplayName(name) + ": tiene " + Plural(file.values.size(), "número", "números") +
                        "; las pruebas necesitan al menos 2");
     return {std::move(file), {}};
 }
@@ -188,7 +186,7 @@ ValueFileReading ReadValueFile(const std::string& name) {
     if (name == "-") return ReadOpenFile(name, STDIN_FILENO, ValueFileKind::Text);
     // Not blocking on a named pipe without a writer; reads block again after.
     const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return Refused(Where(name) + ": " + SystemReason(errno));
+    if (fd < 0) return Refused(DisplayName(name) + ": " + SystemReason(errno));
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     ValueFileReading reading = ReadOpenFile(name, fd, KindOfName(name));
     close(fd);

@@ -30,7 +30,8 @@ struct ValueFileReading {
 // The largest file read, so that no input can exhaust the memory.
 inline constexpr std::size_t MAX_FILE_BYTES = std::size_t{128} << 20;
 
-// How a file is named in messages and reports: "-" is «entrada estándar».
+// How a file is named in messages and reports: "-" is «entrada estándar»,
+// any other name as VisibleText shows it, up to 200 characters.
 std::string DisplayName(std::string_view name);
 
 // A name ending in ".bdl" (any case) is read as a Datos.bdl, any other one
