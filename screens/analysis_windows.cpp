@@ -100,15 +100,6 @@ private:
     std::vector<QPointer<QWidget>> shownWithScreen_;
 };
 
-// An entry of the screen's menu whose shortcut works anywhere on the screen.
-template <typename Slot>
-void AddOpeningAction(QWidget& screen, const char* text, const QKeySequence& shortcut, Slot slot) {
-    auto* action = new QAction(QString::fromUtf8(text), &screen);
-    action->setShortcut(shortcut);
-    QObject::connect(action, &QAction::triggered, &screen, slot);
-    AddScreenAction(screen, *action);
-}
-
 // A closed window skips the generations; it catches up on the last one
 // when it is opened again, and not when nothing changed meanwhile.
 class RunFollower : public QObject {
@@ -213,9 +204,9 @@ void CloseOnEscape(QWidget& window) {
 ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, const MethodState& state) {
     auto* run = new ScreenRun(screen, table, state);
     auto* windows = new AnalysisWindows(screen, *run);
-    AddOpeningAction(screen, "Pruebas adicionales", QKeySequence(Qt::CTRL | Qt::Key_P),
-                     [windows] { windows->OpenTests(); });
-    AddOpeningAction(screen, "Gráficas", QKeySequence(Qt::CTRL | Qt::Key_G),
-                     [windows] { windows->OpenCharts(); });
+    AddScreenAction(screen, "Pruebas adicionales", QKeySequence(Qt::CTRL | Qt::Key_P),
+                    [windows] { windows->OpenTests(); });
+    AddScreenAction(screen, "Gráficas", QKeySequence(Qt::CTRL | Qt::Key_G),
+                    [windows] { windows->OpenCharts(); });
     return *run;
 }
