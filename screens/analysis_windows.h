@@ -32,10 +32,6 @@ public:
     QString Caption() const { return caption_; }
     // The 50 values that the screen's checks read.
     std::span<const double> Values() const;
-    // Each input box's label caption with the text it held at the last
-    // generation; the texts are empty before the first one, whose 50 zeros
-    // no typed text produced.
-    const std::vector<ReportParameter>& Parameters() const { return parameters_; }
     // The tail and cycle of the run's states, searched once per generation.
     const CycleSearch& Cycle();
     // The first count states from the one Cycle() starts at, each named by
@@ -55,6 +51,9 @@ private:
     const MethodState& state_;
     QString caption_;
     std::vector<QLineEdit*> inputs_;
+    // Each input box's label caption with the text it held at the last
+    // generation, and the texts alone; empty before the first generation,
+    // whose 50 zeros no typed text produced.
     std::vector<ReportParameter> parameters_;
     std::vector<std::string> texts_;
     std::optional<CycleSearch> cycle_;
