@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include "screens/charts_window.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_menu.h"
-#include "screens/sequence_events.h"
 
 namespace {
 
@@ -134,13 +132,14 @@ private:
 }  // namespace
 
 ScreenRun::ScreenRun(QWidget& screen, const MethodTable& table, const MethodState& state)
-    : QObject(&screen), table_(table), state_(state), caption_(ShortCaption(table.screen.caption)) {
+    : QObject(&screen),
+      table_(table),
+      state_(state),
+      caption_(ShortCaption(table.screen.caption)),
+      texts_(table.inputs.size()) {
     for (std::string_view box : table.inputs) {
-        inputs_.push_back(FindControl<QLineEdit>(screen, box));
         parameters_.push_back({std::string(LabelCaptionOf(table.screen, box)), {}});
-        texts_.emplace_back();
     }
-    connect(&SequenceEventsOf(screen), &SequenceEvents::Generated, this, &ScreenRun::Record);
 }
 
 std::span<const double> ScreenRun::Values() const {
@@ -175,12 +174,9 @@ ReportInput ScreenRun::Report(double alpha) {
             .cycle = Cycle()};
 }
 
-void ScreenRun::Record() {
-    // The generation has just read these boxes; they still hold its texts.
-    for (std::size_t i = 0; i < inputs_.size(); ++i) {
-        texts_[i] = inputs_[i]->text().toStdString();
-        parameters_[i].text = texts_[i];
-    }
+void ScreenRun::Record(std::vector<std::string> texts) {
+    texts_ = std::move(texts);
+    for (std::size_t i = 0; i < parameters_.size(); ++i) parameters_[i].text = texts_[i];
     cycle_.reset();
     emit Changed();
 }

@@ -18,7 +18,6 @@
 #include "screens/control_table.h"
 #include "screens/navigation.h"
 
-class QLineEdit;
 class QWidget;
 
 // What a method screen last generated, recorded when «Generar Números» ran.
@@ -40,17 +39,18 @@ public:
     std::vector<std::string> StateNames(std::uint64_t count) const;
     // Everything «Copiar informe» writes, at the significance level α.
     ReportInput Report(double alpha);
+    // «Generar Números» has just run on texts, the input boxes' in table
+    // order: keeps them, forgets the cycle, and emits Changed().
+    void Record(std::vector<std::string> texts);
 
 signals:
     void Changed();
 
 private:
-    void Record();
 
     const MethodTable& table_;
     const MethodState& state_;
     QString caption_;
-    std::vector<QLineEdit*> inputs_;
     // Each input box's label caption with the text it held at the last
     // generation, and the texts alone; empty before the first generation,
     // whose 50 zeros no typed text produced.
