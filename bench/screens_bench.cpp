@@ -135,6 +135,8 @@ QString TextOf(QWidget* box) {
     return qobject_cast<QPlainTextEdit*>(box)->toPlainText();
 }
 
+qsizetype CapacityOf(QWidget* box) { return qobject_cast<QLineEdit*>(box) ? BOX_CAPACITY : LIST_CAPACITY; }
+
 // The cursor ends after the text, as it does in a single-line box.
 void SetText(QWidget* box, const QString& text) {
     if (auto* line = qobject_cast<QLineEdit*>(box)) {
@@ -165,7 +167,6 @@ void BenchPaste(benchmark::State& state, QWidget* screen, QWidget* box, const QS
     const QString before = TextOf(box);
     QGuiApplication::clipboard()->setText(*text);
     box->setFocus();
-    const qsizetype capacity = qobject_cast<QLineEdit*>(box) ? BOX_CAPACITY : LIST_CAPACITY;
     for (auto _ : state) {
         state.PauseTiming();
         SetText(box, QString());
@@ -174,7 +175,7 @@ void BenchPaste(benchmark::State& state, QWidget* screen, QWidget* box, const QS
         Paste(box, way);
         QCoreApplication::processEvents();
     }
-    if (TextOf(box) != text->left(capacity)) state.SkipWithError("the box does not hold what fits");
+    if (TextOf(box) != text->left(CapacityOf(box))) state.SkipWithError("the box does not hold what fits");
     SetText(box, before);
 }
 
@@ -183,8 +184,7 @@ void BenchPaste(benchmark::State& state, QWidget* screen, QWidget* box, const QS
 void BenchKeyInFullBox(benchmark::State& state, QWidget* screen, QWidget* box, const QString* text) {
     const ShownScreen shown(*screen);
     const QString before = TextOf(box);
-    const qsizetype capacity = qobject_cast<QLineEdit*>(box) ? BOX_CAPACITY : LIST_CAPACITY;
-    const QString full = text->left(capacity);
+    const QString full = text->left(CapacityOf(box));
     box->setFocus();
     for (auto _ : state) {
         state.PauseTiming();

@@ -3,7 +3,6 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QLineEdit>
 #include <QPointer>
 #include <QScreen>
 #include <algorithm>
@@ -15,7 +14,6 @@
 #include "screens/charts_window.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_menu.h"
-#include "screens/sequence_events.h"
 
 namespace {
 
@@ -100,25 +98,48 @@ private:
     std::vector<QPointer<QWidget>> shownWithScreen_;
 };
 
-// An entry of the screen's menu whose shortcut works anywhere on the screen.
-template <typename Slot>
-void AddOpeningAction(QWidget& screen, const char* text, const QKeySequence& shortcut, Slot slot) {
-    auto* action = new QAction(QString::fromUtf8(text), &screen);
-    action->setShortcut(shortcut);
-    QObject::connect(action, &QAction::triggered, &screen, slot);
-    AddScreenAction(screen, *action);
-}
+// A closed window skips the generations; it catches up on the last one
+// when it is opened again, and not when nothing changed meanwhile.
+class RunFollower : public QObject {
+public:
+    RunFollower(QWidget& window, ScreenRun& run, std::function<void()> refresh)
+        : QObject(&window), window_(window), refresh_(std::move(refresh)) {
+        refresh_();
+        connect(&run, &ScreenRun::Changed, this, [this] {
+            if (window_.isVisible()) {
+                refresh_();
+            } else {
+                stale_ = true;
+            }
+        });
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_ && event->type() == QEvent::Show && stale_) {
+            stale_ = false;
+            refresh_();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    std::function<void()> refresh_;
+    bool stale_ = false;
+};
 
 }  // namespace
 
 ScreenRun::ScreenRun(QWidget& screen, const MethodTable& table, const MethodState& state)
-    : QObject(&screen), table_(table), state_(state), caption_(ShortCaption(table.screen.caption)) {
+    : QObject(&screen),
+      table_(table),
+      state_(state),
+      caption_(ShortCaption(table.screen.caption)),
+      texts_(table.inputs.size()) {
     for (std::string_view box : table.inputs) {
-        inputs_.push_back(FindControl<QLineEdit>(screen, box));
         parameters_.push_back({std::string(LabelCaptionOf(table.screen, box)), {}});
-        texts_.emplace_back();
     }
-    connect(&SequenceEventsOf(screen), &SequenceEvents::Generated, this, &ScreenRun::Record);
 }
 
 std::span<const double> ScreenRun::Values() const {
@@ -153,18 +174,19 @@ ReportInput ScreenRun::Report(double alpha) {
             .cycle = Cycle()};
 }
 
-void ScreenRun::Record() {
-    // The generation has just read these boxes; they still hold its texts.
-    for (std::size_t i = 0; i < inputs_.size(); ++i) {
-        texts_[i] = inputs_[i]->text().toStdString();
-        parameters_[i].text = texts_[i];
-    }
+void ScreenRun::Record(std::vector<std::string> texts) {
+    texts_ = std::move(texts);
+    for (std::size_t i = 0; i < parameters_.size(); ++i) parameters_[i].text = texts_[i];
     cycle_.reset();
     emit Changed();
 }
 
 QString AnalysisWindowTitle(const char* window, const ScreenRun& run) {
     return QString::fromUtf8(window) + QStringLiteral(" — ") + run.Caption();
+}
+
+void FollowRun(QWidget& window, ScreenRun& run, std::function<void()> refresh) {
+    new RunFollower(window, run, std::move(refresh));
 }
 
 void CloseOnEscape(QWidget& window) {
@@ -178,9 +200,9 @@ void CloseOnEscape(QWidget& window) {
 ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, const MethodState& state) {
     auto* run = new ScreenRun(screen, table, state);
     auto* windows = new AnalysisWindows(screen, *run);
-    AddOpeningAction(screen, "Pruebas adicionales", QKeySequence(Qt::CTRL | Qt::Key_P),
-                     [windows] { windows->OpenTests(); });
-    AddOpeningAction(screen, "Gráficas", QKeySequence(Qt::CTRL | Qt::Key_G),
-                     [windows] { windows->OpenCharts(); });
+    AddScreenAction(screen, "Pruebas adicionales", QKeySequence(Qt::CTRL | Qt::Key_P),
+                    [windows] { windows->OpenTests(); });
+    AddScreenAction(screen, "Gráficas", QKeySequence(Qt::CTRL | Qt::Key_G),
+                    [windows] { windows->OpenCharts(); });
     return *run;
 }

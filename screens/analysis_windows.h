@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -17,7 +18,6 @@
 #include "screens/control_table.h"
 #include "screens/navigation.h"
 
-class QLineEdit;
 class QWidget;
 
 // What a method screen last generated, recorded when «Generar Números» ran.
@@ -31,10 +31,6 @@ public:
     QString Caption() const { return caption_; }
     // The 50 values that the screen's checks read.
     std::span<const double> Values() const;
-    // Each input box's label caption with the text it held at the last
-    // generation; the texts are empty before the first one, whose 50 zeros
-    // no typed text produced.
-    const std::vector<ReportParameter>& Parameters() const { return parameters_; }
     // The tail and cycle of the run's states, searched once per generation.
     const CycleSearch& Cycle();
     // The first count states from the one Cycle() starts at, each named by
@@ -43,17 +39,21 @@ public:
     std::vector<std::string> StateNames(std::uint64_t count) const;
     // Everything «Copiar informe» writes, at the significance level α.
     ReportInput Report(double alpha);
+    // «Generar Números» has just run on texts, the input boxes' in table
+    // order: keeps them, forgets the cycle, and emits Changed().
+    void Record(std::vector<std::string> texts);
 
 signals:
     void Changed();
 
 private:
-    void Record();
 
     const MethodTable& table_;
     const MethodState& state_;
     QString caption_;
-    std::vector<QLineEdit*> inputs_;
+    // Each input box's label caption with the text it held at the last
+    // generation, and the texts alone; empty before the first generation,
+    // whose 50 zeros no typed text produced.
     std::vector<ReportParameter> parameters_;
     std::vector<std::string> texts_;
     std::optional<CycleSearch> cycle_;
@@ -61,6 +61,11 @@ private:
 
 // «Pruebas adicionales — Lineal».
 QString AnalysisWindowTitle(const char* window, const ScreenRun& run);
+
+// Calls refresh at once, then after each generation of the run while the
+// window is shown; the generations it missed while hidden, once, as it
+// shows again.
+void FollowRun(QWidget& window, ScreenRun& run, std::function<void()> refresh);
 
 // Escape closes the window, as it closes a dialog.
 void CloseOnEscape(QWidget& window);

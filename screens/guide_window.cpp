@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/guide_window.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -94,8 +93,6 @@ void ShowGuide(QWidget& screen) {
 }
 
 void AddGuideAction(QWidget& screen) {
-    auto* action = new QAction(QStringLiteral("Guía del estudiante"), &screen);
-    action->setShortcut(QKeySequence(Qt::Key_F1));
-    QObject::connect(action, &QAction::triggered, &screen, [&screen] { ShowGuide(screen); });
-    AddScreenAction(screen, *action);
+    AddScreenAction(screen, "Guía del estudiante", QKeySequence(Qt::Key_F1),
+                    [&screen] { ShowGuide(screen); });
 }

@@ -23,7 +23,6 @@
 #include "screens/analysis_windows.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_menu.h"
-#include "screens/sequence_events.h"
 #include "screens/typed_box_hint.h"
 
 namespace {
@@ -146,7 +145,7 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
                                           variance.value, variance.verdict, chiSquare.value,
                                           chiSquare.verdict};
 
-    OnClick(screen, GENERATE_BUTTON, [&screen, &sequence, list, inputs, results,
+    OnClick(screen, GENERATE_BUTTON, [&sequence, &run, list, inputs, results,
                                       generate = table.generate] {
         std::vector<std::string> texts;
         for (const QLineEdit* box : inputs) texts.push_back(TextOf(box));
@@ -157,7 +156,7 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
         if (sequence.uniform != earlier) {
             for (ResultBox* result : results) result->MarkComputedFromEarlierSequence();
         }
-        emit SequenceEventsOf(screen).Generated();
+        run.Record(std::move(texts));
     });
     // The box counts comparisons, as it always has; its tooltip tells the true cycle.
     OnClick(screen, PERIOD_BUTTON, [&sequence, period, &run, counting = table.periodCounting] {

@@ -50,9 +50,11 @@ ResultBox::ResultBox(QLineEdit& box, QString button)
 
 void ResultBox::Show(const std::string& text, const QString& figures) {
     const QString shown = QString::fromStdString(text);
-    box_.setFont(FontThatFits(box_, designedFont_, shown));
+    const QFont font = FontThatFits(box_, designedFont_, shown);
+    box_.setFont(font);
     box_.setText(shown);
     box_.setCursorPosition(0);
+    wholeText_ = font != designedFont_ || !Fits(font, shown, TextRoom(box_)) ? shown : QString();
     figures_ = figures;
     holdsResult_ = true;
     earlierSequence_ = false;
@@ -73,8 +75,7 @@ void ResultBox::Refresh() {
         notes << QStringLiteral("Calculado con la serie anterior: pulse «%1» otra vez").arg(button_);
     }
     box_.setPalette(palette);
-    const QString text = box_.text();
-    if (box_.font() != designedFont_ || !Fits(box_.font(), text, TextRoom(box_))) notes << text;
+    if (!wholeText_.isEmpty()) notes << wholeText_;
     if (!figures_.isEmpty()) notes << figures_;
     const QString tooltip = notes.join(QLatin1Char('\n'));
     box_.setToolTip(tooltip);

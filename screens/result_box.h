@@ -42,6 +42,9 @@ private:
     const QString button_;
     const QFont designedFont_;
     const QPalette designedPalette_;
+    // The text for the tooltip when the box cannot show it whole at its
+    // designed size; measured once, when it is shown.
+    QString wholeText_;
     QString figures_;
     bool holdsResult_ = false;
     bool earlierSequence_ = false;
