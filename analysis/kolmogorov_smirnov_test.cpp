@@ -32,7 +32,7 @@ std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span
 TestResult KolmogorovSmirnovTest(std::span<const double> values, double alpha) {
     if (auto refusal = RefuseInput(KOLMOGOROV_SMIRNOV, values, alpha, 1)) return *refusal;
     const std::optional<KolmogorovSmirnovDistances> distances = KolmogorovSmirnovDistancesOf(values);
-    if (!distances) return NotApplicable(KOLMOGOROV_SMIRNOV, "hay valores que no son números (NaN)");
+    if (!distances) return NotApplicable(KOLMOGOROV_SMIRNOV, NAN_VALUES_REASON);
     const double n = static_cast<double>(values.size());
     const double d = std::max(distances->above, distances->below);
     const std::optional<double> critical = KolmogorovQuantile(n, 1.0 - alpha);

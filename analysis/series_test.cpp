@@ -25,7 +25,7 @@ int CellOf(double u) {
 TestResult SeriesTest(std::span<const double> values, double alpha) {
     if (auto refusal = RefuseInput(SERIES, values, alpha, 2)) return *refusal;
     if (std::any_of(values.begin(), values.end(), [](double u) { return std::isnan(u); })) {
-        return NotApplicable(SERIES, "hay valores que no son números (NaN)");
+        return NotApplicable(SERIES, NAN_VALUES_REASON);
     }
     double observed[CELLS_PER_SIDE][CELLS_PER_SIDE] = {};
     for (std::size_t i = 0; i + 1 < values.size(); ++i) ++observed[CellOf(values[i])][CellOf(values[i + 1])];

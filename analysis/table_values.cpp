@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/table_values.h"
 
+#include "checks/checks.h"
+#include "generators/generated_sequence.h"
 #include "numbers/number_rules.h"
 #include "statistics/distributions.h"
 
 namespace {
 // The screens' run and its ten classes.
-constexpr double VARIANCE_DEGREES_OF_FREEDOM = 49;
-constexpr double CLASS_DEGREES_OF_FREEDOM = 9;
+constexpr double VARIANCE_DEGREES_OF_FREEDOM = SEQUENCE_LENGTH - 1;
+constexpr double CLASS_DEGREES_OF_FREEDOM = CLASS_COUNT - 1;
 }  // namespace
 
 TableValues TableValuesFor(double alpha) {

@@ -14,6 +14,8 @@
 // The reason of a row whose statistic came out NaN.
 inline constexpr std::string_view NOT_A_NUMBER_REASON =
     "el estadístico no es un número: hay valores NaN o infinitos";
+// The reason of a row that cannot read NaN values, found before any statistic.
+inline constexpr std::string_view NAN_VALUES_REASON = "hay valores que no son números (NaN)";
 // The reason of a row whose critical value has no double (α below about 1e-300).
 inline constexpr std::string_view NO_CRITICAL_VALUE_REASON = "no hay valor crítico para este α";
 

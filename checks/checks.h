@@ -40,10 +40,8 @@ bool MeanWithinLimits(double mean, double z, double n);
 bool VarianceWithinLimits(double variance, double lowerQuantile, double upperQuantile, double n);
 
 inline constexpr int CLASS_COUNT = 10;
-// The class of width 0.1 that holds u, 1 to 10 (the last also holds 1.0);
-// 0 for a value outside [0, 1] or NaN: ClassOf(0.1) = 2, ClassOf(1.0) = 10.
-int ClassOf(double u);
-// How many values each class holds, indexed 1 to 10; index 0 counts the values of no class.
+// How many values each class of width 0.1 holds, indexed 1 to 10 (0.1 is in
+// class 2, 1.0 in class 10); index 0 counts the values outside [0, 1] and NaN.
 using ClassTally = std::array<double, CLASS_COUNT + 1>;
 ClassTally TallyClasses(std::span<const double> values);
 // Σ (E − O)²/E over the classes in order: the chi-square statistic of the

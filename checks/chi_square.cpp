@@ -19,14 +19,15 @@ bool InClass(double u, int k) {
     return u >= lower && (k == CLASS_COUNT ? u <= upper : u < upper);
 }
 
-}  // namespace
-
+// The class that holds u, 1 to 10; 0 for a value outside [0, 1] or NaN.
 int ClassOf(double u) {
     for (int k = 1; k <= CLASS_COUNT; ++k) {
         if (InClass(u, k)) return k;
     }
     return 0;
 }
+
+}  // namespace
 
 ClassTally TallyClasses(std::span<const double> values) {
     ClassTally tally{};

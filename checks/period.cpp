@@ -4,8 +4,7 @@
 #include "numbers/number_rules.h"
 
 std::string FindPeriod(const GeneratedSequence& sequence, PeriodCounting counting) {
-    const std::span<const double> values(sequence.uniform.data() + 1, SEQUENCE_LENGTH);
-    const std::optional<RepeatedPair> pair = FindFirstRepeat(values);
+    const std::optional<RepeatedPair> pair = FindFirstRepeat(CheckedValues(sequence));
     if (!pair) return std::string(NO_REPEAT);
     // At most 1,225 comparisons at 50 values.
     return IntegerToText(static_cast<long long>(ComparisonsToRepeat(*pair, SEQUENCE_LENGTH, counting)));

@@ -15,6 +15,7 @@
 
 #include "checks/checks.h"
 #include "statistics/distributions.h"
+#include "tests/sequence_builders.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 constexpr double ALPHAS[] = {0.10, 0.05, 0.01};
 
 using Values = std::vector<double>;
-
-Values KFifties(int n = 50) {
-    Values values;
-    for (int k = 0; k < n; ++k) values.push_back(k / 50.0);
-    return values;
-}
 
 Values FilledWith(double value, int n = 50) { return Values(static_cast<std::size_t>(n), value); }
 

@@ -26,10 +26,10 @@ inline GeneratedSequence Steps() {
     return Sequence([](int i) { return (i - 1) / 50.0; });
 }
 
-// The values of Steps() as a plain list: 0, 0.02, ..., 0.98.
-inline std::vector<double> KFifties() {
+// k/50 for k = 0 .. n − 1 as a plain list; at 50 the values of Steps(): 0, 0.02, ..., 0.98.
+inline std::vector<double> KFifties(int n = SEQUENCE_LENGTH) {
     std::vector<double> values;
-    for (int k = 0; k < SEQUENCE_LENGTH; ++k) values.push_back(k / 50.0);
+    for (int k = 0; k < n; ++k) values.push_back(k / 50.0);
     return values;
 }
 
