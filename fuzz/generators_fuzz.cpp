@@ -16,20 +16,6 @@ namespace {
 // A run is kept short so that the fuzzer stays fast; 50 is the screens'.
 constexpr int FUZZ_MAX_COUNT = 120;
 
-Generator ScreenGenerator(Method method) {
-    switch (method) {
-        case Method::Linear: return GenerateLinear;
-        case Method::Multiplicative: return GenerateMultiplicative;
-        case Method::Additive: return GenerateAdditive;
-        case Method::Quadratic: return GenerateQuadratic;
-        case Method::MiddleSquare: return GenerateMiddleSquare;
-        case Method::MiddleProduct: return GenerateMiddleProduct;
-        case Method::ConstantMultiplier: return GenerateConstantMultiplier;
-        case Method::BlumBlumShub: return GenerateBlumBlumShub;
-    }
-    return nullptr;
-}
-
 void CheckRun(const MethodRun& run, int count) {
     Check(run.uniform.size() == static_cast<std::size_t>(count));
     for (const double u : run.uniform) Check(std::isfinite(u));
@@ -57,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GeneratedSequence sequence;
     // Left-over values of an earlier generation must not leak into this one.
     sequence.uniform.fill(0.75);
-    const std::string list = ScreenGenerator(method)(texts, sequence);
+    const std::string list = GenerateForScreen(method, texts, sequence);
     Check(list == screenRun.list);
     for (int i = 1; i <= SEQUENCE_LENGTH; ++i) Check(sequence.uniform[i] == screenRun.uniform[i - 1]);
     // The first values of a longer run are those of a shorter one.

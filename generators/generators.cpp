@@ -5,8 +5,6 @@
 #include "generators/method.h"
 #include "generators/run_positions.h"
 
-namespace {
-
 // The screen's 50 positions, refilled from zeros by the method's run.
 std::string GenerateForScreen(Method method, TypedTexts texts, GeneratedSequence& sequence) {
     ClearSequence(sequence);
@@ -15,8 +13,6 @@ std::string GenerateForScreen(Method method, TypedTexts texts, GeneratedSequence
         RunPositions(method, texts, std::span(sequence.raw).subspan(1, SEQUENCE_LENGTH), uniform);
     return ListText(method, uniform.first(end.filled), end.refusal);
 }
-
-}  // namespace
 
 std::string GenerateLinear(TypedTexts texts, GeneratedSequence& sequence) {
     return GenerateForScreen(Method::Linear, texts, sequence);

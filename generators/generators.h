@@ -4,6 +4,11 @@
 #pragma once
 
 #include "generators/generated_sequence.h"
+#include "generators/method.h"
+
+// The method's screen generator by its Method: GenerateForScreen(Method::Linear,
+// texts, sequence) is GenerateLinear(texts, sequence).
+std::string GenerateForScreen(Method method, TypedTexts texts, GeneratedSequence& sequence);
 
 // seed, a, c, m: x(i) = (a x(i-1) + c) mod m, scaled by m - 1.
 std::string GenerateLinear(TypedTexts texts, GeneratedSequence& sequence);

@@ -90,9 +90,8 @@ struct MethodTable {
     ScreenTable screen;
     RoleTable roles;
     std::span<const std::string_view> inputs;  // the generator's boxes, top to bottom
-    Generator generate;
     PeriodCounting periodCounting;
-    Method method;
+    Method method;  // what «Generar Números» runs
 };
 
 const ScreenTable& TitleScreenTable();

@@ -17,10 +17,11 @@
 
 #include "analysis/table_values.h"
 #include "export/export_sequence.h"
+#include "generators/generators.h"
 #include "numbers/reading_hints.h"
+#include "screens/analysis_windows.h"
 #include "screens/check_figures.h"
 #include "screens/result_box.h"
-#include "screens/analysis_windows.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_menu.h"
 #include "screens/typed_box_hint.h"
@@ -146,12 +147,12 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
                                           chiSquare.verdict};
 
     OnClick(screen, GENERATE_BUTTON, [&sequence, &run, list, inputs, results,
-                                      generate = table.generate] {
+                                      method = table.method] {
         std::vector<std::string> texts;
         for (const QLineEdit* box : inputs) texts.push_back(TextOf(box));
         const auto earlier = sequence.uniform;
         // The list shows one value per line; its text ends every line in CR LF.
-        QString text = QString::fromStdString(generate(texts, sequence));
+        QString text = QString::fromStdString(GenerateForScreen(method, texts, sequence));
         list->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         if (sequence.uniform != earlier) {
             for (ResultBox* result : results) result->MarkComputedFromEarlierSequence();

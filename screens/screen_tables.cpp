@@ -3,7 +3,6 @@
 // order: a screen's controls take the focus in the order they are created.
 #include "screens/control_table.h"
 
-#include "generators/generators.h"
 
 namespace {
 
@@ -456,35 +455,35 @@ constexpr ScreenTable MethodScreen(ScreenId id, std::string_view name, std::stri
 constexpr MethodTable METHOD_TABLES[] = {
     {MethodScreen(ScreenId::Form3, "Form3", " Lineal.", DEFAULT_POINTS,
                   FORM3_CONTROLS),
-     Roles("Text6", "Text8", "Text7"), FORM3_INPUTS, GenerateLinear,
+     Roles("Text6", "Text8", "Text7"), FORM3_INPUTS,
      PeriodCounting::AcrossRows, Method::Linear},
     {MethodScreen(ScreenId::Form4, "Form4", "Congruencial Multiplicativo.", DEFAULT_POINTS,
                   FORM4_CONTROLS),
-     Roles("Text6", "Text8", "Text7"), FORM4_INPUTS, GenerateMultiplicative,
+     Roles("Text6", "Text8", "Text7"), FORM4_INPUTS,
      PeriodCounting::AcrossRows, Method::Multiplicative},
     {MethodScreen(ScreenId::Form5, "Form5", "Congruencial Aditivo.", 12.0,
                   FORM5_CONTROLS),
-     Roles("Text8", "Text17", "Text18"), FORM5_INPUTS, GenerateAdditive,
+     Roles("Text8", "Text17", "Text18"), FORM5_INPUTS,
      PeriodCounting::AcrossRows, Method::Additive},
     {MethodScreen(ScreenId::Form6, "Form6", "Congruencial Cuadrático.", DEFAULT_POINTS,
                   FORM6_CONTROLS),
-     Roles("Text7", "Text8", "Text17"), FORM6_INPUTS, GenerateQuadratic,
+     Roles("Text7", "Text8", "Text17"), FORM6_INPUTS,
      PeriodCounting::AcrossRows, Method::Quadratic},
     {MethodScreen(ScreenId::Form7, "Form7", "Cuadrados Medios.", DEFAULT_POINTS,
                   FORM7_CONTROLS),
-     Roles("Text7", "Text8", "Text1"), FORM7_INPUTS, GenerateMiddleSquare,
+     Roles("Text7", "Text8", "Text1"), FORM7_INPUTS,
      PeriodCounting::PerRow, Method::MiddleSquare},
     {MethodScreen(ScreenId::Form8, "Form8", "Productos Medios.", DEFAULT_POINTS,
                   FORM8_CONTROLS),
-     Roles("Text7", "Text8", "Text1"), FORM8_INPUTS, GenerateMiddleProduct,
+     Roles("Text7", "Text8", "Text1"), FORM8_INPUTS,
      PeriodCounting::AcrossRows, Method::MiddleProduct},
     {MethodScreen(ScreenId::Form9, "Form9", "Multiplicador Constante.", DEFAULT_POINTS,
                   FORM9_CONTROLS),
-     Roles("Text7", "Text8", "Text2"), FORM9_INPUTS, GenerateConstantMultiplier,
+     Roles("Text7", "Text8", "Text2"), FORM9_INPUTS,
      PeriodCounting::AcrossRows, Method::ConstantMultiplier},
     {MethodScreen(ScreenId::Form10, "Form10", "Blum, Blum y Shub", DEFAULT_POINTS,
                   FORM10_CONTROLS),
-     Roles("Text7", "Text8", "Text2"), FORM10_INPUTS, GenerateBlumBlumShub,
+     Roles("Text7", "Text8", "Text2"), FORM10_INPUTS,
      PeriodCounting::AcrossRows, Method::BlumBlumShub},
 };
 
