@@ -63,9 +63,16 @@ std::string BuildReport(const ReportInput& input, char decimalPoint) {
         AppendLine(report, {"Ciclo", count(input.cycle->tail), count(input.cycle->length)});
     }
     AppendLine(report, {"Valores"});
-    for (std::size_t i = 0; i < input.values.size(); ++i) {
-        AppendLine(report, {IntegerToText(static_cast<long long>(i + 1)),
-                            FullPrecisionText(input.values[i], decimalPoint)});
-    }
+    report += NumberedValueLines(input.values, decimalPoint);
     return report;
+}
+
+std::string NumberedValueLines(std::span<const double> values, char decimalPoint) {
+    std::string lines;
+    lines.reserve(24 * values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        AppendLine(lines, {IntegerToText(static_cast<long long>(i + 1)),
+                           FullPrecisionText(values[i], decimalPoint)});
+    }
+    return lines;
 }

@@ -47,18 +47,7 @@ std::span<const double> ProducedValues(const MethodRun& run) {
     return std::span<const double>(run.uniform).first(count);
 }
 
-std::string ValueLines(const MethodRun& run) {
-    std::string text;
-    const std::span<const double> values = ProducedValues(run);
-    text.reserve(values.size() * 24);
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        text += IntegerToText(static_cast<long long>(i + 1));
-        text += '\t';
-        text += FullPrecisionText(values[i]);
-        text += '\n';
-    }
-    return text;
-}
+std::string ValueLines(const MethodRun& run) { return NumberedValueLines(ProducedValues(run)); }
 
 nlohmann::json RunJson(Method method, std::span<const std::string> texts, int count, const MethodRun& run) {
     nlohmann::json lines = nlohmann::json::array();
