@@ -48,18 +48,6 @@ fail() {
     exit 1
 }
 
-# Waits up to $1 seconds, polling every tenth of a second, for the command
-# in the remaining arguments to succeed.
-wait_until() {
-    local tries=$(($1 * 10))
-    shift
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
-}
-
 require_tools() {
     local tool
     for tool in "$@"; do
