@@ -19,10 +19,10 @@ wait_until() {
     return 1
 }
 
-# Whether Xvfb, $xvfb_pid, has written its whole number to the file $1 or
-# has ended.
+# Whether Xvfb, $xvfb_pid, has written its whole number to the file $1 (it
+# ends in a newline, which a command substitution would drop) or has ended.
 reported_or_ended() {
-    [[ $(<"$1") == *$'\n' ]] || ! kill -0 "$xvfb_pid" 2>/dev/null
+    [[ -s $1 && -z $(tail -c 1 "$1") ]] || ! kill -0 "$xvfb_pid" 2>/dev/null
 }
 
 # Starts Xvfb with one screen of $1 (WIDTHxHEIGHTxDEPTH), its log and the
