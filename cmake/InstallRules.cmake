@@ -8,9 +8,10 @@ include(GNUInstallDirs)
 # Installs TEMPLATE, configured (@VAR@ only) when it is installed, as NAME in
 # DESTINATION under the prefix of that install, whichever it is (cmake
 # --install --prefix, or cpack). The template sees each VARIABLE with its
-# value here, which may hold generator expressions, and VELMORA_EXEC: the
-# command that starts the program, by name under /usr and by its full path
-# under any other prefix, quoted as a desktop entry's Exec wants it.
+# value here, which may hold generator expressions, VELMORA_PROGRAM_FILE: the
+# program's file name, and VELMORA_EXEC: the command that starts the program,
+# by name under /usr and by its full path under any other prefix, quoted as
+# a desktop entry's Exec wants it.
 function(velmora_install_configured template name destination)
   set(values "")
   # A bracket argument drops a newline right after its opening: one is

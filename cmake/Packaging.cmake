@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_NAME velmora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Proyecto Velmora")
 set(CPACK_PACKAGE_CONTACT "Proyecto Velmora <velmora@example.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://github.com/velmora/velmora)
+set(CPACK_PACKAGE_HOMEPAGE_URL ${VELMORA_HOMEPAGE})
 # The install rules see the package's own prefix, /usr, and write below a
 # staging DESTDIR: the desktop entry names the program as under /usr.
 set(CPACK_SET_DESTDIR ON)

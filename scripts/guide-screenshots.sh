@@ -42,19 +42,6 @@ screenshot=${TMPDIR:-/tmp}/guide-screenshots-failure.png # kept out of the pictu
 source "$repository/tests/e2e/x_session.sh"
 require_tools Xvfb openbox xdotool xprop xdpyinfo xwininfo import convert identify
 
-# The pointer's place at the middle of a control of $screen given in twips
-# at scale 1: "X Y" in the screen's pixels at the program's scale.
-control_middle() {
-    local left=$1 top=$2 width=$3 height=$4
-    echo "$((scale * (2 * left + width) / 30)) $((scale * (2 * top + height) / 30))"
-}
-
-# x_session.sh's click, at the program's scale (type_into clicks with it too).
-click_control() {
-    # shellcheck disable=SC2046  # two numbers
-    xdotool mousemove --window "$screen" $(control_middle "$@") click 1
-}
-
 workdir=$scratch/work # where an export would go; the pictures need none
 mkdir -m 700 "$workdir"
 desktop_width=$((1280 * scale)) desktop_height=$((1024 * scale))

@@ -11,6 +11,8 @@ set -uo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source=program_and_reference.sh
 source "$here/program_and_reference.sh"
+# shellcheck source=free_display.sh
+source "$here/free_display.sh"
 
 scratch=$(mktemp -d /tmp/velmora-busy.XXXXXX)
 declare -A occupant=() # display number -> pid of the server started here
@@ -46,11 +48,7 @@ for number in $(seq 91 99); do
     occupant[$number]=$!
 done
 for number in "${!occupant[@]}"; do
-    for ((tries = 100; tries > 0; tries--)); do
-        serves "$number" && break
-        kill -0 "${occupant[$number]}" 2>/dev/null || break
-        sleep 0.1
-    done
+    wait_until 10 eval 'serves "$number" || ! kill -0 "${occupant[$number]}" 2>/dev/null'
     if ! serves "$number"; then
         # Another server took the number first (it is held all the same), or
         # ours does not answer: ours goes.

@@ -62,6 +62,12 @@ check_seed() {
         fail "${CAPTION[$form]} at move $move holds \"$(<"$scratch/seed")\", typed \"${SEED[$form]}\""
 }
 
+# The client area of $screen: left top width height, in pixels of the root
+# window, from one question to the X server.
+client_area() {
+    xwininfo -id "$screen" | sed -n 's/.*\(Absolute upper-left [XY]\|Width\|Height\): *//p' | xargs
+}
+
 # The frame around $screen as the window manager draws it: left top width
 # height, in pixels of the root window.
 frame_of() {
@@ -69,10 +75,7 @@ frame_of() {
     IFS=', ' read -r left right top bottom < <(xprop -id "$screen" _NET_FRAME_EXTENTS |
         sed -n 's/.*= //p')
     [[ -n $bottom ]] || fail "the window manager put no frame around $screen"
-    x=$(xwininfo -id "$screen" | sed -n 's/.*Absolute upper-left X: *//p')
-    y=$(xwininfo -id "$screen" | sed -n 's/.*Absolute upper-left Y: *//p')
-    width=$(xwininfo -id "$screen" | sed -n 's/.*Width: *//p')
-    height=$(xwininfo -id "$screen" | sed -n 's/.*Height: *//p')
+    read -r x y width height < <(client_area)
     echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
@@ -106,11 +109,10 @@ leave_frame() {
 # Moves the shown screen by $1,$2 pixels, as a student dragging it, and
 # waits for its frame to have moved.
 drag_by() {
-    local before
+    local before x y
     before=$(frame_of)
-    xdotool windowmove "$screen" \
-        $(($(xwininfo -id "$screen" | sed -n 's/.*Absolute upper-left X: *//p') + $1)) \
-        $(($(xwininfo -id "$screen" | sed -n 's/.*Absolute upper-left Y: *//p') + $2))
+    read -r x y _ < <(client_area)
+    xdotool windowmove "$screen" $((x + $1)) $((y + $2))
     wait_until 5 eval '[[ $(frame_of) != "$before" ]]' ||
         fail "the screen's frame did not move from $before"
     sleep 0.3 # a move still settling

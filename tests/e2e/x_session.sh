@@ -2,14 +2,17 @@
 # Sourced by the end-to-end scripts: an X server and a window manager of the
 # script's own, the real program started under them, and the moves a user
 # makes on its screens. The sourcing script sets $screenshot (where a failure
-# leaves a picture of the screen) before it sources this file.
+# leaves a picture of the screen) before it sources this file, and may set
+# $scale, the program's QT_SCALE_FACTOR (1 unless set), which the clicks
+# follow.
 #
 # Provides: $scratch (a temporary folder, removed at exit), fail,
 # wait_until, require_tools, start_x_server, start_window_manager,
 # start_program, wait_for_program_end, visible_windows, only_screen_named,
-# wait_for_screen ($screen), click_control, type_into, clipboard,
-# copy_control_text, shown_window_named, open_linear_screen ($title),
-# leave_from_linear_screen; and the controls' places of control_positions.sh.
+# wait_for_screen ($screen), control_middle, click_control, type_into,
+# clipboard, copy_control_text, shown_window_named, open_linear_screen
+# ($title), leave_from_linear_screen; and the controls' places of
+# control_positions.sh.
 
 # shellcheck source=control_positions.sh
 source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
@@ -46,18 +49,6 @@ fail() {
         tail -n 40 "$scratch/program.log"
     fi
     exit 1
-}
-
-# Waits up to $1 seconds, polling every tenth of a second, for the command
-# in the remaining arguments to succeed.
-wait_until() {
-    local tries=$(($1 * 10))
-    shift
-    while ((tries-- > 0)); do
-        "$@" && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 require_tools() {
@@ -145,11 +136,17 @@ wait_for_screen() {
 }
 
 # --- Controls of $screen, by their place in its client area in twips
-# (15 twips to a pixel): left, top, width, height.
+# (15 twips to a pixel at scale 1): left, top, width, height.
+
+# The middle of a control: "X Y" in the screen's pixels at the program's scale.
+control_middle() {
+    local left=$1 top=$2 width=$3 height=$4 times=${scale:-1}
+    echo "$((times * (2 * left + width) / 30)) $((times * (2 * top + height) / 30))"
+}
 
 click_control() {
-    local left=$1 top=$2 width=$3 height=$4
-    xdotool mousemove --window "$screen" $(((2 * left + width) / 30)) $(((2 * top + height) / 30)) click 1
+    # shellcheck disable=SC2046  # two numbers
+    xdotool mousemove --window "$screen" $(control_middle "$@") click 1
 }
 
 type_into() {

@@ -238,17 +238,16 @@ fi
 # number to collide with other servers): the title screen is mapped, alone,
 # with the desktop entry's window class and the icon at every size.
 start_free_x_server 1280x1024x24 "$scratch" >"$scratch/xvfb.why" || fail "$(<"$scratch/xvfb.why")"
+# Prints the id of the program's only shown window when it is the title screen.
+title_screen_alone() {
+    local windows
+    mapfile -t windows < <(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null)
+    ((${#windows[@]} == 1)) && [[ $(xdotool getwindowname "${windows[0]}") == "$title_caption" ]] &&
+        echo "${windows[0]}"
+}
 start_program -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR
 window=''
-for _ in $(seq 200); do
-    mapfile -t windows < <(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null)
-    if ((${#windows[@]} == 1)) && [[ $(xdotool getwindowname "${windows[0]}") == "$title_caption" ]]; then
-        window=${windows[0]}
-        break
-    fi
-    kill -0 "$program_pid" 2>/dev/null || break
-    sleep 0.1
-done
+wait_until 20 eval 'window=$(title_screen_alone) || ! kill -0 "$program_pid" 2>/dev/null'
 [[ -n $window ]] || {
     stop_program "before its title screen showed"
     fail "the packaged program showed no title screen \"$title_caption\" alone within 20 s"
