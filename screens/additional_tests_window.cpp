@@ -151,9 +151,13 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     connect(copy, &QPushButton::clicked, this, [this] { CopyReport('.'); });
     connect(copyWithComma, &QPushButton::clicked, this, [this] { CopyReport(','); });
     connect(copyAction, &QAction::triggered, this, [this] { CopyReport('.'); });
+    connect(&run_, &ScreenRun::Changed, this, [this] {
+        if (isVisible()) Refresh();
+    });
+
     CloseOnEscape(*this);
 
-    FollowRun(*this, run_, [this] { Refresh(); });
+    Refresh();
     // Room for every row, and for the columns as the first run fills them; a
     // long reason for «No aplica» may run out of sight, its tooltip holds it.
     int width = 2 * table_->frameWidth() + std::min(table_->columnWidth(RESULT), 360);
@@ -174,6 +178,12 @@ bool AdditionalTestsWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 double AdditionalTestsWindow::Alpha() const { return alpha_->currentData().toDouble(); }
+
+void AdditionalTestsWindow::showEvent(QShowEvent* event) {
+    // A hidden window skipped the generations since it was closed.
+    Refresh();
+    QWidget::showEvent(event);
+}
 
 void AdditionalTestsWindow::Refresh() {
     const std::vector<TestResult> results = RunAllTests(run_.Values(), Alpha());

@@ -98,37 +98,6 @@ private:
     std::vector<QPointer<QWidget>> shownWithScreen_;
 };
 
-// A closed window skips the generations; it catches up on the last one
-// when it is opened again, and not when nothing changed meanwhile.
-class RunFollower : public QObject {
-public:
-    RunFollower(QWidget& window, ScreenRun& run, std::function<void()> refresh)
-        : QObject(&window), window_(window), refresh_(std::move(refresh)) {
-        refresh_();
-        connect(&run, &ScreenRun::Changed, this, [this] {
-            if (window_.isVisible()) {
-                refresh_();
-            } else {
-                stale_ = true;
-            }
-        });
-        window.installEventFilter(this);
-    }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &window_ && event->type() == QEvent::Show && stale_) {
-            stale_ = false;
-            refresh_();
-        }
-        return false;
-    }
-
-private:
-    QWidget& window_;
-    std::function<void()> refresh_;
-    bool stale_ = false;
-};
-
 }  // namespace
 
 ScreenRun::ScreenRun(QWidget& screen, const MethodTable& table, const MethodState& state)
@@ -183,10 +152,6 @@ void ScreenRun::Record(std::vector<std::string> texts) {
 
 QString AnalysisWindowTitle(const char* window, const ScreenRun& run) {
     return QString::fromUtf8(window) + QStringLiteral(" — ") + run.Caption();
-}
-
-void FollowRun(QWidget& window, ScreenRun& run, std::function<void()> refresh) {
-    new RunFollower(window, run, std::move(refresh));
 }
 
 void CloseOnEscape(QWidget& window) {

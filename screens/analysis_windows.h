@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -61,11 +60,6 @@ private:
 
 // «Pruebas adicionales — Lineal».
 QString AnalysisWindowTitle(const char* window, const ScreenRun& run);
-
-// Calls refresh at once, then after each generation of the run while the
-// window is shown; the generations it missed while hidden, once, as it
-// shows again.
-void FollowRun(QWidget& window, ScreenRun& run, std::function<void()> refresh);
 
 // Escape closes the window, as it closes a dialog.
 void CloseOnEscape(QWidget& window);

@@ -487,9 +487,17 @@ ChartsWindow::ChartsWindow(QWidget& screen, ScreenRun& run)
     layout->addWidget(view_, 1);
     layout->addLayout(buttons);
     connect(save, &QPushButton::clicked, this, &ChartsWindow::AskAndSave);
+    connect(&run_, &ScreenRun::Changed, this, [this] {
+        if (isVisible()) Refresh();
+    });
     CloseOnEscape(*this);
-    FollowRun(*this, run_, [this] { Refresh(); });
+    Refresh();
     resize(880, 680);
+}
+
+void ChartsWindow::showEvent(QShowEvent* event) {
+    Refresh();
+    QWidget::showEvent(event);
 }
 
 void ChartsWindow::Refresh() { view_->Show(ChartDataOf(run_)); }

@@ -59,6 +59,9 @@ public:
     // the whole picture is written; on failure, the reason in Spanish.
     std::optional<QString> SavePicture(const QString& path);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void Refresh();
     // «Guardar imagen…»: Qt's own file dialog, then the picture or a warning.
