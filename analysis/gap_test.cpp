@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +10,13 @@
 
 namespace {
 constexpr std::string_view GAPS = "Huecos";
+
+// An end of the interval as the student reads it: 0, 0.5.
+std::string EndText(double end) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, end);
+    return std::string(digits, written.ptr);
+}
 }  // namespace
 
 TestResult GapTest(std::span<const double> values, double alpha, GapInterval interval) {
@@ -40,7 +48,10 @@ TestResult GapTest(std::span<const double> values, double alpha, GapInterval int
             ++zeros;
         }
     }
-    if (gaps == 0.0) return NotApplicable(GAPS, "no hay huecos: menos de dos valores en [a, b]");
+    if (gaps == 0.0) {
+        return NotApplicable(GAPS, "no hay huecos: menos de dos valores en [" + EndText(interval.low) + ", " +
+                                       EndText(interval.high) + "]");
+    }
 
     std::vector<ClassCount> counts;
     for (std::size_t k = 0; k < classes; ++k) {

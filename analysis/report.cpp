@@ -2,6 +2,8 @@
 #include "analysis/report.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "analysis/tests.h"
 #include "numbers/number_rules.h"
@@ -9,6 +11,7 @@
 namespace {
 
 constexpr std::string_view NONE = "—";
+constexpr std::string_view CYCLE_SEARCHING = "calculando";
 
 std::string OptionalText(std::optional<double> value, char decimalPoint) {
     return value ? FullPrecisionText(*value, decimalPoint) : std::string(NONE);
@@ -41,21 +44,33 @@ std::string FullPrecisionText(double value, char decimalPoint) {
     return text;
 }
 
+std::string PValueFullText(double p, char decimalPoint) {
+    if (!(std::abs(p) < 1e-4) || p == 0.0) return FullPrecisionText(p, decimalPoint);
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, p, std::chars_format::scientific);
+    std::string text(digits, written.ptr);
+    std::replace(text.begin(), text.end(), '.', decimalPoint);
+    return text;
+}
+
 std::string BuildReport(const ReportInput& input, char decimalPoint) {
     std::string report;
     report.reserve(1024 + 32 * input.values.size());
     if (!input.method.empty()) AppendLine(report, {"Método", input.method});
     for (const ReportParameter& parameter : input.parameters) {
-        AppendLine(report, {"Parámetro", parameter.label, parameter.text});
+        AppendLine(report, {"Parámetro", parameter.name, parameter.text});
     }
     AppendLine(report, {"α", FullPrecisionText(input.alpha, decimalPoint)});
     AppendLine(report, {"Prueba", "Estadístico", "Valor crítico", "p", "Resultado"});
     for (const TestResult& result : RunAllTests(input.values, input.alpha)) {
         AppendLine(report, {result.name, OptionalText(result.statistic, decimalPoint),
-                            CriticalText(result, decimalPoint), OptionalText(result.p, decimalPoint),
+                            CriticalText(result, decimalPoint),
+                            result.p ? PValueFullText(*result.p, decimalPoint) : std::string(NONE),
                             DecisionText(result.decision)});
     }
-    if (input.cycle) {
+    if (input.cycleSearching) {
+        AppendLine(report, {"Ciclo", CYCLE_SEARCHING, CYCLE_SEARCHING});
+    } else if (input.cycle) {
         const bool found = input.cycle->outcome == CycleSearch::Outcome::Found;
         const auto count = [found](std::uint64_t value) {
             return found ? IntegerToText(static_cast<long long>(value)) : std::string(NONE);

@@ -11,8 +11,8 @@
 #include "generators/cycle.h"
 
 struct ReportParameter {
-    std::string label;  // the input box's label caption
-    std::string text;   // the typed text, exactly
+    std::string name;  // the method's own name for it (ParameterNames): «semilla», «a»
+    std::string text;  // the typed text, exactly
 };
 
 struct ReportInput {
@@ -21,20 +21,26 @@ struct ReportInput {
     double alpha = 0.05;
     std::span<const double> values;
     std::optional<CycleSearch> cycle;  // none: no «Ciclo» line
+    bool cycleSearching = false;       // the «Ciclo» line says «calculando»
 };
 
 // Lines ended by LF, numbers by the shortest round-trip rule with a zero
 // before the point and the given decimal point, "—" where there is none:
-//   Método TAB method, Parámetro TAB label TAB text (one per parameter),
+//   Método TAB method, Parámetro TAB name TAB text (one per parameter),
 //   α TAB 0.05, the header Prueba TAB Estadístico TAB Valor crítico TAB p TAB
 //   Resultado, the ten rows of RunAllTests (the variance's critical value is
-//   "lower upper"), Ciclo TAB μ TAB λ ("—" for both unless a cycle was found),
+//   "lower upper", p by PValueFullText), Ciclo TAB μ TAB λ ("—" for both unless a cycle was found),
 //   Valores, and one line i TAB value per value. The typed texts stay as they are.
 std::string BuildReport(const ReportInput& input, char decimalPoint = '.');
 
 // NumberToText's shortest round-trip digits without its leading blank and with
 // a zero before the point, the point given: 0.4567, -0.5, 1, 0,02 with ','.
 std::string FullPrecisionText(double value, char decimalPoint = '.');
+
+// A p-value written whole: FullPrecisionText, but the shortest round-trip
+// digits in scientific form below 1e-4, never a run of positional zeros:
+// 0.0045, 1.2366430528914157e-88, 1,5e-05 with ','.
+std::string PValueFullText(double p, char decimalPoint = '.');
 
 // One line "i TAB value" per value, i from 1, the value by FullPrecisionText,
 // each ended by LF: {0.5, 0.25} → "1\t0.5\n2\t0.25\n". The report's «Valores».

@@ -18,6 +18,7 @@
 #include "analysis/table_values.h"
 #include "export/export_sequence.h"
 #include "generators/generators.h"
+#include "analysis/acceptance_hint.h"
 #include "numbers/reading_hints.h"
 #include "screens/analysis_windows.h"
 #include "screens/check_figures.h"
