@@ -64,7 +64,7 @@ std::string RepeatText(const FileTests& tests) {
     return "Primera repetición: posiciones " + Count(pair.first) + " y " + Count(pair.second) + " (valor " +
            FullPrecisionText(tests.file.values[pair.first - 1]) + "); la búsqueda de las pantallas cuenta " +
            Comparisons(ComparisonsToRepeat(pair, n, PeriodCounting::AcrossRows)) + ", la de Cuadrados Medios " +
-           Comparisons(ComparisonsToRepeat(pair, n, PeriodCounting::PerRow)) + "\n";
+           Count(ComparisonsToRepeat(pair, n, PeriodCounting::PerRow)) + "\n";
 }
 
 std::string Joined(const std::vector<std::string>& names) {

@@ -18,6 +18,9 @@ public:
     // usable) that follows every generation of the run.
     AdditionalTestsWindow(QWidget& screen, ScreenRun& run);
 
+    // The smallest it shrinks to beside a screen; the table scrolls.
+    static constexpr QSize MINIMUM{360, 260};
+
     // The chosen α: 0.10, 0.05 (at first) or 0.01.
     double Alpha() const;
 
@@ -27,7 +30,9 @@ protected:
 
 private:
     void Refresh();
-    void CopyReport(char decimalPoint);
+    // Copies the report and says so in a tooltip at the widget at.
+    void CopyReport(char decimalPoint, QWidget& at);
+    void ShowCycle();
 
     ScreenRun& run_;
     QComboBox* alpha_;

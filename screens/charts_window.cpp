@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/charts_window.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "checks/checks.h"
-#include "screens/analysis_windows.h"
+#include "screens/screen_run.h"
 
 namespace {
 
@@ -312,8 +316,8 @@ void DrawSeries(QPainter& painter, const QRectF& panel, const ChartData& data) {
 // The states as dots: the tail along a line into the ring, the ring as a
 // circle, each dot with its state where the labels have room.
 void DrawStates(QPainter& painter, const QRectF& area, const ChartData& data) {
-    const auto tail = static_cast<std::size_t>(data.cycle.tail);
-    const auto ring = static_cast<std::size_t>(data.cycle.length);
+    const auto tail = static_cast<std::size_t>(data.cycle->tail);
+    const auto ring = static_cast<std::size_t>(data.cycle->length);
     const QFontMetricsF metrics(painter.font());
     double label = 0;
     for (const std::string& state : data.states) label = std::max(label, metrics.horizontalAdvance(Text(state)));
@@ -406,11 +410,11 @@ void DrawLegend(QPainter& painter, QPointF at, bool withTail) {
 void DrawCycle(QPainter& painter, const QRectF& panel, const ChartData& data) {
     const QRectF room = DrawPanel(painter, panel, QStringLiteral("Ciclo"));
     const QFontMetricsF metrics(painter.font());
-    const bool found = data.cycle.outcome == CycleSearch::Outcome::Found;
-    QString summary = found ? QStringLiteral("Cola μ = %1, ciclo λ = %2").arg(data.cycle.tail).arg(data.cycle.length)
+    const bool found = data.cycle && data.cycle->outcome == CycleSearch::Outcome::Found;
+    QString summary = found ? QStringLiteral("Cola μ = %1, ciclo λ = %2").arg(data.cycle->tail).arg(data.cycle->length)
                             : Text(data.cycleDescription);
-    const bool drawn = found && data.cycle.tail + data.cycle.length <= DRAWN_STATES &&
-                       data.states.size() == data.cycle.tail + data.cycle.length;
+    const bool drawn = found && data.cycle->tail + data.cycle->length <= DRAWN_STATES &&
+                       data.states.size() == data.cycle->tail + data.cycle->length;
     painter.save();
     painter.setPen(INK);
     if (!drawn) {
@@ -421,7 +425,7 @@ void DrawCycle(QPainter& painter, const QRectF& panel, const ChartData& data) {
     }
     painter.drawText(QRectF(room.left(), room.top(), room.width(), metrics.height()), Qt::AlignHCenter, summary);
     painter.restore();
-    DrawLegend(painter, QPointF(room.left(), room.bottom() - metrics.height()), data.cycle.tail > 0);
+    DrawLegend(painter, QPointF(room.left(), room.bottom() - metrics.height()), data.cycle->tail > 0);
     DrawStates(painter, room.adjusted(0, metrics.height() + 6, 0, -metrics.height() - 4), data);
 }
 
@@ -435,17 +439,18 @@ ChartData ChartDataOf(ScreenRun& run) {
     data.cells = SeriesTest(values, 0.05).classes;
     data.outsideUnit = TallyClasses(values)[0];
     data.cycle = run.Cycle();
-    data.cycleDescription = CycleDescription(data.cycle);
-    const std::uint64_t states = data.cycle.tail + data.cycle.length;
-    if (data.cycle.outcome == CycleSearch::Outcome::Found && states <= DRAWN_STATES) {
-        data.states = run.StateNames(states);
+    data.cycleDescription = run.CycleText().toStdString();
+    if (data.cycle && data.cycle->outcome == CycleSearch::Outcome::Found &&
+        data.cycle->tail + data.cycle->length <= DRAWN_STATES) {
+        data.states = run.StateNames(data.cycle->tail + data.cycle->length);
     }
     return data;
 }
 
 ChartsView::ChartsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("charts"));
-    setMinimumSize(640, 480);
+    // Below this the tick labels and the states' names run into each other.
+    setMinimumSize(480, 340);
     setAccessibleName(QStringLiteral("Gráficas de la serie"));
 }
 
@@ -474,25 +479,39 @@ void ChartsView::paintEvent(QPaintEvent*) {
 }
 
 ChartsWindow::ChartsWindow(QWidget& screen, ScreenRun& run)
-    : QWidget(&screen, Qt::Window), run_(run), view_(new ChartsView(this)) {
+    : QWidget(&screen, Qt::Window),
+      run_(run),
+      caption_(new QLabel(this)),
+      view_(new ChartsView(this)),
+      save_(new QPushButton(QStringLiteral("Guardar imagen…"), this)) {
     setObjectName(QStringLiteral("ChartsWindow"));
-    setWindowTitle(AnalysisWindowTitle("Gráficas", run));
-    auto* save = new QPushButton(QStringLiteral("Guardar imagen…"), this);
-    save->setObjectName(QStringLiteral("saveImage"));
-    save->setToolTip(QStringLiteral("Guarda las cuatro gráficas en un archivo PNG"));
+    setWindowTitle(run.WindowTitle("Gráficas"));
+    caption_->setObjectName(QStringLiteral("caption"));
+    caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    save_->setObjectName(QStringLiteral("saveImage"));
+    save_->setToolTip(QStringLiteral("Guarda las cuatro gráficas en un archivo PNG"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(save);
+    buttons->addWidget(save_);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(caption_);
     layout->addWidget(view_, 1);
     layout->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, &ChartsWindow::AskAndSave);
+    connect(save_, &QPushButton::clicked, this, &ChartsWindow::AskAndSave);
     connect(&run_, &ScreenRun::Changed, this, [this] {
         if (isVisible()) Refresh();
     });
-    CloseOnEscape(*this);
+    connect(&run_, &ScreenRun::CycleFound, this, [this] {
+        if (isVisible()) Refresh();
+    });
     Refresh();
     resize(880, 680);
+    setMinimumSize(MINIMUM);
+}
+
+QString ChartsWindow::CaptionLine() const {
+    return run_.Description() + QStringLiteral(" · n = %1 · ").arg(run_.Values().size()) +
+           QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 void ChartsWindow::showEvent(QShowEvent* event) {
@@ -500,7 +519,10 @@ void ChartsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void ChartsWindow::Refresh() { view_->Show(ChartDataOf(run_)); }
+void ChartsWindow::Refresh() {
+    caption_->setText(CaptionLine());
+    view_->Show(ChartDataOf(run_));
+}
 
 std::optional<QString> ChartsWindow::SavePicture(const QString& path) {
     const QFileInfo file(path);
@@ -519,7 +541,24 @@ std::optional<QString> ChartsWindow::SavePicture(const QString& path) {
         }
         return QStringLiteral("No se pudo crear el archivo «%1».").arg(shown);
     }
-    if (!view_->Picture().save(&out, "PNG")) {
+    // The caption line above the panels, so that a picture on a slide says what it shows.
+    const QImage panels = view_->Picture();
+    const double ratio = panels.devicePixelRatio();
+    const QFontMetrics metrics(caption_->font());
+    const int band = metrics.height() + 12;
+    QImage picture(QSize(panels.width(), panels.height() + qRound(band * ratio)), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.setFont(caption_->font());
+        painter.setPen(QColor(0x20, 0x20, 0x20));
+        const QSizeF logical = panels.deviceIndependentSize();
+        painter.drawText(QRectF(8, 0, logical.width() - 16, band), Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(CaptionLine(), Qt::ElideRight, static_cast<int>(logical.width()) - 16));
+        painter.drawImage(QPointF(0, band), panels);
+    }
+    if (!picture.save(&out, "PNG")) {
         out.cancelWriting();
         return QStringLiteral("No se pudo escribir la imagen en «%1».").arg(shown);
     }
@@ -545,10 +584,24 @@ void ChartsWindow::AskAndSave() {
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Guardar"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    if (const std::optional<QString> failure = SavePicture(dialog.selectedFiles().front())) {
+    const QString path = dialog.selectedFiles().front();
+    if (const std::optional<QString> failure = SavePicture(path)) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Guardar imagen"),
                         QStringLiteral("No se guardó la imagen. ") + *failure, QMessageBox::Ok, this);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
         box.exec();
+    } else {
+        // After the dialog has gone and the window has the focus back: a
+        // change of focus would take the note away at once.
+        constexpr int AFTER_THE_DIALOG_MILLISECONDS = 250;
+        QTimer::singleShot(AFTER_THE_DIALOG_MILLISECONDS, this, [this, path] { ShowSaved(path); });
     }
+}
+
+void ChartsWindow::ShowSaved(const QString& path) {
+    constexpr int SHOWN_MILLISECONDS = 4000;
+    const QString note = QStringLiteral("Imagen guardada en %1")
+                             .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    QToolTip::showText(save_->mapToGlobal(QPoint(0, save_->height())), note, save_, {}, SHOWN_MILLISECONDS);
+    save_->setAccessibleDescription(note);
 }

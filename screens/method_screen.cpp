@@ -55,9 +55,9 @@ struct CheckBoxes {
     ResultBox* value;
     ResultBox* verdict;
 
-    void Show(const CheckResult& result, const QString& figures) const {
-        value->Show(result.value, figures);
-        verdict->Show(result.verdict, figures);
+    void Show(const CheckResult& result, const QString& figures, std::span<const double> series) const {
+        value->Show(result.value, figures, series);
+        verdict->Show(result.verdict, figures, series);
     }
 };
 
@@ -151,32 +151,30 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
                                       method = table.method] {
         std::vector<std::string> texts;
         for (const QLineEdit* box : inputs) texts.push_back(TextOf(box));
-        const auto earlier = sequence.uniform;
         // The list shows one value per line; its text ends every line in CR LF.
         QString text = QString::fromStdString(GenerateForScreen(method, texts, sequence));
         list->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        if (sequence.uniform != earlier) {
-            for (ResultBox* result : results) result->MarkComputedFromEarlierSequence();
-        }
+        for (ResultBox* result : results) result->FollowSeries(sequence.uniform);
         run.Record(std::move(texts));
     });
     // The box counts comparisons, as it always has; its tooltip tells the true cycle.
     OnClick(screen, PERIOD_BUTTON, [&sequence, period, &run, counting = table.periodCounting] {
-        period->Show(FindPeriod(sequence, counting), QString::fromStdString(CycleDescription(run.Cycle())));
+        period->Show(FindPeriod(sequence, counting), run.CycleText(), sequence.uniform);
     });
+    QObject::connect(&run, &ScreenRun::CycleFound, period, [period, &run] { period->UpdateFigures(run.CycleText()); });
     OnClick(screen, MEAN_TEST_BUTTON, [&sequence, acceptanceBox, mean] {
         const std::string acceptance = TextOf(acceptanceBox);
-        mean.Show(TestMean(sequence, acceptance), MeanFigures(sequence, acceptance));
+        mean.Show(TestMean(sequence, acceptance), MeanFigures(sequence, acceptance), sequence.uniform);
     });
     OnClick(screen, VARIANCE_TEST_BUTTON, [&sequence, lowerLimitBox, upperLimitBox, variance] {
         variance.Show(TestVariance(sequence, TextOf(lowerLimitBox), TextOf(upperLimitBox)),
-                      VarianceFigures(sequence));
+                      VarianceFigures(sequence), sequence.uniform);
     });
     OnClick(screen, CHI_SQUARE_BUTTON,
             [&sequence, &counts = state.classCounts, chiTheoreticalBox, chiSquare] {
                 const std::string theoretical = TextOf(chiTheoreticalBox);
                 chiSquare.Show(TestChiSquare(sequence, theoretical, counts),
-                               ChiSquareFigures(sequence, theoretical));
+                               ChiSquareFigures(sequence, theoretical), sequence.uniform);
             });
     QPushButton* exportButton = ButtonOf(screen, EXPORT_BUTTON);
     OnClick(screen, EXPORT_BUTTON, [&screen, &sequence, exportButton] {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <cstring>
 
 namespace {
 
@@ -48,7 +49,7 @@ ResultBox::ResultBox(QLineEdit& box, QString button)
       designedFont_(box.font()),
       designedPalette_(box.palette()) {}
 
-void ResultBox::Show(const std::string& text, const QString& figures) {
+void ResultBox::Show(const std::string& text, const QString& figures, std::span<const double> series) {
     const QString shown = QString::fromStdString(text);
     const QFont font = FontThatFits(box_, designedFont_, shown);
     box_.setFont(font);
@@ -56,14 +57,25 @@ void ResultBox::Show(const std::string& text, const QString& figures) {
     box_.setCursorPosition(0);
     wholeText_ = font != designedFont_ || !Fits(font, shown, TextRoom(box_)) ? shown : QString();
     figures_ = figures;
+    computedOn_.assign(series.begin(), series.end());
     holdsResult_ = true;
     earlierSequence_ = false;
     Refresh();
 }
 
-void ResultBox::MarkComputedFromEarlierSequence() {
+void ResultBox::FollowSeries(std::span<const double> series) {
     if (!holdsResult_) return;
-    earlierSequence_ = true;
+    // The same doubles bit for bit: a NaN value is the same value again.
+    const bool earlier = series.size() != computedOn_.size() ||
+                         std::memcmp(series.data(), computedOn_.data(), series.size_bytes()) != 0;
+    if (earlier == earlierSequence_) return;
+    earlierSequence_ = earlier;
+    Refresh();
+}
+
+void ResultBox::UpdateFigures(const QString& figures) {
+    if (!holdsResult_ || earlierSequence_) return;
+    figures_ = figures;
     Refresh();
 }
 

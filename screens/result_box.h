@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a result box of a method screen shows what its check wrote: the whole
 // text (the font shrinks to fit), the check's figures in its tooltip, and a
-// grey look once the sequence it was computed from has been replaced.
+// grey look while the screen's series differs from the one it was computed on.
 #pragma once
 
 #include <QFont>
 #include <QObject>
 #include <QPalette>
 #include <QString>
+#include <span>
 #include <string>
+#include <vector>
 
 class QLineEdit;
 
@@ -30,10 +32,14 @@ public:
     // button: the caption of the button whose check writes the box.
     ResultBox(QLineEdit& box, QString button);
 
-    // The check's text, from the start, in the normal colour; figures may be empty.
-    void Show(const std::string& text, const QString& figures = {});
-    // Grey with its note, once the box holds a result.
-    void MarkComputedFromEarlierSequence();
+    // The check's text, from the start, in the normal colour, computed on
+    // series (the values are kept); figures may be empty.
+    void Show(const std::string& text, const QString& figures = {}, std::span<const double> series = {});
+    // Grey with its note exactly while the box holds a result and series is
+    // not the one it was computed on: seed 7, 8, then 7 again is normal again.
+    void FollowSeries(std::span<const double> series);
+    // New figures for the result shown, when it is the current series'.
+    void UpdateFigures(const QString& figures);
 
 private:
     void Refresh();
@@ -46,6 +52,7 @@ private:
     // designed size; measured once, when it is shown.
     QString wholeText_;
     QString figures_;
+    std::vector<double> computedOn_;
     bool holdsResult_ = false;
     bool earlierSequence_ = false;
 };

@@ -433,5 +433,5 @@ TEST(ParseCommandLine, HelpAndVersion) {
 TEST(TestsText, CountsOneComparisonInTheSingular) {
     ValueFile file{.name = "dos.txt", .kind = ValueFileKind::Text, .values = {0.25, 0.25, 0.5, 0.75}};
     const std::string text = TestsText(RunFileTests(std::move(file), 0.05));
-    EXPECT_NE(text.find("cuenta 1 comparación, la de Cuadrados Medios 1 comparación\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("cuenta 1 comparación, la de Cuadrados Medios 1\n"), std::string::npos) << text;
 }

@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/child_windows.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <optional>
+#include <vector>
+
+#include "screens/window_placement.h"
+
+namespace {
+
+constexpr auto REGISTRY_NAME = "ChildWindows";
+
+// One per screen: its windows, and which were open when it was left.
+class ChildWindows : public QObject {
+public:
+    explicit ChildWindows(QWidget& screen) : QObject(&screen), screen_(screen) {
+        setObjectName(QLatin1String(REGISTRY_NAME));
+        screen.installEventFilter(this);
+    }
+
+    static ChildWindows& Of(QWidget& screen) {
+        if (auto* existing = screen.findChild<ChildWindows*>(QLatin1String(REGISTRY_NAME),
+                                                             Qt::FindDirectChildrenOnly)) {
+            return *existing;
+        }
+        return *new ChildWindows(screen);
+    }
+
+    void Add(QWidget& window, const ChildWindowOptions& options) {
+        Entry entry;
+        entry.window = &window;
+        entry.options = options;
+        windows_.push_back(entry);
+        window.installEventFilter(this);
+    }
+
+    void SetKeyControls(std::span<QWidget* const> controls) { keyControls_.assign(controls.begin(), controls.end()); }
+
+    void Show(QWidget& window) {
+        Entry* entry = EntryOf(window);
+        if (!entry) return;
+        if (!entry->placed) {
+            Place(*entry);
+            entry->placed = true;
+        } else if (entry->closedAt && !window.isVisible()) {
+            Reopen(window, *entry->closedAt);
+        }
+        ShowInFront(window);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->spontaneous()) return false;
+        if (watched == &screen_) {
+            if (event->type() == QEvent::Hide) {
+                for (Entry& entry : windows_) {
+                    entry.openWhenLeft = entry.window && entry.window->isVisible();
+                    if (entry.openWhenLeft) entry.window->hide();
+                }
+            } else if (event->type() == QEvent::Show) {
+                for (Entry& entry : windows_) {
+                    if (!entry.window || !entry.openWhenLeft) continue;
+                    entry.openWhenLeft = false;
+                    if (entry.closedAt) Reopen(*entry.window, *entry.closedAt);
+                    ShowInFront(*entry.window);
+                }
+            }
+        } else if (event->type() == QEvent::Hide) {
+            if (Entry* entry = EntryOf(*static_cast<QWidget*>(watched))) entry->closedAt = entry->window->geometry();
+        }
+        return false;
+    }
+
+private:
+    struct Entry {
+        QPointer<QWidget> window;
+        ChildWindowOptions options;
+        bool placed = false;
+        bool openWhenLeft = false;
+        // Where the window was, inside its frame, when it was last hidden.
+        std::optional<QRect> closedAt;
+    };
+
+    Entry* EntryOf(const QWidget& window) {
+        for (Entry& entry : windows_) {
+            if (entry.window == &window) return &entry;
+        }
+        return nullptr;
+    }
+
+    // Some window managers leave a top-level that was hidden and shown again
+    // unmapped; a fresh native window is always mapped, and goes where the
+    // window was.
+    static void Reopen(QWidget& window, const QRect& geometry) {
+        if (QWindow* handle = window.windowHandle()) handle->destroy();
+        window.setGeometry(geometry);
+    }
+
+    // Above its screen for the window manager: the link, which the native
+    // window takes when it is shown, is made again each time, since the
+    // screen's own native window may have been made anew.
+    void ShowInFront(QWidget& window) {
+        if (QWindow* handle = window.windowHandle()) handle->setTransientParent(screen_.windowHandle());
+        window.show();
+        window.raise();
+        window.activateWindow();
+    }
+
+    static QMargins FrameOf(const QWidget& window) {
+        const QRect frame = window.frameGeometry();
+        const QRect client = window.geometry();
+        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                frame.bottom() - client.bottom()};
+    }
+
+    static QRect Global(const QWidget& control) {
+        return QRect(control.mapToGlobal(QPoint(0, 0)), control.size());
+    }
+
+    void Place(Entry& entry) {
+        QWidget& window = *entry.window;
+        window.ensurePolished();
+        // A window's own frame is known only once shown: the screen's stands for it.
+        const QMargins frame = FrameOf(screen_);
+        const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
+        const QSize minimum = entry.options.minimum.isValid()
+                                  ? entry.options.minimum.expandedTo(window.minimumSizeHint())
+                                  : window.minimumSizeHint();
+        PlacementRequest request;
+        request.desktop = screen_.screen()->availableGeometry();
+        request.screen = screen_.frameGeometry();
+        request.wanted = window.size() + border;
+        request.minimum = minimum.boundedTo(window.size()) + border;
+        request.rightFirst = entry.options.rightFirst;
+        for (const Entry& other : windows_) {
+            if (other.window && other.window != &window && other.window->isVisible()) {
+                request.others.push_back(other.window->frameGeometry());
+            }
+        }
+        for (QWidget* control : screen_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isWindow() && control->isVisible()) request.controls.push_back(Global(*control));
+        }
+        for (const QPointer<QWidget>& control : keyControls_) {
+            if (control) request.keyControls.push_back(Global(*control));
+        }
+        const WindowPlacement placement = PlaceWindow(request);
+        if (placement.screen != screen_.frameGeometry().topLeft()) screen_.move(placement.screen);
+        window.resize(placement.window.size() - border);
+        window.move(placement.window.topLeft());
+    }
+
+    QWidget& screen_;
+    std::vector<Entry> windows_;
+    std::vector<QPointer<QWidget>> keyControls_;
+};
+
+}  // namespace
+
+void InstallChildWindow(QWidget& screen, QWidget& window, ChildWindowOptions options) {
+    ChildWindows::Of(screen).Add(window, options);
+    auto* close = new QAction(QStringLiteral("Cerrar"), &window);
+    close->setShortcut(Qt::Key_Escape);
+    close->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(close, &QAction::triggered, &window, &QWidget::close);
+    window.addAction(close);
+}
+
+void ShowChildWindow(QWidget& window) {
+    if (QWidget* screen = window.parentWidget()) ChildWindows::Of(*screen).Show(window);
+}
+
+void SetKeyControls(QWidget& screen, std::span<QWidget* const> controls) {
+    ChildWindows::Of(screen).SetKeyControls(controls);
+}
