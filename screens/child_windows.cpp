@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -81,6 +82,7 @@ private:
         QPointer<QWidget> window;
         ChildWindowOptions options;
         bool placed = false;
+        QRect placedAt;  // the frame the program gave it, until the student moves it
         bool openWhenLeft = false;
         // Where the window was, inside its frame, when it was last hidden.
         std::optional<QRect> closedAt;
@@ -137,9 +139,17 @@ private:
         request.wanted = window.size() + border;
         request.minimum = minimum.boundedTo(window.size()) + border;
         request.rightFirst = entry.options.rightFirst;
+        std::vector<QWidget*> others;
         for (const Entry& other : windows_) {
             if (other.window && other.window != &window && other.window->isVisible()) {
-                request.others.push_back(other.window->frameGeometry());
+                const QRect frameNow = other.window->frameGeometry();
+                others.push_back(other.window);
+                request.others.push_back(frameNow);
+                // Where the program put it, give or take the frame it guessed: not moved since.
+                constexpr int TOLERANCE = 4;
+                const QPoint shift = frameNow.topLeft() - other.placedAt.topLeft();
+                request.othersMovable.push_back(other.placedAt.isValid() &&
+                                                std::abs(shift.x()) <= TOLERANCE && std::abs(shift.y()) <= TOLERANCE);
             }
         }
         for (QWidget* control : screen_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -150,8 +160,14 @@ private:
         }
         const WindowPlacement placement = PlaceWindow(request);
         if (placement.screen != screen_.frameGeometry().topLeft()) screen_.move(placement.screen);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (placement.others[i] == request.others[i].topLeft()) continue;
+            others[i]->move(placement.others[i]);
+            if (Entry* other = EntryOf(*others[i])) other->placedAt.moveTopLeft(placement.others[i]);
+        }
         window.resize(placement.window.size() - border);
         window.move(placement.window.topLeft());
+        entry.placedAt = placement.window;
     }
 
     QWidget& screen_;

@@ -61,9 +61,8 @@ std::optional<QRect> InRoom(const QRect& room, const QRect& screen, QSize wanted
     return QRect(QPoint(x, y), size);
 }
 
-}  // namespace
-
-WindowPlacement PlaceWindow(const PlacementRequest& request) {
+// The best place that covers nothing, the other windows where they are given.
+std::optional<WindowPlacement> PlaceClear(const PlacementRequest& request) {
     const QRect& desktop = request.desktop;
     const QRect& screen = request.screen;
     // The screen's places: where it is, then moved just enough for the whole
@@ -108,8 +107,41 @@ WindowPlacement PlaceWindow(const PlacementRequest& request) {
             }
         }
     }
-    if (best) return {*bestScreen, best->window};
+    if (!best) return std::nullopt;
+    std::vector<QPoint> others;
+    for (const QRect& other : request.others) others.push_back(other.topLeft());
+    return WindowPlacement{*bestScreen, best->window, others};
+}
 
+}  // namespace
+
+WindowPlacement PlaceWindow(const PlacementRequest& request) {
+    if (std::optional<WindowPlacement> clear = PlaceClear(request)) return *clear;
+    // Room made by moving the program's own windows to the top or the
+    // bottom of the desktop, each in its column.
+    const std::size_t count = request.others.size();
+    std::size_t combinations = 1;
+    for (std::size_t i = 0; i < count; ++i) combinations *= 3;
+    for (std::size_t combination = 1; combination < combinations; ++combination) {
+        PlacementRequest moved = request;
+        bool possible = true;
+        std::size_t code = combination;
+        for (std::size_t i = 0; i < count; ++i, code /= 3) {
+            const std::size_t where = code % 3;
+            if (where == 0) continue;
+            if (i >= request.othersMovable.size() || !request.othersMovable[i]) {
+                possible = false;
+                break;
+            }
+            QRect& other = moved.others[i];
+            other.moveTop(where == 1 ? request.desktop.top() : request.desktop.bottom() + 1 - other.height());
+        }
+        if (!possible) continue;
+        if (std::optional<WindowPlacement> clear = PlaceClear(moved)) return *clear;
+    }
+
+    const QRect& desktop = request.desktop;
+    const QRect& screen = request.screen;
     // No room beside it: the fewest controls covered, the screen where it is.
     const QSize size = request.wanted.boundedTo(desktop.size());
     QRect chosen;
@@ -129,5 +161,7 @@ WindowPlacement PlaceWindow(const PlacementRequest& request) {
         }
     }
     if (chosenCost < 0) chosen = QRect(desktop.topLeft(), size);
-    return {screen.topLeft(), chosen};
+    std::vector<QPoint> others;
+    for (const QRect& other : request.others) others.push_back(other.topLeft());
+    return {screen.topLeft(), chosen, others};
 }
