@@ -51,6 +51,9 @@ public:
             entry->placed = true;
         } else if (entry->closedAt && !window.isVisible()) {
             Reopen(window, *entry->closedAt);
+            // Where the program put it, not the student: placed again
+            // among the windows open now.
+            if (entry->untouchedWhenClosed) Place(*entry);
         }
         ShowInFront(window);
     }
@@ -72,7 +75,10 @@ public:
                 }
             }
         } else if (event->type() == QEvent::Hide) {
-            if (Entry* entry = EntryOf(*static_cast<QWidget*>(watched))) entry->closedAt = entry->window->geometry();
+            if (Entry* entry = EntryOf(*static_cast<QWidget*>(watched))) {
+                entry->closedAt = entry->window->geometry();
+                entry->untouchedWhenClosed = Untouched(*entry);
+            }
         }
         return false;
     }
@@ -83,10 +89,23 @@ private:
         ChildWindowOptions options;
         bool placed = false;
         QRect placedAt;  // the frame the program gave it, until the student moves it
+        QSize ownSize;   // its size before it was first placed
         bool openWhenLeft = false;
         // Where the window was, inside its frame, when it was last hidden.
         std::optional<QRect> closedAt;
+        bool untouchedWhenClosed = false;
     };
+
+    // Where the program put it, give or take the frame it guessed: the
+    // student has not moved or resized it since.
+    static bool Untouched(const Entry& entry) {
+        constexpr int TOLERANCE = 4;
+        const QRect now = entry.window->frameGeometry();
+        const QPoint shift = now.topLeft() - entry.placedAt.topLeft();
+        const QSize grown = now.size() - entry.placedAt.size();
+        return entry.placedAt.isValid() && std::abs(shift.x()) <= TOLERANCE && std::abs(shift.y()) <= TOLERANCE &&
+               std::abs(grown.width()) <= TOLERANCE && std::abs(grown.height()) <= TOLERANCE;
+    }
 
     Entry* EntryOf(const QWidget& window) {
         for (Entry& entry : windows_) {
@@ -136,20 +155,17 @@ private:
         PlacementRequest request;
         request.desktop = screen_.screen()->availableGeometry();
         request.screen = screen_.frameGeometry();
-        request.wanted = window.size() + border;
-        request.minimum = minimum.boundedTo(window.size()) + border;
+        // Its own size, as first asked for, even when it was shrunk since.
+        if (!entry.ownSize.isValid()) entry.ownSize = window.size();
+        request.wanted = entry.ownSize + border;
+        request.minimum = minimum.boundedTo(entry.ownSize) + border;
         request.rightFirst = entry.options.rightFirst;
         std::vector<QWidget*> others;
         for (const Entry& other : windows_) {
             if (other.window && other.window != &window && other.window->isVisible()) {
-                const QRect frameNow = other.window->frameGeometry();
                 others.push_back(other.window);
-                request.others.push_back(frameNow);
-                // Where the program put it, give or take the frame it guessed: not moved since.
-                constexpr int TOLERANCE = 4;
-                const QPoint shift = frameNow.topLeft() - other.placedAt.topLeft();
-                request.othersMovable.push_back(other.placedAt.isValid() &&
-                                                std::abs(shift.x()) <= TOLERANCE && std::abs(shift.y()) <= TOLERANCE);
+                request.others.push_back(other.window->frameGeometry());
+                request.othersMovable.push_back(Untouched(other));
             }
         }
         for (QWidget* control : screen_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -178,6 +194,11 @@ private:
 }  // namespace
 
 void InstallChildWindow(QWidget& screen, QWidget& window, ChildWindowOptions options) {
+    // X window managers keep a window above its screen only when it is
+    // transient for it, and Qt writes that link only for a dialog's type;
+    // the buttons are a window's.
+    window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     ChildWindows::Of(screen).Add(window, options);
     auto* close = new QAction(QStringLiteral("Cerrar"), &window);
     close->setShortcut(Qt::Key_Escape);
