@@ -184,7 +184,10 @@ void DrawHistogram(QPainter& painter, const QRectF& panel, const ChartData& data
     for (const ClassCount& c : data.classes) top = std::max({top, c.observed, c.expected});
     const double step = TickStep(top, 5);
     top = std::ceil((top + 0.5) / step) * step;
-    const Plot plot = MakePlot(PlotArea(painter, room), 0, 1, 0.1, 0, top, step);
+    // A label at every class edge where they have room, at every other one on a narrow panel.
+    const QRectF area = PlotArea(painter, room);
+    const double labelRoom = QFontMetricsF(painter.font()).horizontalAdvance(QStringLiteral("0.0")) + 8;
+    const Plot plot = MakePlot(area, 0, 1, area.width() / 10 >= labelRoom ? 0.1 : 0.2, 0, top, step);
 
     painter.save();
     painter.setPen(QPen(BLUE, 1));

@@ -142,21 +142,27 @@ WindowPlacement PlaceWindow(const PlacementRequest& request) {
 
     const QRect& desktop = request.desktop;
     const QRect& screen = request.screen;
-    // No room beside it: the fewest controls covered, the screen where it is.
+    // No room beside it: the fewest controls covered, the screen where it is;
+    // smaller where that covers fewer, never below its minimum.
     const QSize size = request.wanted.boundedTo(desktop.size());
+    const QSize smallest = request.minimum.boundedTo(size);
     QRect chosen;
     long long chosenCost = -1;
     constexpr int STEP = 16;
-    for (int y = desktop.top(); y + size.height() <= desktop.bottom() + 1; y += STEP) {
-        for (int x = desktop.left(); x + size.width() <= desktop.right() + 1; x += STEP) {
-            const QRect window(QPoint(x, y), size);
-            const long long cost = 1'000'000LL * CountMet(window, request.keyControls) +
-                                   1'000LL * CountMet(window, request.controls) +
-                                   10LL * CountMet(window, request.others) +
-                                   (std::abs(x - screen.right()) + std::abs(y - screen.top())) / STEP;
-            if (chosenCost < 0 || cost < chosenCost) {
-                chosen = window;
-                chosenCost = cost;
+    for (const QSize tried : {size, (size + smallest) / 2, smallest}) {
+        const long long shrink =
+            500LL - 500LL * tried.width() * tried.height() / std::max(1, size.width() * size.height());
+        for (int y = desktop.top(); y + tried.height() <= desktop.bottom() + 1; y += STEP) {
+            for (int x = desktop.left(); x + tried.width() <= desktop.right() + 1; x += STEP) {
+                const QRect window(QPoint(x, y), tried);
+                const long long cost = 1'000'000LL * CountMet(window, request.keyControls) +
+                                       1'000LL * CountMet(window, request.controls) +
+                                       10LL * CountMet(window, request.others) + shrink +
+                                       (std::abs(x - screen.right()) + std::abs(y - screen.top())) / STEP;
+                if (chosenCost < 0 || cost < chosenCost) {
+                    chosen = window;
+                    chosenCost = cost;
+                }
             }
         }
     }
