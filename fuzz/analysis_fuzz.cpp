@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/report.h"
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
 #include "checks/first_repeat.h"
 #include "lab/value_files.h"
 

@@ -18,7 +18,7 @@
 
 #include "analysis/report.h"
 #include "analysis/table_values.h"
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
 #include "screens/analysis_windows.h"
 
 namespace {

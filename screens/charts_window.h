@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
 #include "generators/cycle.h"
 
 class QPushButton;

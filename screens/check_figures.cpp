@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
 #include "checks/checks.h"
 #include "numbers/number_rules.h"
 

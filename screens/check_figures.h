@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The figures behind a check's verdict, for its result boxes' tooltips: the
 // statistic, its p-value and the α that the typed reference value implies.
-// The numbers come from analysis/tests.h; only the wording is here.
+// The numbers come from analysis/hypothesis_tests.h; only the wording is here.
 #pragma once
 
 #include <QString>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
 
 std::vector<TestResult> RunAllTests(std::span<const double> values, double alpha) {
     return {MeanTest(values, alpha),

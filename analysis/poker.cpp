@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/test_rules.h"
-#include "analysis/tests.h"
+#include "analysis/verdict_rules.h"
+#include "analysis/hypothesis_tests.h"
 
 namespace {
 

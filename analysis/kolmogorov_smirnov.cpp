@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/test_rules.h"
-#include "analysis/tests.h"
+#include "analysis/verdict_rules.h"
+#include "analysis/hypothesis_tests.h"
 #include "statistics/kolmogorov.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/test_rules.h"
-#include "analysis/tests.h"
+#include "analysis/verdict_rules.h"
+#include "analysis/hypothesis_tests.h"
 #include "checks/checks.h"
 #include "statistics/distributions.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/test_rules.h"
+#include "analysis/verdict_rules.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 
-#include "analysis/test_rules.h"
-#include "analysis/tests.h"
+#include "analysis/verdict_rules.h"
+#include "analysis/hypothesis_tests.h"
 
 namespace {
 constexpr std::string_view AUTOCORRELATION = "Autocorrelación";

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/test_rules.h"
-#include "analysis/tests.h"
+#include "analysis/verdict_rules.h"
+#include "analysis/hypothesis_tests.h"
 #include "numbers/number_rules.h"
 
 namespace {

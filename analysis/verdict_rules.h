@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pieces every test of tests.h shares: the refusals, the two kinds of
+// The pieces every test of hypothesis_tests.h shares: the refusals, the two kinds of
 // critical value and p, and the verdict they give. Internal to analysis/.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
 
 // The reason of a row whose statistic came out NaN.
 inline constexpr std::string_view NOT_A_NUMBER_REASON =
