@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/significance.h"
 #include "generators/cycle.h"
 
 struct ReportParameter {
@@ -18,7 +19,7 @@ struct ReportParameter {
 struct ReportInput {
     std::string method;  // the screen's caption without its leading blank or final point; empty: no «Método» line
     std::vector<ReportParameter> parameters;
-    double alpha = 0.05;
+    double alpha = DEFAULT_ALPHA;
     std::span<const double> values;
     std::optional<CycleSearch> cycle;  // none: no «Ciclo» line
 };

@@ -4,23 +4,36 @@
 #include <algorithm>
 #include <cmath>
 
-#include "analysis/verdict_rules.h"
 #include "analysis/hypothesis_tests.h"
+#include "analysis/verdict_rules.h"
 #include "checks/checks.h"
 #include "statistics/distributions.h"
 
 namespace {
-constexpr std::string_view MEAN = "Medias";
-constexpr std::string_view VARIANCE = "Varianza";
-constexpr std::string_view CHI_SQUARE = "Chi-cuadrada";
 constexpr double CLASS_DEGREES_OF_FREEDOM = CLASS_COUNT - 1;
 }  // namespace
 
+namespace {
+
+// Z₀ = (mean − 0.5)·√(12n).
+double MeanStatistic(double mean, std::size_t count) {
+    return (mean - 0.5) * std::sqrt(12.0 * static_cast<double>(count));
+}
+
+}  // namespace
+
+TestMeasurement MeanMeasurement(std::span<const double> values) {
+    TestMeasurement measurement;
+    measurement.reason = TooFewValuesReason(values, 1);
+    if (!measurement.reason.empty()) return measurement;
+    return TwoSidedNormalMeasurement(MeanStatistic(MeanOf(values), values.size()));
+}
+
 TestResult MeanTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(MEAN, values, alpha, 1)) return *refusal;
+    if (auto refusal = RefuseInput(MEAN_TEST_NAME, values, alpha, 1)) return *refusal;
     const double n = static_cast<double>(values.size());
     const double mean = MeanOf(values);
-    TestResult result = TwoSidedNormalTest(MEAN, (mean - 0.5) * std::sqrt(12.0 * n), alpha);
+    TestResult result = TwoSidedNormalTest(MEAN_TEST_NAME, MeanStatistic(mean, values.size()), alpha);
     // The screen's comparison of the mean with its limits decides, so that
     // both always agree.
     if (result.statistic) {
@@ -30,36 +43,53 @@ TestResult MeanTest(std::span<const double> values, double alpha) {
     return result;
 }
 
-TestResult VarianceTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(VARIANCE, values, alpha, 2)) return *refusal;
+TestMeasurement VarianceMeasurement(std::span<const double> values) {
+    TestMeasurement measurement;
+    measurement.reason = TooFewValuesReason(values, 2);
+    if (!measurement.reason.empty()) return measurement;
     const double n = static_cast<double>(values.size());
     const double degreesOfFreedom = n - 1.0;
-    const double variance = SampleVarianceOf(values);
-    const double x = 12.0 * n * variance;
-
+    const double x = 12.0 * n * SampleVarianceOf(values);
     const std::optional<double> below = ChiSquareCdf(x, degreesOfFreedom);
     const std::optional<double> above = ChiSquareUpperTail(x, degreesOfFreedom);
-    if (!below || !above) return NotApplicable(VARIANCE, NOT_A_NUMBER_REASON);
+    if (!below || !above) {
+        measurement.reason = NOT_A_NUMBER_REASON;
+        return measurement;
+    }
+    measurement.degreesOfFreedom = degreesOfFreedom;
+    measurement.statistic = x;
+    measurement.p = 2.0 * std::min(*below, *above);
+    return measurement;
+}
+
+TestResult VarianceTest(std::span<const double> values, double alpha) {
+    if (auto refusal = RefuseInput(VARIANCE_TEST_NAME, values, alpha, 2)) return *refusal;
+    TestMeasurement measurement = VarianceMeasurement(values);
+    if (!measurement.reason.empty()) return NotApplicable(VARIANCE_TEST_NAME, measurement.reason);
+    const double n = static_cast<double>(values.size());
+    const double degreesOfFreedom = *measurement.degreesOfFreedom;
     const std::optional<double> lower = ChiSquareQuantile(alpha / 2.0, degreesOfFreedom);
     const std::optional<double> upper = ChiSquareQuantile(1.0 - alpha / 2.0, degreesOfFreedom);
-    if (!lower || !upper) return NotApplicable(VARIANCE, NO_CRITICAL_VALUE_REASON);
+    if (!lower || !upper) return NotApplicable(VARIANCE_TEST_NAME, NO_CRITICAL_VALUE_REASON);
 
     TestResult result;
-    result.name = VARIANCE;
+    result.name = VARIANCE_TEST_NAME;
     result.degreesOfFreedom = degreesOfFreedom;
     result.lowerCritical = lower;
     result.critical = upper;
-    result.statistic = x;
-    result.p = 2.0 * std::min(*below, *above);
+    result.statistic = measurement.statistic;
+    result.p = measurement.p;
     result.decision =
-        VarianceWithinLimits(variance, *result.lowerCritical, *result.critical, n)
+        VarianceWithinLimits(SampleVarianceOf(values), *result.lowerCritical, *result.critical, n)
             ? Decision::NotRejected
             : Decision::Rejected;
     return result;
 }
 
-TestResult ChiSquareTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(CHI_SQUARE, values, alpha, 1)) return *refusal;
+TestMeasurement ChiSquareMeasurement(std::span<const double> values) {
+    TestMeasurement measurement;
+    measurement.reason = TooFewValuesReason(values, 1);
+    if (!measurement.reason.empty()) return measurement;
     static constexpr std::string_view LABELS[CLASS_COUNT] = {
         "0.0–0.1", "0.1–0.2", "0.2–0.3", "0.3–0.4", "0.4–0.5",
         "0.5–0.6", "0.6–0.7", "0.7–0.8", "0.8–0.9", "0.9–1.0"};
@@ -70,5 +100,10 @@ TestResult ChiSquareTest(std::span<const double> values, double alpha) {
         classes.push_back({std::string(LABELS[k - 1]), tally[k], expected});
     }
     // Values outside [0, 1] count in no class, as on the screens.
-    return ChiSquareClassTest(CHI_SQUARE, std::move(classes), CLASS_DEGREES_OF_FREEDOM, alpha);
+    return ChiSquareClassMeasurement(std::move(classes), CLASS_DEGREES_OF_FREEDOM);
+}
+
+TestResult ChiSquareTest(std::span<const double> values, double alpha) {
+    if (auto refusal = RefuseInput(CHI_SQUARE_TEST_NAME, values, alpha, 1)) return *refusal;
+    return ChiSquareVerdict(CHI_SQUARE_TEST_NAME, ChiSquareMeasurement(values), alpha);
 }

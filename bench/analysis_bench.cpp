@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "analysis/report.h"
-#include "analysis/hypothesis_tests.h"
+#include "analysis/hypothesis_table.h"
 #include "generators/cycle.h"
 #include "tests/sequence_builders.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/report.h"
-#include "analysis/hypothesis_tests.h"
+#include "analysis/hypothesis_table.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {

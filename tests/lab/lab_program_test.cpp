@@ -22,7 +22,7 @@
 
 #include "analysis/report.h"
 #include "analysis/table_values.h"
-#include "analysis/hypothesis_tests.h"
+#include "analysis/hypothesis_table.h"
 #include "checks/checks.h"
 #include "export/export_sequence.h"
 #include "generators/generated_sequence.h"
