@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/report.h"
 #include "analysis/hypothesis_table.h"
+#include "analysis/report.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {

@@ -15,10 +15,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "analysis/report.h"
-#include "analysis/table_values.h"
 #include "analysis/hypothesis_table.h"
+#include "analysis/report.h"
 #include "analysis/significance.h"
+#include "analysis/table_values.h"
 #include "screens/analysis_windows.h"
 
 namespace {

@@ -20,9 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "analysis/report.h"
-#include "analysis/table_values.h"
 #include "analysis/hypothesis_table.h"
+#include "analysis/report.h"
+#include "analysis/significance.h"
+#include "analysis/table_values.h"
 #include "checks/checks.h"
 #include "export/export_sequence.h"
 #include "generators/generated_sequence.h"
@@ -462,6 +463,56 @@ TEST_F(LabProgram, JsonHoldsEveryFigure) {
 
 // The teaching case passes the screens' checks and fails runs, series and
 // gaps; --estricto turns that into status 1.
+// Every form of «pruebas» lists the core table's tests, in its order, at the
+// core's default α when no --alfa is given; «tablas» starts at the same α.
+TEST_F(LabProgram, EveryFormListsTheTablesTestsInOrderAtTheDefaultAlpha) {
+    WriteStudentFiles(folder_, Method::Linear, {"302", "40", "13", "33"});
+    const std::string alpha = FullPrecisionText(DEFAULT_ALPHA);
+
+    const Finished text = Run({"pruebas", "valores.txt"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("α = " + alpha + "\n"), std::string::npos) << text.out;
+    const std::vector<std::string> textLines = SplitLines(text.out);
+    const auto header = std::find_if(textLines.begin(), textLines.end(),
+                                     [](const std::string& line) { return line.starts_with("Prueba "); });
+    ASSERT_NE(header, textLines.end()) << text.out;
+    ASSERT_GT(textLines.end() - header, static_cast<std::ptrdiff_t>(HYPOTHESIS_TESTS.size()));
+    for (std::size_t row = 0; row < HYPOTHESIS_TESTS.size(); ++row) {
+        EXPECT_TRUE(header[1 + static_cast<std::ptrdiff_t>(row)].starts_with(std::string(HYPOTHESIS_TESTS[row].name) + "  "))
+            << header[1 + static_cast<std::ptrdiff_t>(row)];
+    }
+
+    const Finished tsv = Run({"pruebas", "--formato", "tsv", "valores.txt"});
+    EXPECT_EQ(tsv.status, 0) << tsv.err;
+    const std::vector<std::string> tsvLines = SplitLines(tsv.out);
+    const auto tsvHeader = std::find(tsvLines.begin(), tsvLines.end(), "Prueba\tEstadístico\tValor crítico\tp\tResultado");
+    ASSERT_NE(tsvHeader, tsvLines.end()) << tsv.out;
+    EXPECT_EQ(tsvHeader[-1], "α\t" + alpha);
+    ASSERT_GT(tsvLines.end() - tsvHeader, static_cast<std::ptrdiff_t>(HYPOTHESIS_TESTS.size()));
+    for (std::size_t row = 0; row < HYPOTHESIS_TESTS.size(); ++row) {
+        EXPECT_TRUE(tsvHeader[1 + static_cast<std::ptrdiff_t>(row)].starts_with(std::string(HYPOTHESIS_TESTS[row].name) + "\t"))
+            << tsvHeader[1 + static_cast<std::ptrdiff_t>(row)];
+    }
+
+    const Finished json = Run({"pruebas", "--formato", "json", "valores.txt"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    const nlohmann::json document = nlohmann::json::parse(json.out);
+    EXPECT_EQ(document["alfa"], DEFAULT_ALPHA);
+    const nlohmann::json& rows = document["archivos"][0]["pruebas"];
+    ASSERT_EQ(rows.size(), HYPOTHESIS_TESTS.size());
+    for (std::size_t row = 0; row < HYPOTHESIS_TESTS.size(); ++row) {
+        EXPECT_EQ(rows[row]["prueba"], std::string(HYPOTHESIS_TESTS[row].name));
+    }
+
+    const TableValues values = TableValuesFor(DEFAULT_ALPHA);
+    const Finished tables = Run({"tablas"});
+    EXPECT_EQ(tables.status, 0) << tables.err;
+    EXPECT_EQ(tables.out, "Nivel de Aceptación\t" + TableValueText(values.z) + "\nLímite Inferior\t" +
+                              TableValueText(values.varianceLower) + "\nLímite Superior\t" +
+                              TableValueText(values.varianceUpper) + "\nChi-Cuadrada Teórica\t" +
+                              TableValueText(values.chiSquare) + "\n");
+}
+
 TEST_F(LabProgram, StrictMakesARejectionTheExitStatus) {
     const StudentFiles files = WriteStudentFiles(folder_, Method::Linear, {"0", "1", "1", "51"});
     const std::vector<TestResult> results = RunAllTests(files.values, 0.05);
