@@ -489,10 +489,6 @@ constexpr MethodTable METHOD_TABLES[] = {
 
 }  // namespace
 
-const ScreenTable& TitleScreenTable() { return TITLE_SCREEN; }
-
-const ScreenTable& MenuTable() { return MENU; }
-
 const MethodTable* FindMethodTable(ScreenId id) {
     for (const MethodTable& table : METHOD_TABLES) {
         if (table.screen.id == id) return &table;

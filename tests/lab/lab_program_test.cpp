@@ -55,9 +55,6 @@ std::string Word(Method method) {
     return "";
 }
 
-// The method screen's own generator: every case of a method carries it.
-Generator ScreenGenerator(Method method) { return GeneratorCases(method).front().generate; }
-
 // The screen's list ends its lines with CR LF, the command line with LF.
 std::string WithLineFeeds(const std::string& list) {
     std::string text;
@@ -172,7 +169,7 @@ protected:
 TEST_P(GenerateCase, PrintsTheScreensListLines) {
     const GeneratorCase& c = GetParam();
     GeneratedSequence sequence;
-    const std::string screenList = c.generate(c.texts, sequence);
+    const std::string screenList = GenerateForScreen(c.method, c.texts, sequence);
     const Finished finished = Run(Arguments());
     EXPECT_EQ(finished.status, 0) << finished.err;
     EXPECT_EQ(finished.out, WithLineFeeds(screenList));
@@ -199,7 +196,7 @@ TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
     // The screen's lines come first, and the run goes on after them unless
     // the screen's run already stopped.
     GeneratedSequence sequence;
-    const std::vector<std::string> screenLines = SplitLines(WithLineFeeds(c.generate(c.texts, sequence)));
+    const std::vector<std::string> screenLines = SplitLines(WithLineFeeds(GenerateForScreen(c.method, c.texts, sequence)));
     const std::vector<std::string> lines = SplitLines(finished.out);
     ASSERT_GE(lines.size(), screenLines.size());
     for (std::size_t k = 0; k < screenLines.size(); ++k) EXPECT_EQ(lines[k], screenLines[k]) << "line " << k + 1;
@@ -231,7 +228,7 @@ TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
 TEST_P(GenerateCase, WritesTheScreensExportBytes) {
     const GeneratorCase& c = GetParam();
     GeneratedSequence sequence;
-    c.generate(c.texts, sequence);
+    GenerateForScreen(c.method, c.texts, sequence);
     // Fewer values listed than the file holds: the file is still the screen's.
     const Finished finished = Run(Arguments({"--cantidad", "7", "--bdl", "Datos.bdl"}));
     EXPECT_EQ(finished.status, 0) << finished.err;
@@ -288,14 +285,14 @@ TEST_F(LabProgram, NegativeSeedsAreTexts) {
             if (arguments[0] != Word(method)) continue;
             const std::vector<std::string> texts(arguments.begin() + 1, arguments.end());
             GeneratedSequence sequence;
-            EXPECT_EQ(plain.out, WithLineFeeds(ScreenGenerator(method)(texts, sequence)));
+            EXPECT_EQ(plain.out, WithLineFeeds(GenerateForScreen(method, texts, sequence)));
         }
     }
 }
 
 TEST_F(LabProgram, ExportGoesToAFolderOrAFileOfAnyName) {
     GeneratedSequence sequence;
-    GenerateLinear(std::vector<std::string>{"7", "5", "3", "16"}, sequence);
+    GenerateForScreen(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"}, sequence);
     fs::create_directory(folder_ / "respuestas");
     WriteBytes(folder_ / "respuestas" / "Datos.bdl", "old");
     Finished finished = Run({"generar", "lineal", "7", "5", "3", "16", "--bdl", "respuestas"});
@@ -345,7 +342,7 @@ struct StudentFiles {
 
 StudentFiles WriteStudentFiles(const fs::path& folder, Method method, const std::vector<std::string>& texts) {
     StudentFiles files;
-    ScreenGenerator(method)(texts, files.sequence);
+    GenerateForScreen(method, texts, files.sequence);
     EXPECT_EQ(ExportSequence(files.sequence, folder), std::nullopt);
     files.values = ValuesKept(ExportBytes(files.sequence));
     std::string text;
@@ -737,7 +734,7 @@ TEST_F(LabProgram, AtFiftyValuesTheScreensChecksAgree) {
 // all, and no temporary file stays behind.
 TEST_F(LabProgram, ExportReplacesDatosBdlWholeOrNotAtAll) {
     GeneratedSequence sequence;
-    GenerateBlumBlumShub(std::vector<std::string>{"3", "77"}, sequence);
+    GenerateForScreen(Method::BlumBlumShub, std::vector<std::string>{"3", "77"}, sequence);
     fs::create_directory(folder_ / "a");
     WriteBytes(folder_ / "a" / "Datos.bdl", std::string(300, 'x'));
     Finished finished = Run({"generar", "bbs", "3", "77", "--cantidad", "1000", "--bdl", "a"});
