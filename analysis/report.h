@@ -31,12 +31,12 @@ struct ReportInput {
 //   Resultado, the ten rows of RunAllTests (the variance's critical value is
 //   "lower upper"), Ciclo TAB μ TAB λ ("—" for both unless a cycle was found),
 //   Valores, and one line i TAB value per value. The typed texts stay as they are.
-std::string BuildReport(const ReportInput& input, char decimalPoint = '.');
+[[nodiscard]] std::string BuildReport(const ReportInput& input, char decimalPoint = '.');
 
 // NumberToText's shortest round-trip digits without its leading blank and with
 // a zero before the point, the point given: 0.4567, -0.5, 1, 0,02 with ','.
-std::string FullPrecisionText(double value, char decimalPoint = '.');
+[[nodiscard]] std::string FullPrecisionText(double value, char decimalPoint = '.');
 
 // One line "i TAB value" per value, i from 1, the value by FullPrecisionText,
 // each ended by LF: {0.5, 0.25} → "1\t0.5\n2\t0.25\n". The report's «Valores».
-std::string NumberedValueLines(std::span<const double> values, char decimalPoint = '.');
+[[nodiscard]] std::string NumberedValueLines(std::span<const double> values, char decimalPoint = '.');

@@ -95,5 +95,5 @@ struct MethodTable {
 };
 
 // Form3 to Form10; nullptr for the title screen and the menu.
-const MethodTable* FindMethodTable(ScreenId id);
-const ScreenTable& ScreenTableOf(ScreenId id);
+[[nodiscard]] const MethodTable* FindMethodTable(ScreenId id);
+[[nodiscard]] const ScreenTable& ScreenTableOf(ScreenId id);
