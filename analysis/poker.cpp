@@ -41,8 +41,8 @@ TestResult PokerTest(std::span<const double> values, double alpha) {
     }
     const double n = static_cast<double>(values.size());
     return ChiSquareClassTest(POKER_TEST_NAME,
-                              {{"TD", observed[ALL_DIFFERENT], n * 0.72},
-                               {"1P", observed[ONE_PAIR], n * 0.27},
-                               {"T", observed[THREE_OF_A_KIND], n * 0.01}},
+                              {{.label = "TD", .observed = observed[ALL_DIFFERENT], .expected = n * 0.72},
+                               {.label = "1P", .observed = observed[ONE_PAIR], .expected = n * 0.27},
+                               {.label = "T", .observed = observed[THREE_OF_A_KIND], .expected = n * 0.01}},
                               POKER_DEGREES_OF_FREEDOM, alpha);
 }
