@@ -14,4 +14,4 @@
 // valor z: escriba el z de la normal, 1.959964 para el 95 %». Otherwise
 // ReadingHint, offering no suggestion that looks like a level. What a hint
 // suggests, typed, gets no hint.
-std::optional<std::string> AcceptanceHint(std::string_view text);
+[[nodiscard]] std::optional<std::string> AcceptanceHint(std::string_view text);

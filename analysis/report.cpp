@@ -5,7 +5,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_table.h"
 #include "numbers/number_rules.h"
 
 namespace {

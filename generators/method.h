@@ -23,7 +23,7 @@ inline constexpr Method ALL_METHODS[] = {
 };
 
 // How many typed texts the method reads: InputCount(Method::Linear) == 4.
-constexpr int InputCount(Method method) {
+[[nodiscard]] constexpr int InputCount(Method method) {
     switch (method) {
         case Method::Linear: return 4;
         case Method::Multiplicative: return 3;
@@ -51,7 +51,7 @@ inline constexpr std::string_view BLUM_BLUM_SHUB[] = {"semilla", "m"};
 // The method's own names for its texts, in the screen's order, as a report or
 // a caption writes them («semilla = 7, a = 5»): {"semilla", "a", "c", "m"} for
 // Method::Linear; as many as InputCount(method).
-constexpr std::span<const std::string_view> ParameterNames(Method method) {
+[[nodiscard]] constexpr std::span<const std::string_view> ParameterNames(Method method) {
     namespace names = method_parameter_names;
     switch (method) {
         case Method::Linear: return names::LINEAR;

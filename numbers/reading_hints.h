@@ -15,8 +15,8 @@ using SuggestionFilter = bool (*)(std::string_view suggestion);
 // what was read and why, with the text to type where one is clear (and kept):
 // "1,96" → «Se leyó 1: «,96» no forma parte del número. Use el punto decimal: 1.96»;
 // "" or blanks → «Vacía: vale 0»; "abc" → «No empieza con un número: «abc» vale 0».
-std::optional<std::string> ReadingHint(std::string_view text);
-std::optional<std::string> ReadingHint(std::string_view text, SuggestionFilter keep);
+[[nodiscard]] std::optional<std::string> ReadingHint(std::string_view text);
+[[nodiscard]] std::optional<std::string> ReadingHint(std::string_view text, SuggestionFilter keep);
 
 // A text that looks like a confidence level where a normal quantile z is
 // wanted: a value read whole with 0 < z < 1 or z ≥ 10, or one with a
@@ -28,4 +28,4 @@ struct TypedLevel {
     std::optional<double> level;
     std::string percent;  // the level in percent as the student reads it: "95", "99.5"
 };
-std::optional<TypedLevel> LevelTyped(std::string_view text);
+[[nodiscard]] std::optional<TypedLevel> LevelTyped(std::string_view text);

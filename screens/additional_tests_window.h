@@ -21,7 +21,7 @@ public:
     // The smallest it shrinks to beside a screen; the table scrolls.
     static constexpr QSize MINIMUM{360, 260};
 
-    // The chosen α: 0.10, 0.05 (at first) or 0.01.
+    // The chosen α: one of OFFERED_ALPHAS, DEFAULT_ALPHA at first.
     double Alpha() const;
 
 protected:

@@ -66,19 +66,24 @@ ReportInput ScreenRun::Report(double alpha) const {
     input.values = Values();
     input.cycle = cycle_;
     input.cycleSearching = !cycle_;
-    if (generated_) {
-        const std::span<const std::string_view> names = ParameterNames(table_.method);
-        for (std::size_t i = 0; i < texts_.size() && i < names.size(); ++i) {
-            input.parameters.push_back({std::string(names[i]), texts_[i]});
-        }
-    }
+    input.parameters = Parameters();
     return input;
+}
+
+std::vector<ReportParameter> ScreenRun::Parameters() const {
+    std::vector<ReportParameter> parameters;
+    if (!generated_) return parameters;
+    const std::span<const std::string_view> names = ParameterNames(table_.method);
+    for (std::size_t i = 0; i < texts_.size() && i < names.size(); ++i) {
+        parameters.push_back({std::string(names[i]), texts_[i]});
+    }
+    return parameters;
 }
 
 QString ScreenRun::Description() const {
     if (!generated_) return caption_;
     QStringList parameters;
-    for (const ReportParameter& parameter : Report(0.05).parameters) {
+    for (const ReportParameter& parameter : Parameters()) {
         parameters << QString::fromStdString(parameter.name + " = " + parameter.text);
     }
     return caption_ + QStringLiteral(": ") + parameters.join(QStringLiteral(", "));

@@ -67,6 +67,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Each text of the last generation by its parameter's name; none before the first.
+    std::vector<ReportParameter> Parameters() const;
     void StartSearch();
     void StopSearch();
     void Deliver(std::uint64_t generation, CycleSearch search);

@@ -36,4 +36,4 @@ struct WindowPlacement {
 // controls, then the fewest controls and other windows. Windows 8 pixels apart.
 // A 741×527 screen centred on 1366×768 and a window of 880×680: the screen
 // moves to x = 0 and the window takes 617 pixels on its right.
-WindowPlacement PlaceWindow(const PlacementRequest& request);
+[[nodiscard]] WindowPlacement PlaceWindow(const PlacementRequest& request);

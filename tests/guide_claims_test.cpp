@@ -14,7 +14,9 @@
 
 #include "analysis/report.h"
 #include "analysis/table_values.h"
-#include "analysis/tests.h"
+#include "analysis/hypothesis_table.h"
+#include "analysis/hypothesis_tests.h"
+#include "analysis/significance.h"
 #include "checks/checks.h"
 #include "generators/cycle.h"
 #include "generators/generators.h"
@@ -23,7 +25,7 @@
 namespace {
 
 std::string Guide() {
-    std::ifstream file(GUIDE_FILE);
+    std::ifstream file(VELMORA_GUIDE);
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
@@ -105,7 +107,7 @@ std::string Joined(const std::vector<std::string>& names) {
 std::vector<std::string> ComputedRow(const Suggested& suggested) {
     GeneratedSequence sequence;
     (void)GenerateForScreen(suggested.generator, suggested.texts, sequence);
-    const TableValues tables = TableValuesFor(0.05);
+    const TableValues tables = TableValuesFor(DEFAULT_ALPHA);
     ClassCounts counts{};
     std::vector<std::string> checks;
     if (TestMean(sequence, TableValueText(tables.z)).verdict == REJECTED) checks.push_back("Medias");
@@ -115,7 +117,7 @@ std::vector<std::string> ComputedRow(const Suggested& suggested) {
     if (TestChiSquare(sequence, TableValueText(tables.chiSquare), counts).verdict == REJECTED)
         checks.push_back("Chi-cuadrada");
     std::vector<std::string> tests;
-    for (const TestResult& result : RunAllTests(CheckedValues(sequence), 0.05)) {
+    for (const TestResult& result : RunAllTests(CheckedValues(sequence), DEFAULT_ALPHA)) {
         if (result.decision == Decision::Rejected) tests.emplace_back(result.name);
     }
     const CycleSearch cycle = FindCycle(suggested.generator, suggested.texts);
@@ -150,7 +152,7 @@ TEST(Guide, GivesTheFiguresOfItsNotesAsTheProgramComputesThem) {
     const std::string guide = Prose();
     GeneratedSequence constant;
     (void)GenerateForScreen(Method::ConstantMultiplier, std::vector<std::string>{"9803", "6965"}, constant);
-    const TestResult mean = MeanTest(CheckedValues(constant), 0.05);
+    const TestResult mean = MeanTest(CheckedValues(constant), DEFAULT_ALPHA);
     const std::string meanNote =
         "Z₀ = " + FormatNumber(*mean.statistic, 4) + ", p = " + PValueText(mean.p);
     EXPECT_NE(guide.find(meanNote), std::string::npos) << meanNote;
