@@ -226,7 +226,10 @@ void DrawPairs(QPainter& painter, const QRectF& panel, const ChartData& data) {
     // A square, so that a lattice shows with its true angles.
     const double side = std::min(area.width(), area.height());
     area = QRectF(area.left() + (area.width() - side) / 2, area.top(), side, side);
-    const Plot plot = MakePlot(area, 0, 1, 0.2, 0, 1, 0.2);
+    // Ticks every 0.2 where their labels have room, else every 0.5.
+    const double labelRoom = QFontMetricsF(painter.font()).horizontalAdvance(QStringLiteral("0.0")) + 8;
+    const double step = side / 5 >= labelRoom ? 0.2 : 0.5;
+    const Plot plot = MakePlot(area, 0, 1, step, 0, 1, step);
 
     painter.save();
     painter.setPen(QPen(FAINT, 1, Qt::DashLine));

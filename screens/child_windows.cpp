@@ -149,9 +149,9 @@ private:
         // A window's own frame is known only once shown: the screen's stands for it.
         const QMargins frame = FrameOf(screen_);
         const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
-        const QSize minimum = entry.options.minimum.isValid()
-                                  ? entry.options.minimum.expandedTo(window.minimumSizeHint())
-                                  : window.minimumSizeHint();
+        // The window's own minimum: its layout's hint would keep every line
+        // whole (a long cycle line, say), where the window scrolls or cuts.
+        const QSize minimum = entry.options.minimum.isValid() ? entry.options.minimum : window.minimumSizeHint();
         PlacementRequest request;
         request.desktop = screen_.screen()->availableGeometry();
         request.screen = screen_.frameGeometry();
