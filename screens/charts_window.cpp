@@ -424,7 +424,16 @@ void DrawCycle(QPainter& painter, const QRectF& panel, const ChartData& data) {
     painter.save();
     painter.setPen(INK);
     if (!drawn) {
-        painter.setFont(Scaled(painter.font(), 1.6, true));
+        // Large, but smaller on a small panel until the words fit it.
+        QFont large = Scaled(painter.font(), 1.6, true);
+        const auto fits = [&](const QFont& font) {
+            const QRectF needed = QFontMetricsF(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, summary);
+            return needed.width() <= room.width() && needed.height() <= room.height() * 0.8;
+        };
+        for (double factor = 1.5; factor >= 1.0 && !fits(large); factor -= 0.1) {
+            large = Scaled(painter.font(), factor, true);
+        }
+        painter.setFont(large);
         painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, summary);
         painter.restore();
         return;
