@@ -95,6 +95,8 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     cycle_ = new QLabel(this);
     cycle_->setObjectName(QStringLiteral("cycle"));
     cycle_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long outcome, «Ningún estado se repite…», wraps rather than run out of a narrow window.
+    cycle_->setWordWrap(true);
 
     auto* copy = new QPushButton(QStringLiteral("Copiar informe"), this);
     copy->setObjectName(QStringLiteral("copyReport"));
