@@ -13,7 +13,7 @@
 #include "fuzz/fuzz_input.h"
 #include "lab/command_line.h"
 #include "lab/commands.h"
-#include "lab/file_tests.h"
+#include "lab/file_checks.h"
 #include "lab/value_files.h"
 
 namespace {
@@ -27,7 +27,7 @@ void CheckReading(const ValueFileReading& reading) {
     if (!reading.file) return;
     Check(reading.file->values.size() >= 2);
     std::ostringstream sink;
-    const FileTests tests = RunFileTests(*reading.file, 0.05);
+    const FileChecks tests = RunFileChecks(*reading.file, 0.05);
     sink << TestsText(tests) << TestsTsv(tests)
          << TestsJson(tests).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -7,7 +7,7 @@
 #include "generators/generated_sequence.h"
 #include "generators/method_run.h"
 #include "lab/export_file.h"
-#include "lab/file_tests.h"
+#include "lab/file_checks.h"
 #include "lab/method_names.h"
 #include "lab/run_output.h"
 #include "lab/value_files.h"
@@ -64,7 +64,7 @@ int RunTests(const TestsCommand& command, std::ostream& out, std::ostream& err) 
             files.push_back({{"archivo", name}, {"error", reading.error}});
             continue;
         }
-        const FileTests tests = RunFileTests(std::move(*reading.file), command.alpha);
+        const FileChecks tests = RunFileChecks(std::move(*reading.file), command.alpha);
         std::vector<std::string> names = RejectedTests(tests);
         rejected = rejected || !names.empty();
         switch (command.format) {

@@ -14,32 +14,32 @@
 #include "lab/value_files.h"
 
 // The ten tests of «Pruebas adicionales» and the first repeat of one file.
-struct FileTests {
+struct FileChecks {
     ValueFile file;
     double alpha = 0.05;
     std::vector<TestResult> tests;  // RunAllTests' order
     std::optional<RepeatedPair> repeat;
 };
 
-FileTests RunFileTests(ValueFile file, double alpha);
+FileChecks RunFileChecks(ValueFile file, double alpha);
 
 // The names of the rejected tests, in order.
-std::vector<std::string> RejectedTests(const FileTests& tests);
+std::vector<std::string> RejectedTests(const FileChecks& tests);
 
 // The readable Spanish report: the file, its count of values, α, a note on
 // what a Datos.bdl keeps, one row per test (statistic, critical value, p,
 // verdict or why it does not apply), the first repeat with the comparisons
 // the screens count, and the rejected tests.
-std::string TestsText(const FileTests& tests);
+std::string TestsText(const FileChecks& tests);
 
 // «Archivo» TAB the name, for a Datos.bdl a «Nota» line, then exactly the
 // report of «Copiar informe» (BuildReport) for the values at α.
-std::string TestsTsv(const FileTests& tests);
+std::string TestsTsv(const FileChecks& tests);
 
 // Every count, statistic, critical value, p and verdict, the degrees of
 // freedom and the classes of the chi-square tests (observed and expected),
 // and the first repeat.
-nlohmann::json TestsJson(const FileTests& tests);
+nlohmann::json TestsJson(const FileChecks& tests);
 
 // One file of a call of «pruebas» as its summary line tells it: tested, or
 // refused with its message.

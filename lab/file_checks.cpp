@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "lab/file_tests.h"
+#include "lab/file_checks.h"
 
 #include <algorithm>
 
@@ -54,7 +54,7 @@ std::string TestTable(const std::vector<TestResult>& tests) {
     return table;
 }
 
-std::string RepeatText(const FileTests& tests) {
+std::string RepeatText(const FileChecks& tests) {
     if (!tests.repeat) return "Primera repetición: " + std::string(NO_REPEAT) + "\n";
     const RepeatedPair pair = *tests.repeat;
     const std::uint64_t n = tests.file.values.size();
@@ -84,14 +84,14 @@ nlohmann::json Optional(std::optional<double> value) {
 
 }  // namespace
 
-FileTests RunFileTests(ValueFile file, double alpha) {
-    FileTests tests{std::move(file), alpha, {}, std::nullopt};
+FileChecks RunFileChecks(ValueFile file, double alpha) {
+    FileChecks tests{std::move(file), alpha, {}, std::nullopt};
     tests.tests = RunAllTests(tests.file.values, alpha);
     tests.repeat = FindFirstRepeat(tests.file.values);
     return tests;
 }
 
-std::vector<std::string> RejectedTests(const FileTests& tests) {
+std::vector<std::string> RejectedTests(const FileChecks& tests) {
     std::vector<std::string> names;
     for (const TestResult& test : tests.tests) {
         if (test.decision == Decision::Rejected) names.emplace_back(test.name);
@@ -99,7 +99,7 @@ std::vector<std::string> RejectedTests(const FileTests& tests) {
     return names;
 }
 
-std::string TestsText(const FileTests& tests) {
+std::string TestsText(const FileChecks& tests) {
     const bool exported = tests.file.kind == ValueFileKind::Export;
     std::string text = "Archivo: " + DisplayName(tests.file.name) + "\n";
     text += "Valores: " + Count(tests.file.values.size()) + (exported ? " (Datos.bdl)" : " (texto)") + "\n";
@@ -112,7 +112,7 @@ std::string TestsText(const FileTests& tests) {
     return text;
 }
 
-std::string TestsTsv(const FileTests& tests) {
+std::string TestsTsv(const FileChecks& tests) {
     std::string text = "Archivo\t" + DisplayName(tests.file.name) + "\n";
     if (tests.file.kind == ValueFileKind::Export) text += "Nota\t" + std::string(EXPORT_FILE_NOTE) + "\n";
     ReportInput input;
@@ -122,7 +122,7 @@ std::string TestsTsv(const FileTests& tests) {
     return text;
 }
 
-nlohmann::json TestsJson(const FileTests& tests) {
+nlohmann::json TestsJson(const FileChecks& tests) {
     nlohmann::json rows = nlohmann::json::array();
     for (const TestResult& test : tests.tests) {
         nlohmann::json classes = nlohmann::json::array();
