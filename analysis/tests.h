@@ -86,7 +86,7 @@ TestResult AutocorrelationTest(std::span<const double> values, double alpha, int
 std::vector<TestResult> RunAllTests(std::span<const double> values, double alpha);
 
 // A p-value with 4 significant digits, "< 0.0001" below that, "—" for none: 0.3505.
-std::string PValueText(std::optional<double> p);
+std::string PValueText(std::optional<double> p, char decimalPoint = '.');
 
 // The α that a typed z implies for the two-sided mean test: 2(1 − Φ(z)); 1.96 → 0.0500.
 std::optional<double> NormalImpliedAlpha(double z);

@@ -2,6 +2,9 @@
 #include "lab/file_checks.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <map>
 
 #include "analysis/report.h"
 #include "analysis/table_values.h"
@@ -12,11 +15,6 @@ namespace {
 
 std::string Count(std::uint64_t count) { return IntegerToText(static_cast<long long>(count)); }
 
-std::string CriticalText(const TestResult& test) {
-    if (test.lowerCritical)
-        return TableValueText(test.lowerCritical) + " – " + TableValueText(test.critical);
-    return TableValueText(test.critical);
-}
 
 std::string ResultText(const TestResult& test) {
     std::string text(DecisionText(test.decision));
@@ -31,12 +29,11 @@ void AppendPadded(std::string& out, std::string_view text, std::size_t width, bo
     if (!right) out.append(fill, ' ');
 }
 
-// The rows as columns of equal width: names left, numbers right.
-std::string TestTable(const std::vector<TestResult>& tests) {
-    std::vector<std::vector<std::string>> rows = {{"Prueba", "Estadístico", "Valor crítico", "p", "Resultado"}};
-    for (const TestResult& test : tests)
-        rows.push_back({std::string(test.name), TableValueText(test.statistic), CriticalText(test),
-                        PValueText(test.p), ResultText(test)});
+using Rows = std::vector<std::vector<std::string>>;
+
+// The rows as columns of equal width: the first column and the last left,
+// the others (numbers) right.
+std::string AlignedColumns(const Rows& rows) {
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows) {
         for (std::size_t column = 0; column < row.size(); ++column)
@@ -52,6 +49,15 @@ std::string TestTable(const std::vector<TestResult>& tests) {
         table += '\n';
     }
     return table;
+}
+
+std::string TestTable(const std::vector<TestResult>& tests, char decimalPoint) {
+    Rows rows = {{"Prueba", "Estadístico", "Valor crítico inferior", "Valor crítico", "p", "Resultado"}};
+    for (const TestResult& test : tests)
+        rows.push_back({std::string(test.name), TableValueText(test.statistic, decimalPoint),
+                        TableValueText(test.lowerCritical, decimalPoint), TableValueText(test.critical, decimalPoint),
+                        PValueText(test.p, decimalPoint), ResultText(test)});
+    return AlignedColumns(rows);
 }
 
 std::string RepeatText(const FileChecks& tests) {
@@ -84,8 +90,8 @@ nlohmann::json Optional(std::optional<double> value) {
 
 }  // namespace
 
-FileChecks RunFileChecks(ValueFile file, double alpha) {
-    FileChecks tests{std::move(file), alpha, {}, std::nullopt};
+FileChecks RunFileChecks(ValueFile file, double alpha, char decimalPoint) {
+    FileChecks tests{std::move(file), alpha, decimalPoint, {}, std::nullopt};
     tests.tests = RunAllTests(tests.file.values, alpha);
     tests.repeat = FindFirstRepeat(tests.file.values);
     return tests;
@@ -104,8 +110,9 @@ std::string TestsText(const FileChecks& tests) {
     std::string text = "Archivo: " + DisplayName(tests.file.name) + "\n";
     text += "Valores: " + Count(tests.file.values.size()) + (exported ? " (Datos.bdl)" : " (texto)") + "\n";
     if (exported) text += "Nota: " + std::string(EXPORT_FILE_NOTE) + "\n";
-    text += "α = " + FullPrecisionText(tests.alpha) + "\n\n";
-    text += TestTable(tests.tests);
+    if (!tests.file.note.empty()) text += "Nota: " + tests.file.note + "\n";
+    text += "α = " + FullPrecisionText(tests.alpha, tests.decimalPoint) + "\n\n";
+    text += TestTable(tests.tests, tests.decimalPoint);
     text += '\n';
     text += RepeatText(tests);
     text += "Rechazadas: " + RejectedText(RejectedTests(tests), tests.tests.size()) + "\n";
@@ -115,10 +122,12 @@ std::string TestsText(const FileChecks& tests) {
 std::string TestsTsv(const FileChecks& tests) {
     std::string text = "Archivo\t" + DisplayName(tests.file.name) + "\n";
     if (tests.file.kind == ValueFileKind::Export) text += "Nota\t" + std::string(EXPORT_FILE_NOTE) + "\n";
+    if (!tests.file.note.empty()) text += "Nota\t" + tests.file.note + "\n";
     ReportInput input;
     input.alpha = tests.alpha;
     input.values = tests.file.values;
-    text += BuildReport(input);
+    input.results = tests.tests;
+    text += BuildReport(input, tests.decimalPoint);
     return text;
 }
 
@@ -154,7 +163,9 @@ nlohmann::json TestsJson(const FileChecks& tests) {
     return {
         {"archivo", tests.file.name},
         {"tipo", exported ? "Datos.bdl" : "texto"},
-        {"nota", exported ? nlohmann::json(EXPORT_FILE_NOTE) : nlohmann::json(nullptr)},
+        {"nota", exported                  ? nlohmann::json(EXPORT_FILE_NOTE)
+                 : tests.file.note.empty() ? nlohmann::json(nullptr)
+                                           : nlohmann::json(tests.file.note)},
         {"n", tests.file.values.size()},
         {"alfa", tests.alpha},
         {"pruebas", std::move(rows)},
@@ -188,4 +199,116 @@ std::string SummaryTsv(const std::vector<FileOutcome>& outcomes) {
         else text += Count(outcome.rejected->size()) + "\t" + Joined(*outcome.rejected) + "\n";
     }
     return text;
+}
+
+SummaryRow SummaryRowOf(const FileChecks& checks) {
+    return {checks.file.name, "", false, checks.file.values.size(), checks.repeat, checks.tests, std::nullopt};
+}
+
+void MarkIdenticalRows(std::vector<SummaryRow>& rows, const std::vector<std::vector<double>>& values) {
+    // Exact equality of the doubles, bit for bit, so that 0.0 and -0.0 differ
+    // as two submissions' texts would.
+    std::map<std::vector<std::uint64_t>, std::size_t> firstOf;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (rows[k].tests.empty()) continue;
+        std::vector<std::uint64_t> bits(values[k].size());
+        std::transform(values[k].begin(), values[k].end(), bits.begin(),
+                       [](double value) { return std::bit_cast<std::uint64_t>(value); });
+        const auto [it, inserted] = firstOf.try_emplace(std::move(bits), k);
+        if (!inserted) rows[k].sameAs = it->second;
+    }
+}
+
+namespace {
+
+std::string RepeatCell(const SummaryRow& row) {
+    if (!row.repeat) return "ninguna";
+    return Count(row.repeat->first) + " y " + Count(row.repeat->second);
+}
+
+std::size_t RejectedCount(const SummaryRow& row) {
+    return static_cast<std::size_t>(std::count_if(row.tests.begin(), row.tests.end(), [](const TestResult& test) {
+        return test.decision == Decision::Rejected;
+    }));
+}
+
+// The ten tests' names, as RunAllTests lists them.
+std::vector<std::string_view> TestNames() {
+    std::vector<std::string_view> names;
+    for (const TestResult& test : RunAllTests({}, 0.05)) names.push_back(test.name);
+    return names;
+}
+
+// The table's cells, the header first; p at full precision, so that a
+// spreadsheet reads the number itself.
+Rows SummaryCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
+    Rows cells;
+    std::vector<std::string> header = {"Archivo", "n", "Primera repetición"};
+    for (std::string_view name : TestNames()) {
+        header.push_back(std::string(name) + " p");
+        header.emplace_back(name);
+    }
+    header.insert(header.end(), {"Rechazadas", "Igual a"});
+    cells.push_back(std::move(header));
+    for (const SummaryRow& row : rows) {
+        std::vector<std::string> line = {DisplayName(row.name)};
+        if (row.missing) {
+            line.emplace_back(MISSING_SUBMISSION);
+        } else if (!row.error.empty()) {
+            line.insert(line.end(), {"Error", row.error});
+        } else {
+            line.insert(line.end(), {Count(row.count), RepeatCell(row)});
+            for (const TestResult& test : row.tests) {
+                line.push_back(test.p ? FullPrecisionText(*test.p, decimalPoint) : "—");
+                line.push_back(ResultText(test));
+            }
+            line.push_back(Count(RejectedCount(row)));
+            line.push_back(row.sameAs ? DisplayName(rows[*row.sameAs].name) : "");
+        }
+        line.resize(cells.front().size());
+        cells.push_back(std::move(line));
+    }
+    return cells;
+}
+
+}  // namespace
+
+std::string SummaryTableTsv(const std::vector<SummaryRow>& rows, char decimalPoint) {
+    std::string text;
+    for (const auto& line : SummaryCells(rows, decimalPoint)) {
+        for (std::size_t column = 0; column < line.size(); ++column) {
+            if (column > 0) text += '\t';
+            text += line[column];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string SummaryTableText(const std::vector<SummaryRow>& rows, char decimalPoint) {
+    return AlignedColumns(SummaryCells(rows, decimalPoint));
+}
+
+nlohmann::json SummaryTableJson(const std::vector<SummaryRow>& rows) {
+    nlohmann::json table = nlohmann::json::array();
+    for (const SummaryRow& row : rows) {
+        if (row.missing || !row.error.empty()) {
+            table.push_back({{"archivo", row.name}, {"error", row.missing ? std::string(MISSING_SUBMISSION) : row.error}});
+            continue;
+        }
+        nlohmann::json tests = nlohmann::json::object();
+        for (const TestResult& test : row.tests)
+            tests[std::string(test.name)] = {{"p", Optional(test.p)}, {"resultado", DecisionText(test.decision)}};
+        nlohmann::json repeat = nullptr;
+        if (row.repeat) repeat = {row.repeat->first, row.repeat->second};
+        table.push_back({
+            {"archivo", row.name},
+            {"n", row.count},
+            {"primeraRepeticion", std::move(repeat)},
+            {"pruebas", std::move(tests)},
+            {"rechazadas", RejectedCount(row)},
+            {"igualA", row.sameAs ? nlohmann::json(rows[*row.sameAs].name) : nlohmann::json(nullptr)},
+        });
+    }
+    return table;
 }

@@ -47,7 +47,9 @@ std::span<const double> ProducedValues(const MethodRun& run) {
     return std::span<const double>(run.uniform).first(count);
 }
 
-std::string ValueLines(const MethodRun& run) { return NumberedValueLines(ProducedValues(run)); }
+std::string ValueLines(const MethodRun& run, char decimalPoint) {
+    return NumberedValueLines(ProducedValues(run), decimalPoint);
+}
 
 nlohmann::json RunJson(Method method, std::span<const std::string> texts, int count, const MethodRun& run) {
     nlohmann::json lines = nlohmann::json::array();
@@ -61,4 +63,20 @@ nlohmann::json RunJson(Method method, std::span<const std::string> texts, int co
         {"lineas", std::move(lines)},
         {"desbordamiento", run.stopMessage.empty() ? nlohmann::json(nullptr) : nlohmann::json(run.stopMessage)},
     };
+}
+
+nlohmann::json CycleJson(const CycleSearch& search) {
+    if (search.outcome != CycleSearch::Outcome::Found)
+        return {{"cola", nullptr}, {"ciclo", nullptr}, {"motivo", CycleDescription(search)}};
+    return {{"cola", search.tail}, {"ciclo", search.length}, {"motivo", nullptr}};
+}
+
+std::string CycleText(const CycleSearch& search) {
+    const bool found = search.outcome == CycleSearch::Outcome::Found;
+    const auto count = [found](std::uint64_t value) {
+        return found ? IntegerToText(static_cast<long long>(value)) : std::string("—");
+    };
+    std::string text = "Cola (μ)\t" + count(search.tail) + "\nCiclo (λ)\t" + count(search.length) + "\n";
+    if (!found) text += "Motivo\t" + CycleDescription(search) + "\n";
+    return text;
 }

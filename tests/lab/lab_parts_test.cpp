@@ -74,6 +74,7 @@ TEST(ReadExportBytes, RefusesWhatIsNotFiftyRecordsOfNumbers) {
         {"blanks only", Records({"      "}), "a.bdl, registro 1: «      » no es un número"},
         {"not a number", Records({" nan\t "}), "a.bdl, registro 1: « nan\\t » no es un número"},
         {"infinity", Records({" inf\t "}), "a.bdl, registro 1: « inf\\t » no es un número"},
+        {"overflows to infinity", Records({" 1e999"}), "a.bdl, registro 1: « 1e999» no es un número"},
         {"decimal comma", Records({" 0,5\t "}), "a.bdl, registro 1: « 0,5\\t » no es un número"},
         {"something after the TAB", Records({" 1\t  x"}), "a.bdl, registro 1: « 1\\t  x» no es un número"},
         {"control bytes", Records({std::string(" 1\0\n  ", 6)}), "a.bdl, registro 1: « 1\\x00\\x0A  » no es un número"},
@@ -107,7 +108,7 @@ TEST(ReadTextValues, ReadsNumbersSeparatedAsTeachersWriteThem) {
         {"empty lines", "\n\n0.1\n\n\n0.2\n\n", {0.1, 0.2}},
         {"byte-order mark", "\xEF\xBB\xBF" "0.5 0.25", {0.5, 0.25}},
         {"signs, exponents, no zero before the point", "-0.5 +0.5 .25 -.75 1e-3 2E2 5.", {-0.5, 0.5, 0.25, -0.75, 0.001, 200, 5}},
-        {"out of the double range", "1e400 -1e400 1e-400", {INF, -INF, 0.0}},
+        {"below the double range", "1e-400 0.5", {0.0, 0.5}},
         {"whole numbers", "0 1 2", {0, 1, 2}},
     };
     for (const TextCase& c : cases) {
@@ -125,7 +126,9 @@ TEST(ReadTextValues, RefusesNamingTheLine) {
         {"only a byte-order mark", "\xEF\xBB\xBF", "v.txt: está vacío"},
         {"only line ends", "\n\r\n \n", "v.txt: no tiene ningún número"},
         {"one number", "0.5\n", "v.txt: tiene 1 número; las pruebas necesitan al menos 2"},
-        {"decimal comma", "0.1\n0,5\n", "v.txt, línea 2: «0,5» no es un número (use el punto decimal: 0.5)"},
+        {"decimal comma", "0.1\n0,5\n", "v.txt, línea 2: «0,5» no es un número (con coma decimal, use --decimal coma)"},
+        {"above the double range", "0.1\n1e400", "v.txt, línea 2: «1e400» no es un número"},
+        {"below minus the double range", "0.1 -1e400", "v.txt, línea 1: «-1e400» no es un número"},
         {"comma without blank", "0.1,0.2", "v.txt, línea 1: «0.1,0.2» no es un número"},
         {"comma before the number", "0.1 ,0.2", "v.txt, línea 1: «,0.2» no es un número"},
         {"comma at the end", "0.1,\n", "v.txt, línea 1: «0.1,» no es un número"},
@@ -208,10 +211,11 @@ TEST_F(ValueFileOnDisk, RefusesWhatCannotBeRead) {
     EXPECT_EQ(ReadValueFile(empty).error, empty + ": está vacío");
 }
 
-TEST_F(ValueFileOnDisk, RefusesAFileAboveTheLimitWithoutReadingIt) {
-    const std::string path = (directory_ / "huge.txt").string();
-    std::filesystem::resize_file(Write("huge.txt", ""), MAX_FILE_BYTES + 1);
-    EXPECT_EQ(ReadValueFile(path).error, path + ": es demasiado grande (más de 128 MiB)");
+// No size limit on the file: a line too long to be one of numbers is
+// refused as it is read.
+TEST_F(ValueFileOnDisk, RefusesALineAboveTheLimitAsItIsRead) {
+    const std::string path = Write("long.txt", "0.5\n0.25\n" + std::string(MAX_LINE_BYTES + 1, '1'));
+    EXPECT_EQ(ReadValueFile(path).error, path + ", línea 3: es demasiado larga (más de 1 MiB)");
 }
 
 // A pipe that nobody writes to ends at once instead of waiting for a writer.
@@ -359,8 +363,8 @@ TEST(ParseCommandLine, TestsAndTables) {
 
 TEST(ParseCommandLine, RefusesInSpanishOnOneLine) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{}, "falta la orden: generar, pruebas o tablas; vea velmora-lab --ayuda"},
-        {{"generate"}, "orden desconocida «generate»; las órdenes son generar, pruebas y tablas"},
+        {{}, "falta la orden: generar, pruebas, tablas o ciclo; vea velmora-lab --ayuda"},
+        {{"generate"}, "orden desconocida «generate»; las órdenes son generar, pruebas, tablas y ciclo"},
         {{"--foo"}, "opción desconocida «--foo»; vea velmora-lab --ayuda"},
         {{"generar"}, "falta el método: lineal, multiplicativo, aditivo, cuadratico, cuadrados-medios, "
                       "productos-medios, multiplicador-constante, bbs"},

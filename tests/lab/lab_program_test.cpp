@@ -484,7 +484,7 @@ TEST_F(LabProgram, SeveralFilesEndWithASummaryAndARefusedOneDoesNotStopTheOthers
 
     const Finished finished = Run({"pruebas", "ana.bdl", "mal.txt", "Datos.bdl"});
     EXPECT_EQ(finished.status, 2);
-    EXPECT_EQ(finished.err, "velmora-lab: mal.txt, línea 2: «0,2» no es un número (use el punto decimal: 0.2)\n");
+    EXPECT_EQ(finished.err, "velmora-lab: mal.txt, línea 2: «0,2» no es un número (con coma decimal, use --decimal coma)\n");
     EXPECT_NE(finished.out.find("Archivo: ana.bdl\n"), std::string::npos);
     EXPECT_NE(finished.out.find("Archivo: Datos.bdl\n"), std::string::npos);
     EXPECT_EQ(finished.out.find("Archivo: mal.txt"), std::string::npos);
@@ -495,7 +495,7 @@ TEST_F(LabProgram, SeveralFilesEndWithASummaryAndARefusedOneDoesNotStopTheOthers
     std::string anaLine = "ana.bdl: " + std::to_string(rejectedByAna.size()) + " pruebas rechazadas (";
     for (std::size_t k = 0; k < rejectedByAna.size(); ++k) anaLine += (k > 0 ? ", " : "") + rejectedByAna[k];
     EXPECT_EQ(lines[0], anaLine + ")");
-    EXPECT_EQ(lines[1], "mal.txt, línea 2: «0,2» no es un número (use el punto decimal: 0.2)");
+    EXPECT_EQ(lines[1], "mal.txt, línea 2: «0,2» no es un número (con coma decimal, use --decimal coma)");
     EXPECT_TRUE(lines[2].starts_with("Datos.bdl: ")) << lines[2];
 
     const Finished tsv = Run({"pruebas", "--formato", "tsv", "ana.bdl", "mal.txt"});
@@ -506,7 +506,7 @@ TEST_F(LabProgram, SeveralFilesEndWithASummaryAndARefusedOneDoesNotStopTheOthers
     for (std::size_t k = 0; k < rejectedByAna.size(); ++k) anaRow += (k > 0 ? ", " : "") + rejectedByAna[k];
     EXPECT_EQ(tsv.out.substr(tsvSummary + 1),
               "Resumen\nArchivo\tRechazadas\tPruebas\n" + anaRow +
-                  "\nmal.txt\t—\tmal.txt, línea 2: «0,2» no es un número (use el punto decimal: 0.2)\n");
+                  "\nmal.txt\t—\tmal.txt, línea 2: «0,2» no es un número (con coma decimal, use --decimal coma)\n");
 }
 
 // Every refusal: one Spanish line on the error output, status 2, nothing
@@ -524,7 +524,7 @@ TEST_F(LabProgram, EveryRefusalIsOneLineWithStatusTwo) {
         {{"generar", "lineal", "7", "5", "3"}, "lineal lee 4 textos (semilla, a, c, m); se dieron 3"},
         {{"generar", "bbs", "7", "77", "1"}, "bbs lee 2 textos (semilla, m); se dieron 3"},
         {{"pruebas", "falta.txt"}, "falta.txt: no existe"},
-        {{"pruebas", "carpeta"}, "carpeta: es una carpeta, no un archivo"},
+        {{"pruebas", "carpeta"}, "carpeta: no hay ningún Datos.bdl en la carpeta"},
         {{"pruebas", "corto.bdl"}, "corto.bdl: tiene 299 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
         {{"pruebas", "registro.bdl"}, "registro.bdl, registro 2: « x\\t   » no es un número"},
         {{"pruebas", "vacio.txt"}, "vacio.txt: está vacío"},
@@ -533,8 +533,8 @@ TEST_F(LabProgram, EveryRefusalIsOneLineWithStatusTwo) {
         {{"pruebas", "linea.txt"}, "linea.txt, línea 3: «abc» no es un número"},
         {{"pruebas", "--alfa", "5", "uno.txt"}, "--alfa debe estar entre 0 y 1, sin incluirlos; se dio 5"},
         {{"tablas", "--alfa", "0,05"}, "--alfa: «0,05» no es un número (use el punto decimal: 0.05)"},
-        {{"calificar"}, "orden desconocida «calificar»; las órdenes son generar, pruebas y tablas"},
-        {{}, "falta la orden: generar, pruebas o tablas; vea velmora-lab --ayuda"},
+        {{"calificar"}, "orden desconocida «calificar»; las órdenes son generar, pruebas, tablas y ciclo"},
+        {{}, "falta la orden: generar, pruebas, tablas o ciclo; vea velmora-lab --ayuda"},
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -559,7 +559,7 @@ TEST_F(LabProgram, EachRefusedFileLeavesTheOthersTested) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"falta.txt", "falta.txt: no existe"},
         {"falta/Datos.bdl", "falta/Datos.bdl: no existe"},
-        {"carpeta", "carpeta: es una carpeta, no un archivo"},
+        {"carpeta", "carpeta: no hay ningún Datos.bdl en la carpeta"},
         {"corto.bdl", "corto.bdl: tiene 301 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
         {"registro.bdl", "registro.bdl, registro 2: «      » no es un número"},
         {"vacio.txt", "vacio.txt: está vacío"},
