@@ -22,7 +22,7 @@ struct ReportInput {
     double alpha = 0.05;
     std::span<const double> values;
     std::optional<CycleSearch> cycle;  // none: no «Ciclo» line
-    std::span<const TestResult> results;  // RunAllTests(values, alpha) when already run; empty: run here
+    std::span<const TestResult> results = {};  // RunAllTests(values, alpha) when already run; empty: run here
 };
 
 // Lines ended by LF, numbers by the shortest round-trip rule with a zero

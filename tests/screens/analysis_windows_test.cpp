@@ -331,12 +331,12 @@ TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
     EXPECT_EQ(Utf8(lines[3]), "Parámetro\tValor de c\t13");
     EXPECT_EQ(Utf8(lines[4]), "Parámetro\tValor de m\t33");
     EXPECT_EQ(Utf8(lines[5]), "α\t0.05");
-    EXPECT_EQ(Utf8(lines[6]), "Prueba\tEstadístico\tValor crítico\tp\tResultado");
+    EXPECT_EQ(Utf8(lines[6]), "Prueba\tEstadístico\tValor crítico inferior\tValor crítico\tp\tResultado");
     for (int row = 0; row < 10; ++row) {
         const QStringList fields = lines[7 + row].split('\t');
-        ASSERT_EQ(fields.size(), 5) << Utf8(lines[7 + row]);
+        ASSERT_EQ(fields.size(), 6) << Utf8(lines[7 + row]);
         EXPECT_EQ(Utf8(fields[0]), ANALYSIS_ROW_NAMES[row]);
-        EXPECT_EQ(Utf8(fields[4]), Utf8(Cell(window, row, 4).section(':', 0, 0)));
+        EXPECT_EQ(Utf8(fields[5]), Utf8(Cell(window, row, 4).section(':', 0, 0)));
     }
     EXPECT_EQ(Utf8(lines[17]), "Ciclo\t0\t30");
     EXPECT_EQ(Utf8(lines[18]), "Valores");
