@@ -32,11 +32,15 @@ std::string ExportBytes(const GeneratedSequence& sequence);
 // Datos.bdl, a dot, the file's name, a dot and six letters or digits
 // (".Datos.bdl.a1B2c3"), then renamed over it; a successful export also
 // removes such files older than STALE_TEMPORARY_AGE, which only a killed
-// export can leave behind.
+// export can leave behind. A symbolic link named Datos.bdl is replaced, not
+// followed; a device, a named pipe or a socket of that name is refused.
 std::optional<std::string> ExportSequence(const GeneratedSequence& sequence,
                                           const std::filesystem::path& directory = ".");
 
 // The same export to a file of any name ("notas/run7.bdl"), with the same
 // temporary files beside it (".run7.bdl.a1B2c3") and messages that name it.
+// Only a regular file or a missing name is replaced: a symbolic link to a
+// regular file writes that file (the link stays); a link to anything else, a
+// device, a named pipe or a socket is refused.
 std::optional<std::string> ExportSequenceToFile(const GeneratedSequence& sequence,
                                                 const std::filesystem::path& file);
