@@ -358,14 +358,14 @@ public:
         return true;
     }
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
-        failure = "no es un JSON completo (byte " + IntegerToText(static_cast<long long>(position)) + ")";
+        // The position counts from 1; at the end it is the byte after the last.
+        failure = "no es un JSON válido (byte " + IntegerToText(static_cast<long long>(position)) + ")";
         return false;
     }
 
 private:
     bool Number(double value) {
         if (!collecting_ || depth_ != 2) return true;
-        if (!std::isfinite(value)) return Fail("«valores» tiene un número fuera del rango");
         if (values.size() == MAX_VALUES) return Fail("«valores» tiene demasiados números");
         values.push_back(value);
         return true;

@@ -151,6 +151,93 @@ TEST(ReadTextValues, RefusesNamingTheLine) {
     }
 }
 
+// The forms of text that velmora-lab, the window and a spreadsheet write,
+// each recognised by its shape and named in the note.
+struct FormCase {
+    const char* name;
+    std::string bytes;
+    char decimalPoint;
+    std::vector<double> values;
+    std::string note;
+};
+
+TEST(ReadTextValues, RecognisesEachFormByItsShape) {
+    const std::string numbered = "Se leyó el valor tras el número de orden de cada línea (la forma de generar).";
+    const std::vector<FormCase> cases = {
+        {"generar's list", "1   0.4000\n2   0.0667\n3   0.5333\n", '.', {0.4, 0.0667, 0.5333}, numbered},
+        {"generar's tsv", "1\t0.4\n2\t0.06666666666666667\n", '.', {0.4, 0.06666666666666667}, numbered},
+        {"the middle product's list: the first value bare", "0.5734\n2   0.7560\n3   0.3490\n", '.',
+         {0.5734, 0.756, 0.349}, numbered},
+        {"the middle square's list", "    0.8902\n    0.2456\n", '.', {0.8902, 0.2456}, ""},
+        {"generar's json", "{\n  \"cantidad\": 2, \"lineas\": [\"1   0.4000\"],\n  \"valores\": [0.4, 1, -0.5e-1]\n}\n", '.',
+         {0.4, 1.0, -0.05}, "Se leyeron los «valores» de la forma json de generar."},
+        {"json after blank lines and a byte-order mark", "\xEF\xBB\xBF\n  {\"valores\": [0.25, 0.5], \"x\": {\"valores\": [9]}}",
+         '.', {0.25, 0.5}, "Se leyeron los «valores» de la forma json de generar."},
+        {"a copied report", "Método\tLineal\nParámetro\tValor de a\t40\nα\t0.05\nPrueba\tEstadístico\nMedias\t1\t2\n"
+                            "Ciclo\t0\t30\nValores\n1\t0.46875\n2\t0.59375\n", '.', {0.46875, 0.59375},
+         "Se leyeron los «Valores» de un informe."},
+        {"pruebas' tsv with a comma", "Archivo\tx.txt\nα\t0,05\nValores\n1\t0,25\n2\t0,5\n", ',', {0.25, 0.5},
+         "Se leyeron los «Valores» de un informe."},
+        {"a header line", "valor\n0.1\n0.2\n", '.', {0.1, 0.2},
+         "Se saltó la primera línea, «valor», que no es un número."},
+        {"a spreadsheet column with comma, header and quotes", "\"valor\"\r\n\"0,4\"\r\n\"0,25\"\r\n", ',', {0.4, 0.25},
+         "Se saltó la primera línea, «\"valor\"», que no es un número."},
+        {"semicolons: the last field", "Nombre;Valor\nAna;0,4\nBeto;\"0,5\"\n", ',', {0.4, 0.5},
+         "Se saltó la primera línea, «Nombre;Valor», que no es un número; se leyó el último campo de cada línea, "
+         "separado por «;»."},
+        {"semicolons with an index", "1;0.4\n2;0.5\n", '.', {0.4, 0.5}, numbered},
+        {"tabs with a word: the last field", "ana\t0.4\nbeto\t0.5\n", '.', {0.4, 0.5},
+         "Se leyó el último campo de cada línea, separado por tabuladores."},
+        {"tabs between numbers stay numbers", "0.1\t0.2\t0.3\n", '.', {0.1, 0.2, 0.3}, ""},
+        {"comma form, blanks between", "0,1 0,2\n-0,5\n", ',', {0.1, 0.2, -0.5}, ""},
+    };
+    for (const FormCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ValueFileReading reading = ReadTextValues("v.txt", c.bytes, c.decimalPoint);
+        ASSERT_TRUE(reading.file) << reading.error;
+        EXPECT_EQ(reading.file->values, c.values);
+        EXPECT_EQ(reading.file->note, c.note);
+    }
+}
+
+struct FormRefusalCase {
+    const char* name;
+    std::string bytes;
+    char decimalPoint;
+    std::string message;
+};
+
+TEST(ReadTextValues, RefusesALineThatDoesNotFitItsForm) {
+    const std::vector<FormRefusalCase> cases = {
+        {"a numbered line out of turn", "1 0.5\n2 0.25\n4 0.125\n", '.',
+         "v.txt, línea 3: se esperaba el número 3 y un valor, como en las líneas anteriores; se leyó «4 0.125»"},
+        {"two values on a numbered line", "1 0.5\n2 0.25 0.75\n", '.',
+         "v.txt, línea 2: se esperaba el número 2 y un valor, como en las líneas anteriores; se leyó «2 0.25 0.75»"},
+        {"a comma without --decimal coma", "valor\n0,5\n", '.',
+         "v.txt, línea 2: «0,5» no es un número (con coma decimal, use --decimal coma)"},
+        {"a point with --decimal coma", "0,5\n0.25\n", ',',
+         "v.txt, línea 2: «0.25» no es un número (con punto decimal, use --decimal punto)"},
+        {"thousands with --decimal coma", "1.234,5\n0,5\n", ',', "v.txt, línea 1: «1.234,5» no es un número"},
+        {"a quoted word", "0.5\n\"x\"\n", '.', "v.txt, línea 2: «x» no es un número"},
+        {"a second header", "valor\nvalor\n", '.', "v.txt, línea 2: «valor» no es un número"},
+        {"a report without its values", "Método\tLineal\nα\t0.05\n", '.', "v.txt: es un informe sin su sección «Valores»"},
+        {"a line of the report's values out of turn", "α\t0.05\nValores\n1\t0.5\n3\t0.5\n", '.',
+         "v.txt, línea 4: se esperaba el número 2 y un valor, como en las líneas anteriores; se leyó «3\\t0.5»"},
+        {"json cut short", "{\"valores\": [0.5, 0.2", '.', "v.txt: no es un JSON válido (byte 22)"},
+        {"json without values", "{\"metodo\": \"lineal\"}", '.',
+         "v.txt: es JSON sin «valores» (la forma de generar --formato json)"},
+        {"json values of text", "{\"valores\": [0.5, \"0.2\"]}", '.', "v.txt: «valores» tiene algo que no es un número"},
+        {"json values out of range", "{\"valores\": [0.5, 1e400]}", '.', "v.txt: no es un JSON válido (byte 23)"},
+        {"json of one value", "{\"valores\": [0.5]}", '.', "v.txt: tiene 1 número; las pruebas necesitan al menos 2"},
+    };
+    for (const FormRefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ValueFileReading reading = ReadTextValues("v.txt", c.bytes, c.decimalPoint);
+        EXPECT_FALSE(reading.file);
+        EXPECT_EQ(reading.error, c.message);
+    }
+}
+
 TEST(KindOfName, DatosBdlByItsEnding) {
     EXPECT_EQ(KindOfName("Datos.bdl"), ValueFileKind::Export);
     EXPECT_EQ(KindOfName("alumnos/ana.BDL"), ValueFileKind::Export);
@@ -361,6 +448,47 @@ TEST(ParseCommandLine, TestsAndTables) {
     EXPECT_EQ(std::get<TablesCommand>(Parse({"tablas"})).alpha, 0.05);
 }
 
+TEST(ParseCommandLine, DecimalSummaryAndCycle) {
+    const Command tests = Parse({"pruebas", "--resumen", "--decimal", "coma", "entregas", "--formato=tsv"});
+    const auto* read = std::get_if<TestsCommand>(&tests);
+    ASSERT_NE(read, nullptr) << RefusalOf({"pruebas", "--resumen", "--decimal", "coma", "entregas"});
+    EXPECT_TRUE(read->summary);
+    EXPECT_EQ(read->decimalPoint, ',');
+    EXPECT_EQ(read->format, ReportFormat::Tsv);
+    EXPECT_EQ(read->files, std::vector<std::string>{"entregas"});
+    const Command plain = Parse({"pruebas", "a.txt"});
+    EXPECT_FALSE(std::get<TestsCommand>(plain).summary);
+    EXPECT_EQ(std::get<TestsCommand>(plain).decimalPoint, '.');
+
+    const Command generate = Parse({"generar", "bbs", "7", "10403", "--formato", "tsv", "--decimal", "coma"});
+    EXPECT_EQ(std::get<GenerateCommand>(generate).decimalPoint, ',');
+
+    const Command cycle = Parse({"ciclo", "lineal", "-7", "5", "3", "16", "--formato", "json"});
+    const auto* cycleRead = std::get_if<CycleCommand>(&cycle);
+    ASSERT_NE(cycleRead, nullptr) << RefusalOf({"ciclo", "lineal", "-7", "5", "3", "16"});
+    EXPECT_EQ(cycleRead->method, Method::Linear);
+    EXPECT_EQ(cycleRead->texts, (std::vector<std::string>{"-7", "5", "3", "16"}));
+    EXPECT_EQ(cycleRead->format, ReportFormat::Json);
+    const Command ended = Parse({"ciclo", "cuadrados-medios", "--", "--formato"});
+    ASSERT_NE(std::get_if<CycleCommand>(&ended), nullptr);
+    EXPECT_EQ(std::get<CycleCommand>(ended).texts, std::vector<std::string>{"--formato"});
+    EXPECT_EQ(std::get<CycleCommand>(ended).format, ReportFormat::Text);
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refusals = {
+        {{"pruebas", "a.txt", "--decimal", "punto-y-coma"},
+         "--decimal: «punto-y-coma» no es un separador; use punto, coma"},
+        {{"ciclo", "lineal", "7", "5", "3"}, "lineal lee 4 textos (semilla, a, c, m); se dieron 3"},
+        {{"ciclo"}, "falta el método: lineal, multiplicativo, aditivo, cuadratico, cuadrados-medios, "
+                    "productos-medios, multiplicador-constante, bbs"},
+        {{"ciclo", "bbs", "7", "77", "--formato", "tsv"}, "--formato: «tsv» no es un formato; use texto, json"},
+        {{"ciclo", "bbs", "7", "77", "--cantidad", "5"}, "opción desconocida «--cantidad»; vea velmora-lab --ayuda"},
+    };
+    for (const auto& [arguments, message] : refusals) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        EXPECT_EQ(RefusalOf(arguments), "velmora-lab: " + message + "\n");
+    }
+}
+
 TEST(ParseCommandLine, RefusesInSpanishOnOneLine) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{}, "falta la orden: generar, pruebas, tablas o ciclo; vea velmora-lab --ayuda"},
@@ -414,7 +542,7 @@ TEST(ParseCommandLine, HelpAndVersion) {
         EXPECT_EQ(answer->status, EXIT_DONE);
         EXPECT_TRUE(answer->err.empty());
         EXPECT_NE(answer->out.find("Uso: velmora-lab"), std::string::npos) << answer->out;
-        for (const char* command : {"generar", "pruebas", "tablas"})
+        for (const char* command : {"generar", "pruebas", "tablas", "ciclo"})
             EXPECT_NE(answer->out.find(command), std::string::npos) << command;
     }
     // A command's help names its own options.
