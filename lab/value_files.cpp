@@ -114,12 +114,32 @@ std::string_view Unquoted(std::string_view word) {
     return word;
 }
 
+// The screens' list groups the digits of a large value by three with commas
+// before its point, "17,976,931.0000": the digits without the commas; any
+// other word as it is.
+std::string WithoutListGrouping(std::string_view word) {
+    const std::size_t point = word.find('.');
+    const std::size_t digits = word.starts_with('-') || word.starts_with('+') ? 1 : 0;
+    if (point == std::string_view::npos || word.find(',') == std::string_view::npos) return std::string(word);
+    const std::string_view whole = word.substr(digits, point - digits);
+    const std::size_t firstGroup = whole.find(',');
+    bool grouped = firstGroup >= 1 && firstGroup <= 3 && whole.front() != '0' && (whole.size() - firstGroup) % 4 == 0;
+    for (std::size_t k = 0; grouped && k < whole.size(); ++k) {
+        const bool comma = k >= firstGroup && (k - firstGroup) % 4 == 0;
+        grouped = comma ? whole[k] == ',' : whole[k] >= '0' && whole[k] <= '9';
+    }
+    if (!grouped) return std::string(word);
+    std::string plain(word);
+    std::erase(plain, ',');
+    return plain;
+}
+
 // The value of a word with the given decimal separator: finite, nothing else in it.
 std::optional<double> WordValue(std::string_view word, char decimalPoint) {
     word = Unquoted(word);
     std::optional<double> value;
     if (decimalPoint == '.') {
-        value = WholeNumber(word);
+        value = WholeNumber(WithoutListGrouping(word));
     } else {
         // With the comma form, a point may be a thousands separator: refused.
         if (word.find('.') != std::string_view::npos) return std::nullopt;

@@ -59,7 +59,8 @@ inline constexpr std::size_t MAX_LINE_BYTES = std::size_t{1} << 20;
 // - numbers one per line or separated by blanks, tabs or a comma followed by
 //   a blank (the point form only).
 // Each number is read by TextToNumber with the given decimal separator and
-// must be finite; a number may stand in double quotes. A first line with no
+// must be finite; a number may stand in double quotes; with the point, the
+// list's grouping of a large value by commas ("1,234.5678") is read too. A first line with no
 // number (a header such as «valor») is skipped and named in the note. Empty
 // lines, CR LF and a leading UTF-8 byte-order mark are allowed. Refuses an
 // empty file, a word that is not a number and a line that does not fit the

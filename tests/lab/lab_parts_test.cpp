@@ -190,6 +190,8 @@ TEST(ReadTextValues, RecognisesEachFormByItsShape) {
          "Se leyó el último campo de cada línea, separado por tabuladores."},
         {"tabs between numbers stay numbers", "0.1\t0.2\t0.3\n", '.', {0.1, 0.2, 0.3}, ""},
         {"comma form, blanks between", "0,1 0,2\n-0,5\n", ',', {0.1, 0.2, -0.5}, ""},
+        {"the list's grouped digits", "1   24.0100\n2   1,234.5678\n3   -12,345,678.0000\n", '.',
+         {24.01, 1234.5678, -12345678.0}, numbered},
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,6 +220,10 @@ TEST(ReadTextValues, RefusesALineThatDoesNotFitItsForm) {
         {"a point with --decimal coma", "0,5\n0.25\n", ',',
          "v.txt, línea 2: «0.25» no es un número (con punto decimal, use --decimal punto)"},
         {"thousands with --decimal coma", "1.234,5\n0,5\n", ',', "v.txt, línea 1: «1.234,5» no es un número"},
+        {"digits grouped wrongly", "0.5 1,23.5", '.', "v.txt, línea 1: «1,23.5» no es un número"},
+        {"a group of a leading zero", "0.5 0,123.5", '.', "v.txt, línea 1: «0,123.5» no es un número"},
+        {"grouped digits without a point", "0.5 1,234", '.',
+         "v.txt, línea 1: «1,234» no es un número (con coma decimal, use --decimal coma)"},
         {"a quoted word", "0.5\n\"x\"\n", '.', "v.txt, línea 2: «x» no es un número"},
         {"a second header", "valor\nvalor\n", '.', "v.txt, línea 2: «valor» no es un número"},
         {"a report without its values", "Método\tLineal\nα\t0.05\n", '.', "v.txt: es un informe sin su sección «Valores»"},
