@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/about_window.h"
 
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -32,8 +32,23 @@ constexpr Library LIBRARIES[] = {
     {"JSON for Modern C++ (nlohmann-json)", "MIT", "la salida json de velmora-lab"},
 };
 
+// Escape closes it, as the guide.
+class AboutWindow : public QWidget {
+public:
+    explicit AboutWindow(QWidget& screen) : QWidget(&screen, Qt::Window) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            close();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+};
+
 QWidget* CreateAboutWindow(QWidget& screen) {
-    auto* window = new QWidget(&screen, Qt::Window);
+    auto* window = new AboutWindow(screen);
     window->setObjectName(QLatin1String(ABOUT_OBJECT_NAME));
     window->setWindowTitle(QStringLiteral("Acerca de Generación de Velmora"));
     auto* text = new QLabel(AboutText(QStringLiteral(VELMORA_VERSION), ProgramGuide()), window);
@@ -43,8 +58,6 @@ QWidget* CreateAboutWindow(QWidget& screen) {
     text->setWordWrap(true);
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(text);
-    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), window);
-    QObject::connect(close, &QShortcut::activated, window, &QWidget::close);
     window->adjustSize();
     return window;
 }

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -365,6 +366,33 @@ TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
         BuildReport(ExpectedReport(ScreenId::Form3, "Lineal", typed, 0.01), ',');
     EXPECT_EQ(Utf8(clipboard.text()), withComma);
     EXPECT_NE(withComma.find("α\t0,01"), std::string::npos);
+}
+
+// Ctrl+C copies with the desktop's separator; each button says what it gives.
+TEST(ReportDecimalPoint, IsTheLocalesSeparator) {
+    const std::vector<std::pair<const char*, char>> locales = {
+        {"es_ES", ','}, {"es_AR", ','}, {"es_CO", ','}, {"de_DE", ','},
+        {"es_MX", '.'}, {"en_US", '.'}, {"C", '.'},
+    };
+    for (const auto& [name, point] : locales) {
+        EXPECT_EQ(ReportDecimalPoint(QLocale(QString::fromLatin1(name))), point) << name;
+    }
+}
+
+TEST_F(AnalysisWindowsTest, TheCopyButtonsSayWhichSeparatorTheyGive) {
+    QWidget& screen = Generate(ScreenId::Form3, {"302", "40", "13", "33"});
+    ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, Qt::Key_P));
+    AdditionalTestsWindow& window = *TestsWindowOf(screen);
+    EXPECT_EQ(ButtonOf(window, "copyReport")->text(), QStringLiteral("Copiar con punto decimal"));
+    EXPECT_EQ(ButtonOf(window, "copyReportWithComma")->text(), QStringLiteral("Copiar con coma decimal"));
+    // Ctrl+C follows the system's locale, here the test's own.
+    QApplication::clipboard()->clear();
+    QTableWidget& table = *TableOf(window);
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+    const char point = ReportDecimalPoint(QLocale::system());
+    EXPECT_NE(Utf8(QApplication::clipboard()->text()).find(std::string("α\t0") + point + "05\n"), std::string::npos)
+        << Utf8(QApplication::clipboard()->text());
 }
 
 TEST_F(AnalysisWindowsTest, TheWindowsStayUsableWhileTheirModalScreenIsShown) {
