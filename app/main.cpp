@@ -125,7 +125,7 @@ int main(int argc, char* argv[]) {
     ReleaseStartupMessages(qtHandler);
 
     PrepareApplication();
-    MoveToUsableWorkingDirectory();
+    UseUsersFoldersForTheExport();
     ScreenRegistry screens;
     screens.ShowTitleScreen();
     return QApplication::exec();

@@ -126,7 +126,21 @@ std::optional<std::string> NotAFileReason(fs::file_type type) {
     }
 }
 
+ExportFallback& Fallback() {
+    static ExportFallback fallback;
+    return fallback;
+}
+
 }  // namespace
+
+bool CanTakeTheExport(const fs::path& directory) {
+    std::error_code error;
+    const fs::path real = fs::canonical(directory, error);
+    return !error && fs::is_directory(real, error) && real != real.root_path() &&
+           access(real.c_str(), W_OK | X_OK) == 0;
+}
+
+void SetExportFallback(ExportFallback fallback) { Fallback() = std::move(fallback); }
 
 const ExportSystemCalls& OperatingSystemCalls() {
     static const ExportSystemCalls calls{
@@ -163,6 +177,9 @@ std::string ExportBytes(const GeneratedSequence& sequence) {
 std::optional<std::string> ExportSequence(const GeneratedSequence& sequence,
                                           const fs::path& directory) {
     const fs::path file = directory / EXPORT_FILE_NAME;
+    if (directory == "." && Fallback() && !CanTakeTheExport(directory)) {
+        if (const std::optional<std::string> reason = Fallback()()) return Failure(file, *reason);
+    }
     std::error_code error;
     if (const auto reason = NotAFileReason(fs::symlink_status(file, error).type())) return Failure(file, *reason);
     return ExportSequenceThrough(OperatingSystemCalls(), sequence, file);
