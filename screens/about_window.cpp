@@ -26,7 +26,7 @@ struct Library {
 };
 
 constexpr Library LIBRARIES[] = {
-    {"Qt 6", "LGPL-3.0-only", "las ventanas"},
+    {"Qt 6", "LGPL-3.0 (o GPL-2.0)", "las ventanas"},
     {"Boost.Math", "BSL-1.0", "las distribuciones de las pruebas"},
     {"CLI11", "BSD-3-Clause", "los argumentos de velmora-lab"},
     {"JSON for Modern C++ (nlohmann-json)", "MIT", "la salida json de velmora-lab"},

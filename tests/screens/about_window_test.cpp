@@ -14,7 +14,7 @@ namespace {
 
 TEST(AboutText, NamesTheVersionTheLicenceTheLibrariesAndTheGuide) {
     const QString text = AboutText(QStringLiteral("1.0"), QStringLiteral("/usr/share/velmora/guia.md"));
-    for (const char* part : {"Generación de Velmora 1.0", "GPL-3.0-or-later", "Qt 6", "LGPL-3.0-only", "Boost.Math",
+    for (const char* part : {"Generación de Velmora 1.0", "GPL-3.0-or-later", "Qt 6", "LGPL-3.0", "Boost.Math",
                              "BSL-1.0", "CLI11", "BSD-3-Clause", "nlohmann-json", "MIT",
                              "/usr/share/velmora/guia.md"}) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(part))) << part << ": " << text.toStdString();
