@@ -64,6 +64,8 @@ void RunArguments(std::string_view bytes) {
     } else if (const auto* tables = std::get_if<TablesCommand>(&command)) {
         Check(tables->alpha > 0.0 && tables->alpha < 1.0);
         Check(RunTables(*tables, out, err) == EXIT_DONE);
+    } else if (const auto* cycle = std::get_if<CycleCommand>(&command)) {
+        Check(cycle->texts.size() == static_cast<std::size_t>(InputCount(cycle->method)));
     } else {
         Check(!std::get<TestsCommand>(command).files.empty());
     }
@@ -75,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 3) {
-        case 0: CheckReading(ReadTextValues("f.txt", bytes)); break;
+        case 0: CheckReading(ReadTextValues("f.txt", bytes, data[0] / 3 % 2 == 0 ? '.' : ',')); break;
         case 1: CheckReading(ReadExportBytes("f.bdl", bytes)); break;
         default: RunArguments(bytes); break;
     }

@@ -139,7 +139,7 @@ std::optional<double> WordValue(std::string_view word, char decimalPoint) {
     word = Unquoted(word);
     std::optional<double> value;
     if (decimalPoint == '.') {
-        value = WholeNumber(WithoutListGrouping(word));
+        value = word.find(',') == std::string_view::npos ? WholeNumber(word) : WholeNumber(WithoutListGrouping(word));
     } else {
         // With the comma form, a point may be a thousands separator: refused.
         if (word.find('.') != std::string_view::npos) return std::nullopt;
@@ -173,10 +173,11 @@ struct Words {
     Separation separation = Separation::Blanks;
 };
 
-// The line's words: fields between ";" when it has one, else words between
+// The line's words, into split: fields between ";" when it has one, else words between
 // blanks, tabs and (in the point form) a comma followed by a blank.
-Words SplitLine(std::string_view line, char decimalPoint) {
-    Words split;
+void SplitLine(std::string_view line, char decimalPoint, Words& split) {
+    split.words.clear();
+    split.separation = Separation::Blanks;
     if (line.find(';') != std::string_view::npos) {
         split.separation = Separation::Semicolons;
         for (std::size_t start = 0;;) {
@@ -190,7 +191,7 @@ Words SplitLine(std::string_view line, char decimalPoint) {
         }
         // A line ended by ";" has no last field of its own.
         if (split.words.size() > 1 && split.words.back().empty()) split.words.pop_back();
-        return split;
+        return;
     }
     if (line.find('\t') != std::string_view::npos) split.separation = Separation::Tabs;
     const auto separator = [&](std::size_t pos) {
@@ -208,7 +209,6 @@ Words SplitLine(std::string_view line, char decimalPoint) {
         split.words.push_back(line.substr(pos, end - pos));
         pos = end;
     }
-    return split;
 }
 
 // The lines' shape, fixed by the first line of more than one word.
@@ -236,7 +236,8 @@ public:
             inValues_ = line == REPORT_VALUES;
             return std::nullopt;
         }
-        const Words split = SplitLine(line, decimalPoint_);
+        Words& split = words_;
+        SplitLine(line, decimalPoint_, split);
         if (split.words.empty()) return std::nullopt;
         if (!seenText_) {
             seenText_ = true;
@@ -336,6 +337,7 @@ private:
 
     std::string_view name_;
     char decimalPoint_;
+    Words words_;  // of the line being read, kept for its room
     ValueFile file_;
     std::size_t lineNumber_ = 0;
     std::size_t dataLines_ = 0;
@@ -449,16 +451,28 @@ ValueFileReading ReadText(std::string_view name, std::streambuf& bytes, char dec
             bytes.sbumpc();
         }
     }
-    for (int c = bytes.sbumpc(); c != Traits::eof(); c = bytes.sbumpc()) {
-        if (c != '\n') {
-            line += static_cast<char>(c);
-            if (line.size() > MAX_LINE_BYTES)
-                return Refused(DisplayName(name) + ", línea " + LineNumber(reader.LineCount() + 1) +
-                               ": es demasiado larga (más de " + IntegerToText(MAX_LINE_BYTES >> 20) + " MiB)");
-            continue;
+    // Lines are read where they lie in each piece; only a line that runs
+    // over the end of a piece is gathered in line.
+    std::vector<char> piece(std::size_t{1} << 16);
+    for (std::streamsize got = bytes.sgetn(piece.data(), static_cast<std::streamsize>(piece.size())); got > 0;
+         got = bytes.sgetn(piece.data(), static_cast<std::streamsize>(piece.size()))) {
+        std::string_view rest(piece.data(), static_cast<std::size_t>(got));
+        for (std::size_t end = rest.find('\n'); end != std::string_view::npos; end = rest.find('\n')) {
+            std::optional<std::string> refusal;
+            if (line.empty()) {
+                refusal = reader.Line(rest.substr(0, end));
+            } else {
+                line.append(rest.substr(0, end));
+                refusal = reader.Line(line);
+                line.clear();
+            }
+            if (refusal) return Refused(*refusal);
+            rest.remove_prefix(end + 1);
         }
-        if (auto refusal = reader.Line(line)) return Refused(*refusal);
-        line.clear();
+        line.append(rest);
+        if (line.size() > MAX_LINE_BYTES)
+            return Refused(DisplayName(name) + ", línea " + LineNumber(reader.LineCount() + 1) +
+                           ": es demasiado larga (más de " + IntegerToText(MAX_LINE_BYTES >> 20) + " MiB)");
     }
     if (!line.empty()) {
         if (auto refusal = reader.Line(line)) return Refused(*refusal);
