@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/report.h"
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_table.h"
 #include "numbers/number_rules.h"
 
 namespace {

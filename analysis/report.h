@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
+#include "analysis/significance.h"
 #include "generators/cycle.h"
 
 struct ReportParameter {
@@ -19,7 +20,7 @@ struct ReportParameter {
 struct ReportInput {
     std::string method;  // the screen's caption without its leading blank or final point; empty: no «Método» line
     std::vector<ReportParameter> parameters;
-    double alpha = 0.05;
+    double alpha = DEFAULT_ALPHA;
     std::span<const double> values;
     std::optional<CycleSearch> cycle;  // none: no «Ciclo» line
     std::span<const TestResult> results = {};  // RunAllTests(values, alpha) when already run; empty: run here

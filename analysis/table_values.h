@@ -14,8 +14,8 @@ struct TableValues {
 };
 
 // No value for α outside (0, 1).
-TableValues TableValuesFor(double alpha);
+[[nodiscard]] TableValues TableValuesFor(double alpha);
 
 // Six decimals with the given decimal separator, no thousands separator, "—"
 // for no value: 1.959964.
-std::string TableValueText(std::optional<double> value, char decimalPoint = '.');
+[[nodiscard]] std::string TableValueText(std::optional<double> value, char decimalPoint = '.');

@@ -133,6 +133,9 @@ std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& app) {
 }
 
 
+// --alfa's help, from the default α.
+std::string AlphaHelp() { return "Nivel de significación (" + FullPrecisionText(DEFAULT_ALPHA) + " por omisión)"; }
+
 std::optional<char> ReadDecimal(const std::string& text, std::string& error) {
     return ReadFormat<char>(text, {{"punto", DECIMAL_POINT}, {"coma", DECIMAL_COMMA}}, error, "--decimal", "separador");
 }
@@ -240,7 +243,7 @@ CommandSyntax TestsSyntax(CLI::App& program) {
     command->add_option("ARCHIVO", options->files,
                         "Un Datos.bdl, un archivo de números, una carpeta (sus Datos.bdl) o - (la entrada estándar)")
         ->type_name("");
-    command->add_option("--alfa", options->alpha, "Nivel de significación (0.05 por omisión)")->type_name("A");
+    command->add_option("--alfa", options->alpha, AlphaHelp())->type_name("A");
     command->add_option("--formato", options->format, "texto, tsv (el informe de «Copiar informe») o json")
         ->type_name("FORMATO");
     command->add_option("--decimal", options->decimal, "punto (por omisión) o coma, al leer y en texto y tsv")
@@ -274,7 +277,7 @@ CommandSyntax TestsSyntax(CLI::App& program) {
 CommandSyntax TablesSyntax(CLI::App& program) {
     auto alpha = std::make_shared<std::string>(FullPrecisionText(DEFAULT_ALPHA));
     CLI::App* command = AddCommand(program, "tablas", "Los cuatro valores de tablas de las pantallas para α");
-    command->add_option("--alfa", *alpha, "Nivel de significación (0.05 por omisión)")->type_name("A");
+    command->add_option("--alfa", *alpha, AlphaHelp())->type_name("A");
     return {command, [alpha]() -> Command {
                 std::string error;
                 const std::optional<double> read = ReadAlpha(Uncovered(*alpha), error);

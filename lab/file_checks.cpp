@@ -232,19 +232,14 @@ std::size_t RejectedCount(const SummaryRow& row) {
     }));
 }
 
-// The ten tests' names, as RunAllTests lists them.
-std::vector<std::string_view> TestNames() {
-    std::vector<std::string_view> names;
-    for (const TestResult& test : RunAllTests({}, 0.05)) names.push_back(test.name);
-    return names;
-}
 
 // The table's cells, the header first; p at full precision, so that a
 // spreadsheet reads the number itself.
 Rows SummaryCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
     Rows cells;
     std::vector<std::string> header = {"Archivo", "n", "Primera repetición"};
-    for (std::string_view name : TestNames()) {
+    for (const HypothesisTest& test : HYPOTHESIS_TESTS) {
+        const std::string_view name = test.name;
         header.push_back(std::string(name) + " p");
         header.emplace_back(name);
     }
