@@ -69,11 +69,11 @@ std::string BuildReport(const ReportInput& input, char decimalPoint) {
     return report;
 }
 
-std::string NumberedValueLines(std::span<const double> values, char decimalPoint) {
+std::string NumberedValueLines(std::span<const double> values, char decimalPoint, std::size_t first) {
     std::string lines;
     lines.reserve(24 * values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {
-        AppendLine(lines, {IntegerToText(static_cast<long long>(i + 1)),
+        AppendLine(lines, {IntegerToText(static_cast<long long>(first + i)),
                            FullPrecisionText(values[i], decimalPoint)});
     }
     return lines;

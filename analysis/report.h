@@ -42,6 +42,8 @@ struct ReportInput {
 // 0,02 with ','.
 [[nodiscard]] std::string FullPrecisionText(double value, char decimalPoint = '.');
 
-// One line "i TAB value" per value, i from 1, the value by FullPrecisionText,
-// each ended by LF: {0.5, 0.25} → "1\t0.5\n2\t0.25\n". The report's «Valores».
-[[nodiscard]] std::string NumberedValueLines(std::span<const double> values, char decimalPoint = '.');
+// One line "i TAB value" per value, i from first, the value by
+// FullPrecisionText, each ended by LF: {0.5, 0.25} → "1\t0.5\n2\t0.25\n".
+// The report's «Valores».
+[[nodiscard]] std::string NumberedValueLines(std::span<const double> values, char decimalPoint = '.',
+                                             std::size_t first = 1);

@@ -111,28 +111,26 @@ int RunTestSummary(const TestsCommand& command, std::span<const Submission> subm
 }  // namespace
 
 int RunGenerate(const GenerateCommand& command, std::ostream& out, std::ostream& err) {
-    const MethodRun run = RunMethod(command.method, command.texts, command.count);
+    RunEnding ending;
     switch (command.format) {
-        case ListFormat::List: out << ListLines(run); break;
-        case ListFormat::Tsv: out << ValueLines(run, command.decimalPoint); break;
-        case ListFormat::Json: {
-            nlohmann::json document = RunJson(command.method, command.texts, command.count, run);
-            document.update(CycleJson(FindCycle(command.method, command.texts)));
-            out << JsonText(document);
+        case ListFormat::List: ending = WriteListLines(out, command.method, command.texts, command.count); break;
+        case ListFormat::Tsv:
+            ending = WriteValueLines(out, command.method, command.texts, command.count, command.decimalPoint);
             break;
-        }
+        case ListFormat::Json:
+            ending = WriteRunJson(out, command.method, command.texts, command.count,
+                                  FindCycle(command.method, command.texts));
+            break;
     }
-    if (!run.stopMessage.empty()) {
-        err << PREFIX << "la generación se detuvo: " << run.stopMessage << "\n";
-    } else if (run.list.empty()) {
+    if (!ending.stopMessage.empty()) {
+        err << PREFIX << "la generación se detuvo: " << ending.stopMessage << "\n";
+    } else if (ending.listEmpty) {
         err << PREFIX << MethodName(command.method) << " no genera valores con estos textos (como su pantalla, deja la lista vacía)\n";
     }
     if (command.exportPath) {
         // The screen's 50 values, even when fewer were asked for.
-        const MethodRun screenRun =
-            command.count >= SEQUENCE_LENGTH ? MethodRun{} : RunMethod(command.method, command.texts, SEQUENCE_LENGTH);
-        const MethodRun& exported = command.count >= SEQUENCE_LENGTH ? run : screenRun;
-        if (const std::optional<std::string> failure = WriteExportFile(exported.uniform, *command.exportPath)) {
+        const MethodRun screenRun = RunMethod(command.method, command.texts, SEQUENCE_LENGTH);
+        if (const std::optional<std::string> failure = WriteExportFile(screenRun.uniform, *command.exportPath)) {
             err << PREFIX << *failure << "\n";
             return EXIT_BAD_INPUT;
         }
