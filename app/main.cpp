@@ -85,11 +85,19 @@ std::optional<ArgumentAnswer> AnswerArguments(int argc, char* argv[]) {
     parser.addOption(version);
     parser.addOption(help);
     const bool parsed = parser.parse(arguments);
-    const QString unknown = !parser.unknownOptionNames().isEmpty() ? parser.unknownOptionNames().front()
-                            : !parser.positionalArguments().isEmpty() ? parser.positionalArguments().front()
-                                                                      : QString();
-    if (!parsed || !unknown.isEmpty()) {
-        const QString shown = unknown.isEmpty() ? arguments.mid(1).join(' ') : unknown;
+    if (!parsed || !parser.unknownOptionNames().isEmpty() || !parser.positionalArguments().isEmpty()) {
+        // The first argument that is neither option, as it was typed.
+        QString shown = arguments.value(1);
+        for (const QString& argument : arguments.mid(1)) {
+            const QString name = argument.section(QLatin1Char('='), 0, 0);
+            const bool known = name == QStringLiteral("-v") || name == QStringLiteral("--version") ||
+                               name == QStringLiteral("-h") || name == QStringLiteral("--help") ||
+                               name == QStringLiteral("--ayuda");
+            if (!known) {
+                shown = argument;
+                break;
+            }
+        }
         return ArgumentAnswer{"",
                               "velmora: argumento desconocido «" + shown.toStdString() +
                                   "»; velmora no lee argumentos salvo --version y --help\n",
