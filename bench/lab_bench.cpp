@@ -3,16 +3,16 @@
 // report of one file, a run of a million values, the report of a million
 // values with the first-repeat search; and that search alone. At 10^7
 // values each process has beside it a bare loop that writes or reads the
-// same bytes, and its peak resident memory as a counter.
+// same bytes. (The peak resident memory is measured apart, with
+// /usr/bin/time: a spawned child's ru_maxrss starts at this process's own
+// peak, which holds a million values.)
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -87,8 +87,7 @@ const Files& TheFiles() {
 
 // Runs velmora-lab with its output thrown away and waits for it; a run that
 // fails stops the benchmark, so that no failure is timed as a success.
-// Returns the child's peak resident memory in KiB.
-long RunLab(benchmark::State& state, std::vector<std::string> arguments) {
+void RunLab(benchmark::State& state, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), VELMORA_LAB);
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
@@ -99,21 +98,17 @@ long RunLab(benchmark::State& state, std::vector<std::string> arguments) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     int status = -1;
-    rusage usage{};
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0 ||
-        wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0 || waitpid(pid, &status, 0) != pid ||
+        !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         state.SkipWithError("velmora-lab failed");
     posix_spawn_file_actions_destroy(&actions);
-    return usage.ru_maxrss;
 }
 
 void BM_Process(benchmark::State& state, std::vector<std::string> arguments) {
     for (auto& argument : arguments) {
         if (argument.starts_with("@")) argument = TheFiles().Path(argument.substr(1));
     }
-    long peak = 0;
-    for (auto _ : state) peak = std::max(peak, RunLab(state, arguments));
-    state.counters["RSS_MiB"] = static_cast<double>(peak) / 1024.0;
+    for (auto _ : state) RunLab(state, arguments);
 }
 
 // generar and pruebas on 10^7 values; "%lista" is generar's list of them.
