@@ -42,8 +42,12 @@ std::string FullPrecisionText(double value, char decimalPoint) {
 }
 
 std::string BuildReport(const ReportInput& input, char decimalPoint) {
+    return ReportHead(input, decimalPoint) + NumberedValueLines(input.values, decimalPoint);
+}
+
+std::string ReportHead(const ReportInput& input, char decimalPoint) {
     std::string report;
-    report.reserve(1024 + 32 * input.values.size());
+    report.reserve(1024);
     if (!input.method.empty()) AppendLine(report, {"Método", input.method});
     for (const ReportParameter& parameter : input.parameters) {
         AppendLine(report, {"Parámetro", parameter.label, parameter.text});
@@ -65,7 +69,6 @@ std::string BuildReport(const ReportInput& input, char decimalPoint) {
         AppendLine(report, {"Ciclo", count(input.cycle->tail), count(input.cycle->length)});
     }
     AppendLine(report, {"Valores"});
-    report += NumberedValueLines(input.values, decimalPoint);
     return report;
 }
 

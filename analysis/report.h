@@ -37,6 +37,10 @@ struct ReportInput {
 //   separator reads each cell as one number. The typed texts stay as they are.
 [[nodiscard]] std::string BuildReport(const ReportInput& input, char decimalPoint = '.');
 
+// BuildReport up to and including its «Valores» line, without the values'
+// lines: a report of many values can go out piece by piece after it.
+[[nodiscard]] std::string ReportHead(const ReportInput& input, char decimalPoint = '.');
+
 // NumberToText's shortest round-trip digits without its leading blank and with
 // a zero before the decimal separator, the separator given: 0.4567, -0.5, 1,
 // 0,02 with ','.

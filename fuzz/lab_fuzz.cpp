@@ -28,7 +28,8 @@ void CheckReading(const ValueFileReading& reading) {
     Check(reading.file->values.size() >= 2);
     std::ostringstream sink;
     const FileChecks tests = RunFileChecks(*reading.file, DEFAULT_ALPHA);
-    sink << TestsText(tests) << TestsTsv(tests)
+    WriteTestsTsv(sink, tests);
+    sink << TestsText(tests)
          << TestsJson(tests).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

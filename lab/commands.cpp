@@ -53,7 +53,10 @@ int RunTestReports(const TestsCommand& command, std::span<const Submission> subm
         rejected = rejected || !names.empty();
         switch (command.format) {
             case ReportFormat::Text: out << (k > 0 ? "\n" : "") << TestsText(tests); break;
-            case ReportFormat::Tsv: out << (k > 0 ? "\n" : "") << TestsTsv(tests); break;
+            case ReportFormat::Tsv:
+                out << (k > 0 ? "\n" : "");
+                WriteTestsTsv(out, tests);
+                break;
             case ReportFormat::Json: files.push_back(TestsJson(tests)); break;
         }
         outcomes.push_back({name, std::move(names), ""});

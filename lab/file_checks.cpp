@@ -119,16 +119,20 @@ std::string TestsText(const FileChecks& tests) {
     return text;
 }
 
-std::string TestsTsv(const FileChecks& tests) {
-    std::string text = "Archivo\t" + DisplayName(tests.file.name) + "\n";
-    if (tests.file.kind == ValueFileKind::Export) text += "Nota\t" + std::string(EXPORT_FILE_NOTE) + "\n";
-    if (!tests.file.note.empty()) text += "Nota\t" + tests.file.note + "\n";
+void WriteTestsTsv(std::ostream& out, const FileChecks& tests) {
+    out << "Archivo\t" << DisplayName(tests.file.name) << "\n";
+    if (tests.file.kind == ValueFileKind::Export) out << "Nota\t" << EXPORT_FILE_NOTE << "\n";
+    if (!tests.file.note.empty()) out << "Nota\t" << tests.file.note << "\n";
     ReportInput input;
     input.alpha = tests.alpha;
     input.values = tests.file.values;
     input.results = tests.tests;
-    text += BuildReport(input, tests.decimalPoint);
-    return text;
+    out << ReportHead(input, tests.decimalPoint);
+    constexpr std::size_t PIECE = std::size_t{1} << 14;
+    const std::span<const double> values = tests.file.values;
+    for (std::size_t first = 0; first < values.size(); first += PIECE)
+        out << NumberedValueLines(values.subspan(first, std::min(PIECE, values.size() - first)), tests.decimalPoint,
+                                  first + 1);
 }
 
 nlohmann::json TestsJson(const FileChecks& tests) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,8 +36,9 @@ struct FileChecks {
 [[nodiscard]] std::string TestsText(const FileChecks& tests);
 
 // «Archivo» TAB the name, for a Datos.bdl a «Nota» line, then exactly the
-// report of «Copiar informe» (BuildReport) for the values at α.
-[[nodiscard]] std::string TestsTsv(const FileChecks& tests);
+// report of «Copiar informe» (BuildReport) for the values at α, its value
+// lines written in pieces.
+void WriteTestsTsv(std::ostream& out, const FileChecks& tests);
 
 // Every count, statistic, critical value, p and verdict, the degrees of
 // freedom and the classes of the chi-square tests (observed and expected),

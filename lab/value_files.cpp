@@ -106,6 +106,39 @@ private:
     char buffer_[1 << 16];
 };
 
+// The values as they are read, in pieces, so that growing never copies them
+// and the whole takes 8 bytes a value, not the up to twice that of a vector
+// that doubles.
+class ValueStore {
+public:
+    void Add(double value) {
+        if (pieces_.empty() || pieces_.back().size() == PIECE) {
+            pieces_.emplace_back();
+            pieces_.back().reserve(PIECE);
+        }
+        pieces_.back().push_back(value);
+        ++size_;
+    }
+    std::size_t Size() const { return size_; }
+    // The values in one vector of their exact size, each piece freed once copied.
+    std::vector<double> Take() {
+        std::vector<double> values;
+        values.reserve(size_);
+        for (std::vector<double>& piece : pieces_) {
+            values.insert(values.end(), piece.begin(), piece.end());
+            std::vector<double>().swap(piece);
+        }
+        pieces_.clear();
+        size_ = 0;
+        return values;
+    }
+
+private:
+    static constexpr std::size_t PIECE = std::size_t{1} << 16;
+    std::vector<std::vector<double>> pieces_;
+    std::size_t size_ = 0;
+};
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // A word that stands in double quotes, as a spreadsheet may save it.
@@ -258,10 +291,11 @@ public:
         if (lineNumber_ == 0) return Refused(DisplayName(name_) + ": está vacío");
         if (form_ == Form::Report && !inValues_)
             return Refused(DisplayName(name_) + ": es un informe sin su sección «Valores»");
-        if (file_.values.empty()) return Refused(DisplayName(name_) + ": no tiene ningún número");
-        if (file_.values.size() < 2)
-            return Refused(DisplayName(name_) + ": tiene " + Plural(file_.values.size(), "número", "números") +
+        if (values_.Size() == 0) return Refused(DisplayName(name_) + ": no tiene ningún número");
+        if (values_.Size() < 2)
+            return Refused(DisplayName(name_) + ": tiene " + Plural(values_.Size(), "número", "números") +
                            "; las pruebas necesitan al menos 2");
+        file_.values = values_.Take();
         std::vector<std::string> notes;
         if (!header_.empty()) notes.push_back("se saltó la primera línea, «" + header_ + "», que no es un número");
         switch (form_) {
@@ -286,10 +320,10 @@ private:
     std::optional<std::string> Add(std::string_view word) {
         const std::optional<double> value = WordValue(word, decimalPoint_);
         if (!value) return NotAValue(name_, lineNumber_, Unquoted(word), decimalPoint_);
-        if (file_.values.size() == MAX_VALUES)
+        if (values_.Size() == MAX_VALUES)
             return DisplayName(name_) + ", línea " + LineNumber(lineNumber_) + ": tiene más de " +
                    IntegerToText(static_cast<long long>(MAX_VALUES)) + " números, el máximo que se prueba";
-        file_.values.push_back(*value);
+        values_.Add(*value);
         return std::nullopt;
     }
 
@@ -338,6 +372,7 @@ private:
     std::string_view name_;
     char decimalPoint_;
     Words words_;  // of the line being read, kept for its room
+    ValueStore values_;
     ValueFile file_;
     std::size_t lineNumber_ = 0;
     std::size_t dataLines_ = 0;
@@ -351,7 +386,7 @@ private:
 // The numbers of generar's json "valores", taken as the parser meets them.
 class JsonValues : public nlohmann::json_sax<nlohmann::json> {
 public:
-    std::vector<double> values;
+    ValueStore values;
     bool found = false;
     std::string failure;
 
@@ -388,8 +423,8 @@ public:
 private:
     bool Number(double value) {
         if (!collecting_ || depth_ != 2) return true;
-        if (values.size() == MAX_VALUES) return Fail("«valores» tiene demasiados números");
-        values.push_back(value);
+        if (values.Size() == MAX_VALUES) return Fail("«valores» tiene demasiados números");
+        values.Add(value);
         return true;
     }
     bool Other() { return collecting_ && depth_ == 2 ? Fail("«valores» tiene algo que no es un número") : true; }
@@ -416,10 +451,10 @@ ValueFileReading ReadJson(std::string_view name, std::streambuf& bytes) {
     nlohmann::json::sax_parse(std::istreambuf_iterator<char>(&bytes), std::istreambuf_iterator<char>(), &sax);
     if (!sax.failure.empty()) return Refused(DisplayName(name) + ": " + sax.failure);
     if (!sax.found) return Refused(DisplayName(name) + ": es JSON sin «valores» (la forma de generar --formato json)");
-    if (sax.values.size() < 2)
-        return Refused(DisplayName(name) + ": tiene " + Plural(sax.values.size(), "número", "números") +
+    if (sax.values.Size() < 2)
+        return Refused(DisplayName(name) + ": tiene " + Plural(sax.values.Size(), "número", "números") +
                        "; las pruebas necesitan al menos 2");
-    return {ValueFile{std::string(name), ValueFileKind::Text, std::move(sax.values),
+    return {ValueFile{std::string(name), ValueFileKind::Text, sax.values.Take(),
                       "Se leyeron los «valores» de la forma json de generar."},
             {}};
 }
