@@ -339,7 +339,9 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
                "  velmora-lab pruebas --resumen --formato tsv --decimal coma entregas/ > notas.tsv\n"
                "  velmora-lab ciclo bbs 7 10403\n"
                "\nVea también man velmora-lab.");
-    // One entry per command, in the order of the help.
+    // One entry per command, in the order of the help. A new command is one
+    // more such function (its options and its reader, as CycleSyntax), its
+    // struct in Command, and its Run function beside the others.
     const std::vector<CommandSyntax> commands = {GenerateSyntax(app), TestsSyntax(app), TablesSyntax(app),
                                                  CycleSyntax(app)};
 

@@ -21,20 +21,20 @@ struct RunEnding {
 
 // The list's lines exactly as the screen shows them, each ended by LF
 // instead of CR LF.
-RunEnding WriteListLines(std::ostream& out, Method method, std::span<const std::string> texts, int count);
+[[nodiscard]] RunEnding WriteListLines(std::ostream& out, Method method, std::span<const std::string> texts, int count);
 
 // "i TAB value" for each produced value, i from 1, at full precision with the
 // given decimal separator. The produced values are all of the run's; when a
 // step was refused, the ones the list shows before the refusal; none when
 // the list is empty.
-RunEnding WriteValueLines(std::ostream& out, Method method, std::span<const std::string> texts, int count,
+[[nodiscard]] RunEnding WriteValueLines(std::ostream& out, Method method, std::span<const std::string> texts, int count,
                           char decimalPoint = '.');
 
 // {"cantidad", "ciclo", "cola", "desbordamiento", "lineas", "metodo", "motivo",
 // "textos", "valores"}, two blanks a level: the count asked for, the cycle as
 // CycleJson gives it, the refusal's line or null, the list's lines without
 // line ends, the method's word, the texts as given, the produced values.
-RunEnding WriteRunJson(std::ostream& out, Method method, std::span<const std::string> texts, int count,
+[[nodiscard]] RunEnding WriteRunJson(std::ostream& out, Method method, std::span<const std::string> texts, int count,
                        const CycleSearch& cycle);
 
 // {"cola": μ, "ciclo": λ, "motivo": null} for a cycle found; both null and
