@@ -273,12 +273,22 @@ nlohmann::json TestedFigures(const std::string& json) {
     return {{"n", file["n"]}, {"pruebas", file["pruebas"]}, {"primeraRepeticion", file["primeraRepeticion"]}};
 }
 
+// The cases whose run of 1000 values lists them all: neither refused nor empty.
+std::vector<GeneratorCase> CasesOfAThousandValues() {
+    std::vector<GeneratorCase> cases;
+    for (const GeneratorCase& c : EveryGeneratorCase()) {
+        const MethodRun run = RunMethod(c.method, c.texts, 1000);
+        if (run.stopMessage.empty() && !run.list.empty()) cases.push_back(c);
+    }
+    return cases;
+}
+
+class PipedCase : public GenerateCase {};
+
 // generar | pruebas -: each of generar's three forms is read as the very
 // values it shows, as pruebas reads them written one per line.
-TEST_P(GenerateCase, EachOutputGoesThroughAPipeIntoPruebas) {
+TEST_P(PipedCase, EachOutputGoesThroughAPipeIntoPruebas) {
     const GeneratorCase& c = GetParam();
-    const MethodRun run = RunMethod(c.method, c.texts, 1000);
-    if (!run.stopMessage.empty() || run.list.empty()) GTEST_SKIP() << "the run lists no 1000 values";
     const std::string listNote = c.method == Method::MiddleSquare || c.method == Method::BlumBlumShub
                                      ? ""
                                      : "Se leyó el valor tras el número de orden de cada línea (la forma de generar).";
@@ -315,6 +325,13 @@ TEST_P(GenerateCase, EachOutputGoesThroughAPipeIntoPruebas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMethod, GenerateCase, testing::ValuesIn(EveryGeneratorCase()),
+                         [](const testing::TestParamInfo<GeneratorCase>& info) {
+                             std::string name = Word(info.param.method);
+                             std::erase(name, '-');
+                             return name + "_" + info.param.name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(EveryMethod, PipedCase, testing::ValuesIn(CasesOfAThousandValues()),
                          [](const testing::TestParamInfo<GeneratorCase>& info) {
                              std::string name = Word(info.param.method);
                              std::erase(name, '-');
