@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -98,12 +99,15 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     // A long outcome, «Ningún estado se repite…», wraps rather than run out of a narrow window.
     cycle_->setWordWrap(true);
 
-    auto* copy = new QPushButton(QStringLiteral("Copiar informe"), this);
+    auto* copy = new QPushButton(QStringLiteral("Copiar con punto decimal"), this);
     copy->setObjectName(QStringLiteral("copyReport"));
-    copy->setToolTip(QStringLiteral("Copia el informe con punto decimal, separado por tabuladores (Ctrl+C)"));
+    copy->setToolTip(QStringLiteral("Copia el informe con punto decimal, separado por tabuladores, para hojas de "
+                                    "cálculo que lo usan (México, por ejemplo); Ctrl+C lo copia con el "
+                                    "separador del escritorio"));
     auto* copyWithComma = new QPushButton(QStringLiteral("Copiar con coma decimal"), this);
     copyWithComma->setObjectName(QStringLiteral("copyReportWithComma"));
-    copyWithComma->setToolTip(QStringLiteral("Copia el mismo informe con coma decimal, para hojas de cálculo en español"));
+    copyWithComma->setToolTip(QStringLiteral("Copia el mismo informe con coma decimal, para hojas de cálculo "
+                                             "que la usan (España, Argentina, Colombia…)"));
 
     auto* alphaRow = new QHBoxLayout;
     alphaRow->addWidget(alphaLabel);
@@ -131,7 +135,7 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     connect(alpha_, &QComboBox::currentIndexChanged, this, &AdditionalTestsWindow::Refresh);
     connect(copy, &QPushButton::clicked, this, [this, copy] { CopyReport('.', *copy); });
     connect(copyWithComma, &QPushButton::clicked, this, [this, copyWithComma] { CopyReport(',', *copyWithComma); });
-    connect(copyAction, &QAction::triggered, this, [this] { CopyReport('.', *this); });
+    connect(copyAction, &QAction::triggered, this, [this] { CopyReport(ReportDecimalPoint(QLocale::system()), *this); });
     connect(&run_, &ScreenRun::Changed, this, [this] {
         if (isVisible()) Refresh();
     });
@@ -156,7 +160,7 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
 bool AdditionalTestsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        CopyReport('.', *this);
+        CopyReport(ReportDecimalPoint(QLocale::system()), *this);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -192,6 +196,10 @@ void AdditionalTestsWindow::Refresh() {
     }
     table_->resizeColumnsToContents();
     ShowCycle();
+}
+
+char ReportDecimalPoint(const QLocale& locale) {
+    return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }
 
 void AdditionalTestsWindow::ShowCycle() { cycle_->setText(CycleLine(run_)); }

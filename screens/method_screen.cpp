@@ -21,6 +21,7 @@
 #include "generators/generators.h"
 #include "analysis/acceptance_hint.h"
 #include "numbers/reading_hints.h"
+#include "screens/about_window.h"
 #include "screens/analysis_windows.h"
 #include "screens/check_figures.h"
 #include "screens/result_box.h"
@@ -136,6 +137,7 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
     // The screen's menu in this order; the guide comes last.
     AddTableValuesMenu(screen, roles);
     ScreenRun& run = InstallAnalysisWindows(screen, table, state);
+    AddAboutAction(screen);
 
     auto* period = new ResultBox(*periodBox, ButtonOf(screen, PERIOD_BUTTON)->text());
     const CheckBoxes mean = ResultBoxesOf(screen, MEAN_TEST_BUTTON, meanBox, meanResultBox);
