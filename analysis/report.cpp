@@ -50,10 +50,14 @@ std::string BuildReport(const ReportInput& input, char decimalPoint) {
     }
     AppendLine(report, {"α", FullPrecisionText(input.alpha, decimalPoint)});
     AppendLine(report, {"Prueba", "Estadístico", "Valor crítico", "p", "Resultado"});
-    for (const TestResult& result : RunAllTests(input.values, input.alpha)) {
+    const std::vector<TestResult> results = RunAllTests(input.values, input.alpha);
+    for (const TestResult& result : results) {
         AppendLine(report, {result.name, OptionalText(result.statistic, decimalPoint),
                             CriticalText(result, decimalPoint), OptionalText(result.p, decimalPoint),
                             DecisionText(result.decision)});
+    }
+    for (const TestResult& result : results) {
+        if (!result.note.empty()) AppendLine(report, {"Nota", result.name, result.note});
     }
     if (input.cycle) {
         const bool found = input.cycle->outcome == CycleSearch::Outcome::Found;

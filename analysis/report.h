@@ -28,7 +28,7 @@ struct ReportInput {
 //   Método TAB method, Parámetro TAB label TAB text (one per parameter),
 //   α TAB 0.05, the header Prueba TAB Estadístico TAB Valor crítico TAB p TAB
 //   Resultado, the ten rows of RunAllTests (the variance's critical value is
-//   "lower upper"), Ciclo TAB μ TAB λ ("—" for both unless a cycle was found),
+//   "lower upper"), Nota TAB test TAB note for each row with a note, Ciclo TAB μ TAB λ ("—" for both unless a cycle was found),
 //   Valores, and one line i TAB value per value. The typed texts stay as they are.
 std::string BuildReport(const ReportInput& input, char decimalPoint = '.');
 

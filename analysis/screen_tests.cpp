@@ -14,10 +14,16 @@ constexpr std::string_view MEAN = "Medias";
 constexpr std::string_view VARIANCE = "Varianza";
 constexpr std::string_view CHI_SQUARE = "Chi-cuadrada";
 constexpr double CLASS_DEGREES_OF_FREEDOM = CLASS_COUNT - 1;
+// Sizes measured on 20,000 runs of 50 values and 2,000 of 1000 from std::mt19937_64
+// (tests/calibration_test.cpp): 1.2 % and 0.95 % at α = 10 %, 0.21 % and 0.35 % at 5 %, 0.01 % and 0 at 1 %.
+constexpr std::string_view VARIANCE_NOTE =
+    "Los límites de esta prueba suponen datos normales: con datos uniformes rechaza mucho menos a "
+    "menudo que α (≈ 1 % con α = 10 %, ≈ 0.3 % con α = 5 %, ≈ 0.01 % con α = 1 %), así que un "
+    "«No se rechaza» dice poco";
 }  // namespace
 
 TestResult MeanTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(MEAN, values, alpha, 1)) return *refusal;
+    if (auto refusal = RefuseInput(MEAN, values, alpha, 1, NormalCriticalValue(alpha))) return *refusal;
     const double n = static_cast<double>(values.size());
     const double mean = MeanOf(values);
     TestResult result = TwoSidedNormalTest(MEAN, (mean - 0.5) * std::sqrt(12.0 * n), alpha);
@@ -34,21 +40,23 @@ TestResult VarianceTest(std::span<const double> values, double alpha) {
     if (auto refusal = RefuseInput(VARIANCE, values, alpha, 2)) return *refusal;
     const double n = static_cast<double>(values.size());
     const double degreesOfFreedom = n - 1.0;
+    const CriticalValues known = {.lower = ChiSquareQuantile(alpha / 2.0, degreesOfFreedom),
+                                  .upper = ChiSquareUpperQuantile(alpha / 2.0, degreesOfFreedom),
+                                  .degreesOfFreedom = degreesOfFreedom};
+    if (!known.lower || !known.upper) return NotApplicable(VARIANCE, NO_CRITICAL_VALUE_REASON);
     const double variance = SampleVarianceOf(values);
     const double x = 12.0 * n * variance;
 
     const std::optional<double> below = ChiSquareCdf(x, degreesOfFreedom);
     const std::optional<double> above = ChiSquareUpperTail(x, degreesOfFreedom);
-    if (!below || !above) return NotApplicable(VARIANCE, NOT_A_NUMBER_REASON);
-    const std::optional<double> lower = ChiSquareQuantile(alpha / 2.0, degreesOfFreedom);
-    const std::optional<double> upper = ChiSquareQuantile(1.0 - alpha / 2.0, degreesOfFreedom);
-    if (!lower || !upper) return NotApplicable(VARIANCE, NO_CRITICAL_VALUE_REASON);
+    if (!below || !above) return NotApplicable(VARIANCE, NOT_A_NUMBER_REASON, known);
 
     TestResult result;
     result.name = VARIANCE;
     result.degreesOfFreedom = degreesOfFreedom;
-    result.lowerCritical = lower;
-    result.critical = upper;
+    result.lowerCritical = known.lower;
+    result.critical = known.upper;
+    result.note = std::string(VARIANCE_NOTE);
     result.statistic = x;
     result.p = 2.0 * std::min(*below, *above);
     result.decision =
@@ -59,7 +67,9 @@ TestResult VarianceTest(std::span<const double> values, double alpha) {
 }
 
 TestResult ChiSquareTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(CHI_SQUARE, values, alpha, 1)) return *refusal;
+    if (auto refusal = RefuseInput(CHI_SQUARE, values, alpha, 1, ChiSquareCriticalValue(alpha, CLASS_DEGREES_OF_FREEDOM))) {
+        return *refusal;
+    }
     static constexpr std::string_view LABELS[CLASS_COUNT] = {
         "0.0–0.1", "0.1–0.2", "0.2–0.3", "0.3–0.4", "0.4–0.5",
         "0.5–0.6", "0.6–0.7", "0.7–0.8", "0.8–0.9", "0.9–1.0"};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/test_rules.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "checks/checks.h"
@@ -8,35 +9,61 @@
 #include "statistics/distributions.h"
 
 namespace {
+
 bool IsSignificanceLevel(double alpha) { return alpha > 0.0 && alpha < 1.0; }
+
+// The textbook's rule for the chi-square approximation.
+constexpr double FEWEST_EXPECTED = 5.0;
+
+// Three significant digits, the shortest form: 0.5, 4.89, 13.5.
+std::string ExpectedText(double value) {
+    char buffer[32];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3).ptr;
+    return std::string(buffer, static_cast<std::size_t>(end - buffer));
+}
+
 }  // namespace
 
-TestResult NotApplicable(std::string_view name, std::string_view reason) {
+CriticalValues NormalCriticalValue(double alpha) {
+    if (!IsSignificanceLevel(alpha)) return {};
+    return {.upper = NormalUpperQuantile(alpha / 2.0)};
+}
+
+CriticalValues ChiSquareCriticalValue(double alpha, double degreesOfFreedom) {
+    if (!IsSignificanceLevel(alpha)) return {};
+    return {.upper = ChiSquareUpperQuantile(alpha, degreesOfFreedom), .degreesOfFreedom = degreesOfFreedom};
+}
+
+TestResult NotApplicable(std::string_view name, std::string_view reason, const CriticalValues& known) {
     TestResult result;
     result.name = name;
     result.decision = Decision::NotApplicable;
     result.reason = std::string(reason);
+    result.lowerCritical = known.lower;
+    result.critical = known.upper;
+    result.degreesOfFreedom = known.degreesOfFreedom;
     return result;
 }
 
 std::optional<TestResult> RefuseInput(std::string_view name, std::span<const double> values,
-                                      double alpha, std::size_t fewestValues) {
+                                      double alpha, std::size_t fewestValues, const CriticalValues& known) {
     if (!IsSignificanceLevel(alpha)) return NotApplicable(name, "α debe estar entre 0 y 1");
     if (values.size() < fewestValues) {
-        return NotApplicable(name, "se necesitan al menos " +
-                                       IntegerToText(static_cast<long long>(fewestValues)) +
-                                       " valores");
+        return NotApplicable(name,
+                             "se necesitan al menos " + IntegerToText(static_cast<long long>(fewestValues)) +
+                                 " valores",
+                             known);
     }
     return std::nullopt;
 }
 
 TestResult TwoSidedNormalTest(std::string_view name, double z0, double alpha) {
-    if (std::isnan(z0)) return NotApplicable(name, NOT_A_NUMBER_REASON);
-    const std::optional<double> critical = NormalQuantile(1.0 - alpha / 2.0);
-    if (!critical) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
+    const CriticalValues known = NormalCriticalValue(alpha);
+    if (!known.upper) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
+    if (std::isnan(z0)) return NotApplicable(name, NOT_A_NUMBER_REASON, known);
     TestResult result;
     result.name = name;
-    result.critical = critical;
+    result.critical = known.upper;
     result.statistic = z0;
     if (const std::optional<double> tail = NormalUpperTail(std::fabs(z0))) result.p = 2.0 * *tail;
     result.decision = std::fabs(z0) > *result.critical ? Decision::Rejected : Decision::NotRejected;
@@ -49,22 +76,41 @@ TestResult ChiSquareClassTest(std::string_view name, std::vector<ClassCount> cla
     std::vector<double> expected;
     for (const ClassCount& c : classes) {
         // (O − E)²/E needs every E above 0; the gaps' longest classes can underflow.
-        if (!(c.expected > 0.0)) return NotApplicable(name, "hay una clase con frecuencia esperada 0");
+        if (!(c.expected > 0.0)) {
+            return NotApplicable(name, "hay una clase con frecuencia esperada 0",
+                                 ChiSquareCriticalValue(alpha, degreesOfFreedom));
+        }
         observed.push_back(c.observed);
         expected.push_back(c.expected);
     }
     const double x0 = ChiSquareStatistic(observed, expected);
-    if (std::isnan(x0)) return NotApplicable(name, NOT_A_NUMBER_REASON);
-    const std::optional<double> critical = ChiSquareQuantile(1.0 - alpha, degreesOfFreedom);
-    if (!critical) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
+    return ChiSquareVerdict(name, std::move(classes), x0, degreesOfFreedom, alpha);
+}
+
+TestResult ChiSquareVerdict(std::string_view name, std::vector<ClassCount> classes, double x0,
+                            double degreesOfFreedom, double alpha) {
+    const CriticalValues known = ChiSquareCriticalValue(alpha, degreesOfFreedom);
+    if (!known.upper) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
+    if (std::isnan(x0)) return NotApplicable(name, NOT_A_NUMBER_REASON, known);
     TestResult result;
     result.name = name;
     result.degreesOfFreedom = degreesOfFreedom;
+    result.note = SmallExpectationNote(classes);
     result.classes = std::move(classes);
-    result.critical = critical;
+    result.critical = known.upper;
     result.statistic = x0;
     result.p = ChiSquareUpperTail(x0, degreesOfFreedom);
     result.decision =
         ChiSquareWithinLimit(x0, *result.critical) ? Decision::NotRejected : Decision::Rejected;
     return result;
+}
+
+std::string SmallExpectationNote(std::span<const ClassCount> classes) {
+    const ClassCount* smallest = nullptr;
+    for (const ClassCount& c : classes) {
+        if (!smallest || c.expected < smallest->expected) smallest = &c;
+    }
+    if (!smallest || !(smallest->expected < FEWEST_EXPECTED)) return {};
+    return "Frecuencia esperada menor que 5 en " + smallest->label + " (" + ExpectedText(smallest->expected) +
+           "): el resultado es aproximado";
 }

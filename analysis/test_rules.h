@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces every test of tests.h shares: the refusals, the two kinds of
-// critical value and p, and the verdict they give. Internal to analysis/.
+// critical value and p, the verdict they give and the note on a weak case.
+// Internal to analysis/.
 #pragma once
 
 #include <optional>
@@ -19,20 +20,42 @@ inline constexpr std::string_view NAN_VALUES_REASON = "hay valores que no son n�
 // The reason of a row whose critical value has no double (α below about 1e-300).
 inline constexpr std::string_view NO_CRITICAL_VALUE_REASON = "no hay valor crítico para este α";
 
-// A row that cannot be applied: no statistic, critical value or p, the reason given.
-TestResult NotApplicable(std::string_view name, std::string_view reason);
+// What α and the degrees of freedom fix before any value is read; a row
+// that does not apply keeps them.
+struct CriticalValues {
+    std::optional<double> lower = std::nullopt;  // the variance's lower limit
+    std::optional<double> upper = std::nullopt;
+    std::optional<double> degreesOfFreedom = std::nullopt;
+};
+
+// z with α/2 above it, from the upper tail; none for α outside (0, 1): 1.959964 at 0.05.
+CriticalValues NormalCriticalValue(double alpha);
+// χ² with α above it and gl degrees of freedom, from the upper tail; none for α outside (0, 1).
+CriticalValues ChiSquareCriticalValue(double alpha, double degreesOfFreedom);
+
+// A row that cannot be applied: no statistic or p, the reason given, the critical values known.
+TestResult NotApplicable(std::string_view name, std::string_view reason, const CriticalValues& known = {});
 
 // The refusal shared by every test, or none: α outside (0, 1) or fewer values than the test needs.
 std::optional<TestResult> RefuseInput(std::string_view name, std::span<const double> values,
-                                      double alpha, std::size_t fewestValues);
+                                      double alpha, std::size_t fewestValues, const CriticalValues& known = {});
 
-// A two-sided normal test of Z₀: critical value z(1 − α/2), p = 2(1 − Φ(|Z₀|)) by erfc,
+// A two-sided normal test of Z₀: critical value z(α/2), p = 2(1 − Φ(|Z₀|)) by erfc,
 // «Se rechaza» when |Z₀| > z; «No aplica» when Z₀ is NaN. α must be valid.
 TestResult TwoSidedNormalTest(std::string_view name, double z0, double alpha);
 
 // A chi-square test of the classes' observed counts against the expected
-// ones: X₀ = Σ (O − E)²/E, critical value χ²(1 − α; gl), p = 1 − F_gl(X₀) by
-// the upper incomplete gamma, «Se rechaza» when X₀ > χ²; «No aplica» when an
-// expected count is not above 0 or X₀ is NaN. α must be valid.
+// ones: X₀ = Σ (O − E)²/E, then ChiSquareVerdict; «No aplica» when an
+// expected count is not above 0. α must be valid.
 TestResult ChiSquareClassTest(std::string_view name, std::vector<ClassCount> classes,
                               double degreesOfFreedom, double alpha);
+// The verdict on a chi-square statistic X₀ of the classes: critical value χ²(α; gl) from the
+// upper tail, p = 1 − F_gl(X₀) by the upper incomplete gamma, «Se rechaza» when X₀ > χ²;
+// «No aplica» when X₀ is NaN. The note of SmallExpectationNote. α must be valid.
+TestResult ChiSquareVerdict(std::string_view name, std::vector<ClassCount> classes, double x0,
+                            double degreesOfFreedom, double alpha);
+
+// «Frecuencia esperada menor que 5 en T (0.5): el resultado es aproximado» for
+// the class with the smallest expected count when that is below 5 (the first
+// of equals); empty otherwise.
+std::string SmallExpectationNote(std::span<const ClassCount> classes);

@@ -43,7 +43,8 @@ constexpr std::array<const char*, 10> EXPLANATIONS = {
     "independientes.",
     "Clasifica los tres primeros decimales de cada valor en todos distintos, un par o una tercia; "
     "hipótesis: los dígitos salen como en números independientes y uniformes.",
-    "Cuenta los pares de valores consecutivos en las nueve celdas de una cuadrícula de 3 × 3; "
+    "Cuenta los pares de valores consecutivos, el último con el primero, en las nueve celdas de una "
+    "cuadrícula de 3 × 3 y les resta la chi-cuadrada de los tercios (estadístico de Good, 6 gl); "
     "hipótesis: los pares se reparten uniformemente, como en valores independientes.",
     "Mide los huecos, cuántos valores fuera de [0, 0.5] hay entre dos que caen dentro; hipótesis: "
     "los huecos tienen la distribución geométrica de valores independientes.",
@@ -197,6 +198,7 @@ void AdditionalTestsWindow::Refresh() {
                                   ? QString::fromUtf8(EXPLANATIONS[static_cast<std::size_t>(row)])
                                   : QString();
         if (!result.reason.empty()) explanation += QStringLiteral("\nNo aplica: ") + Text(result.reason);
+        if (!result.note.empty()) explanation += QStringLiteral("\nNota: ") + Text(result.note);
         for (int column = 0; column < COLUMN_COUNT; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setToolTip(explanation);

@@ -432,7 +432,7 @@ ChartData ChartDataOf(ScreenRun& run) {
     const std::span<const double> values = run.Values();
     data.values.assign(values.begin(), values.end());
     data.classes = ChiSquareTest(values, 0.05).classes;
-    data.cells = SeriesTest(values, 0.05).classes;
+    data.cells = ConsecutivePairCells(values);
     data.outsideUnit = TallyClasses(values)[0];
     data.cycle = run.Cycle();
     data.cycleDescription = CycleDescription(data.cycle);
