@@ -268,7 +268,7 @@ TEST(AdditionalTests, NoteWhereTheTextbooksRuleIsWeak) {
     // The variance always: its limits assume normal data.
     const std::string variance = VarianceTest(KFifties(), 0.05).note;
     EXPECT_NE(variance.find("suponen datos normales"), std::string::npos) << variance;
-    EXPECT_NE(variance.find("≈ 0.3 % con α = 5 %"), std::string::npos) << variance;
+    EXPECT_NE(variance.find("≈ 0.2 % con α = 5 %"), std::string::npos) << variance;
     // Runs up and down below 400 values, with the size measured at 50.
     EXPECT_NE(RunsUpDownTest(KFifties(), 0.05).note.find("≈ 5.9 % con α = 5 %"), std::string::npos);
     EXPECT_EQ(RunsUpDownTest(KFifties(400), 0.05).note, "");

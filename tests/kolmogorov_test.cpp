@@ -65,11 +65,16 @@ TEST(KolmogorovCdf, IsExactUpToAThousandValues) {
 }
 
 TEST(KolmogorovCdf, BeyondTheExactLimitStaysCloseToTheExactValue) {
-    // Pelz and Good's series against Durbin's matrix at n = 5001; within 1e-9 as measured.
+    // Pelz and Good's series against Durbin's matrix just beyond the limit.
     const std::vector<CdfCase> cases = {
-        {5001, 0.0192, 1.0 - 0.04947, 1e-5},  // refined below
+        {5001, 0.0192, 1.0 - 0.049442515470373215433, 1e-9},
+        {5001, 0.0275, 1.0 - 0.0010177732832742271835, 1e-9},
     };
-    (void)cases;
+    for (const CdfCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "K(" << c.n << ", " << c.d << ")");
+        EXPECT_NEAR(*KolmogorovCdf(c.n, c.d), c.expected, c.tolerance);
+        EXPECT_NEAR(*KolmogorovUpperTail(c.n, c.d) / (1.0 - c.expected), 1.0, 1e-6);
+    }
     // Fast for a million values.
     EXPECT_NEAR(*KolmogorovCdf(1e6, 1.36 / 1000.0), 0.95, 1e-3);
 }
