@@ -19,7 +19,8 @@ void CheckResult(const TestResult& result) {
     Check(!result.name.empty());
     if (result.decision == Decision::NotApplicable) {
         Check(!result.reason.empty());
-        Check(!result.statistic && !result.critical && !result.p);
+        // The critical value may stay: α and the degrees of freedom fix it.
+        Check(!result.statistic && !result.p && result.note.empty());
     } else {
         Check(result.reason.empty());
         Check(result.statistic.has_value() && result.critical.has_value() && result.p.has_value());
