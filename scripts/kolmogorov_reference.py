@@ -9,6 +9,9 @@ program's code: P(D_n >= d) for the doubles d given, by two exact methods.
           terms) in 50-digit arithmetic, doubled: exact for d >= 1/2, where
           D+ >= d and D- >= d exclude each other.
 
+Needs python3 and python3-mpmath (Debian). The exact-method golden values of
+tests/kolmogorov_test.cpp and tests/additional_tests_test.cpp came from it.
+
 Usage: kolmogorov_reference.py durbin N D ... | smirnov N D ... |
        quantile N ALPHA   (the d with 2·P(D+ >= d) = ALPHA, for d >= 1/2 or
        where the two-sided correction is below the digits printed)
