@@ -106,6 +106,9 @@ std::string TestsText(const FileTests& tests) {
     if (exported) text += "Nota: " + std::string(EXPORT_FILE_NOTE) + "\n";
     text += "α = " + FullPrecisionText(tests.alpha) + "\n\n";
     text += TestTable(tests.tests);
+    for (const TestResult& test : tests.tests) {
+        if (!test.note.empty()) text += "Nota de " + std::string(test.name) + ": " + test.note + "\n";
+    }
     text += '\n';
     text += RepeatText(tests);
     text += "Rechazadas: " + RejectedText(RejectedTests(tests), tests.tests.size()) + "\n";
@@ -136,6 +139,7 @@ nlohmann::json TestsJson(const FileTests& tests) {
             {"p", Optional(test.p)},
             {"resultado", DecisionText(test.decision)},
             {"motivo", test.reason.empty() ? nlohmann::json(nullptr) : nlohmann::json(test.reason)},
+            {"nota", test.note.empty() ? nlohmann::json(nullptr) : nlohmann::json(test.note)},
             {"gradosDeLibertad", Optional(test.degreesOfFreedom)},
             {"clases", std::move(classes)},
         });

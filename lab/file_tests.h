@@ -28,7 +28,8 @@ std::vector<std::string> RejectedTests(const FileTests& tests);
 
 // The readable Spanish report: the file, its count of values, α, a note on
 // what a Datos.bdl keeps, one row per test (statistic, critical value, p,
-// verdict or why it does not apply), the first repeat with the comparisons
+// verdict or why it does not apply), a line «Nota de <prueba>: …» for each
+// row with a note, the first repeat with the comparisons
 // the screens count, and the rejected tests.
 std::string TestsText(const FileTests& tests);
 
@@ -36,9 +37,9 @@ std::string TestsText(const FileTests& tests);
 // report of «Copiar informe» (BuildReport) for the values at α.
 std::string TestsTsv(const FileTests& tests);
 
-// Every count, statistic, critical value, p and verdict, the degrees of
-// freedom and the classes of the chi-square tests (observed and expected),
-// and the first repeat.
+// Every count, statistic, critical value, p and verdict, the row's note (null
+// for none), the degrees of freedom and the classes of the chi-square tests
+// (observed and expected), and the first repeat.
 nlohmann::json TestsJson(const FileTests& tests);
 
 // One file of a call of «pruebas» as its summary line tells it: tested, or
