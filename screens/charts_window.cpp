@@ -431,7 +431,7 @@ ChartData ChartDataOf(ScreenRun& run) {
     ChartData data;
     const std::span<const double> values = run.Values();
     data.values.assign(values.begin(), values.end());
-    data.classes = ChiSquareTest(values, 0.05).classes;
+    data.classes = ChiSquareMeasurement(values).classes;
     data.cells = ConsecutivePairCells(values);
     data.outsideUnit = TallyClasses(values)[0];
     data.cycle = run.Cycle();

@@ -33,12 +33,12 @@ inline constexpr double KOLMOGOROV_SMIRNOV_LIMIT = 100000;
 
 // K(n, d) = P(D_n < d): 0 for d ≤ 1/(2n), 1 for d ≥ 1, by the methods above
 // (1 − the tail beyond the exact limit). KolmogorovCdf(5, 0.26) = 0.18765312.
-std::optional<double> KolmogorovCdf(double n, double d);
+[[nodiscard]] std::optional<double> KolmogorovCdf(double n, double d);
 
 // P(D_n ≥ d), the p-value of D = d, computed as a tail (never as 1 − K below
 // 10⁻³): 1 for d ≤ 1/(2n), 0 for d ≥ 1. KolmogorovUpperTail(50, 0.5) = 4.3928535e-12.
-std::optional<double> KolmogorovUpperTail(double n, double d);
+[[nodiscard]] std::optional<double> KolmogorovUpperTail(double n, double d);
 
 // The d with P(D_n ≥ d) = α, 0 < α < 1, from the tail itself:
 // KolmogorovUpperQuantile(50, 0.05) ≈ 0.18841.
-std::optional<double> KolmogorovUpperQuantile(double n, double alpha);
+[[nodiscard]] std::optional<double> KolmogorovUpperQuantile(double n, double alpha);

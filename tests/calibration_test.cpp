@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_table.h"
 #include "tests/analysis_rows.h"
 
 namespace {

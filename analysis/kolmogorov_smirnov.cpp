@@ -3,13 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/test_rules.h"
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
+#include "analysis/verdict_rules.h"
 #include "statistics/kolmogorov.h"
-
-namespace {
-constexpr std::string_view KOLMOGOROV_SMIRNOV = "Kolmogorov-Smirnov";
-}  // namespace
 
 std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span<const double> values) {
     if (values.empty() || std::any_of(values.begin(), values.end(), [](double u) { return std::isnan(u); })) {
@@ -30,15 +26,15 @@ std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span
 }
 
 TestResult KolmogorovSmirnovTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(KOLMOGOROV_SMIRNOV, values, alpha, 1)) return *refusal;
+    if (auto refusal = RefuseInput(KOLMOGOROV_SMIRNOV_TEST_NAME, values, alpha, 1)) return *refusal;
     const double n = static_cast<double>(values.size());
     const std::optional<double> critical = KolmogorovUpperQuantile(n, alpha);
-    if (!critical) return NotApplicable(KOLMOGOROV_SMIRNOV, NO_CRITICAL_VALUE_REASON);
+    if (!critical) return NotApplicable(KOLMOGOROV_SMIRNOV_TEST_NAME, NO_CRITICAL_VALUE_REASON);
     const std::optional<KolmogorovSmirnovDistances> distances = KolmogorovSmirnovDistancesOf(values);
-    if (!distances) return NotApplicable(KOLMOGOROV_SMIRNOV, NAN_VALUES_REASON, {.upper = critical});
+    if (!distances) return NotApplicable(KOLMOGOROV_SMIRNOV_TEST_NAME, NAN_VALUES_REASON, {.upper = critical});
     const double d = std::max(distances->above, distances->below);
     TestResult result;
-    result.name = KOLMOGOROV_SMIRNOV;
+    result.name = KOLMOGOROV_SMIRNOV_TEST_NAME;
     result.critical = critical;
     result.statistic = d;
     result.p = KolmogorovUpperTail(n, d);

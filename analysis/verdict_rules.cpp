@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/test_rules.h"
+#include "analysis/verdict_rules.h"
 
 #include <charconv>
 #include <cmath>
@@ -45,64 +45,98 @@ TestResult NotApplicable(std::string_view name, std::string_view reason, const C
     return result;
 }
 
+std::string TooFewValuesReason(std::span<const double> values, std::size_t fewestValues) {
+    if (values.size() >= fewestValues) return {};
+    return "se necesitan al menos " + IntegerToText(static_cast<long long>(fewestValues)) + " valores";
+}
+
 std::optional<TestResult> RefuseInput(std::string_view name, std::span<const double> values,
                                       double alpha, std::size_t fewestValues, const CriticalValues& known) {
     if (!IsSignificanceLevel(alpha)) return NotApplicable(name, "α debe estar entre 0 y 1");
-    if (values.size() < fewestValues) {
-        return NotApplicable(name,
-                             "se necesitan al menos " + IntegerToText(static_cast<long long>(fewestValues)) +
-                                 " valores",
-                             known);
-    }
+    const std::string tooFew = TooFewValuesReason(values, fewestValues);
+    if (!tooFew.empty()) return NotApplicable(name, tooFew, known);
     return std::nullopt;
+}
+
+TestMeasurement TwoSidedNormalMeasurement(double z0) {
+    TestMeasurement measurement;
+    if (std::isnan(z0)) {
+        measurement.reason = NOT_A_NUMBER_REASON;
+        return measurement;
+    }
+    measurement.statistic = z0;
+    if (const std::optional<double> tail = NormalUpperTail(std::fabs(z0))) measurement.p = 2.0 * *tail;
+    return measurement;
 }
 
 TestResult TwoSidedNormalTest(std::string_view name, double z0, double alpha) {
     const CriticalValues known = NormalCriticalValue(alpha);
     if (!known.upper) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
-    if (std::isnan(z0)) return NotApplicable(name, NOT_A_NUMBER_REASON, known);
+    const TestMeasurement measurement = TwoSidedNormalMeasurement(z0);
+    if (!measurement.reason.empty()) return NotApplicable(name, measurement.reason, known);
     TestResult result;
     result.name = name;
     result.critical = known.upper;
-    result.statistic = z0;
-    if (const std::optional<double> tail = NormalUpperTail(std::fabs(z0))) result.p = 2.0 * *tail;
+    result.statistic = measurement.statistic;
+    result.p = measurement.p;
     result.decision = std::fabs(z0) > *result.critical ? Decision::Rejected : Decision::NotRejected;
     return result;
 }
 
-TestResult ChiSquareClassTest(std::string_view name, std::vector<ClassCount> classes,
-                              double degreesOfFreedom, double alpha) {
+TestMeasurement ChiSquareClassMeasurement(std::vector<ClassCount> classes, double degreesOfFreedom) {
     std::vector<double> observed;
     std::vector<double> expected;
     for (const ClassCount& c : classes) {
         // (O − E)²/E needs every E above 0; the gaps' longest classes can underflow.
         if (!(c.expected > 0.0)) {
-            return NotApplicable(name, "hay una clase con frecuencia esperada 0",
-                                 ChiSquareCriticalValue(alpha, degreesOfFreedom));
+            TestMeasurement measurement;
+            measurement.reason = "hay una clase con frecuencia esperada 0";
+            return measurement;
         }
         observed.push_back(c.observed);
         expected.push_back(c.expected);
     }
     const double x0 = ChiSquareStatistic(observed, expected);
-    return ChiSquareVerdict(name, std::move(classes), x0, degreesOfFreedom, alpha);
+    return ChiSquareStatisticMeasurement(std::move(classes), x0, degreesOfFreedom);
 }
 
-TestResult ChiSquareVerdict(std::string_view name, std::vector<ClassCount> classes, double x0,
-                            double degreesOfFreedom, double alpha) {
+TestMeasurement ChiSquareStatisticMeasurement(std::vector<ClassCount> classes, double x0,
+                                              double degreesOfFreedom) {
+    TestMeasurement measurement;
+    if (std::isnan(x0)) {
+        measurement.reason = NOT_A_NUMBER_REASON;
+        return measurement;
+    }
+    measurement.degreesOfFreedom = degreesOfFreedom;
+    measurement.note = SmallExpectationNote(classes);
+    measurement.classes = std::move(classes);
+    measurement.statistic = x0;
+    measurement.p = ChiSquareUpperTail(x0, degreesOfFreedom);
+    return measurement;
+}
+
+TestResult ChiSquareVerdict(std::string_view name, TestMeasurement measurement, double degreesOfFreedom,
+                            double alpha) {
     const CriticalValues known = ChiSquareCriticalValue(alpha, degreesOfFreedom);
     if (!known.upper) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
-    if (std::isnan(x0)) return NotApplicable(name, NOT_A_NUMBER_REASON, known);
+    if (!measurement.reason.empty()) return NotApplicable(name, measurement.reason, known);
     TestResult result;
     result.name = name;
-    result.degreesOfFreedom = degreesOfFreedom;
-    result.note = SmallExpectationNote(classes);
-    result.classes = std::move(classes);
+    result.degreesOfFreedom = measurement.degreesOfFreedom;
+    result.classes = std::move(measurement.classes);
+    result.note = std::move(measurement.note);
     result.critical = known.upper;
-    result.statistic = x0;
-    result.p = ChiSquareUpperTail(x0, degreesOfFreedom);
+    result.statistic = measurement.statistic;
+    result.p = measurement.p;
     result.decision =
-        ChiSquareWithinLimit(x0, *result.critical) ? Decision::NotRejected : Decision::Rejected;
+        ChiSquareWithinLimit(*result.statistic, *result.critical) ? Decision::NotRejected : Decision::Rejected;
     return result;
+}
+
+TestResult ChiSquareClassTest(std::string_view name, std::vector<ClassCount> classes,
+                              double degreesOfFreedom, double alpha) {
+    return ChiSquareVerdict(name, ChiSquareClassMeasurement(std::move(classes), degreesOfFreedom),
+                            degreesOfFreedom, alpha);
 }
 
 std::string SmallExpectationNote(std::span<const ClassCount> classes) {

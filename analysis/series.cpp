@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "analysis/test_rules.h"
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
+#include "analysis/verdict_rules.h"
 #include "checks/checks.h"
 #include "numbers/number_rules.h"
 
 namespace {
 
-constexpr std::string_view SERIES = "Series";
 constexpr int THIRDS = 3;
 // Good's circular ψ²₂ − ψ²₁: 3² − 3.
 constexpr double SERIES_DEGREES_OF_FREEDOM = THIRDS * THIRDS - THIRDS;
@@ -33,14 +32,14 @@ Cells PairCells(std::span<const double> values, bool closed) {
     return cells;
 }
 
-std::string CellLabel(int row, int column) {
-    return "(" + IntegerToText(row + 1) + ", " + IntegerToText(column + 1) + ")";
-}
-
 std::vector<ClassCount> CellClasses(const Cells& cells, double expected) {
     std::vector<ClassCount> classes;
     for (int row = 0; row < THIRDS; ++row) {
-        for (int column = 0; column < THIRDS; ++column) classes.push_back({CellLabel(row, column), cells[row][column], expected});
+        for (int column = 0; column < THIRDS; ++column) {
+            classes.push_back({.label = "(" + IntegerToText(row + 1) + ", " + IntegerToText(column + 1) + ")",
+                               .observed = cells[row][column],
+                               .expected = expected});
+        }
     }
     return classes;
 }
@@ -56,17 +55,23 @@ std::vector<ClassCount> ConsecutivePairCells(std::span<const double> values) {
     return CellClasses(PairCells(values, false), (static_cast<double>(values.size()) - 1.0) / (THIRDS * THIRDS));
 }
 
-TestResult SeriesTest(std::span<const double> values, double alpha) {
-    const CriticalValues known = ChiSquareCriticalValue(alpha, SERIES_DEGREES_OF_FREEDOM);
-    if (auto refusal = RefuseInput(SERIES, values, alpha, 2, known)) return *refusal;
-    if (HasNaN(values)) return NotApplicable(SERIES, NAN_VALUES_REASON, known);
+TestMeasurement SeriesMeasurement(std::span<const double> values) {
+    TestMeasurement measurement;
+    measurement.reason = TooFewValuesReason(values, 2);
+    if (!measurement.reason.empty()) return measurement;
+    if (HasNaN(values)) {
+        measurement.reason = NAN_VALUES_REASON;
+        return measurement;
+    }
     const double n = static_cast<double>(values.size());
     std::vector<ClassCount> classes = CellClasses(PairCells(values, true), n / (THIRDS * THIRDS));
     // Each third counts the pairs of its row: the ring's pairs start once at every value.
     for (int row = 0; row < THIRDS; ++row) {
         double count = 0.0;
-        for (int column = 0; column < THIRDS; ++column) count += classes[static_cast<std::size_t>(row * THIRDS + column)].observed;
-        classes.push_back({"(" + IntegerToText(row + 1) + ")", count, n / THIRDS});
+        for (int column = 0; column < THIRDS; ++column) {
+            count += classes[static_cast<std::size_t>(row * THIRDS + column)].observed;
+        }
+        classes.push_back({.label = "(" + IntegerToText(row + 1) + ")", .observed = count, .expected = n / THIRDS});
     }
     std::vector<double> observed;
     std::vector<double> expected;
@@ -76,6 +81,13 @@ TestResult SeriesTest(std::span<const double> values, double alpha) {
     }
     const std::size_t cells = THIRDS * THIRDS;
     const double pairs = ChiSquareStatistic(std::span(observed).first(cells), std::span(expected).first(cells));
-    const double singles = ChiSquareStatistic(std::span(observed).subspan(cells), std::span(expected).subspan(cells));
-    return ChiSquareVerdict(SERIES, std::move(classes), pairs - singles, SERIES_DEGREES_OF_FREEDOM, alpha);
+    const double singles =
+        ChiSquareStatistic(std::span(observed).subspan(cells), std::span(expected).subspan(cells));
+    return ChiSquareStatisticMeasurement(std::move(classes), pairs - singles, SERIES_DEGREES_OF_FREEDOM);
+}
+
+TestResult SeriesTest(std::span<const double> values, double alpha) {
+    const CriticalValues known = ChiSquareCriticalValue(alpha, SERIES_DEGREES_OF_FREEDOM);
+    if (auto refusal = RefuseInput(SERIES_TEST_NAME, values, alpha, 2, known)) return *refusal;
+    return ChiSquareVerdict(SERIES_TEST_NAME, SeriesMeasurement(values), SERIES_DEGREES_OF_FREEDOM, alpha);
 }
