@@ -234,20 +234,27 @@ double LimitingUpperTail(double z) {
 }
 
 // Above this z (a tail near 1e-14) the corrections' theta series lose their
-// digits to cancellation: the tail is then the limiting one at the shifted
-// z + 1/(6√n) + (z − 1)/(4n) (Vrbik 2018), within a few per cent.
+// digits to cancellation.
 constexpr double PELZ_GOOD_LAST_Z = 4.0;
+
+// The limiting tail at the shifted z + 1/(6√n) + (z − 1)/(4n) (Vrbik 2018).
+double ShiftedLimitingUpperTail(double n, double z) {
+    return LimitingUpperTail(z + 1.0 / (6.0 * std::sqrt(n)) + (z - 1.0) / (4.0 * n));
+}
 
 // Pelz and Good's (1976) asymptotic series P(√n·D_n ≥ z) =
 // 1 − K₀(z) − K₁(z)/√n − K₂(z)/n − K₃(z)/n^{3/2}, each Kᵢ a theta series in
 // exp(−(j + ½)²π²/(2z²)) or exp(−j²π²/(2z²)) summed until its terms no
 // longer count. 1 − K₀ comes from its own series, so that a small tail
-// keeps its digits.
+// keeps its digits. Beyond PELZ_GOOD_LAST_Z the shifted limiting tail, scaled
+// to meet the series there (so that the tail keeps falling): within 2 % up
+// to z = 8 from 100,000 values on.
 double PelzGoodUpperTail(double n, double d) {
     const double z = std::sqrt(n) * d;
     const double rootN = std::sqrt(n);
     if (z > PELZ_GOOD_LAST_Z) {
-        return LimitingUpperTail(z + 1.0 / (6.0 * rootN) + (z - 1.0) / (4.0 * n));
+        const double atLast = PelzGoodUpperTail(n, PELZ_GOOD_LAST_Z / rootN);
+        return ShiftedLimitingUpperTail(n, z) * (atLast / ShiftedLimitingUpperTail(n, PELZ_GOOD_LAST_Z));
     }
     constexpr double PI2 = std::numbers::pi * std::numbers::pi;
     constexpr double PI4 = PI2 * PI2;

@@ -17,7 +17,8 @@
 //    n^{-3/2}, its K₀ term's tail from its own series; within 2e-8 relative at
 //    5001 values, and for the tail beyond 100,000 values within 6e-7 relative
 //    up to z = √n·d = 4 (a tail of 2.5e-14). Beyond z = 4 the limiting tail at
-//    the shifted z + 1/(6√n) + (z − 1)/(4n) (Vrbik 2018), within a few per cent.
+//    the shifted z + 1/(6√n) + (z − 1)/(4n) (Vrbik 2018), scaled to meet the
+//    series at z = 4: within 2 % up to z = 8 (a tail of 5e-56).
 // So at any n up to 10⁷ the tail has a relative error below 1e-6 wherever it
 // is 1e-10 or more, and so has the quantile at the offered α.
 #pragma once

@@ -137,9 +137,9 @@ TEST(KolmogorovUpperTail, KeepsItsRelativePrecisionAtAnyNAndDeepInTheTail) {
 }
 
 TEST(KolmogorovUpperTail, NeverRisesAcrossTheMethods) {
-    for (const double n : {50.0, 1000.0, 5000.0, 5001.0, 20000.0, 1e6}) {
+    for (const double n : {50.0, 1000.0, 5000.0, 5001.0, 20000.0, 100001.0, 1e6, 1e7}) {
         double previous = 1.0;
-        for (double z = 0.2; z < 6.0; z += 1.0 / 16.0) {
+        for (double z = 0.2; z < 9.0; z += 1.0 / 16.0) {
             const double tail = *KolmogorovUpperTail(n, z / std::sqrt(n));
             EXPECT_LE(tail, previous * (1.0 + 1e-9)) << "n = " << n << ", z = " << z;
             EXPECT_GE(tail, 0.0);
