@@ -122,6 +122,8 @@ TEST(KolmogorovUpperTail, KeepsItsRelativePrecisionAtAnyNAndDeepInTheTail) {
         // Pelz and Good.
         {1e6, 0.0035, 4.5685168455075314202e-11, 1e-6},
         {1e7, 0.0011, 6.1770690829094129633e-11, 1e-6},
+        // Beyond z = 4 at more than 100,000 values: the scaled limiting tail, within 2 %.
+        {1e6, 0.006, 1.0711416114716670268e-31, 2e-2},
     };
     for (const TailCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "P(D_" << c.n << " ≥ " << c.d << ")");
