@@ -549,6 +549,8 @@ TEST_F(AnalysisWindowsTest, TheChartsShowTheCoresClassesAndSaveAsOnePicture) {
     EXPECT_EQ(view.Data().classes[0].expected, 5);
     EXPECT_EQ(view.Data().outsideUnit, 0);
     ASSERT_EQ(view.Data().cells.size(), 9u);
+    // The picture's n − 1 pairs, without the ring's pair of the series test: 49 in (1, 1).
+    EXPECT_EQ(view.Data().cells[0].observed, 49);
 
     QTemporaryDir directory;
     const QString path = directory.filePath(QStringLiteral("graficas.png"));
