@@ -98,7 +98,9 @@ void AddTableValuesMenu(QWidget& screen, const RoleTable& roles) {
     for (const auto& [alpha, caption] : {std::pair{0.10, "α = 0.10"}, std::pair{0.05, "α = 0.05"},
                                          std::pair{0.01, "α = 0.01"}}) {
         QAction* action = menu->addAction(QString::fromUtf8(caption));
-        QObject::connect(action, &QAction::triggered, &screen, [=] {
+        // A lambda may not capture a structured binding before C++20's
+        // P1091, which clang 14 lacks: a plain copy is captured instead.
+        QObject::connect(action, &QAction::triggered, &screen, [=, alpha = alpha] {
             const TableValues values = TableValuesFor(alpha);
             acceptanceBox->setText(QString::fromStdString(TableValueText(values.z)));
             lowerLimitBox->setText(QString::fromStdString(TableValueText(values.varianceLower)));
