@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/artwork.h"
 
+#include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <cstdint>
 
 namespace {
@@ -74,26 +74,13 @@ QImage DrawTitlePicture() {
 
 }  // namespace
 
-QImage ProgramIconPicture(int size) {
-    if (size < 1) return {};
-    // Each small size has a drawing of its own on whole pixels; scaled down,
-    // the scalable drawing's ten bars would blur into one.
-    const char* drawing = ":/icons/velmora-16.svg";
-    if (size >= 24) drawing = ":/icons/velmora-24.svg";
-    if (size >= 32) drawing = ":/icons/velmora-32.svg";
-    if (size >= 48) drawing = ":/icons/velmora.svg";
-    QSvgRenderer renderer{QString::fromLatin1(drawing)};
-    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    renderer.render(&painter, QRectF(0, 0, size, size));
-    painter.end();
-    return picture.convertToFormat(QImage::Format_ARGB32);
-}
-
 QIcon ProgramIcon() {
+    // The pictures that the build rendered from the drawings, compiled in
+    // (icons/): a PNG costs a fraction of rendering its SVG at every start.
     QIcon icon;
-    for (const int size : PROGRAM_ICON_SIZES) icon.addPixmap(QPixmap::fromImage(ProgramIconPicture(size)));
+    for (const int size : PROGRAM_ICON_SIZES) {
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    }
     return icon;
 }
 

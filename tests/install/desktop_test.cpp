@@ -14,6 +14,7 @@
 #include <cstdlib>
 
 #include "app/working_directory.h"
+#include "icons/icon_drawing.h"
 #include "screens/application.h"
 #include "screens/artwork.h"
 

@@ -9,7 +9,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "screens/artwork.h"
+#include "icons/icon_drawing.h"
 
 namespace {
 
