@@ -19,8 +19,8 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 f
 # clang with its runtime builds the fuzz targets; dpkg-dev, file, lintian,
 # appstream and man-db build and check the Debian package; librsvg2-bin
 # renders the icon's drawings with a second SVG renderer to compare with Qt's;
-# mandoc checks the man pages, devscripts' hardening-check the binaries and
-# shellcheck every shell script.
+# mandoc checks the man pages, devscripts' hardening-check the binaries, and
+# the shell scripts pass shellcheck.
 test_packages=(googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev xvfb xdotool xclip x11-utils
                openbox desktop-file-utils imagemagick clang libclang-rt-14-dev dpkg-dev file lintian
                appstream man-db groff-base librsvg2-bin mandoc devscripts shellcheck)

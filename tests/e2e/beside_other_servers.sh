@@ -16,6 +16,7 @@ source "$here/free_display.sh"
 
 scratch=$(mktemp -d /tmp/velmora-busy.XXXXXX)
 declare -A occupant=() # display number -> pid of the server started here
+# shellcheck disable=SC2317 # called by the EXIT trap
 cleanup() {
     local pid
     for pid in "${occupant[@]}"; do kill "$pid" 2>/dev/null; done
@@ -77,7 +78,7 @@ for script in drive_program screen_trips keyboard_and_tables analysis_windows; d
 done
 
 for number in "${!occupant[@]}"; do
-    kill -0 "${occupant[$number]}" 2>/dev/null && serves "$number" ||
+    { kill -0 "${occupant[$number]}" 2>/dev/null && serves "$number"; } ||
         fail "our server on :$number no longer serves after the scripts"
 done
 ((status == 0)) && echo "PASS: every script found a display of its own; our servers on :91 to :99 still serve"
