@@ -29,6 +29,16 @@ set(VELMORA_STAGING [==[${CMAKE_CURRENT_BINARY_DIR}/configured-at-install]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/ConfigureAtInstall.cmake]==])")
 endfunction()
 
+# velmora_install_file_target(TARGET)
+# TARGET makes files that the install rules copy: the target
+# velmora_install_files (the files without the programs) depends on it.
+function(velmora_install_file_target target)
+  if(NOT TARGET velmora_install_files)
+    add_custom_target(velmora_install_files)
+  endif()
+  add_dependencies(velmora_install_files ${target})
+endfunction()
+
 # velmora_install_man_page(PAGE)
 # Installs the man page PAGE (name.section), its date @VELMORA_MAN_DATE@
 # set to the source date (cmake/SourceDate.cmake), compressed with gzip -9n
@@ -65,6 +75,7 @@ function(velmora_compress file compressed)
   file(RELATIVE_PATH target "${PROJECT_BINARY_DIR}" "${compressed}")
   string(MAKE_C_IDENTIFIER "velmora_compress_${target}" target)
   add_custom_target(${target} ALL DEPENDS "${compressed}")
+  velmora_install_file_target(${target})
 endfunction()
 
 # velmora_install_package_docs(PACKAGE)

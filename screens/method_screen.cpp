@@ -54,7 +54,7 @@ struct CheckBoxes {
     ResultBox* value;
     ResultBox* verdict;
 
-    void Show(const CheckResult& result, const QString& figures) const {
+    void Show(const CheckResult& result, const std::shared_ptr<LazyFigures>& figures) const {
         value->Show(result.value, figures);
         verdict->Show(result.verdict, figures);
     }
@@ -162,22 +162,30 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
         run.Record(std::move(texts));
     });
     // The box counts comparisons, as it always has; its tooltip tells the true cycle.
+    // The figures are worked out when a tooltip first shows them, from a copy
+    // of the run the check read.
     OnClick(screen, PERIOD_BUTTON, [&sequence, period, &run, counting = table.periodCounting] {
-        period->Show(FindPeriod(sequence, counting), QString::fromStdString(CycleDescription(run.Cycle())));
+        period->Show(FindPeriod(sequence, counting), std::make_shared<LazyFigures>([cycle = run.Cycle()] {
+                         return QString::fromStdString(CycleDescription(cycle));
+                     }));
     });
     OnClick(screen, MEAN_TEST_BUTTON, [&sequence, acceptanceBox, mean] {
         const std::string acceptance = TextOf(acceptanceBox);
-        mean.Show(TestMean(sequence, acceptance), MeanFigures(sequence, acceptance));
+        mean.Show(TestMean(sequence, acceptance), std::make_shared<LazyFigures>([sequence, acceptance] {
+                      return MeanFigures(sequence, acceptance);
+                  }));
     });
     OnClick(screen, VARIANCE_TEST_BUTTON, [&sequence, lowerLimitBox, upperLimitBox, variance] {
         variance.Show(TestVariance(sequence, TextOf(lowerLimitBox), TextOf(upperLimitBox)),
-                      VarianceFigures(sequence));
+                      std::make_shared<LazyFigures>([sequence] { return VarianceFigures(sequence); }));
     });
     OnClick(screen, CHI_SQUARE_BUTTON,
             [&sequence, &counts = state.classCounts, chiTheoreticalBox, chiSquare] {
                 const std::string theoretical = TextOf(chiTheoreticalBox);
                 chiSquare.Show(TestChiSquare(sequence, theoretical, counts),
-                               ChiSquareFigures(sequence, theoretical));
+                               std::make_shared<LazyFigures>([sequence, theoretical] {
+                                   return ChiSquareFigures(sequence, theoretical);
+                               }));
             });
     QPushButton* exportButton = ButtonOf(screen, EXPORT_BUTTON);
     OnClick(screen, EXPORT_BUTTON, [&screen, &sequence, exportButton] {
