@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <cstdint>
 
 namespace {
@@ -76,10 +77,13 @@ QImage DrawTitlePicture() {
 
 QIcon ProgramIcon() {
     // The pictures that the build rendered from the drawings, compiled in
-    // (icons/): a PNG costs a fraction of rendering its SVG at every start.
+    // unencoded (icons/): no SVG is rendered and no image decoded at start.
     QIcon icon;
     for (const int size : PROGRAM_ICON_SIZES) {
-        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+        const QResource pixels(QStringLiteral(":/icons/%1.rgba").arg(size));
+        if (!pixels.isValid() || pixels.size() != qint64(size) * size * 4) continue;
+        const QImage picture(pixels.data(), size, size, size * 4, QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
 }

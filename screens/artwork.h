@@ -11,9 +11,9 @@
 // The sizes in pixels that the icon has a picture for: the icon theme's.
 inline constexpr std::array<int, 7> PROGRAM_ICON_SIZES{16, 24, 32, 48, 64, 128, 256};
 
-// The windows' icon: the build's PNG pictures (ProgramIconPicture of
-// icons/icon_drawing.h) at each of PROGRAM_ICON_SIZES. At 32 x 32 it holds
-// at most 16 colours.
+// The windows' icon: the build's pictures (ProgramIconPicture of
+// icons/icon_drawing.h, the icon theme's PNGs) at each of PROGRAM_ICON_SIZES.
+// At 32 x 32 it holds at most 16 colours.
 QIcon ProgramIcon();
 
 // 162 x 142: a scatter of successive pairs of generated values over the
