@@ -9,6 +9,9 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTime>
 #include <QToolTip>
 #include <QWidget>
@@ -48,6 +51,26 @@ void EnterPresses(QWidget& screen, std::initializer_list<QLineEdit*> boxes,
 }
 
 std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
+
+// The list's new text, as setPlainText leaves it (the cursor and the view at
+// the first line, no undo history), but written into the document it has in
+// one edit: a run of as many lines leaves the scroll bar's range as it was,
+// and nothing lays out or repaints the box from an empty document first.
+void ReplaceListText(QPlainTextEdit& list, const QString& text) {
+    QTextDocument* document = list.document();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(true);
+    document->setModified(false);
+    cursor.movePosition(QTextCursor::Start);
+    list.setTextCursor(cursor);
+    list.horizontalScrollBar()->setValue(0);
+    list.verticalScrollBar()->setValue(0);
+}
 
 // The result boxes a check writes, owned by the boxes.
 struct CheckBoxes {
@@ -155,7 +178,7 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
         const auto earlier = sequence.uniform;
         // The list shows one value per line; its text ends every line in CR LF.
         QString text = QString::fromStdString(GenerateForScreen(method, texts, sequence));
-        list->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        ReplaceListText(*list, text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         if (sequence.uniform != earlier) {
             for (ResultBox* result : results) result->MarkComputedFromEarlierSequence();
         }
