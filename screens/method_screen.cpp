@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTime>
@@ -54,15 +55,29 @@ std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
 
 // The list's new text, as setPlainText leaves it (the cursor and the view at
 // the first line, no undo history), but written into the document it has in
-// one edit: a run of as many lines leaves the scroll bar's range as it was,
-// and nothing lays out or repaints the box from an empty document first.
+// one edit: nothing lays out or repaints the box from an empty document
+// first. A run of as many lines as the list holds replaces each line's text
+// in its own block, so that the blocks, and the scroll bar's range, stay.
 void ReplaceListText(QPlainTextEdit& list, const QString& text) {
     QTextDocument* document = list.document();
     document->setUndoRedoEnabled(false);
     QTextCursor cursor(document);
     cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(text);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() == document->blockCount()) {
+        // As many lines as before: each line's text in its own block, so that
+        // the blocks themselves stay.
+        QTextBlock block = document->firstBlock();
+        for (const QString& line : lines) {
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            cursor.insertText(line);
+            block = block.next();
+        }
+    } else {
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(text);
+    }
     cursor.endEditBlock();
     document->setUndoRedoEnabled(true);
     document->setModified(false);
