@@ -9,4 +9,4 @@
 // The icon as a size x size picture with a transparent background, rendered
 // from the drawing made for the largest size not above it (16, 24, 32 or the
 // scalable one for 48 and up; the 16 px one below 16). Null for size < 1.
-QImage ProgramIconPicture(int size);
+[[nodiscard]] QImage ProgramIconPicture(int size);

@@ -14,8 +14,8 @@ inline constexpr std::array<int, 7> PROGRAM_ICON_SIZES{16, 24, 32, 48, 64, 128, 
 // The windows' icon: the build's pictures (ProgramIconPicture of
 // icons/icon_drawing.h, the icon theme's PNGs) at each of PROGRAM_ICON_SIZES.
 // At 32 x 32 it holds at most 16 colours.
-QIcon ProgramIcon();
+[[nodiscard]] QIcon ProgramIcon();
 
 // 162 x 142: a scatter of successive pairs of generated values over the
 // histogram of their ten classes.
-QPixmap TitlePicture();
+[[nodiscard]] QPixmap TitlePicture();

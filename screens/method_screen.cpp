@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/significance.h"
 #include "analysis/table_values.h"
 #include "export/export_sequence.h"
 #include "generators/generators.h"
@@ -133,19 +134,16 @@ void AddTableValuesMenu(QWidget& screen, const RoleTable& roles) {
     QLineEdit* upperLimitBox = FindControl<QLineEdit>(screen, roles.upperLimitBox);
     QLineEdit* chiTheoreticalBox = FindControl<QLineEdit>(screen, roles.chiTheoreticalBox);
     auto* menu = new QMenu(QStringLiteral("Valores de tablas"), &screen);
-    for (const auto& [alpha, caption] : {std::pair{0.10, "α = 0.10"}, std::pair{0.05, "α = 0.05"},
-                                         std::pair{0.01, "α = 0.01"}}) {
-        QAction* action = menu->addAction(QString::fromUtf8(caption));
-        // A lambda may not capture a structured binding before C++20's
-        // P1091, which clang 14 lacks: a plain copy is captured instead.
-        QObject::connect(action, &QAction::triggered, &screen, [=, alpha = alpha] {
+    for (const double alpha : OFFERED_ALPHAS) {
+        QAction* action = menu->addAction(QStringLiteral("α = ") + QString::fromStdString(AlphaLevelText(alpha)));
+        QObject::connect(action, &QAction::triggered, &screen, [=] {
             const TableValues values = TableValuesFor(alpha);
             acceptanceBox->setText(QString::fromStdString(TableValueText(values.z)));
             lowerLimitBox->setText(QString::fromStdString(TableValueText(values.varianceLower)));
             upperLimitBox->setText(QString::fromStdString(TableValueText(values.varianceUpper)));
             chiTheoreticalBox->setText(QString::fromStdString(TableValueText(values.chiSquare)));
         });
-        if (alpha == 0.05) {
+        if (alpha == DEFAULT_ALPHA) {
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         }

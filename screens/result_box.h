@@ -22,7 +22,7 @@ inline constexpr double SMALLEST_RESULT_POINTS = 6.0;
 // The font for the text in the box: the designed one when the text fits,
 // else just small enough to fit (in steps of a quarter point), never below
 // SMALLEST_RESULT_POINTS.
-QFont FontThatFits(const QLineEdit& box, const QFont& designed, const QString& text);
+[[nodiscard]] QFont FontThatFits(const QLineEdit& box, const QFont& designed, const QString& text);
 
 // A check's figures for the tooltips of its boxes, worked out once, the
 // first time they are asked for: a click only stores how (with a copy of
