@@ -36,17 +36,18 @@ expect_offers() {
     done
 }
 
-expect_offers "$(offers '')" "generar pruebas tablas"
+expect_offers "$(offers '')" "generar pruebas tablas ciclo"
 expect_offers "$(offers ge)" "generar"
 [[ $(offers ge) == generar ]] || fail "«ge» completes to $(offers ge | xargs), not generar alone"
 expect_offers "$(offers -)" "--help --ayuda --version"
 methods="lineal multiplicativo aditivo cuadratico cuadrados-medios productos-medios multiplicador-constante bbs"
 expect_offers "$(offers generar '')" "$methods"
 [[ $(offers generar '' | wc -l) == 8 ]] || fail "«generar» offers more than the eight methods: $(offers generar '' | xargs)"
+expect_offers "$(offers ciclo '')" "$methods"
 [[ $(offers generar mu) == $'multiplicador-constante\nmultiplicativo' ]] ||
     fail "«generar mu» offers $(offers generar mu | xargs)"
 expect_offers "$(offers generar --)" "--cantidad --formato --bdl --help"
-expect_offers "$(offers pruebas --)" "--alfa --formato --estricto"
+expect_offers "$(offers pruebas --)" "--alfa --formato --estricto --decimal --resumen"
 expect_offers "$(offers tablas --)" "--alfa"
 # After the method come the boxes' texts: no method again.
 [[ -z $(offers generar lineal '') || $(offers generar lineal '' | grep -c lineal) == 0 ]] ||
