@@ -527,7 +527,7 @@ TEST_F(AnalysisWindowsTest, ThePeriodBoxTellsTheCycleAfterEveryPeriodSearch) {
         EXPECT_EQ(Utf8(periodBox->toolTip()), "");
         Click(screen, "Command3");
         EXPECT_EQ(Utf8(periodBox->text()), cycle.periodText);
-        EXPECT_EQ(Utf8(periodBox->toolTip()), cycle.tooltip);
+        EXPECT_EQ(Utf8(ShownTooltip(periodBox)), cycle.tooltip);
         EXPECT_EQ(Utf8(periodBox->accessibleDescription()), cycle.tooltip);
         Click(screen, "Command1");
         Click(Screen(ScreenId::Form1), "Command9");
