@@ -1,17 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a result box of a method screen shows what its check wrote: the whole
-// text (the font shrinks to fit), the check's figures in its tooltip, and a
-// grey look while the screen's series differs from the one it was computed on.
+// text (the font shrinks to fit), the check's figures in its tooltip (worked
+// out when the tooltip is first shown, not on the click), and a grey look
+// while the screen's series differs from the one it was computed on.
 #pragma once
 
 #include <QFont>
 #include <QObject>
 #include <QPalette>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+class QEvent;
 class QLineEdit;
 
 // The smallest size a result's font shrinks to.
@@ -21,6 +25,19 @@ inline constexpr double SMALLEST_RESULT_POINTS = 6.0;
 // else just small enough to fit (in steps of a quarter point), never below
 // SMALLEST_RESULT_POINTS.
 [[nodiscard]] QFont FontThatFits(const QLineEdit& box, const QFont& designed, const QString& text);
+
+// A check's figures for the tooltips of its boxes, worked out once, the
+// first time they are asked for: a click only stores how (with a copy of
+// what they are computed from, so a later run does not change them).
+class LazyFigures {
+public:
+    explicit LazyFigures(std::function<QString()> compute) : compute_(std::move(compute)) {}
+    const QString& Text();
+
+private:
+    std::function<QString()> compute_;
+    QString text_;
+};
 
 // Owned by its box. The tooltip, also the box's accessible description, is
 // made of what applies, in this order: the grey note «Calculado con la
@@ -33,13 +50,20 @@ public:
     ResultBox(QLineEdit& box, QString button);
 
     // The check's text, from the start, in the normal colour, computed on
-    // series (the values are kept); figures may be empty.
-    void Show(const std::string& text, const QString& figures = {}, std::span<const double> series = {});
+    // series (the values are kept); figures may be null. They join the
+    // tooltip when it is first shown, or at once when an assistive technology
+    // is reading the accessible description.
+    void Show(const std::string& text, std::shared_ptr<LazyFigures> figures = nullptr,
+              std::span<const double> series = {});
     // Grey with its note exactly while the box holds a result and series is
     // not the one it was computed on: seed 7, 8, then 7 again is normal again.
     void FollowSeries(std::span<const double> series);
-    // New figures for the result shown, when it is the current series'.
-    void UpdateFigures(const QString& figures);
+    // New figures for the result shown, when it is the current series' (the
+    // cycle, once its search has ended).
+    void UpdateFigures(std::shared_ptr<LazyFigures> figures);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Refresh();
@@ -51,8 +75,13 @@ private:
     // The text for the tooltip when the box cannot show it whole at its
     // designed size; measured once, when it is shown.
     QString wholeText_;
-    QString figures_;
+    // The text the font was last fitted to.
+    QString fittedText_;
+    std::shared_ptr<LazyFigures> figures_;
+    // The series the result was computed on.
     std::vector<double> computedOn_;
+    // Whether the tooltip holds the figures yet.
+    bool figuresShown_ = false;
     bool holdsResult_ = false;
     bool earlierSequence_ = false;
 };

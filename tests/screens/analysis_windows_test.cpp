@@ -231,8 +231,12 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowAndTheTablesMenuFollowTheCoresTableAnd
         const HypothesisTest& test = HYPOTHESIS_TESTS[static_cast<std::size_t>(row)];
         SCOPED_TRACE(std::string(test.name));
         EXPECT_EQ(Utf8(Cell(window, row, 0)), test.name);
-        // This run applies every test: the tooltip is the explanation alone.
-        EXPECT_EQ(Utf8(table.item(row, 0)->toolTip()), test.explanation);
+        // This run applies every test: the tooltip is the explanation, and the row's note if it has one.
+        const GeneratedSequence& sequence = Screens().State(ScreenId::Form3)->sequence;
+        const std::vector<double> values(sequence.uniform.begin() + 1, sequence.uniform.begin() + 51);
+        const std::string note = test.run(values, DEFAULT_ALPHA).note;
+        EXPECT_EQ(Utf8(table.item(row, 0)->toolTip()),
+                  std::string(test.explanation) + (note.empty() ? "" : "\nNota: " + note));
     }
 
     auto* alpha = window.findChild<QComboBox*>(QStringLiteral("alpha"));
@@ -297,7 +301,7 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowShowsEveryTestOfTheRunInOrder) {
     const Expected expected[] = {
         {3, 0.055, "No se rechaza"},     {4, 0.34166, "No se rechaza"},
         {5, 0.142887, "No se rechaza"},  {6, 17.3611, "Se rechaza"},
-        {7, 5.55102, "No se rechaza"},   {8, 1.38462, "No se rechaza"},
+        {7, 6.36, "No se rechaza"},      {8, 1.38462, "No se rechaza"},
         {9, -0.0485177, "No se rechaza"},
     };
     for (const Expected& test : expected) {
@@ -309,9 +313,13 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowShowsEveryTestOfTheRunInOrder) {
         EXPECT_NEAR(shown, test.statistic, 5e-6 + 5e-6 * std::abs(test.statistic));
         EXPECT_EQ(Utf8(Cell(window, test.row, 4)), test.result);
     }
-    // χ²(0.95; 2) for poker, χ²(0.95; 8) for series, z(0.975) for the runs.
+    // χ²(0.95; 2) for poker, χ²(0.95; 6) for Good's series statistic, z(0.975) for the runs.
     EXPECT_EQ(Utf8(Cell(window, 6, 2)), "5.991465");
-    EXPECT_EQ(Utf8(Cell(window, 7, 2)), "15.507313");
+    EXPECT_EQ(Utf8(Cell(window, 7, 2)), "12.591587");
+    // Poker's note at 50 values, in its tooltip.
+    EXPECT_TRUE(table.item(6, 0)->toolTip().endsWith(
+        "\nNota: Frecuencia esperada menor que 5 en T (0.5): el resultado es aproximado"))
+        << Utf8(table.item(6, 0)->toolTip());
     EXPECT_EQ(Utf8(Cell(window, 4, 2)), "1.959964");
     // The variance's two limits, χ²(0.025; 49) and χ²(0.975; 49).
     EXPECT_TRUE(Cell(window, 1, 2).contains("31.554916")) << Utf8(Cell(window, 1, 2));
@@ -387,7 +395,8 @@ TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
     // The report read line by line: LF only, tab-separated, values in full.
     ASSERT_FALSE(copied.contains('\r'));
     const QStringList lines = copied.split('\n');
-    ASSERT_GE(lines.size(), 1 + 4 + 1 + 1 + 10 + 1 + 1 + 50);
+    // Three notes at 50 values: Varianza, Corridas arriba y abajo, Póker.
+    ASSERT_GE(lines.size(), 1 + 4 + 1 + 1 + 10 + 3 + 1 + 1 + 50);
     EXPECT_EQ(Utf8(lines[0]), "Método\tLineal");
     EXPECT_EQ(Utf8(lines[1]), "Parámetro\tsemilla\t302");
     EXPECT_EQ(Utf8(lines[2]), "Parámetro\ta\t40");
@@ -401,11 +410,12 @@ TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
         EXPECT_EQ(Utf8(fields[0]), ANALYSIS_ROW_NAMES[row]);
         EXPECT_EQ(Utf8(fields[5]), Utf8(Cell(window, row, 4).section(':', 0, 0)));
     }
-    EXPECT_EQ(Utf8(lines[17]), "Ciclo\t0\t30");
-    EXPECT_EQ(Utf8(lines[18]), "Valores");
+    for (int note = 0; note < 3; ++note) EXPECT_TRUE(lines[17 + note].startsWith("Nota\t")) << Utf8(lines[17 + note]);
+    EXPECT_EQ(Utf8(lines[20]), "Ciclo\t0\t30");
+    EXPECT_EQ(Utf8(lines[21]), "Valores");
     const GeneratedSequence& sequence = Screens().State(ScreenId::Form3)->sequence;
     for (int i = 1; i <= 50; ++i) {
-        const QStringList fields = lines[18 + i].split('\t');
+        const QStringList fields = lines[21 + i].split('\t');
         ASSERT_EQ(fields.size(), 2);
         EXPECT_EQ(fields[0].toInt(), i);
         // Full precision: the text reads back to the very value.
@@ -538,7 +548,7 @@ TEST_F(AnalysisWindowsTest, ThePeriodBoxTellsTheCycleAfterEveryPeriodSearch) {
         EXPECT_EQ(Utf8(periodBox->toolTip()), "");
         Click(screen, "Command3");
         EXPECT_EQ(Utf8(periodBox->text()), cycle.periodText);
-        EXPECT_EQ(Utf8(periodBox->toolTip()), cycle.tooltip);
+        EXPECT_EQ(Utf8(ShownTooltip(periodBox)), cycle.tooltip);
         EXPECT_EQ(Utf8(periodBox->accessibleDescription()), cycle.tooltip);
         Click(screen, "Command1");
         Click(Screen(ScreenId::Form1), "Command9");
@@ -588,6 +598,8 @@ TEST_F(AnalysisWindowsTest, TheChartsShowTheCoresClassesAndSaveAsOnePicture) {
     EXPECT_EQ(view.Data().classes[0].expected, 5);
     EXPECT_EQ(view.Data().outsideUnit, 0);
     ASSERT_EQ(view.Data().cells.size(), 9u);
+    // The picture's n − 1 pairs, without the ring's pair of the series test: 49 in (1, 1).
+    EXPECT_EQ(view.Data().cells[0].observed, 49);
 
     QTemporaryDir directory;
     const QString path = directory.filePath(QStringLiteral("graficas.png"));
@@ -699,7 +711,7 @@ TEST_F(AnalysisWindowsTest, TheCycleIsSearchedOffTheInterfaceThreadAndAGeneratio
     ASSERT_FALSE(RunOf(screen).Cycle().has_value());
     EXPECT_EQ(Utf8(CycleLineOf(tests)), "Ciclo: Calculando el ciclo…");
     EXPECT_EQ(view.Data().cycleDescription, "Calculando el ciclo…");
-    EXPECT_EQ(periodBox->toolTip().split('\n').last(), "Calculando el ciclo…");
+    EXPECT_EQ(ShownTooltip(periodBox).split('\n').last(), "Calculando el ciclo…");
     QApplication::clipboard()->clear();
     ButtonOf(tests, "copyReport")->click();
     EXPECT_TRUE(QApplication::clipboard()->text().contains("\nCiclo\tcalculando\tcalculando\n"));
@@ -716,7 +728,7 @@ TEST_F(AnalysisWindowsTest, TheCycleIsSearchedOffTheInterfaceThreadAndAGeneratio
     Click(screen, "Command3");
     WaitForCycle(screen);
     const QString overLimit = QString::fromStdString(CycleDescription({.outcome = CycleSearch::Outcome::OverLimit}));
-    EXPECT_EQ(periodBox->toolTip().split('\n').last(), overLimit);
+    EXPECT_EQ(ShownTooltip(periodBox).split('\n').last(), overLimit);
     EXPECT_EQ(CycleLineOf(tests), "Ciclo: " + overLimit);
     EXPECT_EQ(QString::fromStdString(view.Data().cycleDescription), overLimit);
 
@@ -736,15 +748,20 @@ TEST_F(AnalysisWindowsTest, CopyingAndSavingSayWhatTheyDidAndThePictureSaysWhatI
     ActionOf(screen, "Pruebas adicionales")->trigger();
     AdditionalTestsWindow& tests = *TestsWindowOf(screen);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tests));
-    // Método, one Parámetro, α, the header, ten tests, Ciclo, Valores and 50 values.
+    // Método, one Parámetro, α, the header, ten tests, a Nota line for each
+    // test with a note, Ciclo, Valores and 50 values: 66 lines and the notes.
     ButtonOf(tests, "copyReport")->click();
-    EXPECT_EQ(QApplication::clipboard()->text().count('\n'), 66);
+    const QString copied = QApplication::clipboard()->text();
+    const auto notes = copied.count(QStringLiteral("\nNota\t"));
+    const QString lines = QString::number(66 + notes);
+    EXPECT_EQ(copied.count('\n'), 66 + notes);
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(Utf8(QToolTip::text()), "Informe copiado: 66 líneas, punto decimal");
+    EXPECT_EQ(QToolTip::text(), "Informe copiado: " + lines + " líneas, punto decimal");
     ButtonOf(tests, "copyReportWithComma")->click();
-    EXPECT_EQ(Utf8(QToolTip::text()), "Informe copiado: 66 líneas, coma decimal");
+    EXPECT_EQ(QToolTip::text(), "Informe copiado: " + lines + " líneas, coma decimal");
+    // Ctrl+C: the desktop's separator, a point under the tests' C locale.
     QTest::keyClick(TableOf(tests), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(Utf8(QToolTip::text()), "Informe copiado: 66 líneas, punto decimal");
+    EXPECT_EQ(QToolTip::text(), "Informe copiado: " + lines + " líneas, punto decimal");
 
     // The charts' caption line: the method, its parameters by name, n and the date.
     TypeAndGenerate(screen, ScreenId::Form7, {"5735"});
