@@ -7,10 +7,11 @@
 # Usage: scripts/ensure-packages.sh build|test
 set -euo pipefail
 
-# Boost.Math gives the distributions, CLI11 and nlohmann-json the teacher's
+# Boost.Math gives the distributions, Boost.Multiprecision the spectral test's
+# exact integers, CLI11 and nlohmann-json the teacher's
 # command line; the SVG module draws the icon; Qt's Spanish translations
 # speak in its own dialogs and menus.
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 libboost-math-dev
+build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 libboost-math-dev libboost-dev
                 libcli11-dev nlohmann-json3-dev qt6-svg-dev qt6-translations-l10n)
 # xvfb, xdotool, xclip and the window manager drive the real program in the
 # end-to-end test; imagemagick takes its screenshots when a test fails;

@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Everything «Período y retícula» and velmora-lab teoria show for a method's
+// texts: the period theory, the measured cycle beside it and, for the linear
+// and multiplicative methods, the spectral test.
+#pragma once
+
+#include <vector>
+
+#include "analysis/period_theory.h"
+#include "analysis/spectral_test.h"
+#include "generators/cycle.h"
+
+struct TheoryReport {
+    Method method = Method::Linear;
+    PeriodTheory theory;
+    CycleSearch measured;
+    // t = 2 … 6 for Lineal and Multiplicativo with whole a, c and m from 2
+    // to 2^53; empty otherwise.
+    std::vector<SpectralRow> spectral;
+};
+
+// Runs the cycle search (up to 4·10^7 steps) and the spectral test: call it
+// off the interface thread.
+TheoryReport TheoryReportOf(Method method, TypedTexts texts);
+
+enum class Agreement {
+    Agrees,      // the predicted tail and cycle are the measured ones
+    Disagrees,   // they differ: a fault in the theory or in the search
+    NotCompared, // no prediction, or no measured cycle to hold it against
+};
+
+// A prediction beyond the search's reach agrees with «no state repeats»
+// when its tail and cycle add up to more states than the search walks.
+Agreement AgreementOf(const TheoryReport& report);
