@@ -131,7 +131,9 @@ void Reduce(Bases<Int>& b) {
         GramSchmidt(b, mu, lengths);
         bool reduced = false;
         for (int j = k - 1; j >= 0; --j) {
-            if (std::fabs(mu[k][j]) <= 0.5L) continue;
+            // Not 0.5: a coefficient of exactly ±0.5, rounded either way,
+            // would be reduced back and forth for ever.
+            if (std::fabs(mu[k][j]) <= 0.501L) continue;
             const long double q = std::clamp(std::nearbyint(mu[k][j]), -LARGEST_STEP, LARGEST_STEP);
             Subtract(b, k, j, static_cast<std::int64_t>(q));
             reduced = true;
