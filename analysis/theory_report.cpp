@@ -46,3 +46,30 @@ Agreement AgreementOf(const TheoryReport& report) {
     }
     return Agreement::NotCompared;
 }
+
+std::string TailAndCycleText(const TailAndCycle& cycle) {
+    return "cola " + IntegerToText(static_cast<long long>(cycle.tail)) + ", ciclo " +
+           IntegerToText(static_cast<long long>(cycle.length));
+}
+
+std::string MaximumText(const TheoryReport& report) {
+    return report.theory.maximum ? IntegerToText(static_cast<long long>(*report.theory.maximum)) : "—";
+}
+
+std::string PredictedText(const TheoryReport& report) {
+    return report.theory.prediction ? TailAndCycleText(*report.theory.prediction) : "la teoría no lo predice";
+}
+
+std::string MeasuredText(const TheoryReport& report) {
+    if (report.measured.outcome != CycleSearch::Outcome::Found) return CycleDescription(report.measured);
+    return TailAndCycleText({report.measured.tail, report.measured.length});
+}
+
+std::string AgreementText(Agreement agreement) {
+    switch (agreement) {
+        case Agreement::Agrees: return "la previsión y la medición coinciden";
+        case Agreement::Disagrees: return "¡la previsión y la medición no coinciden!";
+        case Agreement::NotCompared: return "no hay previsión que comparar";
+    }
+    return {};
+}

@@ -4,6 +4,7 @@
 // and multiplicative methods, the spectral test.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "analysis/period_theory.h"
@@ -32,3 +33,16 @@ enum class Agreement {
 // A prediction beyond the search's reach agrees with «no state repeats»
 // when its tail and cycle add up to more states than the search walks.
 Agreement AgreementOf(const TheoryReport& report);
+
+// The texts both front ends show, so that they say the same:
+// «cola 0, ciclo 16» for a tail and a cycle.
+std::string TailAndCycleText(const TailAndCycle& cycle);
+// «16», or «—» when the theory gives no maximum.
+std::string MaximumText(const TheoryReport& report);
+// The predicted tail and cycle, or «la teoría no lo predice».
+std::string PredictedText(const TheoryReport& report);
+// The measured tail and cycle, or the cycle search's own description.
+std::string MeasuredText(const TheoryReport& report);
+// «la previsión y la medición coinciden», «¡la previsión y la medición no
+// coinciden!», or «no hay previsión que comparar».
+std::string AgreementText(Agreement agreement);

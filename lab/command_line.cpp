@@ -106,7 +106,7 @@ std::string MethodsHelp() {
 // What is left when the arguments named nothing the program knows.
 std::string UnknownArgument(const std::string& argument, bool commandGiven) {
     if (!commandGiven && !argument.starts_with('-'))
-        return "orden desconocida " + Quoted(argument) + "; las órdenes son generar, pruebas y tablas";
+        return "orden desconocida " + Quoted(argument) + "; las órdenes son generar, pruebas, tablas y teoria";
     if (argument.starts_with('-')) return "opción desconocida " + Quoted(argument) + "; vea velmora-lab --ayuda";
     return "argumento de más " + Quoted(argument) + "; vea velmora-lab --ayuda";
 }
@@ -128,6 +128,24 @@ std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& app) {
     return "no se entienden los argumentos; vea velmora-lab --ayuda";
 }
 
+// The method's word and its texts, checked as «generar» and «teoria» read
+// them: the refusal's message, or none.
+std::optional<std::string> ReadMethodTexts(std::string method, std::vector<std::string>& texts, Method& known,
+                                           std::vector<std::string>& read) {
+    method = Uncovered(method);
+    const std::optional<Method> named = MethodByName(method);
+    if (method.empty()) return "falta el método: " + MethodNameList();
+    if (!named) return "método desconocido " + Quoted(method) + "; los métodos son " + MethodNameList();
+    known = *named;
+    for (std::string& text : texts) read.push_back(Uncovered(std::move(text)));
+    const auto expected = static_cast<std::size_t>(InputCount(known));
+    if (read.size() != expected)
+        return method + " lee " + IntegerToText(static_cast<long long>(expected)) +
+               (expected == 1 ? " texto (" : " textos (") + std::string(InputDescription(known)) + "); se " +
+               (read.size() == 1 ? "dio " : "dieron ") + IntegerToText(static_cast<long long>(read.size()));
+    return std::nullopt;
+}
+
 }  // namespace
 
 Command ParseCommandLine(std::span<const std::string> arguments) {
@@ -144,6 +162,7 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     app.footer("Ejemplos:\n"
                "  velmora-lab generar lineal 7 5 3 16\n"
                "  velmora-lab pruebas Datos.bdl\n"
+               "  velmora-lab teoria multiplicativo 1 65539 2147483648\n"
                "  velmora-lab pruebas --formato tsv alumnos/*.bdl > notas.tsv\n"
                "\nVea también man velmora-lab.");
 
@@ -180,7 +199,16 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     tables->group("Órdenes");
     tables->add_option("--alfa", tablesAlpha, "Nivel de significación (0.05 por omisión)")->type_name("A");
 
-    for (CLI::App* command : {generate, tests, tables}) {
+    std::string theoryMethod;
+    std::vector<std::string> theoryTexts;
+    std::string theoryFormat = "texto";
+    CLI::App* theory = app.add_subcommand("teoria", "Por qué este período y esta retícula: condiciones, período y prueba espectral");
+    theory->group("Órdenes");
+    theory->add_option("MÉTODO", theoryMethod, " Uno de los ocho métodos de generar")->type_name("");
+    theory->add_option("TEXTO", theoryTexts, "Los textos de las casillas, en el orden de la pantalla")->type_name("");
+    theory->add_option("--formato", theoryFormat, "texto o json")->type_name("FORMATO");
+
+    for (CLI::App* command : {generate, tests, tables, theory}) {
         SpeakSpanish(*command);
         command->allow_extras();
         command->set_help_flag("-h,--help,--ayuda", "Muestra esta ayuda y termina");
@@ -200,28 +228,17 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     } catch (const CLI::ParseError& error) {
         return Refusal(ParseErrorText(error, app));
     }
-    const bool commandGiven = generate->parsed() || tests->parsed() || tables->parsed();
+    const bool commandGiven = generate->parsed() || tests->parsed() || tables->parsed() || theory->parsed();
     std::vector<std::string> extra = app.remaining(true);
     // CLI11 keeps the "--" that ended the options among what it left.
     std::erase(extra, "--");
     if (!extra.empty()) return Refusal(UnknownArgument(Uncovered(extra.front()), commandGiven));
-    if (!commandGiven) return Refusal("falta la orden: generar, pruebas o tablas; vea velmora-lab --ayuda");
+    if (!commandGiven) return Refusal("falta la orden: generar, pruebas, tablas o teoria; vea velmora-lab --ayuda");
 
     std::string error;
     if (generate->parsed()) {
         GenerateCommand command;
-        method = Uncovered(method);
-        const std::optional<Method> known = MethodByName(method);
-        if (method.empty()) return Refusal("falta el método: " + MethodNameList());
-        if (!known) return Refusal("método desconocido " + Quoted(method) + "; los métodos son " + MethodNameList());
-        command.method = *known;
-        for (std::string& text : texts) command.texts.push_back(Uncovered(std::move(text)));
-        const auto expected = static_cast<std::size_t>(InputCount(command.method));
-        if (command.texts.size() != expected)
-            return Refusal(method + " lee " + IntegerToText(static_cast<long long>(expected)) +
-                           (expected == 1 ? " texto (" : " textos (") + std::string(InputDescription(command.method)) +
-                           "); se " + (command.texts.size() == 1 ? "dio " : "dieron ") +
-                           IntegerToText(static_cast<long long>(command.texts.size())));
+        if (const auto refusal = ReadMethodTexts(method, texts, command.method, command.texts)) return Refusal(*refusal);
         const std::optional<int> read = ReadCount(Uncovered(count), error);
         if (!read) return Refusal(error);
         command.count = *read;
@@ -234,6 +251,16 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
             command.exportPath = Uncovered(exportPath);
             if (command.exportPath->empty()) return Refusal("--bdl necesita una ruta");
         }
+        return command;
+    }
+    if (theory->parsed()) {
+        TheoryCommand command;
+        if (const auto refusal = ReadMethodTexts(theoryMethod, theoryTexts, command.method, command.texts))
+            return Refusal(*refusal);
+        const auto format = ReadFormat<ReportFormat>(Uncovered(theoryFormat),
+                                                     {{"texto", ReportFormat::Text}, {"json", ReportFormat::Json}}, error);
+        if (!format) return Refusal(error);
+        command.format = *format;
         return command;
     }
     if (tests->parsed()) {

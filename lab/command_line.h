@@ -46,6 +46,13 @@ struct TablesCommand {
     double alpha = DEFAULT_ALPHA;
 };
 
+// teoria MÉTODO TEXTO... [--formato texto|json]
+struct TheoryCommand {
+    Method method = Method::Linear;
+    std::vector<std::string> texts;  // exactly InputCount(method), as typed
+    ReportFormat format = ReportFormat::Text;  // Text or Json
+};
+
 // What to print without running a command, and the exit status.
 struct ImmediateAnswer {
     std::string out;
@@ -53,7 +60,7 @@ struct ImmediateAnswer {
     int status = EXIT_DONE;
 };
 
-using Command = std::variant<GenerateCommand, TestsCommand, TablesCommand, ImmediateAnswer>;
+using Command = std::variant<GenerateCommand, TestsCommand, TablesCommand, TheoryCommand, ImmediateAnswer>;
 
 // The arguments after the program's name. "--" ends the options, and a text
 // that begins with a negative number ("-7", "-.5") is a text, not an option.

@@ -10,6 +10,7 @@
 #include "lab/file_tests.h"
 #include "lab/method_names.h"
 #include "lab/run_output.h"
+#include "lab/theory_output.h"
 #include "lab/value_files.h"
 
 namespace {
@@ -106,5 +107,6 @@ int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostre
     }
     if (const auto* generate = std::get_if<GenerateCommand>(&command)) return RunGenerate(*generate, out, err);
     if (const auto* tests = std::get_if<TestsCommand>(&command)) return RunTests(*tests, out, err);
+    if (const auto* theory = std::get_if<TheoryCommand>(&command)) return RunTheory(*theory, out, err);
     return RunTables(std::get<TablesCommand>(command), out, err);
 }

@@ -359,8 +359,8 @@ TEST(ParseCommandLine, TestsAndTables) {
 
 TEST(ParseCommandLine, RefusesInSpanishOnOneLine) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{}, "falta la orden: generar, pruebas o tablas; vea velmora-lab --ayuda"},
-        {{"generate"}, "orden desconocida «generate»; las órdenes son generar, pruebas y tablas"},
+        {{}, "falta la orden: generar, pruebas, tablas o teoria; vea velmora-lab --ayuda"},
+        {{"generate"}, "orden desconocida «generate»; las órdenes son generar, pruebas, tablas y teoria"},
         {{"--foo"}, "opción desconocida «--foo»; vea velmora-lab --ayuda"},
         {{"generar"}, "falta el método: lineal, multiplicativo, aditivo, cuadratico, cuadrados-medios, "
                       "productos-medios, multiplicador-constante, bbs"},
