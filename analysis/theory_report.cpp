@@ -2,6 +2,7 @@
 #include "analysis/theory_report.h"
 
 #include "generators/congruential.h"
+#include "generators/method_recurrence.h"
 #include "numbers/number_rules.h"
 
 namespace {
@@ -72,4 +73,20 @@ std::string AgreementText(Agreement agreement) {
         case Agreement::NotCompared: return "no hay previsión que comparar";
     }
     return {};
+}
+
+StateRun FirstStates(Method method, TypedTexts texts, std::size_t count) {
+    return VisitRecurrence(method, texts, [count](const auto& recurrence) {
+        StateRun run;
+        if (count == 0 || !recurrence.Generates()) return run;
+        auto stepped = recurrence.Start();
+        while (!stepped.refusal) {
+            const double raw = recurrence.Raw(stepped.state);
+            run.raw.push_back(raw);
+            run.uniform.push_back(recurrence.Uniform(raw));
+            if (run.raw.size() == count) break;
+            stepped = recurrence.Step(stepped.state);
+        }
+        return run;
+    });
 }

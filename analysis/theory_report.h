@@ -46,3 +46,12 @@ std::string MeasuredText(const TheoryReport& report);
 // «la previsión y la medición coinciden», «¡la previsión y la medición no
 // coinciden!», or «no hay previsión que comparar».
 std::string AgreementText(Agreement agreement);
+
+// The first count states from x(1), as the cycle search walks them (the
+// newest value of each), raw and scaled as the list scales them; fewer when
+// a step is refused or nothing is generated.
+struct StateRun {
+    std::vector<double> raw;
+    std::vector<double> uniform;
+};
+StateRun FirstStates(Method method, TypedTexts texts, std::size_t count);

@@ -7,6 +7,8 @@
 #include <QKeySequence>
 #include <QKeyEvent>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
 
@@ -83,13 +85,22 @@ QString ProgramGuide() {
     return FindGuide(QCoreApplication::applicationDirPath(), QStringLiteral(VELMORA_SOURCE_DOCS));
 }
 
-void ShowGuide(QWidget& screen) {
+void ShowGuide(QWidget& screen, const QString& heading) {
     auto* guide = screen.findChild<QTextBrowser*>(QLatin1String(GUIDE_OBJECT_NAME),
                                                   Qt::FindDirectChildrenOnly);
     if (!guide) guide = CreateGuideWindow(screen);
     guide->show();
     guide->raise();
     guide->activateWindow();
+    if (!heading.isEmpty()) {
+        // The heading's block at the top of the view: to the end first, then back to it.
+        const QTextCursor found = guide->document()->find(heading);
+        if (!found.isNull()) {
+            guide->moveCursor(QTextCursor::End);
+            guide->setTextCursor(found);
+            guide->ensureCursorVisible();
+        }
+    }
 }
 
 void AddGuideAction(QWidget& screen) {
