@@ -240,7 +240,7 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     auto* save = new QPushButton(QStringLiteral("Guardar imagen…"), this);
     save->setObjectName(QStringLiteral("saveImage"));
     save->setToolTip(QStringLiteral("Guarda los pares y los tríos, con su leyenda, en un archivo PNG"));
-    edgeOn_->setToolTip(QStringLiteral("Gira el cubo para mirar a lo largo de los planos del vector más corto de t = 3"));
+    edgeOn_->setToolTip(QStringLiteral("Gira el cubo para mirar a lo largo de los planos del vector más corto de t = 3 (Ctrl+E)"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(edgeOn_);
@@ -270,6 +270,12 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     guide->setShortcutContext(Qt::WindowShortcut);
     connect(guide, &QAction::triggered, this, [this] { ShowGuide(screen_, QStringLiteral("Período y retícula")); });
     addAction(guide);
+    // The button's work from the keyboard too, wherever the focus is in the window.
+    auto* edgeOnKey = new QAction(QStringLiteral("Ver de canto"), this);
+    edgeOnKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    edgeOnKey->setShortcutContext(Qt::WindowShortcut);
+    connect(edgeOnKey, &QAction::triggered, edgeOn_, &QPushButton::click);
+    addAction(edgeOnKey);
     CloseOnEscape(*this);
     resize(900, 900);
 }
