@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
 #include "statistics/distributions.h"
 
 std::string_view DecisionText(Decision decision) {

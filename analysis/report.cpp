@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_table.h"
 #include "numbers/number_rules.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/significance.h"
 #include "generators/cycle.h"
 
 struct ReportParameter {
@@ -18,7 +19,7 @@ struct ReportParameter {
 struct ReportInput {
     std::string method;  // the screen's caption without its leading blank or final point; empty: no «Método» line
     std::vector<ReportParameter> parameters;
-    double alpha = 0.05;
+    double alpha = DEFAULT_ALPHA;
     std::span<const double> values;
     std::optional<CycleSearch> cycle;  // none: no «Ciclo» line
 };
@@ -30,12 +31,12 @@ struct ReportInput {
 //   Resultado, the ten rows of RunAllTests (the variance's critical value is
 //   "lower upper"), Ciclo TAB μ TAB λ ("—" for both unless a cycle was found),
 //   Valores, and one line i TAB value per value. The typed texts stay as they are.
-std::string BuildReport(const ReportInput& input, char decimalPoint = '.');
+[[nodiscard]] std::string BuildReport(const ReportInput& input, char decimalPoint = '.');
 
 // NumberToText's shortest round-trip digits without its leading blank and with
 // a zero before the point, the point given: 0.4567, -0.5, 1, 0,02 with ','.
-std::string FullPrecisionText(double value, char decimalPoint = '.');
+[[nodiscard]] std::string FullPrecisionText(double value, char decimalPoint = '.');
 
 // One line "i TAB value" per value, i from 1, the value by FullPrecisionText,
 // each ended by LF: {0.5, 0.25} → "1\t0.5\n2\t0.25\n". The report's «Valores».
-std::string NumberedValueLines(std::span<const double> values, char decimalPoint = '.');
+[[nodiscard]] std::string NumberedValueLines(std::span<const double> values, char decimalPoint = '.');

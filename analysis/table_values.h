@@ -14,7 +14,7 @@ struct TableValues {
 };
 
 // No value for α outside (0, 1).
-TableValues TableValuesFor(double alpha);
+[[nodiscard]] TableValues TableValuesFor(double alpha);
 
 // Six decimals with "." as the point, "—" for no value: 1.959964.
-std::string TableValueText(std::optional<double> value);
+[[nodiscard]] std::string TableValueText(std::optional<double> value);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "analysis/period_theory.h"
-#include "analysis/spectral_test.h"
+#include "analysis/spectral.h"
 #include "generators/cycle.h"
 
 struct TheoryReport {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/hypothesis_table.h"
 #include "analysis/report.h"
-#include "analysis/tests.h"
 #include "generators/cycle.h"
 #include "tests/sequence_builders.h"
 

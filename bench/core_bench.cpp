@@ -15,23 +15,23 @@
 
 namespace {
 
-void BenchGenerator(benchmark::State& state, Generator generate, std::vector<std::string> texts) {
+void BenchGenerator(benchmark::State& state, Method method, std::vector<std::string> texts) {
     GeneratedSequence sequence;
     for (auto _ : state) {
-        std::string list = generate(texts, sequence);
+        std::string list = GenerateForScreen(method, texts, sequence);
         benchmark::DoNotOptimize(list);
         benchmark::DoNotOptimize(sequence);
     }
 }
 
-BENCHMARK_CAPTURE(BenchGenerator, linear, GenerateLinear, {"7", "5", "3", "16"});
-BENCHMARK_CAPTURE(BenchGenerator, multiplicative, GenerateMultiplicative, {"1", "16807", "2147483647"});
-BENCHMARK_CAPTURE(BenchGenerator, additive, GenerateAdditive, {"3", "7", "1", "9", "4", "10"});
-BENCHMARK_CAPTURE(BenchGenerator, quadratic, GenerateQuadratic, {"2", "1", "1", "1", "16"});
-BENCHMARK_CAPTURE(BenchGenerator, middle_square, GenerateMiddleSquare, {"5735"});
-BENCHMARK_CAPTURE(BenchGenerator, middle_product, GenerateMiddleProduct, {"5015", "5734"});
-BENCHMARK_CAPTURE(BenchGenerator, constant_multiplier, GenerateConstantMultiplier, {"9803", "6965"});
-BENCHMARK_CAPTURE(BenchGenerator, blum_blum_shub, GenerateBlumBlumShub, {"3", "77"});
+BENCHMARK_CAPTURE(BenchGenerator, linear, Method::Linear, {"7", "5", "3", "16"});
+BENCHMARK_CAPTURE(BenchGenerator, multiplicative, Method::Multiplicative, {"1", "16807", "2147483647"});
+BENCHMARK_CAPTURE(BenchGenerator, additive, Method::Additive, {"3", "7", "1", "9", "4", "10"});
+BENCHMARK_CAPTURE(BenchGenerator, quadratic, Method::Quadratic, {"2", "1", "1", "1", "16"});
+BENCHMARK_CAPTURE(BenchGenerator, middle_square, Method::MiddleSquare, {"5735"});
+BENCHMARK_CAPTURE(BenchGenerator, middle_product, Method::MiddleProduct, {"5015", "5734"});
+BENCHMARK_CAPTURE(BenchGenerator, constant_multiplier, Method::ConstantMultiplier, {"9803", "6965"});
+BENCHMARK_CAPTURE(BenchGenerator, blum_blum_shub, Method::BlumBlumShub, {"3", "77"});
 
 // A run with no repeat makes the period search do all 1,225 comparisons.
 GeneratedSequence DistinctRun() {

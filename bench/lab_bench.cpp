@@ -41,7 +41,7 @@ public:
         if (mkdtemp(pattern.data()) == nullptr) std::abort();
         folder_ = pattern;
         GeneratedSequence sequence;
-        GenerateLinear(std::vector<std::string>{"302", "40", "13", "33"}, sequence);
+        GenerateForScreen(Method::Linear, std::vector<std::string>{"302", "40", "13", "33"}, sequence);
         if (ExportSequence(sequence, folder_)) std::abort();
         Write("cincuenta.txt", ValueLines(CheckedValues(sequence)));
         Write("millon.txt", ValueLines(RunMethod(Method::Multiplicative, MINIMAL_STANDARD, 1'000'000).uniform));

@@ -21,34 +21,34 @@ enum class PeriodCounting { AcrossRows, PerRow };
 
 // The text of the period box: the number of comparisons up to the first equal
 // pair, or NO_REPEAT.
-std::string FindPeriod(const GeneratedSequence& sequence, PeriodCounting counting);
+[[nodiscard]] std::string FindPeriod(const GeneratedSequence& sequence, PeriodCounting counting);
 
 // The values the checks read: the sequence's uniform(1..50).
-std::span<const double> CheckedValues(const GeneratedSequence& sequence);
+[[nodiscard]] std::span<const double> CheckedValues(const GeneratedSequence& sequence);
 
 // The rules of the mean, variance and chi-square checks on any number of
 // values; at 50 values they are the screens' own (12n = 600).
 
 // The mean, summed in index order (the verdicts at a limit depend on it): 0.49 for k/50.
-double MeanOf(std::span<const double> values);
+[[nodiscard]] double MeanOf(std::span<const double> values);
 // The sample variance about MeanOf, divisor n − 1: 0.085 for k/50.
-double SampleVarianceOf(std::span<const double> values);
+[[nodiscard]] double SampleVarianceOf(std::span<const double> values);
 // Whether the mean of n values lies in [0.5 − z/√(12n), 0.5 + z/√(12n)], both limits included.
-bool MeanWithinLimits(double mean, double z, double n);
+[[nodiscard]] bool MeanWithinLimits(double mean, double z, double n);
 // Whether the variance of n values lies in [lower/(12n), upper/(12n)], both
 // limits included; lower and upper are chi-square quantiles.
-bool VarianceWithinLimits(double variance, double lowerQuantile, double upperQuantile, double n);
+[[nodiscard]] bool VarianceWithinLimits(double variance, double lowerQuantile, double upperQuantile, double n);
 
 inline constexpr int CLASS_COUNT = 10;
 // How many values each class of width 0.1 holds, indexed 1 to 10 (0.1 is in
 // class 2, 1.0 in class 10); index 0 counts the values outside [0, 1] and NaN.
 using ClassTally = std::array<double, CLASS_COUNT + 1>;
-ClassTally TallyClasses(std::span<const double> values);
+[[nodiscard]] ClassTally TallyClasses(std::span<const double> values);
 // Σ (E − O)²/E over the classes in order: the chi-square statistic of the
 // observed counts against the expected ones (as many of each).
-double ChiSquareStatistic(std::span<const double> observed, std::span<const double> expected);
+[[nodiscard]] double ChiSquareStatistic(std::span<const double> observed, std::span<const double> expected);
 // The chi-square verdict: the statistic does not exceed the limit.
-bool ChiSquareWithinLimit(double statistic, double limit);
+[[nodiscard]] bool ChiSquareWithinLimit(double statistic, double limit);
 
 // A test's computed value as shown, and its verdict.
 struct CheckResult {
@@ -57,15 +57,15 @@ struct CheckResult {
 };
 
 // Mean against 0.5 +- z / sqrt(600), z typed in the acceptance box.
-CheckResult TestMean(const GeneratedSequence& sequence, std::string_view acceptance);
+[[nodiscard]] CheckResult TestMean(const GeneratedSequence& sequence, std::string_view acceptance);
 
 // Sample variance against [lower / 600, upper / 600].
-CheckResult TestVariance(const GeneratedSequence& sequence, std::string_view lower,
+[[nodiscard]] CheckResult TestVariance(const GeneratedSequence& sequence, std::string_view lower,
                          std::string_view upper);
 
 // Counts of the ten classes of width 0.1, indexed 1 to 10; each screen owns one.
 using ClassCounts = std::array<std::int16_t, 11>;
 
 // Chi-square statistic over the ten classes against the typed theoretical value.
-CheckResult TestChiSquare(const GeneratedSequence& sequence, std::string_view theoretical,
+[[nodiscard]] CheckResult TestChiSquare(const GeneratedSequence& sequence, std::string_view theoretical,
                           ClassCounts& counts);

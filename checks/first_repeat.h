@@ -20,9 +20,9 @@ struct RepeatedPair {
 // the smallest i that has a later equal value, and the smallest such j.
 // Equality is the double's ==: 0.0 equals -0.0, NaN equals nothing.
 // O(n log n). {0.5, 0.2, 0.7, 0.2, 0.5} → (1, 5); none when all differ.
-std::optional<RepeatedPair> FindFirstRepeat(std::span<const double> values);
+[[nodiscard]] std::optional<RepeatedPair> FindFirstRepeat(std::span<const double> values);
 
 // The comparisons the pairwise search of n values makes up to and including
 // the one that finds the pair: (i − 1)·n − (i − 1)·i/2 + (j − i) across rows,
 // j − i when every row counts afresh. (2, 5) of 50 → 52 and 3.
-std::uint64_t ComparisonsToRepeat(RepeatedPair pair, std::uint64_t count, PeriodCounting counting);
+[[nodiscard]] std::uint64_t ComparisonsToRepeat(RepeatedPair pair, std::uint64_t count, PeriodCounting counting);

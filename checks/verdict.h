@@ -6,4 +6,4 @@
 
 #include "checks/checks.h"
 
-inline std::string Verdict(bool accepted) { return std::string(accepted ? NOT_REJECTED : REJECTED); }
+[[nodiscard]] inline std::string Verdict(bool accepted) { return std::string(accepted ? NOT_REJECTED : REJECTED); }

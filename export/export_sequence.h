@@ -18,11 +18,11 @@ inline constexpr std::chrono::seconds STALE_TEMPORARY_AGE{60};
 
 // One record: a text fitted to 6 characters, cut or filled with spaces.
 using ExportRecord = std::array<char, EXPORT_RECORD_LENGTH>;
-ExportRecord FitRecord(std::string_view text);
+[[nodiscard]] ExportRecord FitRecord(std::string_view text);
 
 // The 300 bytes of the file: record n is NumberToText(uniform(n)) and a TAB,
 // fitted to 6 characters.
-std::string ExportBytes(const GeneratedSequence& sequence);
+[[nodiscard]] std::string ExportBytes(const GeneratedSequence& sequence);
 
 // Replaces Datos.bdl in the directory with the sequence's records, all at
 // once: on failure the previous file is untouched and the export's temporary
@@ -33,10 +33,10 @@ std::string ExportBytes(const GeneratedSequence& sequence);
 // (".Datos.bdl.a1B2c3"), then renamed over it; a successful export also
 // removes such files older than STALE_TEMPORARY_AGE, which only a killed
 // export can leave behind.
-std::optional<std::string> ExportSequence(const GeneratedSequence& sequence,
+[[nodiscard]] std::optional<std::string> ExportSequence(const GeneratedSequence& sequence,
                                           const std::filesystem::path& directory = ".");
 
 // The same export to a file of any name ("notas/run7.bdl"), with the same
 // temporary files beside it (".run7.bdl.a1B2c3") and messages that name it.
-std::optional<std::string> ExportSequenceToFile(const GeneratedSequence& sequence,
+[[nodiscard]] std::optional<std::string> ExportSequenceToFile(const GeneratedSequence& sequence,
                                                 const std::filesystem::path& file);

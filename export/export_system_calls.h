@@ -26,9 +26,9 @@ struct ExportSystemCalls {
 };
 
 // The operating system's own calls, as ExportSequence uses them.
-const ExportSystemCalls& OperatingSystemCalls();
+[[nodiscard]] const ExportSystemCalls& OperatingSystemCalls();
 
 // ExportSequenceToFile through the given calls; the same contract and messages.
-std::optional<std::string> ExportSequenceThrough(const ExportSystemCalls& calls,
+[[nodiscard]] std::optional<std::string> ExportSequenceThrough(const ExportSystemCalls& calls,
                                                  const GeneratedSequence& sequence,
                                                  const std::filesystem::path& file);

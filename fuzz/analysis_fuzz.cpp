@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "analysis/hypothesis_table.h"
 #include "analysis/report.h"
-#include "analysis/tests.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {

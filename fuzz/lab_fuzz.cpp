@@ -27,7 +27,7 @@ void CheckReading(const ValueFileReading& reading) {
     if (!reading.file) return;
     Check(reading.file->values.size() >= 2);
     std::ostringstream sink;
-    const FileTests tests = RunFileTests(*reading.file, 0.05);
+    const FileTests tests = RunFileTests(*reading.file, DEFAULT_ALPHA);
     sink << TestsText(tests) << TestsTsv(tests)
          << TestsJson(tests).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }

@@ -23,4 +23,4 @@ struct AdditiveRecurrence {
     double Uniform(double raw) const { return raw / (modulus - 1.0); }
 };
 
-AdditiveRecurrence ReadAdditive(TypedTexts texts);
+[[nodiscard]] AdditiveRecurrence ReadAdditive(TypedTexts texts);

@@ -8,7 +8,7 @@
 
 // The remainder every congruential step takes, as a state; refused when the
 // dividend or the modulus leaves the exact integer range or is not finite.
-Stepped<double> CongruentialRemainder(double dividend, double modulus);
+[[nodiscard]] Stepped<double> CongruentialRemainder(double dividend, double modulus);
 
 template <typename Dividend>
 struct CongruentialRecurrence {
@@ -47,10 +47,10 @@ struct SquareDividend {
 
 // Each method from its screen's texts, in the screen's order.
 // seed, a, c, m: x(n) = (a x(n-1) + c) mod m, scaled by m - 1.
-CongruentialRecurrence<LinearDividend> ReadLinear(TypedTexts texts);
+[[nodiscard]] CongruentialRecurrence<LinearDividend> ReadLinear(TypedTexts texts);
 // seed, a, m: x(n) = a x(n-1) mod m, scaled by m - 1.
-CongruentialRecurrence<MultiplicativeDividend> ReadMultiplicative(TypedTexts texts);
+[[nodiscard]] CongruentialRecurrence<MultiplicativeDividend> ReadMultiplicative(TypedTexts texts);
 // seed, a, b, c, m: x(n) = (a x^2 + b x + c) mod m, scaled by m - 1.
-CongruentialRecurrence<QuadraticDividend> ReadQuadratic(TypedTexts texts);
+[[nodiscard]] CongruentialRecurrence<QuadraticDividend> ReadQuadratic(TypedTexts texts);
 // seed, m: x(n) = x(n-1)^2 mod m, scaled by 100 whatever m is.
-CongruentialRecurrence<SquareDividend> ReadBlumBlumShub(TypedTexts texts);
+[[nodiscard]] CongruentialRecurrence<SquareDividend> ReadBlumBlumShub(TypedTexts texts);

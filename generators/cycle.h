@@ -31,7 +31,7 @@ struct CycleSearch {
 // comes back, λ the states of the cycle. Lineal 7, 5, 3, 16 gives μ = 0,
 // λ = 16; Blum, Blum y Shub 7, 10403 gives μ = 1, λ = 40. It takes at most
 // 2·CYCLE_STEP_LIMIT steps to find λ and 2·CYCLE_STEP_LIMIT more for μ.
-CycleSearch FindCycle(Method method, TypedTexts texts);
+[[nodiscard]] CycleSearch FindCycle(Method method, TypedTexts texts);
 
 // The text for the period box's tooltip: «Ciclo de 40 estados tras una cola
 // de 1» («1 estado» for a single one); «Ningún estado se repite en 10 000 000
@@ -39,4 +39,4 @@ CycleSearch FindCycle(Method method, TypedTexts texts);
 // generación se detiene por desbordamiento en el paso 3»; «Sin ciclo: con m
 // no mayor que 1 no se genera ningún valor». Numbers of more than four
 // digits are grouped by three with a blank.
-std::string CycleDescription(const CycleSearch& search);
+[[nodiscard]] std::string CycleDescription(const CycleSearch& search);

@@ -30,7 +30,3 @@ inline void ClearSequence(GeneratedSequence& sequence) {
 // The texts of a method screen's input boxes, in the order its screen lists
 // them (top to bottom).
 using TypedTexts = std::span<const std::string>;
-
-// A generator reads its typed texts, refills the sequence and returns the
-// whole text of the screen's list, every line ended by CR LF.
-using Generator = std::string (*)(TypedTexts texts, GeneratedSequence& sequence);

@@ -13,28 +13,3 @@ std::string GenerateForScreen(Method method, TypedTexts texts, GeneratedSequence
         RunPositions(method, texts, std::span(sequence.raw).subspan(1, SEQUENCE_LENGTH), uniform);
     return ListText(method, uniform.first(end.filled), end.refusal);
 }
-
-std::string GenerateLinear(TypedTexts texts, GeneratedSequence& sequence) {
-    return GenerateForScreen(Method::Linear, texts, sequence);
-}
-std::string GenerateMultiplicative(TypedTexts texts, GeneratedSequence& sequence) {
-    return GenerateForScreen(Method::Multiplicative, texts, sequence);
-}
-std::string GenerateAdditive(TypedTexts texts, GeneratedSequence& sequence) {
-    return GenerateForScreen(Method::Additive, texts, sequence);
-}
-std::string GenerateQuadratic(TypedTexts texts, GeneratedSequence& sequence) {
-    return GenerateForScreen(Method::Quadratic, texts, sequence);
-}
-std::string GenerateMiddleSquare(TypedTexts texts, GeneratedSequence& sequence) {
-    return GenerateForScreen(Method::MiddleSquare, texts, sequence);
-}
-std::string GenerateMiddleProduct(TypedTexts texts, GeneratedSequence& sequence) {
-    return GenerateForScreen(Method::MiddleProduct, texts, sequence);
-}
-std::string GenerateConstantMultiplier(TypedTexts texts, GeneratedSequence& sequence) {
-    return GenerateForScreen(Method::ConstantMultiplier, texts, sequence);
-}
-std::string GenerateBlumBlumShub(TypedTexts texts, GeneratedSequence& sequence) {
-    return GenerateForScreen(Method::BlumBlumShub, texts, sequence);
-}

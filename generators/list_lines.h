@@ -17,9 +17,9 @@
 // Blum Blum Shub, and the middle product's first value alone. The additive
 // screen lists uniform(i) when it computes position i + 5, so its last five
 // values are not listed.
-std::string ListText(Method method, std::span<const double> uniform,
+[[nodiscard]] std::string ListText(Method method, std::span<const double> uniform,
                      const std::optional<RefusedStep>& refusal);
 
 // The refusal's line without its CR LF: "Paso 6: el valor excede el rango de
 // enteros exactos (±2^53); generación detenida."
-std::string RefusalLine(const RefusedStep& refusal);
+[[nodiscard]] std::string RefusalLine(const RefusedStep& refusal);

@@ -19,7 +19,7 @@ inline constexpr Method ALL_METHODS[] = {
 };
 
 // How many typed texts the method reads: InputCount(Method::Linear) == 4.
-constexpr int InputCount(Method method) {
+[[nodiscard]] constexpr int InputCount(Method method) {
     switch (method) {
         case Method::Linear: return 4;
         case Method::Multiplicative: return 3;

@@ -23,4 +23,4 @@ struct MethodRun {
 // Runs the method over its typed texts (InputCount(method) of them) for
 // count >= 1 values. RunMethod(Method::Linear, {"7","5","3","16"}, 50).list is
 // the linear screen's list.
-MethodRun RunMethod(Method method, TypedTexts texts, int count);
+[[nodiscard]] MethodRun RunMethod(Method method, TypedTexts texts, int count);

@@ -13,7 +13,7 @@
 // of the product / 100 rounded; from 100,000 the remainder of the product / 10
 // rounded; below 100,000 the product / 10 rounded. A product that is not
 // finite, negative, or 100,000,000 or more matches no range and gives 0.
-double MiddleDigits(double product);
+[[nodiscard]] double MiddleDigits(double product);
 
 inline constexpr double MIDDLE_DIGITS_SCALE = 10'000;
 
@@ -65,6 +65,6 @@ struct ConstantMultiplierRecurrence {
     double Uniform(double raw) const { return raw / MIDDLE_DIGITS_SCALE; }
 };
 
-MiddleSquareRecurrence ReadMiddleSquare(TypedTexts texts);
-MiddleProductRecurrence ReadMiddleProduct(TypedTexts texts);
-ConstantMultiplierRecurrence ReadConstantMultiplier(TypedTexts texts);
+[[nodiscard]] MiddleSquareRecurrence ReadMiddleSquare(TypedTexts texts);
+[[nodiscard]] MiddleProductRecurrence ReadMiddleProduct(TypedTexts texts);
+[[nodiscard]] ConstantMultiplierRecurrence ReadConstantMultiplier(TypedTexts texts);

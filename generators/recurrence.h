@@ -53,6 +53,6 @@ concept Recurrence = requires(const R& recurrence, const typename R::State& stat
 
 // The k-th typed text (from 0) read by the number rule; a text that is not
 // there reads as an empty one, 0.
-inline double TypedNumber(TypedTexts texts, std::size_t k) {
+[[nodiscard]] inline double TypedNumber(TypedTexts texts, std::size_t k) {
     return k < texts.size() ? TextToNumber(texts[k]) : 0.0;
 }

@@ -20,4 +20,4 @@ struct RunEnd {
 // n up to raw.size() (uniform is as long), stopping at a refused step or
 // when the method generates nothing. Positions not written keep what they
 // hold; seed positions get their raw value only.
-RunEnd RunPositions(Method method, TypedTexts texts, std::span<double> raw, std::span<double> uniform);
+[[nodiscard]] RunEnd RunPositions(Method method, TypedTexts texts, std::span<double> raw, std::span<double> uniform);

@@ -182,6 +182,7 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
         ->type_name("RUTA");
     generate->footer(MethodsHelp());
 
+    const std::string alphaHelp = "Nivel de significación (" + FullPrecisionText(DEFAULT_ALPHA) + " por omisión)";
     std::vector<std::string> files;
     std::string testsAlpha = FullPrecisionText(DEFAULT_ALPHA);
     std::string reportFormat = "texto";
@@ -189,7 +190,7 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     CLI::App* tests = app.add_subcommand("pruebas", "Prueba archivos Datos.bdl o de texto con las diez pruebas");
     tests->group("Órdenes");
     tests->add_option("ARCHIVO", files, "Un Datos.bdl, un archivo de números o - (la entrada estándar)")->type_name("");
-    tests->add_option("--alfa", testsAlpha, "Nivel de significación (0.05 por omisión)")->type_name("A");
+    tests->add_option("--alfa", testsAlpha, alphaHelp)->type_name("A");
     tests->add_option("--formato", reportFormat, "texto, tsv (el informe de «Copiar informe») o json")
         ->type_name("FORMATO");
     tests->add_flag("--estricto", strict, "Termina con estado 1 si alguna prueba se rechaza");
@@ -197,7 +198,7 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     std::string tablesAlpha = FullPrecisionText(DEFAULT_ALPHA);
     CLI::App* tables = app.add_subcommand("tablas", "Los cuatro valores de tablas de las pantallas para α");
     tables->group("Órdenes");
-    tables->add_option("--alfa", tablesAlpha, "Nivel de significación (0.05 por omisión)")->type_name("A");
+    tables->add_option("--alfa", tablesAlpha, alphaHelp)->type_name("A");
 
     std::string theoryMethod;
     std::vector<std::string> theoryTexts;

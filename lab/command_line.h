@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/significance.h"
 #include "generators/method.h"
 
 // Exit statuses: success; a test rejected under --estricto; bad input (an
@@ -19,7 +20,6 @@ inline constexpr int EXIT_BAD_INPUT = 2;
 
 inline constexpr int DEFAULT_COUNT = 50;
 inline constexpr int MAX_COUNT = 10'000'000;
-inline constexpr double DEFAULT_ALPHA = 0.05;
 
 enum class ListFormat { List, Tsv, Json };
 enum class ReportFormat { Text, Tsv, Json };

@@ -9,14 +9,15 @@
 
 #include <nlohmann/json.hpp>
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_table.h"
+#include "analysis/significance.h"
 #include "checks/first_repeat.h"
 #include "lab/value_files.h"
 
 // The ten tests of «Pruebas adicionales» and the first repeat of one file.
 struct FileTests {
     ValueFile file;
-    double alpha = 0.05;
+    double alpha = DEFAULT_ALPHA;
     std::vector<TestResult> tests;  // RunAllTests' order
     std::optional<RepeatedPair> repeat;
 };

@@ -15,7 +15,7 @@
 // Reading stops at the first character that cannot continue the number, and
 // a text that begins with no number gives 0. A value too large for a double
 // gives an infinity of its sign; one too small gives 0.
-double TextToNumber(std::string_view text);
+[[nodiscard]] double TextToNumber(std::string_view text);
 
 // What TextToNumber reads and how many characters of the text it uses, the
 // leading blanks and the sign included; none (used = 0) when the text begins
@@ -24,17 +24,17 @@ struct NumberReading {
     double value = 0.0;
     std::size_t used = 0;
 };
-NumberReading ReadNumber(std::string_view text);
+[[nodiscard]] NumberReading ReadNumber(std::string_view text);
 
 // The nearest whole number, ties going to the even one (2.5 -> 2, 3.5 -> 4).
-double RoundHalfEven(double value);
+[[nodiscard]] double RoundHalfEven(double value);
 
 // The remainder of the truncating division of the two operands, each first
 // rounded half to even; it has the dividend's sign. Exact while both rounded
 // operands lie within +-2^53, where every double is a whole number held
 // exactly. Outside that range, for a non-finite operand, or for a divisor
 // that rounds to 0, there is no result.
-std::optional<std::int64_t> IntegerMod(double dividend, double divisor);
+[[nodiscard]] std::optional<std::int64_t> IntegerMod(double dividend, double divisor);
 
 // The largest magnitude IntegerMod accepts: 2^53.
 inline constexpr double EXACT_INTEGER_LIMIT = 9007199254740992.0;
@@ -42,13 +42,13 @@ inline constexpr double EXACT_INTEGER_LIMIT = 9007199254740992.0;
 // The "#,##0.0000" (decimals = 4) and "#,##0.0" (decimals = 1) patterns:
 // at least one digit before the point, "," between thousands, "." as the
 // point, correctly rounded from the binary value, "-" before a negative value.
-std::string FormatNumber(double value, int decimals);
+[[nodiscard]] std::string FormatNumber(double value, int decimals);
 
 // Decimal digits, "-" before a negative number, no blanks.
-std::string IntegerToText(long long value);
+[[nodiscard]] std::string IntegerToText(long long value);
 
 // The shortest decimal text that reads back to the same double, with a blank
 // in front of a value of 0 or more and "-" in front of a negative one; no zero
 // before the point below 1 (" .4567"), whole numbers without a point (" 1"),
 // and the digits written out below 1e15 in magnitude.
-std::string NumberToText(double value);
+[[nodiscard]] std::string NumberToText(double value);

@@ -14,42 +14,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <array>
 
+#include "analysis/hypothesis_table.h"
 #include "analysis/report.h"
+#include "analysis/significance.h"
 #include "analysis/table_values.h"
-#include "analysis/tests.h"
 #include "screens/analysis_windows.h"
 
 namespace {
 
-constexpr double ALPHAS[] = {0.10, 0.05, 0.01};
-constexpr int DEFAULT_ALPHA = 1;
-
 enum Column { NAME, STATISTIC, CRITICAL, P, RESULT, COLUMN_COUNT };
-
-// What each row tests and what it holds true, in RunAllTests' order.
-constexpr std::array<const char*, 10> EXPLANATIONS = {
-    "Compara el promedio de los valores con 0.5; hipótesis: la media de la distribución es 0.5.",
-    "Compara la varianza de los valores con 1/12; hipótesis: la varianza de la distribución es "
-    "1/12, la de la uniforme en [0, 1].",
-    "Cuenta los valores en diez clases de ancho 0.1 contra los esperados; hipótesis: los valores se "
-    "reparten uniformemente en [0, 1].",
-    "Mide la mayor distancia entre la distribución acumulada de los valores y la de la uniforme; "
-    "hipótesis: los valores provienen de la uniforme en [0, 1].",
-    "Cuenta las corridas de subidas y bajadas entre valores consecutivos; hipótesis: los valores "
-    "son independientes.",
-    "Cuenta las corridas de valores por encima y por debajo de 0.5; hipótesis: los valores son "
-    "independientes.",
-    "Clasifica los tres primeros decimales de cada valor en todos distintos, un par o una tercia; "
-    "hipótesis: los dígitos salen como en números independientes y uniformes.",
-    "Cuenta los pares de valores consecutivos en las nueve celdas de una cuadrícula de 3 × 3; "
-    "hipótesis: los pares se reparten uniformemente, como en valores independientes.",
-    "Mide los huecos, cuántos valores fuera de [0, 0.5] hay entre dos que caen dentro; hipótesis: "
-    "los huecos tienen la distribución geométrica de valores independientes.",
-    "Mide la correlación entre cada valor y el siguiente; hipótesis: los valores consecutivos no "
-    "están correlacionados.",
-};
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 QString Text(std::string_view text) {
@@ -97,8 +71,8 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     auto* alphaLabel = new QLabel(QStringLiteral("Nivel de significancia α:"), this);
     alpha_ = new QComboBox(this);
     alpha_->setObjectName(QStringLiteral("alpha"));
-    for (double alpha : ALPHAS) alpha_->addItem(QString::number(alpha, 'f', 2), alpha);
-    alpha_->setCurrentIndex(DEFAULT_ALPHA);
+    for (double alpha : OFFERED_ALPHAS) alpha_->addItem(QString::fromStdString(AlphaLevelText(alpha)), alpha);
+    alpha_->setCurrentIndex(alpha_->findData(DEFAULT_ALPHA));
     alphaLabel->setBuddy(alpha_);
 
     table_ = new QTableWidget(0, COLUMN_COUNT, this);
@@ -193,9 +167,9 @@ void AdditionalTestsWindow::Refresh() {
         const QString cells[COLUMN_COUNT] = {Text(result.name), Text(TableValueText(result.statistic)),
                                              CriticalText(result), Text(PValueText(result.p)),
                                              ResultText(result)};
-        QString explanation = static_cast<std::size_t>(row) < EXPLANATIONS.size()
-                                  ? QString::fromUtf8(EXPLANATIONS[static_cast<std::size_t>(row)])
-                                  : QString();
+        // The row's own explanation, found by the result's name.
+        const HypothesisTest* test = HypothesisTestNamed(result.name);
+        QString explanation = test ? Text(test->explanation) : QString();
         if (!result.reason.empty()) explanation += QStringLiteral("\nNo aplica: ") + Text(result.reason);
         for (int column = 0; column < COLUMN_COUNT; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);

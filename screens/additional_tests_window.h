@@ -18,7 +18,7 @@ public:
     // usable) that follows every generation of the run.
     AdditionalTestsWindow(QWidget& screen, ScreenRun& run);
 
-    // The chosen α: 0.10, 0.05 (at first) or 0.01.
+    // The chosen α: one of OFFERED_ALPHAS, DEFAULT_ALPHA at first.
     double Alpha() const;
 
 protected:

@@ -14,12 +14,12 @@ inline constexpr std::array<int, 7> PROGRAM_ICON_SIZES{16, 24, 32, 48, 64, 128, 
 // The icon as a size x size picture with a transparent background, rendered
 // from the drawing made for the largest size not above it (16, 24, 32 or the
 // scalable one for 48 and up; the 16 px one below 16). Null for size < 1.
-QImage ProgramIconPicture(int size);
+[[nodiscard]] QImage ProgramIconPicture(int size);
 
 // The windows' icon: ProgramIconPicture at each of PROGRAM_ICON_SIZES. At
 // 32 x 32 it holds at most 16 colours.
-QIcon ProgramIcon();
+[[nodiscard]] QIcon ProgramIcon();
 
 // 162 x 142: a scatter of successive pairs of generated values over the
 // histogram of their ten classes.
-QPixmap TitlePicture();
+[[nodiscard]] QPixmap TitlePicture();

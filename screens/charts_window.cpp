@@ -427,8 +427,8 @@ ChartData ChartDataOf(ScreenRun& run) {
     ChartData data;
     const std::span<const double> values = run.Values();
     data.values.assign(values.begin(), values.end());
-    data.classes = ChiSquareTest(values, 0.05).classes;
-    data.cells = SeriesTest(values, 0.05).classes;
+    data.classes = ChiSquareMeasurement(values).classes;
+    data.cells = SeriesMeasurement(values).classes;
     data.outsideUnit = TallyClasses(values)[0];
     data.cycle = run.Cycle();
     data.cycleDescription = CycleDescription(data.cycle);

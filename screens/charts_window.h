@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
 #include "generators/cycle.h"
 
 class QPushButton;
@@ -29,7 +29,7 @@ struct ChartData {
     std::vector<std::string> states;  // the tail's states, then the ring's; empty when unknown
 };
 
-ChartData ChartDataOf(ScreenRun& run);
+[[nodiscard]] ChartData ChartDataOf(ScreenRun& run);
 
 // The four panels, «Histograma», «Pares consecutivos», «Serie» and «Ciclo»,
 // in a two-by-two grid on white.
@@ -57,7 +57,7 @@ public:
 
     // Writes the four panels to the PNG file at path, replacing it only when
     // the whole picture is written; on failure, the reason in Spanish.
-    std::optional<QString> SavePicture(const QString& path);
+    [[nodiscard]] std::optional<QString> SavePicture(const QString& path);
 
 protected:
     void showEvent(QShowEvent* event) override;

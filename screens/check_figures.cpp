@@ -4,14 +4,11 @@
 #include <QStringList>
 #include <optional>
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
 #include "checks/checks.h"
 #include "numbers/number_rules.h"
 
 namespace {
-
-// The p-values do not depend on α; the tests need one to run.
-constexpr double ANY_ALPHA = 0.05;
 
 // A statistic, or an α as the tables give it, with 4 decimals.
 QString Figure(std::optional<double> value) {
@@ -37,7 +34,7 @@ const QString REJECTED_WHEN = QStringLiteral("Con los valores de tablas de un α
 }  // namespace
 
 QString MeanFigures(const GeneratedSequence& sequence, std::string_view acceptance) {
-    const TestResult test = MeanTest(CheckedValues(sequence), ANY_ALPHA);
+    const TestMeasurement test = MeanMeasurement(CheckedValues(sequence));
     const QString z = ReadPart(acceptance);
     return QStringList{
         QStringLiteral("Z₀ = (promedio − 0.5)·√600 = %1").arg(Figure(test.statistic)),
@@ -49,7 +46,7 @@ QString MeanFigures(const GeneratedSequence& sequence, std::string_view acceptan
 }
 
 QString VarianceFigures(const GeneratedSequence& sequence) {
-    const TestResult test = VarianceTest(CheckedValues(sequence), ANY_ALPHA);
+    const TestMeasurement test = VarianceMeasurement(CheckedValues(sequence));
     return QStringList{
         QStringLiteral("X = 600·S² = %1 (los límites escritos se dividen entre 600)")
             .arg(Figure(test.statistic)),
@@ -59,7 +56,7 @@ QString VarianceFigures(const GeneratedSequence& sequence) {
 }
 
 QString ChiSquareFigures(const GeneratedSequence& sequence, std::string_view theoretical) {
-    const TestResult test = ChiSquareTest(CheckedValues(sequence), ANY_ALPHA);
+    const TestMeasurement test = ChiSquareMeasurement(CheckedValues(sequence));
     const QString typed = ReadPart(theoretical);
     const std::optional<double> alpha =
         test.degreesOfFreedom

@@ -94,8 +94,6 @@ struct MethodTable {
     Method method;  // what «Generar Números» runs
 };
 
-const ScreenTable& TitleScreenTable();
-const ScreenTable& MenuTable();
 // Form3 to Form10; nullptr for the title screen and the menu.
-const MethodTable* FindMethodTable(ScreenId id);
-const ScreenTable& ScreenTableOf(ScreenId id);
+[[nodiscard]] const MethodTable* FindMethodTable(ScreenId id);
+[[nodiscard]] const ScreenTable& ScreenTableOf(ScreenId id);

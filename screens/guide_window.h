@@ -10,11 +10,11 @@ class QWidget;
 // The guide's file: <applicationDir>/../share/velmora/guia.md when the
 // program is installed, else guia.md in sourceDocs (the docs folder of the
 // source tree the build came from, for ./run.sh); empty when neither exists.
-QString FindGuide(const QString& applicationDir, const QString& sourceDocs);
+[[nodiscard]] QString FindGuide(const QString& applicationDir, const QString& sourceDocs);
 
 // The guide for the program that runs: FindGuide for its own folder and the
 // source tree it was built from.
-QString ProgramGuide();
+[[nodiscard]] QString ProgramGuide();
 
 // Shows the screen's guide window, created on first use as a window of its
 // own that is the screen's child, so that the modal screen does not block

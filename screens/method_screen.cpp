@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/significance.h"
 #include "analysis/table_values.h"
 #include "export/export_sequence.h"
 #include "generators/generators.h"
@@ -95,9 +96,8 @@ void AddTableValuesMenu(QWidget& screen, const RoleTable& roles) {
     QLineEdit* upperLimitBox = FindControl<QLineEdit>(screen, roles.upperLimitBox);
     QLineEdit* chiTheoreticalBox = FindControl<QLineEdit>(screen, roles.chiTheoreticalBox);
     auto* menu = new QMenu(QStringLiteral("Valores de tablas"), &screen);
-    for (const auto& [alpha, caption] : {std::pair{0.10, "α = 0.10"}, std::pair{0.05, "α = 0.05"},
-                                         std::pair{0.01, "α = 0.01"}}) {
-        QAction* action = menu->addAction(QString::fromUtf8(caption));
+    for (const double alpha : OFFERED_ALPHAS) {
+        QAction* action = menu->addAction(QStringLiteral("α = ") + QString::fromStdString(AlphaLevelText(alpha)));
         QObject::connect(action, &QAction::triggered, &screen, [=] {
             const TableValues values = TableValuesFor(alpha);
             acceptanceBox->setText(QString::fromStdString(TableValueText(values.z)));
@@ -105,7 +105,7 @@ void AddTableValuesMenu(QWidget& screen, const RoleTable& roles) {
             upperLimitBox->setText(QString::fromStdString(TableValueText(values.varianceUpper)));
             chiTheoreticalBox->setText(QString::fromStdString(TableValueText(values.chiSquare)));
         });
-        if (alpha == 0.05) {
+        if (alpha == DEFAULT_ALPHA) {
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
             action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         }

@@ -18,7 +18,7 @@ inline constexpr double SMALLEST_RESULT_POINTS = 6.0;
 // The font for the text in the box: the designed one when the text fits,
 // else just small enough to fit (in steps of a quarter point), never below
 // SMALLEST_RESULT_POINTS.
-QFont FontThatFits(const QLineEdit& box, const QFont& designed, const QString& text);
+[[nodiscard]] QFont FontThatFits(const QLineEdit& box, const QFont& designed, const QString& text);
 
 // Owned by its box. The tooltip, also the box's accessible description, is
 // made of what applies, in this order: the grey note «Calculado con la

@@ -10,7 +10,7 @@
 
 #include "screens/control_table.h"
 
-constexpr int TwipsToPixels(int twips) { return twips / TWIPS_PER_PIXEL; }
+[[nodiscard]] constexpr int TwipsToPixels(int twips) { return twips / TWIPS_PER_PIXEL; }
 
 // What a box holds at most; text beyond it is cut off, whatever brings it.
 // A single-line box keeps Qt's own limit. The list, which the program only
@@ -20,15 +20,15 @@ constexpr int TwipsToPixels(int twips) { return twips / TWIPS_PER_PIXEL; }
 inline constexpr int BOX_CAPACITY = 32767;
 inline constexpr int LIST_CAPACITY = 2048;
 
-QString ToQString(std::string_view text);
+[[nodiscard]] QString ToQString(std::string_view text);
 
 // The screens' font at the given size; the family is substituted where it
 // is missing (see PrepareApplication).
-QFont ScreenFont(double points);
+[[nodiscard]] QFont ScreenFont(double points);
 
 // A hidden top-level window holding the table's controls, each named after
 // its row, with the focus on the table's first control.
-std::unique_ptr<QWidget> BuildScreen(const ScreenTable& table);
+[[nodiscard]] std::unique_ptr<QWidget> BuildScreen(const ScreenTable& table);
 
 // The control of a built screen by its table name.
 template <typename Control>

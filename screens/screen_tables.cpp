@@ -55,8 +55,8 @@ constexpr ControlRow FORM2_CONTROLS[] = {
     Button("Command1", "Salir", 1080, 5880, 3495, 975, 12),
 };
 constexpr NavigationButton FORM2_NAVIGATION[] = {
-    {"Command2", ScreenId::Form1},
-    {"Command1", std::nullopt},
+    {.button = "Command2", .opens = ScreenId::Form1},
+    {.button = "Command1", .opens = std::nullopt},
 };
 
 // The method menu: down the left column, then down the right one.
@@ -73,9 +73,15 @@ constexpr ControlRow FORM1_CONTROLS[] = {
     Button("Command9", "Regresar", 4320, 6600, 2535, 735, 12),
 };
 constexpr NavigationButton FORM1_NAVIGATION[] = {
-    {"Command1", ScreenId::Form7}, {"Command2", ScreenId::Form8}, {"Command3", ScreenId::Form9},
-    {"Command4", ScreenId::Form3}, {"Command5", ScreenId::Form4}, {"Command6", ScreenId::Form5},
-    {"Command7", ScreenId::Form6}, {"Command8", ScreenId::Form10}, {"Command9", ScreenId::Form2},
+    {.button = "Command1", .opens = ScreenId::Form7},
+    {.button = "Command2", .opens = ScreenId::Form8},
+    {.button = "Command3", .opens = ScreenId::Form9},
+    {.button = "Command4", .opens = ScreenId::Form3},
+    {.button = "Command5", .opens = ScreenId::Form4},
+    {.button = "Command6", .opens = ScreenId::Form5},
+    {.button = "Command7", .opens = ScreenId::Form6},
+    {.button = "Command8", .opens = ScreenId::Form10},
+    {.button = "Command9", .opens = ScreenId::Form2},
 };
 
 constexpr ScreenTable TITLE_SCREEN{.id = ScreenId::Form2,
@@ -418,7 +424,7 @@ constexpr ControlRow FORM10_CONTROLS[] = {
 constexpr std::string_view FORM10_INPUTS[] = {"Text5", "Text3"};
 
 
-constexpr NavigationButton METHOD_NAVIGATION[] = {{RETURN_BUTTON, ScreenId::Form1}};
+constexpr NavigationButton METHOD_NAVIGATION[] = {{.button = RETURN_BUTTON, .opens = ScreenId::Form1}};
 
 // The list and the boxes of the variance and chi-square tests are the same
 // controls on all eight screens; the period box, the acceptance box and the
@@ -453,45 +459,49 @@ constexpr ScreenTable MethodScreen(ScreenId id, std::string_view name, std::stri
 }
 
 constexpr MethodTable METHOD_TABLES[] = {
-    {MethodScreen(ScreenId::Form3, "Form3", " Lineal.", DEFAULT_POINTS,
-                  FORM3_CONTROLS),
-     Roles("Text6", "Text8", "Text7"), FORM3_INPUTS,
-     PeriodCounting::AcrossRows, Method::Linear},
-    {MethodScreen(ScreenId::Form4, "Form4", "Congruencial Multiplicativo.", DEFAULT_POINTS,
-                  FORM4_CONTROLS),
-     Roles("Text6", "Text8", "Text7"), FORM4_INPUTS,
-     PeriodCounting::AcrossRows, Method::Multiplicative},
-    {MethodScreen(ScreenId::Form5, "Form5", "Congruencial Aditivo.", 12.0,
-                  FORM5_CONTROLS),
-     Roles("Text8", "Text17", "Text18"), FORM5_INPUTS,
-     PeriodCounting::AcrossRows, Method::Additive},
-    {MethodScreen(ScreenId::Form6, "Form6", "Congruencial Cuadrático.", DEFAULT_POINTS,
-                  FORM6_CONTROLS),
-     Roles("Text7", "Text8", "Text17"), FORM6_INPUTS,
-     PeriodCounting::AcrossRows, Method::Quadratic},
-    {MethodScreen(ScreenId::Form7, "Form7", "Cuadrados Medios.", DEFAULT_POINTS,
-                  FORM7_CONTROLS),
-     Roles("Text7", "Text8", "Text1"), FORM7_INPUTS,
-     PeriodCounting::PerRow, Method::MiddleSquare},
-    {MethodScreen(ScreenId::Form8, "Form8", "Productos Medios.", DEFAULT_POINTS,
-                  FORM8_CONTROLS),
-     Roles("Text7", "Text8", "Text1"), FORM8_INPUTS,
-     PeriodCounting::AcrossRows, Method::MiddleProduct},
-    {MethodScreen(ScreenId::Form9, "Form9", "Multiplicador Constante.", DEFAULT_POINTS,
-                  FORM9_CONTROLS),
-     Roles("Text7", "Text8", "Text2"), FORM9_INPUTS,
-     PeriodCounting::AcrossRows, Method::ConstantMultiplier},
-    {MethodScreen(ScreenId::Form10, "Form10", "Blum, Blum y Shub", DEFAULT_POINTS,
-                  FORM10_CONTROLS),
-     Roles("Text7", "Text8", "Text2"), FORM10_INPUTS,
-     PeriodCounting::AcrossRows, Method::BlumBlumShub},
+    {.screen = MethodScreen(ScreenId::Form3, "Form3", " Lineal.", DEFAULT_POINTS, FORM3_CONTROLS),
+     .roles = Roles("Text6", "Text8", "Text7"),
+     .inputs = FORM3_INPUTS,
+     .periodCounting = PeriodCounting::AcrossRows,
+     .method = Method::Linear},
+    {.screen = MethodScreen(ScreenId::Form4, "Form4", "Congruencial Multiplicativo.", DEFAULT_POINTS, FORM4_CONTROLS),
+     .roles = Roles("Text6", "Text8", "Text7"),
+     .inputs = FORM4_INPUTS,
+     .periodCounting = PeriodCounting::AcrossRows,
+     .method = Method::Multiplicative},
+    {.screen = MethodScreen(ScreenId::Form5, "Form5", "Congruencial Aditivo.", 12.0, FORM5_CONTROLS),
+     .roles = Roles("Text8", "Text17", "Text18"),
+     .inputs = FORM5_INPUTS,
+     .periodCounting = PeriodCounting::AcrossRows,
+     .method = Method::Additive},
+    {.screen = MethodScreen(ScreenId::Form6, "Form6", "Congruencial Cuadrático.", DEFAULT_POINTS, FORM6_CONTROLS),
+     .roles = Roles("Text7", "Text8", "Text17"),
+     .inputs = FORM6_INPUTS,
+     .periodCounting = PeriodCounting::AcrossRows,
+     .method = Method::Quadratic},
+    {.screen = MethodScreen(ScreenId::Form7, "Form7", "Cuadrados Medios.", DEFAULT_POINTS, FORM7_CONTROLS),
+     .roles = Roles("Text7", "Text8", "Text1"),
+     .inputs = FORM7_INPUTS,
+     .periodCounting = PeriodCounting::PerRow,
+     .method = Method::MiddleSquare},
+    {.screen = MethodScreen(ScreenId::Form8, "Form8", "Productos Medios.", DEFAULT_POINTS, FORM8_CONTROLS),
+     .roles = Roles("Text7", "Text8", "Text1"),
+     .inputs = FORM8_INPUTS,
+     .periodCounting = PeriodCounting::AcrossRows,
+     .method = Method::MiddleProduct},
+    {.screen = MethodScreen(ScreenId::Form9, "Form9", "Multiplicador Constante.", DEFAULT_POINTS, FORM9_CONTROLS),
+     .roles = Roles("Text7", "Text8", "Text2"),
+     .inputs = FORM9_INPUTS,
+     .periodCounting = PeriodCounting::AcrossRows,
+     .method = Method::ConstantMultiplier},
+    {.screen = MethodScreen(ScreenId::Form10, "Form10", "Blum, Blum y Shub", DEFAULT_POINTS, FORM10_CONTROLS),
+     .roles = Roles("Text7", "Text8", "Text2"),
+     .inputs = FORM10_INPUTS,
+     .periodCounting = PeriodCounting::AcrossRows,
+     .method = Method::BlumBlumShub},
 };
 
 }  // namespace
-
-const ScreenTable& TitleScreenTable() { return TITLE_SCREEN; }
-
-const ScreenTable& MenuTable() { return MENU; }
 
 const MethodTable* FindMethodTable(ScreenId id) {
     for (const MethodTable& table : METHOD_TABLES) {

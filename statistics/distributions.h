@@ -8,15 +8,15 @@
 #include <optional>
 
 // Φ(x), the standard normal CDF: NormalCdf(1.96) ≈ 0.9750.
-std::optional<double> NormalCdf(double x);
+[[nodiscard]] std::optional<double> NormalCdf(double x);
 // 1 − Φ(x), from erfc, so that far tails keep their digits: NormalUpperTail(10) ≈ 7.62e-24.
-std::optional<double> NormalUpperTail(double x);
+[[nodiscard]] std::optional<double> NormalUpperTail(double x);
 // Φ⁻¹(p) for 0 < p < 1: NormalQuantile(0.975) ≈ 1.959963985.
-std::optional<double> NormalQuantile(double p);
+[[nodiscard]] std::optional<double> NormalQuantile(double p);
 
 // F_df(x), the chi-square CDF with df > 0 degrees of freedom; 0 for x ≤ 0.
-std::optional<double> ChiSquareCdf(double x, double degreesOfFreedom);
+[[nodiscard]] std::optional<double> ChiSquareCdf(double x, double degreesOfFreedom);
 // 1 − F_df(x), from the upper incomplete gamma: ChiSquareUpperTail(10, 9) ≈ 0.3505.
-std::optional<double> ChiSquareUpperTail(double x, double degreesOfFreedom);
+[[nodiscard]] std::optional<double> ChiSquareUpperTail(double x, double degreesOfFreedom);
 // F_df⁻¹(p) for 0 < p < 1: ChiSquareQuantile(0.975, 49) ≈ 70.222414.
-std::optional<double> ChiSquareQuantile(double p, double degreesOfFreedom);
+[[nodiscard]] std::optional<double> ChiSquareQuantile(double p, double degreesOfFreedom);

@@ -26,81 +26,34 @@ constexpr double ROUNDS_TO_ONE = 19.6;
 // Rows of Hv computed together: the eight sums below.
 constexpr int ROWS = 8;
 
-// Marsaglia, Tsang and Wang's K(n, d) for 1/(2n) < d < 1: n!/nⁿ times the
-// middle entry (k, k) of Hⁿ, H being Durbin's m × m matrix (m = 2k − 1,
-// k = ⌊nd⌋ + 1, h = k − nd), with the paper's exponent scaling. H is
-// symmetric about its antidiagonal (JHJ = Hᵀ, J the reversal), so with
-// a = ⌊n/2⌋, b = n − a and e the k-th unit vector the entry is
-// (J·Hᵃe)·(Hᵇe): b products Hv (about n·m²/4 operations, where the powers of
-// H by squaring take about m³·log n).
-double ExactCdf(int n, double d) {
-    const double nd = n * d;
-    const int k = static_cast<int>(nd) + 1;
-    const int m = 2 * k - 1;
-    const double h = k - nd;
-    // H by panels of ROWS rows (zero rows below the last), each panel by
-    // columns up to the last one that holds an entry of its rows, and one
-    // column of zeros more where that makes them odd. m is odd: there is a
-    // row m, of zeros, and so an entry m of every vector, 0.
-    const int height = (m + ROWS - 1) / ROWS * ROWS;
-    const auto panelColumns = [m](int panel) {
-        const int columns = std::min(m, panel * ROWS + ROWS + 1);
-        return columns + columns % 2;
-    };
-    std::vector<std::size_t> panelStart(static_cast<std::size_t>(height / ROWS) + 1, 0);
-    for (int panel = 0; panel < height / ROWS; ++panel) {
-        panelStart[panel + 1] = panelStart[panel] + static_cast<std::size_t>(panelColumns(panel)) * ROWS;
-    }
-    const auto at = [&panelStart](int i, int j) {
-        return panelStart[i / ROWS] + static_cast<std::size_t>(j) * ROWS + i % ROWS;
-    };
-
-    // 1/g! as (((1/1)/2)/…)/g.
-    std::vector<double> inverseFactorial(static_cast<std::size_t>(m) + 1, 1.0);
-    for (int g = 1; g <= m; ++g) inverseFactorial[g] = inverseFactorial[g - 1] / g;
-    // Entry (i, j) is 1/(i − j + 1)! from the superdiagonal down (H is lower
-    // Hessenberg), but for the first column and the last row.
-    std::vector<double> H(panelStart.back(), 0.0);
-    for (int j = 0; j < m; ++j) {
-        for (int i = std::max(0, j - 1); i < m; ++i) H[at(i, j)] = inverseFactorial[i - j + 1];
-    }
-    // h^g by products, g = 0 .. m.
-    std::vector<double> hPower(static_cast<std::size_t>(m) + 1, 1.0);
-    for (int g = 1; g <= m; ++g) hPower[g] = hPower[g - 1] * h;
-    for (int i = 0; i < m; ++i) {
-        double first = 1.0 - hPower[i + 1];
-        if (i == m - 1) {
-            first -= hPower[m];
-            if (2.0 * h - 1.0 > 0.0) first += std::pow(2.0 * h - 1.0, m);
+// Durbin's m × m matrix H for h (m odd), by panels of ROWS rows (zero rows
+// below the last), each panel by columns up to the last one that holds an
+// entry of its rows, and one column of zeros more where that makes them odd.
+// m is odd: there is a row m, of zeros, and so an entry m of every vector, 0.
+class DurbinMatrix {
+public:
+    DurbinMatrix(int m, double h) : m_(m), height_((m + ROWS - 1) / ROWS * ROWS) {
+        panelStart_.assign(static_cast<std::size_t>(Panels()) + 1, 0);
+        for (int panel = 0; panel < Panels(); ++panel) {
+            panelStart_[panel + 1] = panelStart_[panel] + static_cast<std::size_t>(PanelColumns(panel)) * ROWS;
         }
-        H[at(i, 0)] = first * inverseFactorial[i + 1];
+        Fill(h);
     }
-    for (int j = 1; j < m; ++j) H[at(m - 1, j)] = (1.0 - hPower[m - j]) * inverseFactorial[m - j];
 
-    std::vector<double> v(static_cast<std::size_t>(height), 0.0);
-    std::vector<double> next(static_cast<std::size_t>(height), 0.0);
-    v[k - 1] = 1.0;
-    int exponent = 0;
-    const int half = n / 2;
-    std::vector<double> atHalf;  // Hᵃe
-    int halfExponent = 0;
-    for (int step = 0; step < n - half; ++step) {
-        if (step == half) {
-            atHalf = v;
-            halfExponent = exponent;
-        }
-        // v is 0 above row k − 1 − step, and so is Hv above the row before.
-        const int first = std::max(0, k - 1 - step) / 2 * 2;
-        // Each panel's ROWS sums in registers, the even and the odd columns
-        // apart and added at the end.
-        for (int panel = 0; panel < height / ROWS; ++panel) {
-            const int columns = panelColumns(panel);
+    // The rows stored, m and more up to a whole panel: the length of the vectors it multiplies.
+    int Height() const { return height_; }
+
+    // next = Hv, v being 0 above row first (even). Each panel's ROWS sums in
+    // registers, the even and the odd columns apart and added at the end.
+    void Multiply(const std::vector<double>& v, int first, std::vector<double>& next) const {
+        for (int panel = 0; panel < Panels(); ++panel) {
+            const int columns = PanelColumns(panel);
             double* out = &next[static_cast<std::size_t>(panel) * ROWS];
             if (columns <= first) {
                 std::fill(out, out + ROWS, 0.0);
                 continue;
             }
-            const double* c = &H[panelStart[panel] + static_cast<std::size_t>(first) * ROWS];
+            const double* c = &entries_[panelStart_[panel] + static_cast<std::size_t>(first) * ROWS];
             double e0 = 0.0, e1 = 0.0, e2 = 0.0, e3 = 0.0, e4 = 0.0, e5 = 0.0, e6 = 0.0, e7 = 0.0;
             double o0 = 0.0, o1 = 0.0, o2 = 0.0, o3 = 0.0, o4 = 0.0, o5 = 0.0, o6 = 0.0, o7 = 0.0;
             for (int j = first; j < columns; j += 2, c += 2 * ROWS) {
@@ -132,22 +85,63 @@ double ExactCdf(int n, double d) {
             out[6] = e6 + o6;
             out[7] = e7 + o7;
         }
-        std::swap(v, next);
-        double largest = 0.0;
-        for (const double x : v) largest = std::max(largest, std::fabs(x));
-        if (largest > SCALE) {
-            for (double& x : v) x *= INVERSE_SCALE;
-            exponent += SCALE_BITS;
+    }
+
+private:
+    int Panels() const { return height_ / ROWS; }
+
+    int PanelColumns(int panel) const {
+        const int columns = std::min(m_, panel * ROWS + ROWS + 1);
+        return columns + columns % 2;
+    }
+
+    std::size_t At(int i, int j) const {
+        return panelStart_[i / ROWS] + static_cast<std::size_t>(j) * ROWS + i % ROWS;
+    }
+
+    // Entry (i, j) is 1/(i − j + 1)! from the superdiagonal down (H is lower
+    // Hessenberg), but for the first column and the last row.
+    void Fill(double h) {
+        const int m = m_;
+        // 1/g! as (((1/1)/2)/…)/g.
+        std::vector<double> inverseFactorial(static_cast<std::size_t>(m) + 1, 1.0);
+        for (int g = 1; g <= m; ++g) inverseFactorial[g] = inverseFactorial[g - 1] / g;
+        entries_.assign(panelStart_.back(), 0.0);
+        for (int j = 0; j < m; ++j) {
+            for (int i = std::max(0, j - 1); i < m; ++i) entries_[At(i, j)] = inverseFactorial[i - j + 1];
         }
+        // h^g by products, g = 0 .. m.
+        std::vector<double> hPower(static_cast<std::size_t>(m) + 1, 1.0);
+        for (int g = 1; g <= m; ++g) hPower[g] = hPower[g - 1] * h;
+        for (int i = 0; i < m; ++i) {
+            double first = 1.0 - hPower[i + 1];
+            if (i == m - 1) {
+                first -= hPower[m];
+                if (2.0 * h - 1.0 > 0.0) first += std::pow(2.0 * h - 1.0, m);
+            }
+            entries_[At(i, 0)] = first * inverseFactorial[i + 1];
+        }
+        for (int j = 1; j < m; ++j) entries_[At(m - 1, j)] = (1.0 - hPower[m - j]) * inverseFactorial[m - j];
     }
-    if (atHalf.empty()) {
-        atHalf = v;
-        halfExponent = exponent;
-    }
-    // Every entry of H, and so of both vectors, is 0 or more: no cancellation.
-    double s = 0.0;
-    for (int i = 0; i < m; ++i) s += atHalf[m - 1 - i] * v[i];
-    exponent += halfExponent;
+
+    int m_;
+    int height_;
+    std::vector<std::size_t> panelStart_;
+    std::vector<double> entries_;
+};
+
+// The paper's exponent scaling: a vector whose largest entry passes SCALE is
+// divided by it; returns the power of two taken out (0 or SCALE_BITS).
+int ScaleDownIfLarge(std::vector<double>& v) {
+    double largest = 0.0;
+    for (const double x : v) largest = std::max(largest, std::fabs(x));
+    if (!(largest > SCALE)) return 0;
+    for (double& x : v) x *= INVERSE_SCALE;
+    return SCALE_BITS;
+}
+
+// n!/nⁿ · s · 2^exponent, the factors one by one with the same scaling.
+double TimesFactorialOverPower(double s, int exponent, int n) {
     for (int i = 1; i <= n; ++i) {
         s = s * i / n;
         if (s < INVERSE_SCALE) {
@@ -156,6 +150,46 @@ double ExactCdf(int n, double d) {
         }
     }
     return std::ldexp(s, exponent);
+}
+
+// Marsaglia, Tsang and Wang's K(n, d) for 1/(2n) < d < 1: n!/nⁿ times the
+// middle entry (k, k) of Hⁿ, H being Durbin's m × m matrix (m = 2k − 1,
+// k = ⌊nd⌋ + 1, h = k − nd), with the paper's exponent scaling. H is
+// symmetric about its antidiagonal (JHJ = Hᵀ, J the reversal), so with
+// a = ⌊n/2⌋, b = n − a and e the k-th unit vector the entry is
+// (J·Hᵃe)·(Hᵇe): b products Hv (about n·m²/4 operations, where the powers of
+// H by squaring take about m³·log n).
+double ExactCdf(int n, double d) {
+    const double nd = n * d;
+    const int k = static_cast<int>(nd) + 1;
+    const int m = 2 * k - 1;
+    const DurbinMatrix H(m, k - nd);
+
+    std::vector<double> v(static_cast<std::size_t>(H.Height()), 0.0);
+    std::vector<double> next(static_cast<std::size_t>(H.Height()), 0.0);
+    v[k - 1] = 1.0;
+    int exponent = 0;
+    const int half = n / 2;
+    std::vector<double> atHalf;  // Hᵃe
+    int halfExponent = 0;
+    for (int step = 0; step < n - half; ++step) {
+        if (step == half) {
+            atHalf = v;
+            halfExponent = exponent;
+        }
+        // v is 0 above row k − 1 − step, and so is Hv above the row before.
+        H.Multiply(v, std::max(0, k - 1 - step) / 2 * 2, next);
+        std::swap(v, next);
+        exponent += ScaleDownIfLarge(v);
+    }
+    if (atHalf.empty()) {
+        atHalf = v;
+        halfExponent = exponent;
+    }
+    // Every entry of H, and so of both vectors, is 0 or more: no cancellation.
+    double s = 0.0;
+    for (int i = 0; i < m; ++i) s += atHalf[m - 1 - i] * v[i];
+    return TimesFactorialOverPower(s, exponent + halfExponent, n);
 }
 
 // The limiting distribution of √n·D_n: the theta series on the left, the

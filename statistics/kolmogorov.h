@@ -13,7 +13,7 @@ inline constexpr double KOLMOGOROV_EXACT_LIMIT = 1000;
 // with their exponent scaling), 0 for d ≤ 1/(2n), 1 for d ≥ 1; beyond 1000
 // values the limiting distribution with Vrbik's correction (2018), within
 // 2·10⁻⁵. KolmogorovCdf(5, 0.26) = 0.18765312.
-std::optional<double> KolmogorovCdf(double n, double d);
+[[nodiscard]] std::optional<double> KolmogorovCdf(double n, double d);
 
 // The d with K(n, d) = p, 0 < p < 1: KolmogorovQuantile(50, 0.95) ≈ 0.18841.
-std::optional<double> KolmogorovQuantile(double n, double p);
+[[nodiscard]] std::optional<double> KolmogorovQuantile(double n, double p);

@@ -2,7 +2,7 @@
 // The additional tests and the whole set of ten: the worked examples, the two
 // fixture sequences (statistics and p computed independently), and inputs
 // that no test can judge.
-#include "analysis/tests.h"
+#include "analysis/hypothesis_table.h"
 
 #include <gtest/gtest.h>
 

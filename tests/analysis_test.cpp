@@ -2,7 +2,7 @@
 // The screens' three tests with critical values and p-values, the p-value
 // text and the α behind a typed value. Golden p-values: the incomplete gamma
 // and erfc to 30 digits (mpmath), or the published tables.
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
 
 #include <gtest/gtest.h>
 

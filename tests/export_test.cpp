@@ -589,7 +589,8 @@ TEST_F(ExportFile, AKilledExportsTemporaryFileIsRemovedOnceItIsOld) {
             raise(SIGKILL);
             return -1;
         };
-        ExportSequenceThrough(calls, Steps(), root_ / EXPORT_FILE_NAME);
+        // Never returns: the write kills the process.
+        static_cast<void>(ExportSequenceThrough(calls, Steps(), root_ / EXPORT_FILE_NAME));
         _exit(0);
     }
     int status = 0;

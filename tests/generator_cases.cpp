@@ -65,18 +65,15 @@ const std::string kOutOfRangeAtOne =
     "Paso 1: el valor excede el rango de enteros exactos (±2^53); generación detenida.";
 const std::string kNotFiniteAtOne = "Paso 1: el valor no es un número finito; generación detenida.";
 
-std::vector<GeneratorCase> For(Method method, Generator generate, std::vector<GeneratorCase> cases) {
-    for (GeneratorCase& c : cases) {
-        c.method = method;
-        c.generate = generate;
-    }
+std::vector<GeneratorCase> For(Method method, std::vector<GeneratorCase> cases) {
+    for (GeneratorCase& c : cases) c.method = method;
     return cases;
 }
 
 // Linear: seed, a, c, m.
 const std::vector<double> kLinearStates = {6, 1, 8, 11, 10, 5, 12, 15, 14, 9, 0, 3, 2, 13, 4, 7};
 
-const std::vector<GeneratorCase> kLinearCases = For(Method::Linear, GenerateLinear, {
+const std::vector<GeneratorCase> kLinearCases = For(Method::Linear, {
     {"WorkedExample", {"7", "5", "3", "16"}, 50,
      IndexedLines(1, 50, {"0.4000", "0.0667", "0.5333", "0.7333", "0.6667", "0.3333",
                           "0.8000", "1.0000", "0.9333", "0.6000", "0.0000", "0.2000",
@@ -129,7 +126,7 @@ const std::vector<double> kMinimalStandard = {
     1551901393, 1617819336, 1399125485, 156091745,  1356425228, 1899894091, 585640194,
     937186357};
 
-const std::vector<GeneratorCase> kMultiplicativeCases = For(Method::Multiplicative, GenerateMultiplicative, {
+const std::vector<GeneratorCase> kMultiplicativeCases = For(Method::Multiplicative, {
     {"WorkedExample", {"7", "5", "17"}, 50,
      IndexedLines(1, 50, {"0.0625", "0.3125", "0.5000", "0.3750", "0.8125", "0.8750",
                           "0.1250", "0.6250", "1.0000", "0.7500", "0.5625", "0.6875",
@@ -186,7 +183,7 @@ std::vector<double> AdditiveWorkedUniform() {
     return uniform;
 }
 
-const std::vector<GeneratorCase> kAdditiveCases = For(Method::Additive, GenerateAdditive, {
+const std::vector<GeneratorCase> kAdditiveCases = For(Method::Additive, {
     {"WorkedExample", {"3", "7", "1", "9", "4", "10"}, 45, AdditiveWorkedLines(),
      kAdditiveWorked, AdditiveWorkedUniform()},
     {"SumIsRoundedNotTheSeeds", {"1.5", "0", "0", "0", "1", "10"}, 45,
@@ -233,7 +230,7 @@ const std::vector<GeneratorCase> kAdditiveCases = For(Method::Additive, Generate
 // Quadratic: seed, a, b, c, m.
 const std::vector<double> kQuadraticStates = {7, 9, 11, 5, 15, 1, 3, 13};
 
-const std::vector<GeneratorCase> kQuadraticCases = For(Method::Quadratic, GenerateQuadratic, {
+const std::vector<GeneratorCase> kQuadraticCases = For(Method::Quadratic, {
     {"WorkedExample", {"2", "1", "1", "1", "16"}, 50,
      IndexedLines(1, 50, {"0.4667", "0.6000", "0.7333", "0.3333", "1.0000", "0.0667",
                           "0.2000", "0.8667"}),
@@ -269,7 +266,7 @@ const std::vector<GeneratorCase> kQuadraticCases = For(Method::Quadratic, Genera
 // Middle square: seed.
 const std::vector<std::string> kZeroSquareLines = PlainLines(49, "    ", {"0.0000"});
 
-const std::vector<GeneratorCase> kMiddleSquareCases = For(Method::MiddleSquare, GenerateMiddleSquare, {
+const std::vector<GeneratorCase> kMiddleSquareCases = For(Method::MiddleSquare, {
     {"WorkedExample", {"5735"}, 50,
      {"    0.8902", "    0.2456", "    0.0319", "    0.0176", "    0.3098", "    0.5976",
       "    0.7126", "    0.7799"},
@@ -311,7 +308,7 @@ const std::vector<GeneratorCase> kMiddleSquareCases = For(Method::MiddleSquare, 
 // Middle product: first seed, second seed.
 const std::vector<std::string> kZeroLinesFromTwo = IndexedLines(2, 50, {"0.0000"});
 
-const std::vector<GeneratorCase> kMiddleProductCases = For(Method::MiddleProduct, GenerateMiddleProduct, {
+const std::vector<GeneratorCase> kMiddleProductCases = For(Method::MiddleProduct, {
     {"WorkedExample", {"5015", "5734"}, 50,
      {"0.5734", "2   0.7560", "3   0.3490", "4   0.3844", "5   0.4156", "6   0.9757",
       "7   0.5501", "8   0.6733", "9   0.0382", "10   0.5720"},
@@ -360,7 +357,7 @@ const std::vector<GeneratorCase> kMiddleProductCases = For(Method::MiddleProduct
 // Constant multiplier: seed, constant.
 const std::vector<std::string> kZeroIndexedLines = IndexedLines(1, 50, {"0.0000"});
 
-const std::vector<GeneratorCase> kConstantMultiplierCases = For(Method::ConstantMultiplier, GenerateConstantMultiplier, {
+const std::vector<GeneratorCase> kConstantMultiplierCases = For(Method::ConstantMultiplier, {
     {"WorkedExample", {"9803", "6965"}, 50,
      {"1   0.2779", "2   0.3557", "3   0.7745", "4   0.9439", "5   0.7426", "6   0.7221",
       "7   0.2943"},
@@ -400,7 +397,7 @@ const std::vector<double> kFromTwoAndAHalf =
     Joined<double>({6}, Cycled<double>(49, {36, 64, 15, 71}));
 const std::vector<double> kFromThreeModTenAndAHalf = Joined<double>({9}, Cycled<double>(49, {1}));
 
-const std::vector<GeneratorCase> kBlumBlumShubCases = For(Method::BlumBlumShub, GenerateBlumBlumShub, {
+const std::vector<GeneratorCase> kBlumBlumShubCases = For(Method::BlumBlumShub, {
     {"WorkedExample", {"3", "77"}, 50,
      PlainLines(50, "", {"0.0900", "0.0400", "0.1600", "0.2500"}),
      kSquaresModSeventySeven, Scaled(kSquaresModSeventySeven, 100)},

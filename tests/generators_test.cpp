@@ -119,7 +119,7 @@ class GeneratorCaseTest : public testing::TestWithParam<GeneratorCase> {};
 TEST_P(GeneratorCaseTest, FillsSequenceAndList) {
     const GeneratorCase& c = GetParam();
     GeneratedSequence sequence = Prefilled();
-    const std::string text = c.generate(c.texts, sequence);
+    const std::string text = GenerateForScreen(c.method, c.texts, sequence);
     const std::vector<std::string> lines = SplitLines(text);
 
     ASSERT_EQ(lines.size(), c.line_count) << text;
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(BlumBlumShub, GeneratorCaseTest, testing::ValuesIn(Gene
 // gives on a fresh sequence.
 struct RegenerationCase {
     std::string name;
-    Generator generate;
+    Method method;
     std::vector<std::string> first;
     std::vector<std::string> second;
 };
@@ -187,10 +187,10 @@ class RegenerationTest : public testing::TestWithParam<RegenerationCase> {};
 TEST_P(RegenerationTest, NothingOfTheEarlierGenerationRemains) {
     const RegenerationCase& c = GetParam();
     GeneratedSequence reused;
-    c.generate(c.first, reused);
-    const std::string text = c.generate(c.second, reused);
+    GenerateForScreen(c.method, c.first, reused);
+    const std::string text = GenerateForScreen(c.method, c.second, reused);
     GeneratedSequence fresh;
-    EXPECT_EQ(text, c.generate(c.second, fresh));
+    EXPECT_EQ(text, GenerateForScreen(c.method, c.second, fresh));
     EXPECT_EQ(reused.raw, fresh.raw);
     EXPECT_EQ(reused.uniform, fresh.uniform);
 }
@@ -198,35 +198,35 @@ TEST_P(RegenerationTest, NothingOfTheEarlierGenerationRemains) {
 INSTANTIATE_TEST_SUITE_P(
     AllGenerators, RegenerationTest,
     testing::Values(
-        RegenerationCase{"LinearThenNoModulus", GenerateLinear, {"7", "5", "3", "16"},
+        RegenerationCase{"LinearThenNoModulus", Method::Linear, {"7", "5", "3", "16"},
                          {"7", "5", "3", "1"}},
-        RegenerationCase{"LinearThenRefused", GenerateLinear, {"7", "5", "3", "16"},
+        RegenerationCase{"LinearThenRefused", Method::Linear, {"7", "5", "3", "16"},
                          {"1", "1000", "0", "1000000000000037"}},
-        RegenerationCase{"MultiplicativeThenNoModulus", GenerateMultiplicative,
+        RegenerationCase{"MultiplicativeThenNoModulus", Method::Multiplicative,
                          {"7", "5", "17"}, {"7", "5", ""}},
-        RegenerationCase{"AdditiveThenRefused", GenerateAdditive,
+        RegenerationCase{"AdditiveThenRefused", Method::Additive,
                          {"3", "7", "1", "9", "4", "10"}, {"1", "2", "3", "1e16", "5", "10"}},
-        RegenerationCase{"AdditiveThenNoModulus", GenerateAdditive,
+        RegenerationCase{"AdditiveThenNoModulus", Method::Additive,
                          {"3", "7", "1", "9", "4", "10"}, {"3", "7", "1", "9", "4", "0"}},
-        RegenerationCase{"QuadraticThenRefused", GenerateQuadratic, {"2", "1", "1", "1", "16"},
+        RegenerationCase{"QuadraticThenRefused", Method::Quadratic, {"2", "1", "1", "1", "16"},
                          {"1e5", "1e6", "0", "0", "7"}},
-        RegenerationCase{"MiddleSquareThenNoRange", GenerateMiddleSquare, {"5735"}, {"10000"}},
-        RegenerationCase{"MiddleProductThenNoRange", GenerateMiddleProduct, {"5015", "5734"},
+        RegenerationCase{"MiddleSquareThenNoRange", Method::MiddleSquare, {"5735"}, {"10000"}},
+        RegenerationCase{"MiddleProductThenNoRange", Method::MiddleProduct, {"5015", "5734"},
                          {"12345", "54321"}},
-        RegenerationCase{"ConstantMultiplierThenNoRange", GenerateConstantMultiplier,
+        RegenerationCase{"ConstantMultiplierThenNoRange", Method::ConstantMultiplier,
                          {"9803", "6965"}, {"-5", "3"}},
-        RegenerationCase{"BlumBlumShubThenRefused", GenerateBlumBlumShub, {"3", "77"},
+        RegenerationCase{"BlumBlumShubThenRefused", Method::BlumBlumShub, {"3", "77"},
                          {"46340", "2147483647"}}),
     [](const testing::TestParamInfo<RegenerationCase>& info) { return info.param.name; });
 
 TEST(MiddleSquare, SeedOfTenThousandAfterAnotherGenerationListsZeros) {
     GeneratedSequence sequence;
-    GenerateMiddleSquare(std::vector<std::string>{"5735"}, sequence);
+    GenerateForScreen(Method::MiddleSquare, std::vector<std::string>{"5735"}, sequence);
     std::string expected;
     for (int i = 0; i < SEQUENCE_LENGTH; ++i) {
         expected += "    0.0000\r\n";
     }
-    EXPECT_EQ(GenerateMiddleSquare(std::vector<std::string>{"10000"}, sequence), expected);
+    EXPECT_EQ(GenerateForScreen(Method::MiddleSquare, std::vector<std::string>{"10000"}, sequence), expected);
 }
 
 // Whatever is typed into whatever box, a generation ends with a well-formed
@@ -235,7 +235,7 @@ enum class LineStyle { Indexed, FourBlanks, Bare, BareThenIndexed };
 
 struct GeneratorShape {
     std::string name;
-    Generator generate;
+    Method method;
     std::vector<std::string> usual;  // ordinary texts for the boxes
     std::size_t full_lines;
     LineStyle style;
@@ -243,16 +243,16 @@ struct GeneratorShape {
 };
 
 const std::vector<GeneratorShape> kShapes = {
-    {"Linear", GenerateLinear, {"7", "5", "3", "16"}, 50, LineStyle::Indexed, true},
-    {"Multiplicative", GenerateMultiplicative, {"7", "5", "17"}, 50, LineStyle::Indexed, true},
-    {"Additive", GenerateAdditive, {"3", "7", "1", "9", "4", "10"}, 45, LineStyle::Indexed, true},
-    {"Quadratic", GenerateQuadratic, {"2", "1", "1", "1", "16"}, 50, LineStyle::Indexed, true},
-    {"MiddleSquare", GenerateMiddleSquare, {"5735"}, 50, LineStyle::FourBlanks, false},
-    {"MiddleProduct", GenerateMiddleProduct, {"5015", "5734"}, 50, LineStyle::BareThenIndexed,
+    {"Linear", Method::Linear, {"7", "5", "3", "16"}, 50, LineStyle::Indexed, true},
+    {"Multiplicative", Method::Multiplicative, {"7", "5", "17"}, 50, LineStyle::Indexed, true},
+    {"Additive", Method::Additive, {"3", "7", "1", "9", "4", "10"}, 45, LineStyle::Indexed, true},
+    {"Quadratic", Method::Quadratic, {"2", "1", "1", "1", "16"}, 50, LineStyle::Indexed, true},
+    {"MiddleSquare", Method::MiddleSquare, {"5735"}, 50, LineStyle::FourBlanks, false},
+    {"MiddleProduct", Method::MiddleProduct, {"5015", "5734"}, 50, LineStyle::BareThenIndexed,
      true},
-    {"ConstantMultiplier", GenerateConstantMultiplier, {"9803", "6965"}, 50, LineStyle::Indexed,
+    {"ConstantMultiplier", Method::ConstantMultiplier, {"9803", "6965"}, 50, LineStyle::Indexed,
      false},
-    {"BlumBlumShub", GenerateBlumBlumShub, {"3", "77"}, 50, LineStyle::Bare, true},
+    {"BlumBlumShub", Method::BlumBlumShub, {"3", "77"}, 50, LineStyle::Bare, true},
 };
 
 const std::vector<std::string> kNastyTexts = {
@@ -314,7 +314,7 @@ std::string LinePrefix(LineStyle style, std::size_t index) {
 
 void ExpectWellFormed(const GeneratorShape& shape, const std::vector<std::string>& texts) {
     GeneratedSequence sequence = Prefilled();
-    const std::vector<std::string> lines = SplitLines(shape.generate(texts, sequence));
+    const std::vector<std::string> lines = SplitLines(GenerateForScreen(shape.method, texts, sequence));
     ASSERT_LE(lines.size(), shape.full_lines);
     if (!shape.may_refuse) {
         EXPECT_EQ(lines.size(), shape.full_lines);
@@ -397,7 +397,7 @@ TEST(GeneratorRobustness, HostileTextsGiveFiniteValuesAndFileBytes) {
                 if (random() % 2 == 0) text = HostileText(random);
             }
             GeneratedSequence sequence;
-            shape.generate(texts, sequence);
+            GenerateForScreen(shape.method, texts, sequence);
             for (int i = 1; i <= SEQUENCE_LENGTH; ++i) {
                 if (!std::isfinite(sequence.uniform[i])) {
                     ADD_FAILURE() << shape.name << Quoted(texts) << ": uniform(" << i << ") is "

@@ -35,7 +35,7 @@ class ScreenRunTest : public testing::TestWithParam<GeneratorCase> {};
 TEST_P(ScreenRunTest, FiftyValuesAreTheScreensRun) {
     const GeneratorCase& c = GetParam();
     GeneratedSequence sequence;
-    const std::string list = c.generate(c.texts, sequence);
+    const std::string list = GenerateForScreen(c.method, c.texts, sequence);
     const MethodRun run = RunMethod(c.method, c.texts, SEQUENCE_LENGTH);
 
     EXPECT_EQ(run.list, list);

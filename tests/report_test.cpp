@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/tests.h"
+#include "analysis/hypothesis_table.h"
 #include "tests/sequence_builders.h"
 
 namespace {

@@ -25,19 +25,18 @@ namespace {
 
 struct NamedMethod {
     std::string_view name;
-    Generator generate;
     Method method;
 };
 
 constexpr NamedMethod METHODS[] = {
-    {"linear", GenerateLinear, Method::Linear},
-    {"multiplicative", GenerateMultiplicative, Method::Multiplicative},
-    {"additive", GenerateAdditive, Method::Additive},
-    {"quadratic", GenerateQuadratic, Method::Quadratic},
-    {"middle-square", GenerateMiddleSquare, Method::MiddleSquare},
-    {"middle-product", GenerateMiddleProduct, Method::MiddleProduct},
-    {"constant-multiplier", GenerateConstantMultiplier, Method::ConstantMultiplier},
-    {"blum-blum-shub", GenerateBlumBlumShub, Method::BlumBlumShub},
+    {"linear", Method::Linear},
+    {"multiplicative", Method::Multiplicative},
+    {"additive", Method::Additive},
+    {"quadratic", Method::Quadratic},
+    {"middle-square", Method::MiddleSquare},
+    {"middle-product", Method::MiddleProduct},
+    {"constant-multiplier", Method::ConstantMultiplier},
+    {"blum-blum-shub", Method::BlumBlumShub},
 };
 
 int Usage() {
@@ -61,7 +60,7 @@ std::string Report(const NamedMethod& method, int argc, char** argv) {
         texts.emplace_back(argv[i + 1]);
     }
     GeneratedSequence sequence;
-    method.generate(texts, sequence);
+    GenerateForScreen(method.method, texts, sequence);
     input.values = CheckedValues(sequence);
     input.cycle = FindCycle(method.method, texts);
     return BuildReport(input);
@@ -89,7 +88,7 @@ int main(int argc, char** argv) {
         } else {
             const std::vector<std::string> texts(argv + 3, argv + argc);
             GeneratedSequence sequence;
-            const std::string list = method.generate(texts, sequence);
+            const std::string list = GenerateForScreen(method.method, texts, sequence);
             bytes = output == "list" ? list : ExportBytes(sequence);
         }
         // Binary-exact: the list keeps its CR LF, the export its TABs.

@@ -20,9 +20,10 @@
 #include <string>
 #include <vector>
 
+#include "analysis/hypothesis_table.h"
 #include "analysis/report.h"
+#include "analysis/significance.h"
 #include "analysis/table_values.h"
-#include "analysis/tests.h"
 #include "checks/checks.h"
 #include "export/export_sequence.h"
 #include "generators/generated_sequence.h"
@@ -53,9 +54,6 @@ std::string Word(Method method) {
     }
     return "";
 }
-
-// The method screen's own generator: every case of a method carries it.
-Generator ScreenGenerator(Method method) { return GeneratorCases(method).front().generate; }
 
 // The screen's list ends its lines with CR LF, the command line with LF.
 std::string WithLineFeeds(const std::string& list) {
@@ -171,7 +169,7 @@ protected:
 TEST_P(GenerateCase, PrintsTheScreensListLines) {
     const GeneratorCase& c = GetParam();
     GeneratedSequence sequence;
-    const std::string screenList = c.generate(c.texts, sequence);
+    const std::string screenList = GenerateForScreen(c.method, c.texts, sequence);
     const Finished finished = Run(Arguments());
     EXPECT_EQ(finished.status, 0) << finished.err;
     EXPECT_EQ(finished.out, WithLineFeeds(screenList));
@@ -198,7 +196,7 @@ TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
     // The screen's lines come first, and the run goes on after them unless
     // the screen's run already stopped.
     GeneratedSequence sequence;
-    const std::vector<std::string> screenLines = SplitLines(WithLineFeeds(c.generate(c.texts, sequence)));
+    const std::vector<std::string> screenLines = SplitLines(WithLineFeeds(GenerateForScreen(c.method, c.texts, sequence)));
     const std::vector<std::string> lines = SplitLines(finished.out);
     ASSERT_GE(lines.size(), screenLines.size());
     for (std::size_t k = 0; k < screenLines.size(); ++k) EXPECT_EQ(lines[k], screenLines[k]) << "line " << k + 1;
@@ -230,7 +228,7 @@ TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
 TEST_P(GenerateCase, WritesTheScreensExportBytes) {
     const GeneratorCase& c = GetParam();
     GeneratedSequence sequence;
-    c.generate(c.texts, sequence);
+    GenerateForScreen(c.method, c.texts, sequence);
     // Fewer values listed than the file holds: the file is still the screen's.
     const Finished finished = Run(Arguments({"--cantidad", "7", "--bdl", "Datos.bdl"}));
     EXPECT_EQ(finished.status, 0) << finished.err;
@@ -287,14 +285,14 @@ TEST_F(LabProgram, NegativeSeedsAreTexts) {
             if (arguments[0] != Word(method)) continue;
             const std::vector<std::string> texts(arguments.begin() + 1, arguments.end());
             GeneratedSequence sequence;
-            EXPECT_EQ(plain.out, WithLineFeeds(ScreenGenerator(method)(texts, sequence)));
+            EXPECT_EQ(plain.out, WithLineFeeds(GenerateForScreen(method, texts, sequence)));
         }
     }
 }
 
 TEST_F(LabProgram, ExportGoesToAFolderOrAFileOfAnyName) {
     GeneratedSequence sequence;
-    GenerateLinear(std::vector<std::string>{"7", "5", "3", "16"}, sequence);
+    GenerateForScreen(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"}, sequence);
     fs::create_directory(folder_ / "respuestas");
     WriteBytes(folder_ / "respuestas" / "Datos.bdl", "old");
     Finished finished = Run({"generar", "lineal", "7", "5", "3", "16", "--bdl", "respuestas"});
@@ -344,7 +342,7 @@ struct StudentFiles {
 
 StudentFiles WriteStudentFiles(const fs::path& folder, Method method, const std::vector<std::string>& texts) {
     StudentFiles files;
-    ScreenGenerator(method)(texts, files.sequence);
+    GenerateForScreen(method, texts, files.sequence);
     EXPECT_EQ(ExportSequence(files.sequence, folder), std::nullopt);
     files.values = ValuesKept(ExportBytes(files.sequence));
     std::string text;
@@ -462,6 +460,56 @@ TEST_F(LabProgram, JsonHoldsEveryFigure) {
 
 // The teaching case passes the screens' checks and fails runs, series and
 // gaps; --estricto turns that into status 1.
+// Every form of «pruebas» lists the core table's tests, in its order, at the
+// core's default α when no --alfa is given; «tablas» starts at the same α.
+TEST_F(LabProgram, EveryFormListsTheTablesTestsInOrderAtTheDefaultAlpha) {
+    WriteStudentFiles(folder_, Method::Linear, {"302", "40", "13", "33"});
+    const std::string alpha = FullPrecisionText(DEFAULT_ALPHA);
+
+    const Finished text = Run({"pruebas", "valores.txt"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("α = " + alpha + "\n"), std::string::npos) << text.out;
+    const std::vector<std::string> textLines = SplitLines(text.out);
+    const auto header = std::find_if(textLines.begin(), textLines.end(),
+                                     [](const std::string& line) { return line.starts_with("Prueba "); });
+    ASSERT_NE(header, textLines.end()) << text.out;
+    ASSERT_GT(textLines.end() - header, static_cast<std::ptrdiff_t>(HYPOTHESIS_TESTS.size()));
+    for (std::size_t row = 0; row < HYPOTHESIS_TESTS.size(); ++row) {
+        EXPECT_TRUE(header[1 + static_cast<std::ptrdiff_t>(row)].starts_with(std::string(HYPOTHESIS_TESTS[row].name) + "  "))
+            << header[1 + static_cast<std::ptrdiff_t>(row)];
+    }
+
+    const Finished tsv = Run({"pruebas", "--formato", "tsv", "valores.txt"});
+    EXPECT_EQ(tsv.status, 0) << tsv.err;
+    const std::vector<std::string> tsvLines = SplitLines(tsv.out);
+    const auto tsvHeader = std::find(tsvLines.begin(), tsvLines.end(), "Prueba\tEstadístico\tValor crítico\tp\tResultado");
+    ASSERT_NE(tsvHeader, tsvLines.end()) << tsv.out;
+    EXPECT_EQ(tsvHeader[-1], "α\t" + alpha);
+    ASSERT_GT(tsvLines.end() - tsvHeader, static_cast<std::ptrdiff_t>(HYPOTHESIS_TESTS.size()));
+    for (std::size_t row = 0; row < HYPOTHESIS_TESTS.size(); ++row) {
+        EXPECT_TRUE(tsvHeader[1 + static_cast<std::ptrdiff_t>(row)].starts_with(std::string(HYPOTHESIS_TESTS[row].name) + "\t"))
+            << tsvHeader[1 + static_cast<std::ptrdiff_t>(row)];
+    }
+
+    const Finished json = Run({"pruebas", "--formato", "json", "valores.txt"});
+    EXPECT_EQ(json.status, 0) << json.err;
+    const nlohmann::json document = nlohmann::json::parse(json.out);
+    EXPECT_EQ(document["alfa"], DEFAULT_ALPHA);
+    const nlohmann::json& rows = document["archivos"][0]["pruebas"];
+    ASSERT_EQ(rows.size(), HYPOTHESIS_TESTS.size());
+    for (std::size_t row = 0; row < HYPOTHESIS_TESTS.size(); ++row) {
+        EXPECT_EQ(rows[row]["prueba"], std::string(HYPOTHESIS_TESTS[row].name));
+    }
+
+    const TableValues values = TableValuesFor(DEFAULT_ALPHA);
+    const Finished tables = Run({"tablas"});
+    EXPECT_EQ(tables.status, 0) << tables.err;
+    EXPECT_EQ(tables.out, "Nivel de Aceptación\t" + TableValueText(values.z) + "\nLímite Inferior\t" +
+                              TableValueText(values.varianceLower) + "\nLímite Superior\t" +
+                              TableValueText(values.varianceUpper) + "\nChi-Cuadrada Teórica\t" +
+                              TableValueText(values.chiSquare) + "\n");
+}
+
 TEST_F(LabProgram, StrictMakesARejectionTheExitStatus) {
     const StudentFiles files = WriteStudentFiles(folder_, Method::Linear, {"0", "1", "1", "51"});
     const std::vector<TestResult> results = RunAllTests(files.values, 0.05);
@@ -686,7 +734,7 @@ TEST_F(LabProgram, AtFiftyValuesTheScreensChecksAgree) {
 // all, and no temporary file stays behind.
 TEST_F(LabProgram, ExportReplacesDatosBdlWholeOrNotAtAll) {
     GeneratedSequence sequence;
-    GenerateBlumBlumShub(std::vector<std::string>{"3", "77"}, sequence);
+    GenerateForScreen(Method::BlumBlumShub, std::vector<std::string>{"3", "77"}, sequence);
     fs::create_directory(folder_ / "a");
     WriteBytes(folder_ / "a" / "Datos.bdl", std::string(300, 'x'));
     Finished finished = Run({"generar", "bbs", "3", "77", "--cantidad", "1000", "--bdl", "a"});

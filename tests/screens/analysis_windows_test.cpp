@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -24,7 +25,9 @@
 #include <functional>
 #include <string>
 
+#include "analysis/hypothesis_table.h"
 #include "analysis/report.h"
+#include "analysis/significance.h"
 #include "generators/cycle.h"
 #include "method_screen_facts.h"
 #include "screen_fixture.h"
@@ -191,6 +194,44 @@ TEST_F(AnalysisWindowsTest, EachWindowOpensFromItsShortcutAndFromItsActionOnEver
         }
         Click(screen, "Command1");
         Click(Screen(ScreenId::Form1), "Command9");
+    }
+}
+
+// The window's rows are the core's table: each row's name in the table's
+// order with its own row's tooltip; its α choice and the screen's «Valores de
+// tablas» offer the core's levels, starting at its default.
+TEST_F(AnalysisWindowsTest, TheTestsWindowAndTheTablesMenuFollowTheCoresTableAndLevels) {
+    QWidget& screen = Generate(ScreenId::Form3, {"302", "40", "13", "33"});
+    ActionOf(screen, "Pruebas adicionales")->trigger();
+    AdditionalTestsWindow& window = *TestsWindowOf(screen);
+    QTableWidget& table = *TableOf(window);
+    ASSERT_EQ(static_cast<std::size_t>(table.rowCount()), HYPOTHESIS_TESTS.size());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const HypothesisTest& test = HYPOTHESIS_TESTS[static_cast<std::size_t>(row)];
+        SCOPED_TRACE(std::string(test.name));
+        EXPECT_EQ(Utf8(Cell(window, row, 0)), test.name);
+        // This run applies every test: the tooltip is the explanation alone.
+        EXPECT_EQ(Utf8(table.item(row, 0)->toolTip()), test.explanation);
+    }
+
+    auto* alpha = window.findChild<QComboBox*>(QStringLiteral("alpha"));
+    ASSERT_EQ(static_cast<std::size_t>(alpha->count()), OFFERED_ALPHAS.size());
+    for (int i = 0; i < alpha->count(); ++i) {
+        const double level = OFFERED_ALPHAS[static_cast<std::size_t>(i)];
+        EXPECT_EQ(alpha->itemData(i).toDouble(), level);
+        EXPECT_EQ(Utf8(alpha->itemText(i)), AlphaLevelText(level));
+    }
+    EXPECT_EQ(window.Alpha(), DEFAULT_ALPHA);
+
+    QAction* tables = ActionOf(screen, "Valores de tablas");
+    ASSERT_NE(tables, nullptr);
+    ASSERT_NE(tables->menu(), nullptr);
+    const QList<QAction*> entries = tables->menu()->actions();
+    ASSERT_EQ(static_cast<std::size_t>(entries.size()), OFFERED_ALPHAS.size());
+    for (int i = 0; i < entries.size(); ++i) {
+        const double level = OFFERED_ALPHAS[static_cast<std::size_t>(i)];
+        EXPECT_EQ(Utf8(entries[i]->text()), "α = " + AlphaLevelText(level));
+        EXPECT_EQ(entries[i]->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_T), level == DEFAULT_ALPHA);
     }
 }
 

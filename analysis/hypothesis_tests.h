@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The screens' three tests with their p-values and the additional tests of
-// uniformity and independence, each a plain function of the values and α.
+// uniformity and independence, each a plain function of the values and α;
+// hypothesis_table.h lists them. What a test measures before any α (its
+// statistic, p and classes) comes from its Measurement function.
 // Normal tests (Medias, both Corridas, Autocorrelación): z(1 − α/2), p = 2(1 − Φ(|Z₀|)),
 // «Se rechaza» when |Z₀| > z. Chi-square tests: χ²(1 − α; gl), p = 1 − F_gl(X₀),
 // «Se rechaza» when X₀ > χ². p from the complementary functions (erfc, upper
@@ -19,7 +21,19 @@
 enum class Decision { NotRejected, Rejected, NotApplicable };
 
 // «No se rechaza», «Se rechaza», «No aplica».
-std::string_view DecisionText(Decision decision);
+[[nodiscard]] std::string_view DecisionText(Decision decision);
+
+// Each test's name, as its rows and its results give it.
+inline constexpr std::string_view MEAN_TEST_NAME = "Medias";
+inline constexpr std::string_view VARIANCE_TEST_NAME = "Varianza";
+inline constexpr std::string_view CHI_SQUARE_TEST_NAME = "Chi-cuadrada";
+inline constexpr std::string_view KOLMOGOROV_SMIRNOV_TEST_NAME = "Kolmogorov-Smirnov";
+inline constexpr std::string_view RUNS_UP_DOWN_TEST_NAME = "Corridas arriba y abajo";
+inline constexpr std::string_view RUNS_ABOVE_BELOW_MEAN_TEST_NAME = "Corridas arriba y abajo de la media";
+inline constexpr std::string_view POKER_TEST_NAME = "Póker";
+inline constexpr std::string_view SERIES_TEST_NAME = "Series";
+inline constexpr std::string_view GAP_TEST_NAME = "Huecos";
+inline constexpr std::string_view AUTOCORRELATION_TEST_NAME = "Autocorrelación";
 
 // One class of a chi-square test: its name, the values seen in it and those expected.
 struct ClassCount {
@@ -40,34 +54,52 @@ struct TestResult {
     std::vector<ClassCount> classes;       // the chi-square tests' classes, in order; empty for the others
 };
 
+// What a test measures before any α: its statistic, p, gl and classes as in
+// its TestResult, or only the reason why it does not apply.
+struct TestMeasurement {
+    std::optional<double> statistic;
+    std::optional<double> p;
+    std::optional<double> degreesOfFreedom;
+    std::vector<ClassCount> classes;
+    std::string reason;  // why it does not apply; empty otherwise
+};
+
 // The screens' three checks on n values (at n = 50 the screens' own figures, 12n = 600):
 // Z₀ = (mean − 0.5)·√(12n); «Se rechaza» when the mean leaves 0.5 ± z(1 − α/2)/√(12n); «No aplica» for no values.
-TestResult MeanTest(std::span<const double> values, double alpha);
+[[nodiscard]] TestResult MeanTest(std::span<const double> values, double alpha);
+// Z₀ and its p, as MeanTest gives them at any α.
+[[nodiscard]] TestMeasurement MeanMeasurement(std::span<const double> values);
 // X = 12n·S² (divisor n − 1), p = 2·min(F(X), 1 − F(X)) with n − 1 gl; «Se rechaza» when S²
 // leaves [χ²(α/2)/12n, χ²(1 − α/2)/12n]; «No aplica» for fewer than 2 values or a NaN S².
-TestResult VarianceTest(std::span<const double> values, double alpha);
+[[nodiscard]] TestResult VarianceTest(std::span<const double> values, double alpha);
+// X, its p and gl, as VarianceTest gives them at any α.
+[[nodiscard]] TestMeasurement VarianceMeasurement(std::span<const double> values);
 // X₀ over the screens' ten classes (values outside [0, 1] in none), n/10 expected, 9 gl; «No aplica» for no values.
-TestResult ChiSquareTest(std::span<const double> values, double alpha);
+[[nodiscard]] TestResult ChiSquareTest(std::span<const double> values, double alpha);
+// X₀, its p, gl and the ten classes, as ChiSquareTest gives them at any α.
+[[nodiscard]] TestMeasurement ChiSquareMeasurement(std::span<const double> values);
 
 // The additional tests. Only Kolmogorov-Smirnov and Series clamp the values
-// to [0, 1]; the others read them as stored.
+// to [0, 1] (HypothesisTest::clampsValues); the others read them as stored.
 
 // D = max(D+, D−), p = 1 − K(n, D); «Se rechaza» when D > the exact quantile of D_n at 1 − α; «No aplica» for a NaN.
-TestResult KolmogorovSmirnovTest(std::span<const double> values, double alpha);
+[[nodiscard]] TestResult KolmogorovSmirnovTest(std::span<const double> values, double alpha);
 // D+ = max (i/n − r(i)), D− = max (r(i) − (i − 1)/n) over the sorted clamped values; none for no values or a NaN.
 struct KolmogorovSmirnovDistances {
     double above = 0.0;  // D+
     double below = 0.0;  // D−
 };
-std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span<const double> values);
+[[nodiscard]] std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span<const double> values);
 // Z₀ = (C₀ − (2n − 1)/3)/√((16n − 29)/90), C₀ the runs of the n − 1 symbols rᵢ > rᵢ₋₁ (a tie is 0).
-TestResult RunsUpDownTest(std::span<const double> values, double alpha);
+[[nodiscard]] TestResult RunsUpDownTest(std::span<const double> values, double alpha);
 // Z₀ = (C₀ − 2n₀n₁/n − 1/2)/σ, σ² = 2n₀n₁(2n₀n₁ − n)/(n²(n − 1)), symbols rᵢ ≥ 0.5; «No aplica» when σ² ≤ 0.
-TestResult RunsAboveBelowMeanTest(std::span<const double> values, double alpha);
+[[nodiscard]] TestResult RunsAboveBelowMeanTest(std::span<const double> values, double alpha);
 // Hands of the first three decimals of |r| to 10 decimals, TD 0.72, 1P 0.27, T 0.01, 2 gl; «No aplica» for NaN or ±∞.
-TestResult PokerTest(std::span<const double> values, double alpha);
+[[nodiscard]] TestResult PokerTest(std::span<const double> values, double alpha);
 // The n − 1 pairs in the 3 × 3 cells min(⌊3r⌋, 2), (n − 1)/9 expected in each, 8 gl; «No aplica» for a NaN.
-TestResult SeriesTest(std::span<const double> values, double alpha);
+[[nodiscard]] TestResult SeriesTest(std::span<const double> values, double alpha);
+// X₀, its p, gl and the nine cells, as SeriesTest gives them at any α.
+[[nodiscard]] TestMeasurement SeriesMeasurement(std::span<const double> values);
 struct GapInterval {
     double low = 0.0;   // a
     double high = 0.5;  // b
@@ -75,20 +107,15 @@ struct GapInterval {
 };
 // Gaps (0s between consecutive values in [a, b]) with p(k) = w(1 − w)^k, p(≥ c) = (1 − w)^c, w = b − a, c gl;
 // «No aplica» with no gap, w ≤ 0 or w ≥ 1, c outside 1 .. n, or a class expecting 0.
-TestResult GapTest(std::span<const double> values, double alpha, GapInterval interval = {});
+[[nodiscard]] TestResult GapTest(std::span<const double> values, double alpha, GapInterval interval = {});
 // Z₀ = ρ̂/σ from value i with lag m: ρ̂ = Σₖ₌₀..M r(i+km)·r(i+(k+1)m)/(M + 1) − 0.25, σ = √(13M + 7)/(12(M + 1)),
 // M the largest with i + (M + 1)m ≤ n; «No aplica» for i or m below 1 or fewer than i + m values.
-TestResult AutocorrelationTest(std::span<const double> values, double alpha, int start = 1, int lag = 1);
-
-// The ten tests in the window's order: Medias, Varianza, Chi-cuadrada,
-// Kolmogorov-Smirnov, Corridas arriba y abajo, Corridas arriba y abajo de la
-// media, Póker, Series, Huecos, Autocorrelación.
-std::vector<TestResult> RunAllTests(std::span<const double> values, double alpha);
+[[nodiscard]] TestResult AutocorrelationTest(std::span<const double> values, double alpha, int start = 1, int lag = 1);
 
 // A p-value with 4 significant digits, "< 0.0001" below that, "—" for none: 0.3505.
-std::string PValueText(std::optional<double> p);
+[[nodiscard]] std::string PValueText(std::optional<double> p);
 
 // The α that a typed z implies for the two-sided mean test: 2(1 − Φ(z)); 1.96 → 0.0500.
-std::optional<double> NormalImpliedAlpha(double z);
+[[nodiscard]] std::optional<double> NormalImpliedAlpha(double z);
 // The α that a typed chi-square value implies: 1 − F_df(x).
-std::optional<double> ChiSquareImpliedAlpha(double x, double degreesOfFreedom);
+[[nodiscard]] std::optional<double> ChiSquareImpliedAlpha(double x, double degreesOfFreedom);

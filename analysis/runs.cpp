@@ -2,13 +2,11 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/test_rules.h"
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
+#include "analysis/verdict_rules.h"
 
 namespace {
 
-constexpr std::string_view RUNS_UP_DOWN = "Corridas arriba y abajo";
-constexpr std::string_view RUNS_ABOVE_BELOW_MEAN = "Corridas arriba y abajo de la media";
 
 // Runs of equal symbols: 1100 has 2.
 double CountRuns(const std::vector<bool>& symbols) {
@@ -23,18 +21,18 @@ double CountRuns(const std::vector<bool>& symbols) {
 }  // namespace
 
 TestResult RunsUpDownTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(RUNS_UP_DOWN, values, alpha, 2)) return *refusal;
+    if (auto refusal = RefuseInput(RUNS_UP_DOWN_TEST_NAME, values, alpha, 2)) return *refusal;
     // 1 where a value exceeds the one before; a tie gives 0.
     std::vector<bool> symbols;
     for (std::size_t i = 1; i < values.size(); ++i) symbols.push_back(values[i] > values[i - 1]);
     const double n = static_cast<double>(values.size());
     const double mean = (2.0 * n - 1.0) / 3.0;
     const double variance = (16.0 * n - 29.0) / 90.0;
-    return TwoSidedNormalTest(RUNS_UP_DOWN, (CountRuns(symbols) - mean) / std::sqrt(variance), alpha);
+    return TwoSidedNormalTest(RUNS_UP_DOWN_TEST_NAME, (CountRuns(symbols) - mean) / std::sqrt(variance), alpha);
 }
 
 TestResult RunsAboveBelowMeanTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(RUNS_ABOVE_BELOW_MEAN, values, alpha, 2)) return *refusal;
+    if (auto refusal = RefuseInput(RUNS_ABOVE_BELOW_MEAN_TEST_NAME, values, alpha, 2)) return *refusal;
     std::vector<bool> symbols;
     double ones = 0.0;
     for (const double u : values) {
@@ -48,9 +46,9 @@ TestResult RunsAboveBelowMeanTest(std::span<const double> values, double alpha) 
     const double mean = pairs / n + 0.5;
     const double variance = pairs * (pairs - n) / (n * n * (n - 1.0));
     if (!(variance > 0.0)) {
-        return NotApplicable(RUNS_ABOVE_BELOW_MEAN,
+        return NotApplicable(RUNS_ABOVE_BELOW_MEAN_TEST_NAME,
                              "σ² ≤ 0: hay muy pocos valores a uno de los lados de 0.5");
     }
-    return TwoSidedNormalTest(RUNS_ABOVE_BELOW_MEAN, (CountRuns(symbols) - mean) / std::sqrt(variance),
+    return TwoSidedNormalTest(RUNS_ABOVE_BELOW_MEAN_TEST_NAME, (CountRuns(symbols) - mean) / std::sqrt(variance),
                               alpha);
 }

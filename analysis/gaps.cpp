@@ -3,23 +3,19 @@
 #include <string>
 #include <vector>
 
-#include "analysis/test_rules.h"
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
+#include "analysis/verdict_rules.h"
 #include "numbers/number_rules.h"
 
-namespace {
-constexpr std::string_view GAPS = "Huecos";
-}  // namespace
-
 TestResult GapTest(std::span<const double> values, double alpha, GapInterval interval) {
-    if (auto refusal = RefuseInput(GAPS, values, alpha, 2)) return *refusal;
+    if (auto refusal = RefuseInput(GAP_TEST_NAME, values, alpha, 2)) return *refusal;
     const double width = interval.high - interval.low;
     if (!(width > 0.0 && width < 1.0)) {
-        return NotApplicable(GAPS, "el ancho del intervalo b − a debe estar entre 0 y 1");
+        return NotApplicable(GAP_TEST_NAME, "el ancho del intervalo b − a debe estar entre 0 y 1");
     }
     // A gap has at most n − 2 zeros: more classes than values stay empty.
     if (interval.classes < 1 || static_cast<std::size_t>(interval.classes) > values.size()) {
-        return NotApplicable(GAPS, "el número de clases de huecos debe estar entre 1 y el de valores");
+        return NotApplicable(GAP_TEST_NAME, "el número de clases de huecos debe estar entre 1 y el de valores");
     }
     const auto classes = static_cast<std::size_t>(interval.classes);
 
@@ -40,7 +36,7 @@ TestResult GapTest(std::span<const double> values, double alpha, GapInterval int
             ++zeros;
         }
     }
-    if (gaps == 0.0) return NotApplicable(GAPS, "no hay huecos: menos de dos valores en [a, b]");
+    if (gaps == 0.0) return NotApplicable(GAP_TEST_NAME, "no hay huecos: menos de dos valores en [a, b]");
 
     std::vector<ClassCount> counts;
     for (std::size_t k = 0; k < classes; ++k) {
@@ -49,5 +45,5 @@ TestResult GapTest(std::span<const double> values, double alpha, GapInterval int
     }
     counts.push_back({"≥ " + IntegerToText(interval.classes), observed[classes],
                       gaps * std::pow(1.0 - width, static_cast<double>(interval.classes))});
-    return ChiSquareClassTest(GAPS, std::move(counts), static_cast<double>(interval.classes), alpha);
+    return ChiSquareClassTest(GAP_TEST_NAME, std::move(counts), static_cast<double>(interval.classes), alpha);
 }

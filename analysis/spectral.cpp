@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/spectral_test.h"
+#include "analysis/spectral.h"
 
 #include <algorithm>
 #include <array>

@@ -1,20 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
 
-#include "analysis/test_rules.h"
-#include "analysis/tests.h"
-
-namespace {
-constexpr std::string_view AUTOCORRELATION = "Autocorrelación";
-}  // namespace
+#include "analysis/hypothesis_tests.h"
+#include "analysis/verdict_rules.h"
 
 TestResult AutocorrelationTest(std::span<const double> values, double alpha, int start, int lag) {
-    if (auto refusal = RefuseInput(AUTOCORRELATION, values, alpha, 2)) return *refusal;
-    if (start < 1 || lag < 1) return NotApplicable(AUTOCORRELATION, "el inicio y el salto deben ser al menos 1");
+    if (auto refusal = RefuseInput(AUTOCORRELATION_TEST_NAME, values, alpha, 2)) return *refusal;
+    if (start < 1 || lag < 1) return NotApplicable(AUTOCORRELATION_TEST_NAME, "el inicio y el salto deben ser al menos 1");
     const double n = static_cast<double>(values.size());
     const double i = start;
     const double m = lag;
-    if (n < i + m) return NotApplicable(AUTOCORRELATION, "hay menos valores que el inicio más el salto");
+    if (n < i + m) return NotApplicable(AUTOCORRELATION_TEST_NAME, "hay menos valores que el inicio más el salto");
     // The largest M with i + (M + 1)·m ≤ n.
     const double last = std::floor((n - i) / m) - 1.0;
     double sum = 0.0;
@@ -25,5 +21,5 @@ TestResult AutocorrelationTest(std::span<const double> values, double alpha, int
     }
     const double rho = sum / (last + 1.0) - 0.25;
     const double sigma = std::sqrt(13.0 * last + 7.0) / (12.0 * (last + 1.0));
-    return TwoSidedNormalTest(AUTOCORRELATION, rho / sigma, alpha);
+    return TwoSidedNormalTest(AUTOCORRELATION_TEST_NAME, rho / sigma, alpha);
 }

@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/test_rules.h"
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
+#include "analysis/verdict_rules.h"
 #include "numbers/number_rules.h"
 
 namespace {
 
-constexpr std::string_view SERIES = "Series";
 constexpr int CELLS_PER_SIDE = 3;
 constexpr double SERIES_DEGREES_OF_FREEDOM = CELLS_PER_SIDE * CELLS_PER_SIDE - 1;
 
@@ -22,10 +21,13 @@ int CellOf(double u) {
 
 }  // namespace
 
-TestResult SeriesTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(SERIES, values, alpha, 2)) return *refusal;
+TestMeasurement SeriesMeasurement(std::span<const double> values) {
+    TestMeasurement measurement;
+    measurement.reason = TooFewValuesReason(values, 2);
+    if (!measurement.reason.empty()) return measurement;
     if (std::any_of(values.begin(), values.end(), [](double u) { return std::isnan(u); })) {
-        return NotApplicable(SERIES, NAN_VALUES_REASON);
+        measurement.reason = NAN_VALUES_REASON;
+        return measurement;
     }
     double observed[CELLS_PER_SIDE][CELLS_PER_SIDE] = {};
     for (std::size_t i = 0; i + 1 < values.size(); ++i) ++observed[CellOf(values[i])][CellOf(values[i + 1])];
@@ -37,5 +39,10 @@ TestResult SeriesTest(std::span<const double> values, double alpha) {
                                observed[row][column], expected});
         }
     }
-    return ChiSquareClassTest(SERIES, std::move(classes), SERIES_DEGREES_OF_FREEDOM, alpha);
+    return ChiSquareClassMeasurement(std::move(classes), SERIES_DEGREES_OF_FREEDOM);
+}
+
+TestResult SeriesTest(std::span<const double> values, double alpha) {
+    if (auto refusal = RefuseInput(SERIES_TEST_NAME, values, alpha, 2)) return *refusal;
+    return ChiSquareVerdict(SERIES_TEST_NAME, SeriesMeasurement(values), alpha);
 }

@@ -3,13 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "analysis/test_rules.h"
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
+#include "analysis/verdict_rules.h"
 #include "statistics/kolmogorov.h"
-
-namespace {
-constexpr std::string_view KOLMOGOROV_SMIRNOV = "Kolmogorov-Smirnov";
-}  // namespace
 
 std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span<const double> values) {
     if (values.empty() || std::any_of(values.begin(), values.end(), [](double u) { return std::isnan(u); })) {
@@ -30,18 +26,18 @@ std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span
 }
 
 TestResult KolmogorovSmirnovTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(KOLMOGOROV_SMIRNOV, values, alpha, 1)) return *refusal;
+    if (auto refusal = RefuseInput(KOLMOGOROV_SMIRNOV_TEST_NAME, values, alpha, 1)) return *refusal;
     const std::optional<KolmogorovSmirnovDistances> distances = KolmogorovSmirnovDistancesOf(values);
-    if (!distances) return NotApplicable(KOLMOGOROV_SMIRNOV, NAN_VALUES_REASON);
+    if (!distances) return NotApplicable(KOLMOGOROV_SMIRNOV_TEST_NAME, NAN_VALUES_REASON);
     const double n = static_cast<double>(values.size());
     const double d = std::max(distances->above, distances->below);
     const std::optional<double> critical = KolmogorovQuantile(n, 1.0 - alpha);
     const std::optional<double> cdf = KolmogorovCdf(n, d);
     if (!critical || !cdf) {
-        return NotApplicable(KOLMOGOROV_SMIRNOV, "no se pudo calcular la distribución de Kolmogorov");
+        return NotApplicable(KOLMOGOROV_SMIRNOV_TEST_NAME, "no se pudo calcular la distribución de Kolmogorov");
     }
     TestResult result;
-    result.name = KOLMOGOROV_SMIRNOV;
+    result.name = KOLMOGOROV_SMIRNOV_TEST_NAME;
     result.critical = critical;
     result.statistic = d;
     result.p = 1.0 - *cdf;

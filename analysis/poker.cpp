@@ -4,12 +4,11 @@
 #include <string_view>
 #include <vector>
 
-#include "analysis/test_rules.h"
-#include "analysis/tests.h"
+#include "analysis/hypothesis_tests.h"
+#include "analysis/verdict_rules.h"
 
 namespace {
 
-constexpr std::string_view POKER = "Póker";
 constexpr double POKER_DEGREES_OF_FREEDOM = 2;
 
 enum Hand { ALL_DIFFERENT, ONE_PAIR, THREE_OF_A_KIND };
@@ -34,16 +33,16 @@ Hand HandOf(double u) {
 }  // namespace
 
 TestResult PokerTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(POKER, values, alpha, 1)) return *refusal;
+    if (auto refusal = RefuseInput(POKER_TEST_NAME, values, alpha, 1)) return *refusal;
     double observed[3] = {0.0, 0.0, 0.0};
     for (const double u : values) {
-        if (!std::isfinite(u)) return NotApplicable(POKER, "hay valores NaN o infinitos: no tienen decimales");
+        if (!std::isfinite(u)) return NotApplicable(POKER_TEST_NAME, "hay valores NaN o infinitos: no tienen decimales");
         ++observed[HandOf(u)];
     }
     const double n = static_cast<double>(values.size());
-    return ChiSquareClassTest(POKER,
-                              {{"TD", observed[ALL_DIFFERENT], n * 0.72},
-                               {"1P", observed[ONE_PAIR], n * 0.27},
-                               {"T", observed[THREE_OF_A_KIND], n * 0.01}},
+    return ChiSquareClassTest(POKER_TEST_NAME,
+                              {{.label = "TD", .observed = observed[ALL_DIFFERENT], .expected = n * 0.72},
+                               {.label = "1P", .observed = observed[ONE_PAIR], .expected = n * 0.27},
+                               {.label = "T", .observed = observed[THREE_OF_A_KIND], .expected = n * 0.01}},
                               POKER_DEGREES_OF_FREEDOM, alpha);
 }

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/hypothesis_table.h"
+
+std::vector<TestResult> RunAllTests(std::span<const double> values, double alpha) {
+    std::vector<TestResult> results;
+    results.reserve(HYPOTHESIS_TESTS.size());
+    for (const HypothesisTest& test : HYPOTHESIS_TESTS) results.push_back(test.run(values, alpha));
+    return results;
+}

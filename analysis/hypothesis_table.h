@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The ten tests of «Pruebas adicionales», once: the window's rows, the report
+// of «Copiar informe» and velmora-lab's «pruebas» all list them from here, in
+// this order. Adding a test is one row, its function and its tests.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "analysis/hypothesis_tests.h"
+
+struct HypothesisTest {
+    std::string_view name;         // the row's name, as its function gives it: «Kolmogorov-Smirnov»
+    std::string_view explanation;  // the row's tooltip: what it measures and the hypothesis a rejection drops
+    TestResult (*run)(std::span<const double> values, double alpha);
+    bool clampsValues = false;     // reads the values clamped to [0, 1]; the others read them as stored
+};
+
+inline constexpr std::array<HypothesisTest, 10> HYPOTHESIS_TESTS = {{
+    {.name = MEAN_TEST_NAME,
+     .explanation = "Compara el promedio de los valores con 0.5; hipótesis: la media de la distribución es 0.5.",
+     .run = MeanTest},
+    {.name = VARIANCE_TEST_NAME,
+     .explanation = "Compara la varianza de los valores con 1/12; hipótesis: la varianza de la distribución es "
+                    "1/12, la de la uniforme en [0, 1].",
+     .run = VarianceTest},
+    {.name = CHI_SQUARE_TEST_NAME,
+     .explanation = "Cuenta los valores en diez clases de ancho 0.1 contra los esperados; hipótesis: los valores "
+                    "se reparten uniformemente en [0, 1].",
+     .run = ChiSquareTest},
+    {.name = KOLMOGOROV_SMIRNOV_TEST_NAME,
+     .explanation = "Mide la mayor distancia entre la distribución acumulada de los valores y la de la uniforme; "
+                    "hipótesis: los valores provienen de la uniforme en [0, 1].",
+     .run = KolmogorovSmirnovTest,
+     .clampsValues = true},
+    {.name = RUNS_UP_DOWN_TEST_NAME,
+     .explanation = "Cuenta las corridas de subidas y bajadas entre valores consecutivos; hipótesis: los valores "
+                    "son independientes.",
+     .run = RunsUpDownTest},
+    {.name = RUNS_ABOVE_BELOW_MEAN_TEST_NAME,
+     .explanation = "Cuenta las corridas de valores por encima y por debajo de 0.5; hipótesis: los valores son "
+                    "independientes.",
+     .run = RunsAboveBelowMeanTest},
+    {.name = POKER_TEST_NAME,
+     .explanation = "Clasifica los tres primeros decimales de cada valor en todos distintos, un par o una tercia; "
+                    "hipótesis: los dígitos salen como en números independientes y uniformes.",
+     .run = PokerTest},
+    {.name = SERIES_TEST_NAME,
+     .explanation = "Cuenta los pares de valores consecutivos en las nueve celdas de una cuadrícula de 3 × 3; "
+                    "hipótesis: los pares se reparten uniformemente, como en valores independientes.",
+     .run = SeriesTest,
+     .clampsValues = true},
+    // The gaps of [0, 0.5] and the lag 1 from the first value, as the window shows them.
+    {.name = GAP_TEST_NAME,
+     .explanation = "Mide los huecos, cuántos valores fuera de [0, 0.5] hay entre dos que caen dentro; hipótesis: "
+                    "los huecos tienen la distribución geométrica de valores independientes.",
+     .run = [](std::span<const double> values, double alpha) { return GapTest(values, alpha); }},
+    {.name = AUTOCORRELATION_TEST_NAME,
+     .explanation = "Mide la correlación entre cada valor y el siguiente; hipótesis: los valores consecutivos no "
+                    "están correlacionados.",
+     .run = [](std::span<const double> values, double alpha) { return AutocorrelationTest(values, alpha); }},
+}};
+
+// The row whose name is the given one, none for another name: a result's row by its name.
+[[nodiscard]] constexpr const HypothesisTest* HypothesisTestNamed(std::string_view name) {
+    for (const HypothesisTest& test : HYPOTHESIS_TESTS) {
+        if (test.name == name) return &test;
+    }
+    return nullptr;
+}
+
+// Every row of HYPOTHESIS_TESTS on the values at α, in the table's order.
+[[nodiscard]] std::vector<TestResult> RunAllTests(std::span<const double> values, double alpha);

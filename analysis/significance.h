@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The significance levels α the program offers: the one every test starts at
+// and the three a student picks from («Pruebas adicionales», «Valores de
+// tablas», velmora-lab). Changing the default or a level is one line here.
+#pragma once
+
+#include <array>
+#include <string>
+
+// The α of «Pruebas adicionales» when it opens, of Ctrl+T and of velmora-lab without --alfa.
+inline constexpr double DEFAULT_ALPHA = 0.05;
+
+// The levels offered, in the order the window and the menu list them.
+inline constexpr std::array<double, 3> OFFERED_ALPHAS = {0.10, 0.05, 0.01};
+
+// A level as the window, the menu and the guide write it, two decimals: 0.1 → "0.10".
+[[nodiscard]] std::string AlphaLevelText(double alpha);
