@@ -98,6 +98,11 @@ LatticeView::LatticeView(QWidget* parent) : QWidget(parent), rotation_(StartingR
 
 void LatticeView::Show(const LatticeData* data) {
     data_ = data;
+    // Seen edge-on, a new run is seen along its own vector's planes.
+    if (edgeOn_ && data_ && !ViewEdgeOn()) {
+        edgeOn_ = false;
+        rotation_ = StartingRotation();
+    }
     setAccessibleDescription(Caption());
     update();
 }
@@ -122,8 +127,9 @@ QString LatticeView::Caption() const {
     QString caption = QStringLiteral("%1 estados; ").arg(points);
     const SpectralRow* row = TriplesRow(data_);
     if (!row) return caption + QStringLiteral("sin prueba espectral para este método o estos textos");
-    caption += QStringLiteral("los tríos están en %1 planos (s = %2, a lo sumo %3)")
+    caption += QStringLiteral("los tríos están en %1 %2 (s = %3, a lo sumo %4)")
                    .arg(data_->planes)
+                   .arg(data_->planes == 1 ? QStringLiteral("plano") : QStringLiteral("planos"))
                    .arg(VectorText(row->vector))
                    .arg(row->planeBound);
     return caption + (edgeOn_ ? QStringLiteral("; vista de canto: cada plano es una línea")
@@ -235,6 +241,7 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     spectral_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     spectral_->horizontalHeader()->setStretchLastSection(true);
     spectral_->setMaximumHeight(190);
+    spectral_->setWordWrap(false);
     auto* periods = new QHBoxLayout;
     for (QLabel* label : {maximum_, predicted_, measured_}) periods->addWidget(label, 1);
     auto* save = new QPushButton(QStringLiteral("Guardar imagen…"), this);
@@ -323,6 +330,7 @@ void PeriodLatticeWindow::Present(LatticeData data) {
                                  Text(std::string(MeritVerdict(row.merit))), VectorText(row.vector)};
         for (int c = 0; c < 6; ++c) spectral_->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
+    spectral_->resizeColumnsToContents();
     spectral_->setVisible(!report.spectral.empty());
     view_->Show(&*shown_);
     edgeOn_->setEnabled(TriplesRow(&*shown_) != nullptr);
