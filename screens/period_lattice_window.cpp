@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -178,13 +179,16 @@ void LatticeView::paintEvent(QPaintEvent*) {
     for (double x : u) {
         if (std::isfinite(x)) top = std::max(top, std::fabs(x));
     }
-    const double radius = u.size() > 2000 ? 0.9 : 1.6;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(DOT);
-    for (std::size_t i = 0; i + 1 < u.size(); ++i) {
-        const QPointF at(pairs.left() + u[i] / top * pairs.width(), pairs.bottom() - u[i + 1] / top * pairs.height());
-        painter.drawEllipse(at, radius, radius);
-    }
+    // Square dots in one call each: 20 000 antialiased circles took 0.1 s a paint.
+    const QPen dots(DOT, u.size() > 2000 ? 1.5 : 3.0, Qt::SolidLine, Qt::SquareCap);
+    QPolygonF points;
+    points.reserve(static_cast<qsizetype>(u.size()));
+    for (std::size_t i = 0; i + 1 < u.size(); ++i)
+        points << QPointF(pairs.left() + u[i] / top * pairs.width(), pairs.bottom() - u[i + 1] / top * pairs.height());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(dots);
+    painter.drawPoints(points);
+    painter.setRenderHint(QPainter::Antialiasing);
     // The cube's points, turned and seen from the front, centred.
     const auto project = [&](double x, double y, double z) {
         const std::array<double, 3> p = {x / top - 0.5, y / top - 0.5, z / top - 0.5};
@@ -203,9 +207,11 @@ void LatticeView::paintEvent(QPaintEvent*) {
         from[(axis + 2) % 3] = to[(axis + 2) % 3] = b * top;
         painter.drawLine(project(from[0], from[1], from[2]), project(to[0], to[1], to[2]));
     }
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(DOT);
-    for (std::size_t i = 0; i + 2 < u.size(); ++i) painter.drawEllipse(project(u[i], u[i + 1], u[i + 2]), radius, radius);
+    points.clear();
+    for (std::size_t i = 0; i + 2 < u.size(); ++i) points << project(u[i], u[i + 1], u[i + 2]);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(dots);
+    painter.drawPoints(points);
 }
 
 PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
@@ -266,7 +272,6 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     connect(edgeOn_, &QPushButton::clicked, view_, &LatticeView::ViewEdgeOn);
     connect(&watcher_, &QFutureWatcher<LatticeData>::finished, this, [this] {
         if (watcher_.isCanceled()) return;
-        shownGeneration_ = generation_;
         Present(watcher_.result());
     });
     connect(&run_, &ScreenRun::Changed, this, [this] {
@@ -283,6 +288,7 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     edgeOnKey->setShortcutContext(Qt::WindowShortcut);
     connect(edgeOnKey, &QAction::triggered, edgeOn_, &QPushButton::click);
     addAction(edgeOnKey);
+    worker_.setMaxThreadCount(1);
     CloseOnEscape(*this);
     resize(900, 900);
 }
@@ -293,14 +299,17 @@ void PeriodLatticeWindow::showEvent(QShowEvent* event) {
 }
 
 void PeriodLatticeWindow::Refresh() {
-    ++generation_;
+    const int generation = ++*generation_;
     shown_.reset();
     view_->Show(nullptr);
     edgeOn_->setEnabled(false);
     status_->setText(QStringLiteral("Calculando…"));
     // The cycle search may walk 4·10⁷ steps: never on this thread. A result
     // that a newer generation overtakes is dropped when it comes.
-    watcher_.setFuture(QtConcurrent::run(LatticeDataOf, run_.GeneratedMethod(), run_.Texts()));
+    watcher_.setFuture(QtConcurrent::run(&worker_, [latest = generation_, generation, method = run_.GeneratedMethod(),
+                                                    texts = run_.Texts()] {
+        return *latest == generation ? LatticeDataOf(method, texts) : LatticeData{};
+    }));
 }
 
 void PeriodLatticeWindow::Present(LatticeData data) {

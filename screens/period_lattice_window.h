@@ -5,10 +5,13 @@
 #pragma once
 
 #include <QFutureWatcher>
+#include <QThreadPool>
 #include <QImage>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <atomic>
+#include <memory>
 #include <optional>
 
 #include "analysis/theory_report.h"
@@ -80,9 +83,11 @@ private:
 
     QWidget& screen_;
     ScreenRun& run_;
+    // One worker: a computation that a newer generation overtook before it
+    // started is skipped, so quick generations do not pile up searches.
+    QThreadPool worker_;
     QFutureWatcher<LatticeData> watcher_;
-    int generation_ = 0;       // of the computation whose result is awaited
-    int shownGeneration_ = -1; // of the result on show
+    std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);
     std::optional<LatticeData> shown_;
     QLabel* status_;
     QLabel* conditions_;

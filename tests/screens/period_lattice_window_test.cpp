@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTemporaryDir>
 #include <sstream>
 
@@ -114,6 +116,18 @@ TEST_F(PeriodLatticeWindowTest, FollowsEachGeneration) {
     EXPECT_EQ(LabelText(window, "suggestion"),
               QStringLiteral("Sugerencia: Con a = 5 en lugar de 4 se cumplen las condiciones: período 16 para toda semilla"));
     EXPECT_EQ(LabelText(window, "predicted"), QStringLiteral("Período previsto: la teoría no lo predice"));
+}
+
+// F1 in the window opens the screen's guide at the window's section.
+TEST_F(PeriodLatticeWindowTest, F1OpensTheGuideAtItsSection) {
+    PeriodLatticeWindow& window = OpenWith(ScreenId::Form3, {"7", "5", "3", "16"});
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    auto* guide = Screen(ScreenId::Form3).findChild<QTextBrowser*>(QStringLiteral("GuideWindow"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_EQ(guide->textCursor().block().text(), QStringLiteral("Período y retícula"));
+    ASSERT_NO_FATAL_FAILURE(WaitForReport(window));
 }
 
 // No spectral test and no book theory for the middle-square method: it says so.
