@@ -113,7 +113,7 @@ struct GapInterval {
 [[nodiscard]] TestResult AutocorrelationTest(std::span<const double> values, double alpha, int start = 1, int lag = 1);
 
 // A p-value with 4 significant digits, "< 0.0001" below that, "—" for none: 0.3505.
-[[nodiscard]] std::string PValueText(std::optional<double> p);
+[[nodiscard]] std::string PValueText(std::optional<double> p, char decimalPoint = '.');
 
 // The α that a typed z implies for the two-sided mean test: 2(1 − Φ(z)); 1.96 → 0.0500.
 [[nodiscard]] std::optional<double> NormalImpliedAlpha(double z);

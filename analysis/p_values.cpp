@@ -15,9 +15,9 @@ std::string_view DecisionText(Decision decision) {
     return "No aplica";
 }
 
-std::string PValueText(std::optional<double> p) {
+std::string PValueText(std::optional<double> p, char decimalPoint) {
     if (!p || std::isnan(*p)) return "—";
-    if (*p < 0.0001) return "< 0.0001";
+    if (*p < 0.0001) return std::string("< 0") + decimalPoint + "0001";
     // The exponent after rounding to 4 significant digits fixes the decimals
     // (0.99996 → 1.000), and rounding again at the same digit changes nothing.
     char buffer[32];
@@ -30,7 +30,10 @@ std::string PValueText(std::optional<double> p) {
                     exponent);
     const int decimals = std::max(0, 3 - exponent);
     end = std::to_chars(buffer, buffer + sizeof buffer, *p, std::chars_format::fixed, decimals).ptr;
-    return std::string(buffer, end);
+    std::string text(buffer, end);
+    // to_chars writes the point of the C locale.
+    if (const std::size_t point = text.find('.'); point != std::string::npos) text[point] = decimalPoint;
+    return text;
 }
 
 std::optional<double> NormalImpliedAlpha(double z) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/hypothesis_tests.h"
 #include "analysis/significance.h"
 #include "generators/cycle.h"
 
@@ -22,21 +23,31 @@ struct ReportInput {
     double alpha = DEFAULT_ALPHA;
     std::span<const double> values;
     std::optional<CycleSearch> cycle;  // none: no «Ciclo» line
+    std::span<const TestResult> results = {};  // RunAllTests(values, alpha) when already run; empty: run here
 };
 
 // Lines ended by LF, numbers by the shortest round-trip rule with a zero
 // before the point and the given decimal point, "—" where there is none:
 //   Método TAB method, Parámetro TAB label TAB text (one per parameter),
-//   α TAB 0.05, the header Prueba TAB Estadístico TAB Valor crítico TAB p TAB
-//   Resultado, the ten rows of RunAllTests (the variance's critical value is
-//   "lower upper"), Ciclo TAB μ TAB λ ("—" for both unless a cycle was found),
-//   Valores, and one line i TAB value per value. The typed texts stay as they are.
+//   α TAB 0.05, the header Prueba TAB Estadístico TAB Valor crítico inferior TAB
+//   Valor crítico TAB p TAB Resultado, the ten rows of RunAllTests (only the
+//   variance has a lower critical value), Ciclo TAB μ TAB λ ("—" for both unless
+//   a cycle was found), Valores, and one line i TAB value per value. No number
+//   has a thousands separator, so that a spreadsheet of either decimal
+//   separator reads each cell as one number. The typed texts stay as they are.
 [[nodiscard]] std::string BuildReport(const ReportInput& input, char decimalPoint = '.');
 
+// BuildReport up to and including its «Valores» line, without the values'
+// lines: a report of many values can go out piece by piece after it.
+[[nodiscard]] std::string ReportHead(const ReportInput& input, char decimalPoint = '.');
+
 // NumberToText's shortest round-trip digits without its leading blank and with
-// a zero before the point, the point given: 0.4567, -0.5, 1, 0,02 with ','.
+// a zero before the decimal separator, the separator given: 0.4567, -0.5, 1,
+// 0,02 with ','.
 [[nodiscard]] std::string FullPrecisionText(double value, char decimalPoint = '.');
 
-// One line "i TAB value" per value, i from 1, the value by FullPrecisionText,
-// each ended by LF: {0.5, 0.25} → "1\t0.5\n2\t0.25\n". The report's «Valores».
-[[nodiscard]] std::string NumberedValueLines(std::span<const double> values, char decimalPoint = '.');
+// One line "i TAB value" per value, i from first, the value by
+// FullPrecisionText, each ended by LF: {0.5, 0.25} → "1\t0.5\n2\t0.25\n".
+// The report's «Valores».
+[[nodiscard]] std::string NumberedValueLines(std::span<const double> values, char decimalPoint = '.',
+                                             std::size_t first = 1);

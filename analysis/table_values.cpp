@@ -20,10 +20,13 @@ TableValues TableValuesFor(double alpha) {
             .chiSquare = ChiSquareQuantile(1.0 - alpha, CLASS_DEGREES_OF_FREEDOM)};
 }
 
-std::string TableValueText(std::optional<double> value) {
+std::string TableValueText(std::optional<double> value, char decimalPoint) {
     if (!value) return "—";
-    std::string text = FormatNumber(*value, 6);
-    // The boxes read no thousands separator.
-    std::erase(text, ',');
+    std::string text;
+    // FormatNumber's "." is its decimal separator, its "," a thousands one,
+    // which the boxes do not read.
+    for (const char c : FormatNumber(*value, 6)) {
+        if (c != ',') text += c == '.' ? decimalPoint : c;
+    }
     return text;
 }

@@ -16,5 +16,6 @@ struct TableValues {
 // No value for α outside (0, 1).
 [[nodiscard]] TableValues TableValuesFor(double alpha);
 
-// Six decimals with "." as the point, "—" for no value: 1.959964.
-[[nodiscard]] std::string TableValueText(std::optional<double> value);
+// Six decimals with the given decimal separator, no thousands separator, "—"
+// for no value: 1.959964.
+[[nodiscard]] std::string TableValueText(std::optional<double> value, char decimalPoint = '.');

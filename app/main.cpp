@@ -2,9 +2,12 @@
 // Start-up: the title screen, then whatever the screens' buttons do.
 #include <QApplication>
 #include <QByteArray>
+#include <QCommandLineParser>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -60,9 +63,66 @@ void ReleaseStartupMessages(QtMessageHandler handler) {
     heldMessages.clear();
 }
 
+#ifndef VELMORA_VERSION
+#define VELMORA_VERSION "0"
+#endif
+
+// --version and --help answer on the terminal, before any display is needed;
+// any other argument is refused. Nothing to say: the program starts.
+struct ArgumentAnswer {
+    std::string out;
+    std::string err;
+    int status = 0;
+};
+
+std::optional<ArgumentAnswer> AnswerArguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k) arguments << QString::fromLocal8Bit(argv[k]);
+    if (arguments.size() <= 1) return std::nullopt;
+    QCommandLineParser parser;
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("ayuda")});
+    parser.addOption(version);
+    parser.addOption(help);
+    const bool parsed = parser.parse(arguments);
+    if (!parsed || !parser.unknownOptionNames().isEmpty() || !parser.positionalArguments().isEmpty()) {
+        // The first argument that is neither option, as it was typed.
+        QString shown = arguments.value(1);
+        for (const QString& argument : arguments.mid(1)) {
+            const QString name = argument.section(QLatin1Char('='), 0, 0);
+            const bool known = name == QStringLiteral("-v") || name == QStringLiteral("--version") ||
+                               name == QStringLiteral("-h") || name == QStringLiteral("--help") ||
+                               name == QStringLiteral("--ayuda");
+            if (!known) {
+                shown = argument;
+                break;
+            }
+        }
+        return ArgumentAnswer{"",
+                              "velmora: argumento desconocido «" + shown.toStdString() +
+                                  "»; velmora no lee argumentos salvo --version y --help\n",
+                              2};
+    }
+    if (parser.isSet(help)) {
+        return ArgumentAnswer{"Uso: velmora [--version | --help]\n"
+                              "Abre Generación de Velmora, el programa de números pseudoaleatorios; sin "
+                              "argumentos, con su pantalla de título.\n"
+                              "  -v, --version  muestra la versión y termina\n"
+                              "  -h, --help     muestra esta ayuda y termina\n"
+                              "Para el profesor: velmora-lab --ayuda. Guía: F1 en cada pantalla.\n",
+                              "", 0};
+    }
+    return ArgumentAnswer{std::string("velmora ") + VELMORA_VERSION + "\n", "", 0};
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<ArgumentAnswer> answer = AnswerArguments(argc, argv)) {
+        std::fputs(answer->out.c_str(), stdout);
+        std::fputs(answer->err.c_str(), stderr);
+        return std::fflush(stdout) == 0 ? answer->status : 2;
+    }
     // An explicit platform (offscreen, for instance) needs no display.
     if (Variable("QT_QPA_PLATFORM").empty() && Variable("DISPLAY").empty() &&
         Variable("WAYLAND_DISPLAY").empty()) {
@@ -73,7 +133,7 @@ int main(int argc, char* argv[]) {
     ReleaseStartupMessages(qtHandler);
 
     PrepareApplication();
-    MoveToUsableWorkingDirectory();
+    UseUsersFoldersForTheExport();
     ScreenRegistry screens;
     screens.ShowTitleScreen();
     return QApplication::exec();

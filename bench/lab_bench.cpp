@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // velmora-lab as a whole process, start to exit, as a teacher runs it: the
 // report of one file, a run of a million values, the report of a million
-// values with the first-repeat search; and that search alone.
+// values with the first-repeat search; and that search alone. At 10^7
+// values each process has beside it a bare loop that writes or reads the
+// same bytes. (The peak resident memory is measured apart, with
+// /usr/bin/time: a spawned child's ru_maxrss starts at this process's own
+// peak, which holds a million values.)
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -9,7 +13,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -45,6 +53,17 @@ public:
         if (ExportSequence(sequence, folder_)) std::abort();
         Write("cincuenta.txt", ValueLines(CheckedValues(sequence)));
         Write("millon.txt", ValueLines(RunMethod(Method::Multiplicative, MINIMAL_STANDARD, 1'000'000).uniform));
+    }
+    // generar's own output of 10^7 values in the given form, made on first use.
+    std::string TenMillion(const std::string& format) const {
+        const std::string path = Path("diez-millones." + format);
+        if (!fs::exists(path)) {
+            const std::string command = std::string(VELMORA_LAB) +
+                                        " generar multiplicativo 1 16807 2147483647 --cantidad 10000000 --formato " +
+                                        format + " > " + path;
+            if (std::system(command.c_str()) != 0) std::abort();
+        }
+        return path;
     }
     ~Files() { fs::remove_all(folder_); }
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }
@@ -92,6 +111,49 @@ void BM_Process(benchmark::State& state, std::vector<std::string> arguments) {
     for (auto _ : state) RunLab(state, arguments);
 }
 
+// generar and pruebas on 10^7 values; "%lista" is generar's list of them.
+void BM_TenMillion(benchmark::State& state, std::vector<std::string> arguments) {
+    for (auto& argument : arguments) {
+        if (argument.starts_with("%")) argument = TheFiles().TenMillion(argument.substr(1));
+    }
+    BM_Process(state, std::move(arguments));
+}
+
+// The bare loop beside generar's list: the same recurrence, the same lines
+// ("n   0.1234"), written through a fixed buffer to /dev/null.
+void BM_BareLoopWritesTheList(benchmark::State& state) {
+    for (auto _ : state) {
+        std::FILE* out = std::fopen("/dev/null", "w");
+        char buffer[1 << 16];
+        std::setvbuf(out, buffer, _IOFBF, sizeof buffer);
+        std::uint64_t x = 1;
+        for (int n = 1; n <= 10'000'000; ++n) {
+            x = x * 16807 % 2147483647;
+            std::fprintf(out, "%d   %.4f\n", n, static_cast<double>(x) / 2147483647.0);
+        }
+        std::fclose(out);
+    }
+}
+
+// The bare loop beside pruebas: one pass that reads generar's list and
+// parses the value of each line.
+void BM_OneParsePass(benchmark::State& state) {
+    const std::string path = TheFiles().TenMillion("lista");
+    for (auto _ : state) {
+        std::FILE* in = std::fopen(path.c_str(), "r");
+        char line[128];
+        double sum = 0;
+        while (std::fgets(line, sizeof line, in) != nullptr) {
+            const char* value = std::strrchr(line, ' ');
+            double parsed = 0;
+            std::from_chars(value + 1, line + std::strlen(line), parsed);
+            sum += parsed;
+        }
+        std::fclose(in);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+
 // The smallest process, as a yardstick.
 BENCHMARK_CAPTURE(BM_Process, Version, {"--version"})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Process, Tablas, {"tablas"})->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -113,6 +175,24 @@ BENCHMARK_CAPTURE(BM_Process, GenerarMillonJson,
                   {"generar", "multiplicativo", "1", "16807", "2147483647", "--cantidad", "1000000", "--formato", "json"})
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Process, PruebasMillon, {"pruebas", "@millon.txt"})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_CAPTURE(BM_TenMillion, GenerarDiezMillonesLista,
+                  {"generar", "multiplicativo", "1", "16807", "2147483647", "--cantidad", "10000000"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_BareLoopWritesTheList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_TenMillion, GenerarDiezMillonesTsv,
+                  {"generar", "multiplicativo", "1", "16807", "2147483647", "--cantidad", "10000000", "--formato", "tsv"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_TenMillion, GenerarDiezMillonesJson,
+                  {"generar", "multiplicativo", "1", "16807", "2147483647", "--cantidad", "10000000", "--formato", "json"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_TenMillion, PruebasDiezMillonesLista, {"pruebas", "%lista"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_OneParsePass)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_TenMillion, PruebasDiezMillonesTsv, {"pruebas", "%tsv"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK_CAPTURE(BM_TenMillion, PruebasDiezMillonesJson, {"pruebas", "%json"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The first-repeat search alone, on values that all differ.
 void BM_FindFirstRepeat(benchmark::State& state) {

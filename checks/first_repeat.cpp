@@ -6,36 +6,36 @@
 #include <vector>
 
 std::optional<RepeatedPair> FindFirstRepeat(std::span<const double> values) {
-    // Every value but NaN, which equals nothing, with its position; sorted by
-    // value, equal values by position. The values travel with the positions
-    // so that the sort reads memory in order. std::sort's < keeps 0.0 and
-    // -0.0 together.
-    struct Entry {
-        double value;
-        std::uint64_t position;
-    };
-    std::vector<Entry> order;
-    order.reserve(values.size());
-    for (std::uint64_t k = 0; k < values.size(); ++k) {
-        if (!std::isnan(values[k])) order.push_back({values[k], k + 1});
+    // The values that occur more than once, from a sorted copy of the values
+    // alone (8 bytes each, no positions): NaN, which equals nothing, is left
+    // out; std::sort's < keeps 0.0 and -0.0 together.
+    std::vector<double> repeated;
+    repeated.reserve(values.size());
+    for (const double value : values) {
+        if (!std::isnan(value)) repeated.push_back(value);
     }
-    std::sort(order.begin(), order.end(), [](const Entry& a, const Entry& b) {
-        if (a.value < b.value) return true;
-        if (b.value < a.value) return false;
-        return a.position < b.position;
-    });
+    std::sort(repeated.begin(), repeated.end());
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k + 1 < repeated.size();) {
+        if (repeated[k] == repeated[k + 1]) {
+            const double value = repeated[k];
+            repeated[kept++] = value;
+            while (k < repeated.size() && repeated[k] == value) ++k;
+        } else {
+            ++k;
+        }
+    }
+    repeated.resize(kept);
 
-    // In each group of equal values the first two positions are the group's
-    // first pair; the pair that starts earliest is the search's first.
-    std::optional<RepeatedPair> found;
-    for (std::size_t k = 0; k + 1 < order.size(); ++k) {
-        const Entry& first = order[k];
-        const Entry& second = order[k + 1];
-        const bool startsGroup = k == 0 || order[k - 1].value != first.value;
-        if (startsGroup && first.value == second.value && (!found || first.position < found->first))
-            found = RepeatedPair{first.position, second.position};
+    // The first position whose value repeats starts the search's first pair;
+    // the next position of an equal value ends it.
+    for (std::size_t i = 0; !repeated.empty() && i < values.size(); ++i) {
+        if (std::isnan(values[i]) || !std::binary_search(repeated.begin(), repeated.end(), values[i])) continue;
+        for (std::size_t j = i + 1; j < values.size(); ++j) {
+            if (values[j] == values[i]) return RepeatedPair{i + 1, j + 1};
+        }
     }
-    return found;
+    return std::nullopt;
 }
 
 std::uint64_t ComparisonsToRepeat(RepeatedPair pair, std::uint64_t count, PeriodCounting counting) {

@@ -114,7 +114,33 @@ void RemoveStaleTemporaries(const ExportSystemCalls& calls, const fs::path& file
     }
 }
 
+// Why the name must not be replaced by an export: a device, a named pipe or
+// a socket (as root, a rename would put a file in place of /dev/null).
+std::optional<std::string> NotAFileReason(fs::file_type type) {
+    switch (type) {
+        case fs::file_type::block:
+        case fs::file_type::character: return "es un dispositivo, no un archivo";
+        case fs::file_type::fifo: return "es una tubería con nombre, no un archivo";
+        case fs::file_type::socket: return "es un socket, no un archivo";
+        default: return std::nullopt;
+    }
+}
+
+ExportFallback& Fallback() {
+    static ExportFallback fallback;
+    return fallback;
+}
+
 }  // namespace
+
+bool CanTakeTheExport(const fs::path& directory) {
+    std::error_code error;
+    const fs::path real = fs::canonical(directory, error);
+    return !error && fs::is_directory(real, error) && real != real.root_path() &&
+           access(real.c_str(), W_OK | X_OK) == 0;
+}
+
+void SetExportFallback(ExportFallback fallback) { Fallback() = std::move(fallback); }
 
 const ExportSystemCalls& OperatingSystemCalls() {
     static const ExportSystemCalls calls{
@@ -150,12 +176,27 @@ std::string ExportBytes(const GeneratedSequence& sequence) {
 
 std::optional<std::string> ExportSequence(const GeneratedSequence& sequence,
                                           const fs::path& directory) {
-    return ExportSequenceToFile(sequence, directory / EXPORT_FILE_NAME);
+    const fs::path file = directory / EXPORT_FILE_NAME;
+    if (directory == "." && Fallback() && !CanTakeTheExport(directory)) {
+        if (const std::optional<std::string> reason = Fallback()()) return Failure(file, *reason);
+    }
+    std::error_code error;
+    if (const auto reason = NotAFileReason(fs::symlink_status(file, error).type())) return Failure(file, *reason);
+    return ExportSequenceThrough(OperatingSystemCalls(), sequence, file);
 }
 
 std::optional<std::string> ExportSequenceToFile(const GeneratedSequence& sequence,
                                                 const fs::path& file) {
-    return ExportSequenceThrough(OperatingSystemCalls(), sequence, file);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(file, error);
+    if (const auto reason = NotAFileReason(status.type())) return Failure(file, *reason);
+    if (status.type() != fs::file_type::symlink) return ExportSequenceThrough(OperatingSystemCalls(), sequence, file);
+    // A link to a file writes that file, and the link stays.
+    if (!fs::is_regular_file(fs::status(file, error)))
+        return Failure(file, "es un enlace simbólico a algo que no es un archivo");
+    const fs::path linked = fs::canonical(file, error);
+    if (error) return Failure(file, Reason(error.value()));
+    return ExportSequenceThrough(OperatingSystemCalls(), sequence, linked);
 }
 
 // The records go to a temporary file beside the target, flushed to disk and

@@ -5,6 +5,7 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,11 +33,29 @@ using ExportRecord = std::array<char, EXPORT_RECORD_LENGTH>;
 // Datos.bdl, a dot, the file's name, a dot and six letters or digits
 // (".Datos.bdl.a1B2c3"), then renamed over it; a successful export also
 // removes such files older than STALE_TEMPORARY_AGE, which only a killed
-// export can leave behind.
+// export can leave behind. A symbolic link named Datos.bdl is replaced, not
+// followed; a device, a named pipe or a socket of that name is refused.
+// The working directory "." that cannot take the file (the file system's
+// root, not writable, removed) is first left for the folder of
+// SetExportFallback, when one is set.
 [[nodiscard]] std::optional<std::string> ExportSequence(const GeneratedSequence& sequence,
-                                          const std::filesystem::path& directory = ".");
+                                                        const std::filesystem::path& directory = ".");
+
+// Whether a directory can take the export: it exists, is writable and is not
+// the file system's root (writable for root only, and no place for a
+// student's files).
+[[nodiscard]] bool CanTakeTheExport(const std::filesystem::path& directory);
+
+// What the program does when its working directory cannot take the export:
+// move to another one (created if needed) and return nothing, or return the
+// reason why there is none, in Spanish («no se conoce la carpeta personal»).
+using ExportFallback = std::function<std::optional<std::string>()>;
+void SetExportFallback(ExportFallback fallback);
 
 // The same export to a file of any name ("notas/run7.bdl"), with the same
 // temporary files beside it (".run7.bdl.a1B2c3") and messages that name it.
+// Only a regular file or a missing name is replaced: a symbolic link to a
+// regular file writes that file (the link stays); a link to anything else, a
+// device, a named pipe or a socket is refused.
 [[nodiscard]] std::optional<std::string> ExportSequenceToFile(const GeneratedSequence& sequence,
                                                 const std::filesystem::path& file);

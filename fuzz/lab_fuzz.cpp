@@ -13,7 +13,7 @@
 #include "fuzz/fuzz_input.h"
 #include "lab/command_line.h"
 #include "lab/commands.h"
-#include "lab/file_tests.h"
+#include "lab/file_checks.h"
 #include "lab/value_files.h"
 
 namespace {
@@ -27,8 +27,9 @@ void CheckReading(const ValueFileReading& reading) {
     if (!reading.file) return;
     Check(reading.file->values.size() >= 2);
     std::ostringstream sink;
-    const FileTests tests = RunFileTests(*reading.file, DEFAULT_ALPHA);
-    sink << TestsText(tests) << TestsTsv(tests)
+    const FileChecks tests = RunFileChecks(*reading.file, DEFAULT_ALPHA);
+    WriteTestsTsv(sink, tests);
+    sink << TestsText(tests)
          << TestsJson(tests).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -64,6 +65,8 @@ void RunArguments(std::string_view bytes) {
     } else if (const auto* tables = std::get_if<TablesCommand>(&command)) {
         Check(tables->alpha > 0.0 && tables->alpha < 1.0);
         Check(RunTables(*tables, out, err) == EXIT_DONE);
+    } else if (const auto* cycle = std::get_if<CycleCommand>(&command)) {
+        Check(cycle->texts.size() == static_cast<std::size_t>(InputCount(cycle->method)));
     } else {
         Check(!std::get<TestsCommand>(command).files.empty());
     }
@@ -75,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     switch (data[0] % 3) {
-        case 0: CheckReading(ReadTextValues("f.txt", bytes)); break;
+        case 0: CheckReading(ReadTextValues("f.txt", bytes, data[0] / 3 % 2 == 0 ? '.' : ',')); break;
         case 1: CheckReading(ReadExportBytes("f.bdl", bytes)); break;
         default: RunArguments(bytes); break;
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "generators/list_lines.h"
 
+#include <algorithm>
+
 #include "generators/additive.h"
 #include "numbers/number_rules.h"
 
@@ -24,13 +26,6 @@ LineStyle StyleOf(Method method) {
     return LineStyle::Indexed;
 }
 
-// How many of the run's positions the list shows.
-std::size_t ListedCount(Method method, std::size_t positions) {
-    if (method != Method::Additive) return positions;
-    constexpr std::size_t behind = AdditiveRecurrence::SEED_POSITIONS;
-    return positions > behind ? positions - behind : 0;
-}
-
 void AppendLine(std::string& list, LineStyle style, std::size_t position, double value) {
     const bool indexed =
         style == LineStyle::Indexed || (style == LineStyle::BareThenIndexed && position > 1);
@@ -46,13 +41,21 @@ void AppendLine(std::string& list, LineStyle style, std::size_t position, double
 
 }  // namespace
 
+std::size_t UnlistedTail(Method method) {
+    return method == Method::Additive ? AdditiveRecurrence::SEED_POSITIONS : 0;
+}
+
+void AppendListLines(std::string& list, Method method, std::span<const double> uniform, std::size_t first) {
+    const LineStyle style = StyleOf(method);
+    for (std::size_t k = 0; k < uniform.size(); ++k) AppendLine(list, style, first + k, uniform[k]);
+}
+
 std::string ListText(Method method, std::span<const double> uniform,
                      const std::optional<RefusedStep>& refusal) {
-    const LineStyle style = StyleOf(method);
-    const std::size_t listed = ListedCount(method, uniform.size());
+    const std::size_t listed = uniform.size() - std::min(uniform.size(), UnlistedTail(method));
     std::string list;
     list.reserve((listed + 1) * 16);
-    for (std::size_t n = 1; n <= listed; ++n) AppendLine(list, style, n, uniform[n - 1]);
+    AppendListLines(list, method, uniform.first(listed), 1);
     if (refusal) {
         list += RefusalLine(*refusal);
         list += LINE_END;

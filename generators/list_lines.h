@@ -3,6 +3,7 @@
 // CR LF, and the refusal that ends a stopped generation.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -19,6 +20,14 @@
 // values are not listed.
 [[nodiscard]] std::string ListText(Method method, std::span<const double> uniform,
                      const std::optional<RefusedStep>& refusal);
+
+// How many of a run's last values its list leaves out: the additive
+// screen's five, none for the others.
+[[nodiscard]] std::size_t UnlistedTail(Method method);
+
+// The lines of the run's values uniform(first), uniform(first + 1), … (first
+// from 1) as ListText writes them, appended to list: ListText piece by piece.
+void AppendListLines(std::string& list, Method method, std::span<const double> uniform, std::size_t first);
 
 // The refusal's line without its CR LF: "Paso 6: el valor excede el rango de
 // enteros exactos (±2^53); generación detenida."

@@ -7,21 +7,22 @@
 
 namespace {
 
-template <Recurrence R>
-RunEnd RunRecurrence(const R& recurrence, std::span<double> raw, std::span<double> uniform) {
-    const std::size_t count = raw.size();
+// The run's positions handed to store(index from 0, raw, uniform) in order;
+// a seed position's uniform is none.
+template <Recurrence R, typename Store>
+RunEnd RunRecurrence(const R& recurrence, std::size_t count, Store&& store) {
     std::size_t filled = 0;
     if constexpr (R::SEED_POSITIONS > 0) {
         for (double seed : recurrence.Start().state) {
             if (filled == count) break;
-            raw[filled++] = seed;
+            store(filled++, seed, std::optional<double>());
         }
     }
     if (!recurrence.Generates()) return {filled};
 
-    const auto store = [&](const typename R::State& state) {
-        raw[filled] = recurrence.Raw(state);
-        uniform[filled] = recurrence.Uniform(raw[filled]);
+    const auto storeState = [&](const typename R::State& state) {
+        const double raw = recurrence.Raw(state);
+        store(filled, raw, std::optional<double>(recurrence.Uniform(raw)));
         ++filled;
     };
     // The step that computes position n (from 1).
@@ -30,12 +31,12 @@ RunEnd RunRecurrence(const R& recurrence, std::span<double> raw, std::span<doubl
     Stepped<typename R::State> current = recurrence.Start();
     if constexpr (R::SEED_POSITIONS == 0) {
         if (current.refusal) return {filled, RefusedStep{stepOf(1), *current.refusal}};
-        if (count > 0) store(current.state);
+        if (count > 0) storeState(current.state);
     }
     while (filled < count) {
         current = recurrence.Step(current.state);
         if (current.refusal) return {filled, RefusedStep{stepOf(filled + 1), *current.refusal}};
-        store(current.state);
+        storeState(current.state);
     }
     return {filled};
 }
@@ -44,8 +45,28 @@ RunEnd RunRecurrence(const R& recurrence, std::span<double> raw, std::span<doubl
 
 RunEnd RunPositions(Method method, TypedTexts texts, std::span<double> raw, std::span<double> uniform) {
     return VisitRecurrence(method, texts, [&](const auto& recurrence) {
-        return RunRecurrence(recurrence, raw, uniform.first(raw.size()));
+        return RunRecurrence(recurrence, raw.size(), [&](std::size_t k, double value, std::optional<double> scaled) {
+            raw[k] = value;
+            if (scaled) uniform[k] = *scaled;
+        });
     });
+}
+
+RunEnd RunMethodInPieces(Method method, TypedTexts texts, std::size_t count, const RunPiece& piece) {
+    std::vector<double> held;
+    held.reserve(RUN_PIECE_POSITIONS);
+    std::size_t first = 1;
+    const RunEnd end = VisitRecurrence(method, texts, [&](const auto& recurrence) {
+        return RunRecurrence(recurrence, count, [&](std::size_t, double, std::optional<double> scaled) {
+            held.push_back(scaled.value_or(0.0));
+            if (held.size() < RUN_PIECE_POSITIONS) return;
+            piece(first, held);
+            first += held.size();
+            held.clear();
+        });
+    });
+    if (!held.empty()) piece(first, held);
+    return end;
 }
 
 MethodRun RunMethod(Method method, TypedTexts texts, int count) {

@@ -3,7 +3,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 
 #include "analysis/report.h"
 #include "lab/method_names.h"
@@ -71,14 +74,15 @@ std::optional<int> ReadCount(const std::string& text, std::string& error) {
 
 template <typename Format>
 std::optional<Format> ReadFormat(const std::string& text, std::initializer_list<std::pair<std::string_view, Format>> names,
-                                 std::string& error) {
+                                 std::string& error, std::string_view option = "--formato",
+                                 std::string_view kind = "formato") {
     std::string list;
     for (const auto& [name, format] : names) {
         if (name == text) return format;
         list += list.empty() ? "" : ", ";
         list += name;
     }
-    error = "--formato: " + Quoted(text) + " no es un formato; use " + list;
+    error = std::string(option) + ": " + Quoted(text) + " no es un " + std::string(kind) + "; use " + list;
     return std::nullopt;
 }
 
@@ -104,9 +108,9 @@ std::string MethodsHelp() {
 }
 
 // What is left when the arguments named nothing the program knows.
-std::string UnknownArgument(const std::string& argument, bool commandGiven) {
+std::string UnknownArgument(const std::string& argument, bool commandGiven, std::string_view commands) {
     if (!commandGiven && !argument.starts_with('-'))
-        return "orden desconocida " + Quoted(argument) + "; las órdenes son generar, pruebas, tablas y teoria";
+        return "orden desconocida " + Quoted(argument) + "; las órdenes son " + std::string(commands);
     if (argument.starts_with('-')) return "opción desconocida " + Quoted(argument) + "; vea velmora-lab --ayuda";
     return "argumento de más " + Quoted(argument) + "; vea velmora-lab --ayuda";
 }
@@ -128,22 +132,217 @@ std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& app) {
     return "no se entienden los argumentos; vea velmora-lab --ayuda";
 }
 
-// The method's word and its texts, checked as «generar» and «teoria» read
-// them: the refusal's message, or none.
-std::optional<std::string> ReadMethodTexts(std::string method, std::vector<std::string>& texts, Method& known,
-                                           std::vector<std::string>& read) {
-    method = Uncovered(method);
-    const std::optional<Method> named = MethodByName(method);
-    if (method.empty()) return "falta el método: " + MethodNameList();
-    if (!named) return "método desconocido " + Quoted(method) + "; los métodos son " + MethodNameList();
-    known = *named;
-    for (std::string& text : texts) read.push_back(Uncovered(std::move(text)));
-    const auto expected = static_cast<std::size_t>(InputCount(known));
-    if (read.size() != expected)
-        return method + " lee " + IntegerToText(static_cast<long long>(expected)) +
-               (expected == 1 ? " texto (" : " textos (") + std::string(InputDescription(known)) + "); se " +
-               (read.size() == 1 ? "dio " : "dieron ") + IntegerToText(static_cast<long long>(read.size()));
-    return std::nullopt;
+
+// --alfa's help, from the default α.
+std::string AlphaHelp() { return "Nivel de significación (" + FullPrecisionText(DEFAULT_ALPHA) + " por omisión)"; }
+
+std::optional<char> ReadDecimal(const std::string& text, std::string& error) {
+    return ReadFormat<char>(text, {{"punto", DECIMAL_POINT}, {"coma", DECIMAL_COMMA}}, error, "--decimal", "separador");
+}
+
+// Each command's options are bound to values that the command's reader then
+// checks; the reader returns the command or its refusal.
+struct CommandSyntax {
+    CLI::App* app = nullptr;
+    std::function<Command()> read;
+};
+
+CLI::App* AddCommand(CLI::App& program, const char* name, const char* description) {
+    CLI::App* command = program.add_subcommand(name, description);
+    command->group("Órdenes");
+    SpeakSpanish(*command);
+    command->allow_extras();
+    command->set_help_flag("-h,--help,--ayuda", "Muestra esta ayuda y termina");
+    return command;
+}
+
+// MÉTODO TEXTO..., shared by the commands on one method's run.
+struct MethodTextArguments {
+    std::string method;
+    std::vector<std::string> texts;
+};
+
+void AddMethodTexts(CLI::App& command, MethodTextArguments& arguments) {
+    // CLI11 pads by bytes: one blank more for the two bytes of "É".
+    command.add_option("MÉTODO", arguments.method, " Uno de los ocho métodos de abajo")->type_name("");
+    command.add_option("TEXTO", arguments.texts, "Los textos de las casillas, en el orden de la pantalla")
+        ->type_name("");
+    command.footer(MethodsHelp());
+}
+
+std::variant<MethodTexts, ImmediateAnswer> ReadMethodTexts(MethodTextArguments& arguments) {
+    const std::string method = Uncovered(arguments.method);
+    const std::optional<Method> known = MethodByName(method);
+    if (method.empty()) return Refusal("falta el método: " + MethodNameList());
+    if (!known) return Refusal("método desconocido " + Quoted(method) + "; los métodos son " + MethodNameList());
+    MethodTexts read{*known, {}};
+    for (std::string& text : arguments.texts) read.texts.push_back(Uncovered(std::move(text)));
+    const auto expected = static_cast<std::size_t>(InputCount(read.method));
+    if (read.texts.size() != expected)
+        return Refusal(method + " lee " + IntegerToText(static_cast<long long>(expected)) +
+                       (expected == 1 ? " texto (" : " textos (") + std::string(InputDescription(read.method)) +
+                       "); se " + (read.texts.size() == 1 ? "dio " : "dieron ") +
+                       IntegerToText(static_cast<long long>(read.texts.size())));
+    return read;
+}
+
+// «generar»
+CommandSyntax GenerateSyntax(CLI::App& program) {
+    struct Options {
+        MethodTextArguments run;
+        std::string count = IntegerToText(DEFAULT_COUNT);
+        std::string format = "lista";
+        std::string decimal = "punto";
+        std::string exportPath;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command = AddCommand(program, "generar", "Lista los valores de un método para los textos de sus casillas");
+    AddMethodTexts(*command, options->run);
+    command->add_option("--cantidad", options->count, "Cuántos valores (50 por omisión, hasta 10000000)")->type_name("N");
+    command->add_option("--formato", options->format, "lista (como la pantalla), tsv o json")->type_name("FORMATO");
+    command->add_option("--decimal", options->decimal, "punto (por omisión) o coma, para tsv")->type_name("SEPARADOR");
+    command->add_option("--bdl", options->exportPath, "Escribe también el Datos.bdl de los 50 primeros valores")
+        ->type_name("RUTA");
+    return {command, [options, command]() -> Command {
+                auto run = ReadMethodTexts(options->run);
+                if (auto* refusal = std::get_if<ImmediateAnswer>(&run)) return *refusal;
+                GenerateCommand read;
+                static_cast<MethodTexts&>(read) = std::get<MethodTexts>(std::move(run));
+                std::string error;
+                const std::optional<int> count = ReadCount(Uncovered(options->count), error);
+                if (!count) return Refusal(error);
+                read.count = *count;
+                const auto format = ReadFormat<ListFormat>(
+                    Uncovered(options->format),
+                    {{"lista", ListFormat::List}, {"tsv", ListFormat::Tsv}, {"json", ListFormat::Json}}, error);
+                if (!format) return Refusal(error);
+                read.format = *format;
+                const std::optional<char> decimal = ReadDecimal(Uncovered(options->decimal), error);
+                if (!decimal) return Refusal(error);
+                read.decimalPoint = *decimal;
+                if (command->count("--bdl") > 0) {
+                    read.exportPath = Uncovered(options->exportPath);
+                    if (read.exportPath->empty()) return Refusal("--bdl necesita una ruta");
+                }
+                return read;
+            }};
+}
+
+// «pruebas»
+CommandSyntax TestsSyntax(CLI::App& program) {
+    struct Options {
+        std::vector<std::string> files;
+        std::string alpha = FullPrecisionText(DEFAULT_ALPHA);
+        std::string format = "texto";
+        std::string decimal = "punto";
+        bool summary = false;
+        bool strict = false;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command = AddCommand(program, "pruebas", "Prueba archivos Datos.bdl o de texto con las diez pruebas");
+    command->add_option("ARCHIVO", options->files,
+                        "Un Datos.bdl, un archivo de números, una carpeta (sus Datos.bdl) o - (la entrada estándar)")
+        ->type_name("");
+    command->add_option("--alfa", options->alpha, AlphaHelp())->type_name("A");
+    command->add_option("--formato", options->format, "texto, tsv (el informe de «Copiar informe») o json")
+        ->type_name("FORMATO");
+    command->add_option("--decimal", options->decimal, "punto (por omisión) o coma, al leer y en texto y tsv")
+        ->type_name("SEPARADOR");
+    command->add_flag("--resumen", options->summary, "Una fila por archivo: la tabla de la clase");
+    command->add_flag("--estricto", options->strict, "Termina con estado 1 si alguna prueba se rechaza");
+    return {command, [options]() -> Command {
+                TestsCommand read;
+                for (std::string& file : options->files) read.files.push_back(Uncovered(std::move(file)));
+                if (read.files.empty())
+                    return Refusal("pruebas necesita al menos un archivo (o - para la entrada estándar)");
+                std::string error;
+                const std::optional<double> alpha = ReadAlpha(Uncovered(options->alpha), error);
+                if (!alpha) return Refusal(error);
+                read.alpha = *alpha;
+                const auto format = ReadFormat<ReportFormat>(
+                    Uncovered(options->format),
+                    {{"texto", ReportFormat::Text}, {"tsv", ReportFormat::Tsv}, {"json", ReportFormat::Json}}, error);
+                if (!format) return Refusal(error);
+                read.format = *format;
+                const std::optional<char> decimal = ReadDecimal(Uncovered(options->decimal), error);
+                if (!decimal) return Refusal(error);
+                read.decimalPoint = *decimal;
+                read.summary = options->summary;
+                read.strict = options->strict;
+                return read;
+            }};
+}
+
+// «tablas»
+CommandSyntax TablesSyntax(CLI::App& program) {
+    auto alpha = std::make_shared<std::string>(FullPrecisionText(DEFAULT_ALPHA));
+    CLI::App* command = AddCommand(program, "tablas", "Los cuatro valores de tablas de las pantallas para α");
+    command->add_option("--alfa", *alpha, AlphaHelp())->type_name("A");
+    return {command, [alpha]() -> Command {
+                std::string error;
+                const std::optional<double> read = ReadAlpha(Uncovered(*alpha), error);
+                if (!read) return Refusal(error);
+                return TablesCommand{*read};
+            }};
+}
+
+// «ciclo»
+CommandSyntax CycleSyntax(CLI::App& program) {
+    struct Options {
+        MethodTextArguments run;
+        std::string format = "texto";
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command = AddCommand(program, "ciclo", "La cola μ y el ciclo λ de la corrida, como en «Pruebas adicionales»");
+    AddMethodTexts(*command, options->run);
+    command->add_option("--formato", options->format, "texto o json")->type_name("FORMATO");
+    return {command, [options]() -> Command {
+                auto run = ReadMethodTexts(options->run);
+                if (auto* refusal = std::get_if<ImmediateAnswer>(&run)) return *refusal;
+                CycleCommand read;
+                static_cast<MethodTexts&>(read) = std::get<MethodTexts>(std::move(run));
+                std::string error;
+                const auto format = ReadFormat<ReportFormat>(
+                    Uncovered(options->format), {{"texto", ReportFormat::Text}, {"json", ReportFormat::Json}}, error);
+                if (!format) return Refusal(error);
+                read.format = *format;
+                return read;
+            }};
+}
+
+// «teoria»
+CommandSyntax TheorySyntax(CLI::App& program) {
+    struct Options {
+        MethodTextArguments run;
+        std::string format = "texto";
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command =
+        AddCommand(program, "teoria", "Por qué este período y esta retícula: condiciones, período y prueba espectral");
+    AddMethodTexts(*command, options->run);
+    command->add_option("--formato", options->format, "texto o json")->type_name("FORMATO");
+    return {command, [options]() -> Command {
+                auto run = ReadMethodTexts(options->run);
+                if (auto* refusal = std::get_if<ImmediateAnswer>(&run)) return *refusal;
+                TheoryCommand read;
+                static_cast<MethodTexts&>(read) = std::get<MethodTexts>(std::move(run));
+                std::string error;
+                const auto format = ReadFormat<ReportFormat>(
+                    Uncovered(options->format), {{"texto", ReportFormat::Text}, {"json", ReportFormat::Json}}, error);
+                if (!format) return Refusal(error);
+                read.format = *format;
+                return read;
+            }};
+}
+
+// "a, b y c" or "a, b o c".
+std::string Listed(const std::vector<CommandSyntax>& commands, std::string_view last) {
+    std::string text;
+    for (std::size_t k = 0; k < commands.size(); ++k) {
+        if (k > 0) text += k + 1 == commands.size() ? std::string(last) : ", ";
+        text += commands[k].app->get_name();
+    }
+    return text;
 }
 
 }  // namespace
@@ -162,59 +361,19 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     app.footer("Ejemplos:\n"
                "  velmora-lab generar lineal 7 5 3 16\n"
                "  velmora-lab pruebas Datos.bdl\n"
+               "  velmora-lab pruebas --resumen --formato tsv --decimal coma entregas/ > notas.tsv\n"
+               "  velmora-lab ciclo bbs 7 10403\n"
                "  velmora-lab teoria multiplicativo 1 65539 2147483648\n"
-               "  velmora-lab pruebas --formato tsv alumnos/*.bdl > notas.tsv\n"
                "\nVea también man velmora-lab.");
+    // One entry per command, in the order of the help. A new command is one
+    // more such function (its options and its reader, as CycleSyntax), its
+    // struct in Command, and its Run function beside the others.
+    const std::vector<CommandSyntax> commands = {GenerateSyntax(app), TestsSyntax(app), TablesSyntax(app),
+                                                 CycleSyntax(app), TheorySyntax(app)};
 
-    std::string method;
-    std::vector<std::string> texts;
-    std::string count = IntegerToText(DEFAULT_COUNT);
-    std::string listFormat = "lista";
-    std::string exportPath;
-    CLI::App* generate = app.add_subcommand("generar", "Lista los valores de un método para los textos de sus casillas");
-    generate->group("Órdenes");
-    // CLI11 pads by bytes: one blank more for the two bytes of "É".
-    generate->add_option("MÉTODO", method, " Uno de los ocho métodos de abajo")->type_name("");
-    generate->add_option("TEXTO", texts, "Los textos de las casillas, en el orden de la pantalla")->type_name("");
-    generate->add_option("--cantidad", count, "Cuántos valores (50 por omisión, hasta 10000000)")->type_name("N");
-    generate->add_option("--formato", listFormat, "lista (como la pantalla), tsv o json")->type_name("FORMATO");
-    generate->add_option("--bdl", exportPath, "Escribe también el Datos.bdl de los 50 primeros valores")
-        ->type_name("RUTA");
-    generate->footer(MethodsHelp());
-
-    const std::string alphaHelp = "Nivel de significación (" + FullPrecisionText(DEFAULT_ALPHA) + " por omisión)";
-    std::vector<std::string> files;
-    std::string testsAlpha = FullPrecisionText(DEFAULT_ALPHA);
-    std::string reportFormat = "texto";
-    bool strict = false;
-    CLI::App* tests = app.add_subcommand("pruebas", "Prueba archivos Datos.bdl o de texto con las diez pruebas");
-    tests->group("Órdenes");
-    tests->add_option("ARCHIVO", files, "Un Datos.bdl, un archivo de números o - (la entrada estándar)")->type_name("");
-    tests->add_option("--alfa", testsAlpha, alphaHelp)->type_name("A");
-    tests->add_option("--formato", reportFormat, "texto, tsv (el informe de «Copiar informe») o json")
-        ->type_name("FORMATO");
-    tests->add_flag("--estricto", strict, "Termina con estado 1 si alguna prueba se rechaza");
-
-    std::string tablesAlpha = FullPrecisionText(DEFAULT_ALPHA);
-    CLI::App* tables = app.add_subcommand("tablas", "Los cuatro valores de tablas de las pantallas para α");
-    tables->group("Órdenes");
-    tables->add_option("--alfa", tablesAlpha, alphaHelp)->type_name("A");
-
-    std::string theoryMethod;
-    std::vector<std::string> theoryTexts;
-    std::string theoryFormat = "texto";
-    CLI::App* theory = app.add_subcommand("teoria", "Por qué este período y esta retícula: condiciones, período y prueba espectral");
-    theory->group("Órdenes");
-    theory->add_option("MÉTODO", theoryMethod, " Uno de los ocho métodos de generar")->type_name("");
-    theory->add_option("TEXTO", theoryTexts, "Los textos de las casillas, en el orden de la pantalla")->type_name("");
-    theory->add_option("--formato", theoryFormat, "texto o json")->type_name("FORMATO");
-
-    for (CLI::App* command : {generate, tests, tables, theory}) {
-        SpeakSpanish(*command);
-        command->allow_extras();
-        command->set_help_flag("-h,--help,--ayuda", "Muestra esta ayuda y termina");
-    }
-
+    // CLI11's parse of a vector takes the arguments last first (it consumes
+    // them from the back), and it would take a negative number for an option:
+    // the arguments go in reversed, each negative number hidden (Hidden).
     std::vector<std::string> reversed;
     reversed.reserve(arguments.size());
     for (auto it = arguments.rbegin(); it != arguments.rend(); ++it) reversed.push_back(Hidden(*it));
@@ -229,58 +388,14 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     } catch (const CLI::ParseError& error) {
         return Refusal(ParseErrorText(error, app));
     }
-    const bool commandGiven = generate->parsed() || tests->parsed() || tables->parsed() || theory->parsed();
+    const auto given = std::find_if(commands.begin(), commands.end(),
+                                    [](const CommandSyntax& command) { return command.app->parsed(); });
     std::vector<std::string> extra = app.remaining(true);
     // CLI11 keeps the "--" that ended the options among what it left.
     std::erase(extra, "--");
-    if (!extra.empty()) return Refusal(UnknownArgument(Uncovered(extra.front()), commandGiven));
-    if (!commandGiven) return Refusal("falta la orden: generar, pruebas, tablas o teoria; vea velmora-lab --ayuda");
-
-    std::string error;
-    if (generate->parsed()) {
-        GenerateCommand command;
-        if (const auto refusal = ReadMethodTexts(method, texts, command.method, command.texts)) return Refusal(*refusal);
-        const std::optional<int> read = ReadCount(Uncovered(count), error);
-        if (!read) return Refusal(error);
-        command.count = *read;
-        const auto format = ReadFormat<ListFormat>(
-            Uncovered(listFormat), {{"lista", ListFormat::List}, {"tsv", ListFormat::Tsv}, {"json", ListFormat::Json}},
-            error);
-        if (!format) return Refusal(error);
-        command.format = *format;
-        if (generate->count("--bdl") > 0) {
-            command.exportPath = Uncovered(exportPath);
-            if (command.exportPath->empty()) return Refusal("--bdl necesita una ruta");
-        }
-        return command;
-    }
-    if (theory->parsed()) {
-        TheoryCommand command;
-        if (const auto refusal = ReadMethodTexts(theoryMethod, theoryTexts, command.method, command.texts))
-            return Refusal(*refusal);
-        const auto format = ReadFormat<ReportFormat>(Uncovered(theoryFormat),
-                                                     {{"texto", ReportFormat::Text}, {"json", ReportFormat::Json}}, error);
-        if (!format) return Refusal(error);
-        command.format = *format;
-        return command;
-    }
-    if (tests->parsed()) {
-        TestsCommand command;
-        for (std::string& file : files) command.files.push_back(Uncovered(std::move(file)));
-        if (command.files.empty())
-            return Refusal("pruebas necesita al menos un archivo (o - para la entrada estándar)");
-        const std::optional<double> alpha = ReadAlpha(Uncovered(testsAlpha), error);
-        if (!alpha) return Refusal(error);
-        command.alpha = *alpha;
-        const auto format = ReadFormat<ReportFormat>(
-            Uncovered(reportFormat),
-            {{"texto", ReportFormat::Text}, {"tsv", ReportFormat::Tsv}, {"json", ReportFormat::Json}}, error);
-        if (!format) return Refusal(error);
-        command.format = *format;
-        command.strict = strict;
-        return command;
-    }
-    const std::optional<double> alpha = ReadAlpha(Uncovered(tablesAlpha), error);
-    if (!alpha) return Refusal(error);
-    return TablesCommand{*alpha};
+    if (!extra.empty())
+        return Refusal(UnknownArgument(Uncovered(extra.front()), given != commands.end(), Listed(commands, " y ")));
+    if (given == commands.end())
+        return Refusal("falta la orden: " + Listed(commands, " o ") + "; vea velmora-lab --ayuda");
+    return given->read();
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The arguments of velmora-lab, read with CLI11 into one of its three
-// commands, or into what to print at once (help, version, a refusal).
+// The arguments of velmora-lab, read with CLI11 into one of its commands, or
+// into what to print at once (help, version, a refusal).
 #pragma once
 
 #include <optional>
@@ -13,7 +13,7 @@
 #include "generators/method.h"
 
 // Exit statuses: success; a test rejected under --estricto; bad input (an
-// argument, a file, a value).
+// argument, a file, a value) or output that could not be written.
 inline constexpr int EXIT_DONE = 0;
 inline constexpr int EXIT_TEST_REJECTED = 1;
 inline constexpr int EXIT_BAD_INPUT = 2;
@@ -24,20 +24,33 @@ inline constexpr int MAX_COUNT = 10'000'000;
 enum class ListFormat { List, Tsv, Json };
 enum class ReportFormat { Text, Tsv, Json };
 
-// generar MÉTODO TEXTO... [--cantidad N] [--formato lista|tsv|json] [--bdl RUTA]
-struct GenerateCommand {
+// --decimal punto|coma: the decimal separator of the texto and tsv outputs
+// and of the numbers read from text files; JSON always has the point.
+inline constexpr char DECIMAL_POINT = '.';
+inline constexpr char DECIMAL_COMMA = ',';
+
+// A method and its typed texts, as generar, ciclo and every command on one
+// method's run read them: MÉTODO TEXTO... (texts after "--" as they are).
+struct MethodTexts {
     Method method = Method::Linear;
     std::vector<std::string> texts;  // exactly InputCount(method), as typed
+};
+
+// generar MÉTODO TEXTO... [--cantidad N] [--formato lista|tsv|json] [--decimal punto|coma] [--bdl RUTA]
+struct GenerateCommand : MethodTexts {
     int count = DEFAULT_COUNT;
     ListFormat format = ListFormat::List;
+    char decimalPoint = DECIMAL_POINT;  // of the tsv values
     std::optional<std::string> exportPath;
 };
 
-// pruebas [--alfa A] [--formato texto|tsv|json] [--estricto] ARCHIVO...
+// pruebas [--alfa A] [--formato texto|tsv|json] [--decimal punto|coma] [--resumen] [--estricto] ARCHIVO...
 struct TestsCommand {
-    std::vector<std::string> files;  // at least one; "-" is the standard input
+    std::vector<std::string> files;  // at least one; "-" is the standard input; folders allowed
     double alpha = DEFAULT_ALPHA;
     ReportFormat format = ReportFormat::Text;
+    char decimalPoint = DECIMAL_POINT;  // of the files read and of texto and tsv
+    bool summary = false;               // one row per file and nothing else
     bool strict = false;
 };
 
@@ -46,10 +59,13 @@ struct TablesCommand {
     double alpha = DEFAULT_ALPHA;
 };
 
+// ciclo MÉTODO TEXTO... [--formato texto|json]
+struct CycleCommand : MethodTexts {
+    ReportFormat format = ReportFormat::Text;  // Text or Json
+};
+
 // teoria MÉTODO TEXTO... [--formato texto|json]
-struct TheoryCommand {
-    Method method = Method::Linear;
-    std::vector<std::string> texts;  // exactly InputCount(method), as typed
+struct TheoryCommand : MethodTexts {
     ReportFormat format = ReportFormat::Text;  // Text or Json
 };
 
@@ -60,11 +76,12 @@ struct ImmediateAnswer {
     int status = EXIT_DONE;
 };
 
-using Command = std::variant<GenerateCommand, TestsCommand, TablesCommand, TheoryCommand, ImmediateAnswer>;
+using Command =
+    std::variant<GenerateCommand, TestsCommand, TablesCommand, CycleCommand, TheoryCommand, ImmediateAnswer>;
 
 // The arguments after the program's name. "--" ends the options, and a text
 // that begins with a negative number ("-7", "-.5") is a text, not an option.
 // Every refusal is one Spanish line on err with EXIT_BAD_INPUT:
 // {"generar", "lineal", "7", "5", "3"} → «velmora-lab: lineal lee 4 textos
 // (semilla, a, c, m); se dieron 3».
-Command ParseCommandLine(std::span<const std::string> arguments);
+[[nodiscard]] Command ParseCommandLine(std::span<const std::string> arguments);

@@ -4,13 +4,15 @@
 #include <nlohmann/json.hpp>
 
 #include "analysis/table_values.h"
+#include "generators/cycle.h"
 #include "generators/generated_sequence.h"
 #include "generators/method_run.h"
 #include "lab/export_file.h"
-#include "lab/file_tests.h"
+#include "lab/file_checks.h"
 #include "lab/method_names.h"
 #include "lab/run_output.h"
 #include "lab/theory_output.h"
+#include "lab/submissions.h"
 #include "lab/value_files.h"
 
 namespace {
@@ -23,59 +25,44 @@ std::string JsonText(const nlohmann::json& document) {
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
-}  // namespace
-
-int RunGenerate(const GenerateCommand& command, std::ostream& out, std::ostream& err) {
-    const MethodRun run = RunMethod(command.method, command.texts, command.count);
-    switch (command.format) {
-        case ListFormat::List: out << ListLines(run); break;
-        case ListFormat::Tsv: out << ValueLines(run); break;
-        case ListFormat::Json: out << JsonText(RunJson(command.method, command.texts, command.count, run)); break;
-    }
-    if (!run.stopMessage.empty()) {
-        err << PREFIX << "la generación se detuvo: " << run.stopMessage << "\n";
-    } else if (run.list.empty()) {
-        err << PREFIX << MethodName(command.method) << " no genera valores con estos textos (como su pantalla, deja la lista vacía)\n";
-    }
-    if (command.exportPath) {
-        // The screen's 50 values, even when fewer were asked for.
-        const MethodRun screenRun =
-            command.count >= SEQUENCE_LENGTH ? MethodRun{} : RunMethod(command.method, command.texts, SEQUENCE_LENGTH);
-        const MethodRun& exported = command.count >= SEQUENCE_LENGTH ? run : screenRun;
-        if (const std::optional<std::string> failure = WriteExportFile(exported.uniform, *command.exportPath)) {
-            err << PREFIX << *failure << "\n";
-            return EXIT_BAD_INPUT;
-        }
-    }
-    return EXIT_DONE;
+ValueFileReading ReadSubmission(const Submission& submission, char decimalPoint) {
+    if (submission.missing)
+        return {std::nullopt, DisplayName(submission.path) + ": " + std::string(MISSING_SUBMISSION)};
+    if (!submission.error.empty()) return {std::nullopt, DisplayName(submission.path) + ": " + submission.error};
+    return ReadValueFile(submission.path, decimalPoint);
 }
 
-int RunTests(const TestsCommand& command, std::ostream& out, std::ostream& err) {
+// The plain reports, one per file, and with several files their summary.
+int RunTestReports(const TestsCommand& command, std::span<const Submission> submissions, std::ostream& out,
+                   std::ostream& err) {
     std::vector<FileOutcome> outcomes;
     nlohmann::json files = nlohmann::json::array();
     bool refused = false;
     bool rejected = false;
-    for (std::size_t k = 0; k < command.files.size(); ++k) {
-        const std::string& name = command.files[k];
-        ValueFileReading reading = ReadValueFile(name);
+    for (std::size_t k = 0; k < submissions.size(); ++k) {
+        const std::string& name = submissions[k].path;
+        ValueFileReading reading = ReadSubmission(submissions[k], command.decimalPoint);
         if (!reading.file) {
             err << PREFIX << reading.error << "\n";
-            refused = true;
+            refused = refused || !submissions[k].missing;
             outcomes.push_back({name, std::nullopt, reading.error});
             files.push_back({{"archivo", name}, {"error", reading.error}});
             continue;
         }
-        const FileTests tests = RunFileTests(std::move(*reading.file), command.alpha);
+        const FileChecks tests = RunFileChecks(std::move(*reading.file), command.alpha, command.decimalPoint);
         std::vector<std::string> names = RejectedTests(tests);
         rejected = rejected || !names.empty();
         switch (command.format) {
             case ReportFormat::Text: out << (k > 0 ? "\n" : "") << TestsText(tests); break;
-            case ReportFormat::Tsv: out << (k > 0 ? "\n" : "") << TestsTsv(tests); break;
+            case ReportFormat::Tsv:
+                out << (k > 0 ? "\n" : "");
+                WriteTestsTsv(out, tests);
+                break;
             case ReportFormat::Json: files.push_back(TestsJson(tests)); break;
         }
         outcomes.push_back({name, std::move(names), ""});
     }
-    const bool several = command.files.size() > 1;
+    const bool several = submissions.size() > 1;
     switch (command.format) {
         case ReportFormat::Text:
             if (several) out << "\n" << SummaryText(outcomes);
@@ -89,6 +76,78 @@ int RunTests(const TestsCommand& command, std::ostream& out, std::ostream& err) 
     return command.strict && rejected ? EXIT_TEST_REJECTED : EXIT_DONE;
 }
 
+// --resumen: one row per file, refused ones included.
+int RunTestSummary(const TestsCommand& command, std::span<const Submission> submissions, std::ostream& out,
+                   std::ostream& err) {
+    std::vector<SummaryRow> rows;
+    std::vector<std::vector<double>> values;
+    bool refused = false;
+    bool rejected = false;
+    for (const Submission& submission : submissions) {
+        if (submission.missing) {
+            rows.push_back({submission.path, "", true, 0, std::nullopt, {}, std::nullopt});
+            values.emplace_back();
+            continue;
+        }
+        ValueFileReading reading = ReadSubmission(submission, command.decimalPoint);
+        if (!reading.file) {
+            err << PREFIX << reading.error << "\n";
+            refused = true;
+            rows.push_back({submission.path, reading.error, false, 0, std::nullopt, {}, std::nullopt});
+            values.emplace_back();
+            continue;
+        }
+        FileChecks checks = RunFileChecks(std::move(*reading.file), command.alpha, command.decimalPoint);
+        rejected = rejected || !RejectedTests(checks).empty();
+        rows.push_back(SummaryRowOf(checks));
+        values.push_back(std::move(checks.file.values));
+    }
+    MarkIdenticalRows(rows, values);
+    switch (command.format) {
+        case ReportFormat::Text: out << SummaryTableText(rows, command.decimalPoint); break;
+        case ReportFormat::Tsv: out << SummaryTableTsv(rows, command.decimalPoint); break;
+        case ReportFormat::Json: out << JsonText({{"alfa", command.alpha}, {"resumen", SummaryTableJson(rows)}}); break;
+    }
+    if (refused) return EXIT_BAD_INPUT;
+    return command.strict && rejected ? EXIT_TEST_REJECTED : EXIT_DONE;
+}
+
+}  // namespace
+
+int RunGenerate(const GenerateCommand& command, std::ostream& out, std::ostream& err) {
+    RunEnding ending;
+    switch (command.format) {
+        case ListFormat::List: ending = WriteListLines(out, command.method, command.texts, command.count); break;
+        case ListFormat::Tsv:
+            ending = WriteValueLines(out, command.method, command.texts, command.count, command.decimalPoint);
+            break;
+        case ListFormat::Json:
+            ending = WriteRunJson(out, command.method, command.texts, command.count,
+                                  FindCycle(command.method, command.texts));
+            break;
+    }
+    if (!ending.stopMessage.empty()) {
+        err << PREFIX << "la generación se detuvo: " << ending.stopMessage << "\n";
+    } else if (ending.listEmpty) {
+        err << PREFIX << MethodName(command.method) << " no genera valores con estos textos (como su pantalla, deja la lista vacía)\n";
+    }
+    if (command.exportPath) {
+        // The screen's 50 values, even when fewer were asked for.
+        const MethodRun screenRun = RunMethod(command.method, command.texts, SEQUENCE_LENGTH);
+        if (const std::optional<std::string> failure = WriteExportFile(screenRun.uniform, *command.exportPath)) {
+            err << PREFIX << *failure << "\n";
+            return EXIT_BAD_INPUT;
+        }
+    }
+    return EXIT_DONE;
+}
+
+int RunTests(const TestsCommand& command, std::ostream& out, std::ostream& err) {
+    const std::vector<Submission> submissions = ListSubmissions(command.files);
+    return command.summary ? RunTestSummary(command, submissions, out, err)
+                           : RunTestReports(command, submissions, out, err);
+}
+
 int RunTables(const TablesCommand& command, std::ostream& out, std::ostream&) {
     const TableValues values = TableValuesFor(command.alpha);
     out << "Nivel de Aceptación\t" << TableValueText(values.z) << "\n"
@@ -98,15 +157,33 @@ int RunTables(const TablesCommand& command, std::ostream& out, std::ostream&) {
     return EXIT_DONE;
 }
 
+int RunCycle(const CycleCommand& command, std::ostream& out, std::ostream&) {
+    const CycleSearch search = FindCycle(command.method, command.texts);
+    if (command.format == ReportFormat::Json) {
+        nlohmann::json document = {{"metodo", MethodName(command.method)}, {"textos", command.texts}};
+        document.update(CycleJson(search));
+        out << JsonText(document);
+    } else {
+        out << CycleText(search);
+    }
+    return EXIT_DONE;
+}
+
 int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
     const Command command = ParseCommandLine(arguments);
-    if (const auto* answer = std::get_if<ImmediateAnswer>(&command)) {
-        out << answer->out;
-        err << answer->err;
-        return answer->status;
-    }
-    if (const auto* generate = std::get_if<GenerateCommand>(&command)) return RunGenerate(*generate, out, err);
-    if (const auto* tests = std::get_if<TestsCommand>(&command)) return RunTests(*tests, out, err);
-    if (const auto* theory = std::get_if<TheoryCommand>(&command)) return RunTheory(*theory, out, err);
-    return RunTables(std::get<TablesCommand>(command), out, err);
+    struct Runner {
+        std::ostream& out;
+        std::ostream& err;
+        int operator()(const ImmediateAnswer& answer) const {
+            out << answer.out;
+            err << answer.err;
+            return answer.status;
+        }
+        int operator()(const GenerateCommand& generate) const { return RunGenerate(generate, out, err); }
+        int operator()(const TestsCommand& tests) const { return RunTests(tests, out, err); }
+        int operator()(const TablesCommand& tables) const { return RunTables(tables, out, err); }
+        int operator()(const CycleCommand& cycle) const { return RunCycle(cycle, out, err); }
+        int operator()(const TheoryCommand& theory) const { return RunTheory(theory, out, err); }
+    };
+    return std::visit(Runner{out, err}, command);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The three commands of velmora-lab, run on what the arguments said. Each
-// writes its results to out and every refusal as one line to err, and returns
-// the exit status.
+// The commands of velmora-lab, run on what the arguments said. Each writes
+// its results to out and every refusal as one line to err, and returns the
+// exit status.
 #pragma once
 
 #include <ostream>
@@ -12,16 +12,22 @@
 // The screen's list, or the values as tsv or json; --bdl writes the export
 // of the first 50 values. A run refused at a step or that generates nothing
 // is said on err (the list itself shows the refusal) with status 0.
-int RunGenerate(const GenerateCommand& command, std::ostream& out, std::ostream& err);
+[[nodiscard]] int RunGenerate(const GenerateCommand& command, std::ostream& out, std::ostream& err);
 
-// One report per file, then with several files a summary. A refused file is
-// said on err and the others are still tested; status 2 if any was refused,
-// else 1 if --estricto and a test was rejected, else 0.
-int RunTests(const TestsCommand& command, std::ostream& out, std::ostream& err);
+// One report per file, then with several files a summary; or with --resumen
+// the class table alone. A folder stands for its Datos.bdl files. A refused
+// file is said on err (and keeps its row) and the others are still tested;
+// status 2 if any was refused, else 1 if --estricto and a test was rejected,
+// else 0.
+[[nodiscard]] int RunTests(const TestsCommand& command, std::ostream& out, std::ostream& err);
 
 // The four table values, one per line: the box's label, TAB, the value as
 // «Valores de tablas» writes it.
-int RunTables(const TablesCommand& command, std::ostream& out, std::ostream& err);
+[[nodiscard]] int RunTables(const TablesCommand& command, std::ostream& out, std::ostream& err);
+
+// The run's cola μ and ciclo λ as «Pruebas adicionales» finds them, or why
+// there is none: texto lines or {"metodo", "textos", "cola", "ciclo", "motivo"}.
+[[nodiscard]] int RunCycle(const CycleCommand& command, std::ostream& out, std::ostream& err);
 
 // The program: parses the arguments after its name and runs the command.
-int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
+[[nodiscard]] int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);

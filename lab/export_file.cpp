@@ -15,8 +15,10 @@ std::optional<std::string> WriteExportFile(std::span<const double> values, const
 
     const std::filesystem::path target(path);
     std::error_code error;
-    const std::filesystem::path file =
-        std::filesystem::is_directory(target, error) ? target / EXPORT_FILE_NAME : target;
+    // "carpeta/" names a folder even before it exists: the message then
+    // names the Datos.bdl it would have held.
+    const bool folder = std::filesystem::is_directory(target, error) || !target.has_filename();
+    const std::filesystem::path file = folder ? target / EXPORT_FILE_NAME : target;
     if (const std::optional<std::string> failure = ExportSequenceToFile(sequence, file))
         return "--bdl " + VisibleText(path, 200) + ": " + *failure;
     return std::nullopt;

@@ -14,9 +14,9 @@ std::optional<double> WholeNumber(std::string_view text) {
     return reading.value;
 }
 
-std::string NotANumberMessage(std::string_view place, std::string_view text) {
+std::string NotANumberMessage(std::string_view place, std::string_view text, bool pointHint) {
     std::string message = std::string(place) + ": «" + VisibleText(text) + "» no es un número";
-    if (std::count(text.begin(), text.end(), ',') == 1) {
+    if (pointHint && std::count(text.begin(), text.end(), ',') == 1) {
         std::string withPoint(text);
         std::replace(withPoint.begin(), withPoint.end(), ',', '.');
         if (WholeNumber(withPoint)) message += " (use el punto decimal: " + withPoint + ")";

@@ -10,8 +10,9 @@
 
 // The value of a text that ReadNumber reads to its last character, with no
 // blank before it: "0.25" → 0.25, "1e400" → inf; "0,25", "", " 1", "1e", "nan" → none.
-std::optional<double> WholeNumber(std::string_view text);
+[[nodiscard]] std::optional<double> WholeNumber(std::string_view text);
 
-// «place: «text» no es un número», and « (use el punto decimal: 0.25)» when
-// the text reads whole once its one comma is a point ("0,25").
-std::string NotANumberMessage(std::string_view place, std::string_view text);
+// «place: «text» no es un número», and unless told not to « (use el punto
+// decimal: 0.25)» when the text reads whole once its one comma is a point
+// ("0,25").
+[[nodiscard]] std::string NotANumberMessage(std::string_view place, std::string_view text, bool pointHint = true);

@@ -1,28 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What «generar» prints for a method's run.
+// What «generar» and «ciclo» print for a method's run. The run goes out
+// piece by piece as it is computed: a run of any length needs the memory of
+// a piece, not of its values or its text.
 #pragma once
 
+#include <ostream>
 #include <span>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "generators/cycle.h"
 #include "generators/method.h"
-#include "generators/method_run.h"
+
+// How the run ended, for the messages beside its output.
+struct RunEnding {
+    std::string stopMessage;  // the list's refusal line without its line end; empty when no step was refused
+    bool listEmpty = false;   // the list shows nothing: the method generates nothing for these texts
+};
 
 // The list's lines exactly as the screen shows them, each ended by LF
 // instead of CR LF.
-std::string ListLines(const MethodRun& run);
+[[nodiscard]] RunEnding WriteListLines(std::ostream& out, Method method, std::span<const std::string> texts, int count);
 
-// The values the run produced: all of them, or, when a step was refused, the
-// ones the list shows before the refusal; none when the method generates
-// nothing for its texts (an empty list).
-std::span<const double> ProducedValues(const MethodRun& run);
+// "i TAB value" for each produced value, i from 1, at full precision with the
+// given decimal separator. The produced values are all of the run's; when a
+// step was refused, the ones the list shows before the refusal; none when
+// the list is empty.
+[[nodiscard]] RunEnding WriteValueLines(std::ostream& out, Method method, std::span<const std::string> texts, int count,
+                          char decimalPoint = '.');
 
-// "i TAB value" for each produced value, i from 1, at full precision.
-std::string ValueLines(const MethodRun& run);
+// {"cantidad", "ciclo", "cola", "desbordamiento", "lineas", "metodo", "motivo",
+// "textos", "valores"}, two blanks a level: the count asked for, the cycle as
+// CycleJson gives it, the refusal's line or null, the list's lines without
+// line ends, the method's word, the texts as given, the produced values.
+[[nodiscard]] RunEnding WriteRunJson(std::ostream& out, Method method, std::span<const std::string> texts, int count,
+                       const CycleSearch& cycle);
 
-// {"metodo", "textos", "cantidad", "valores", "lineas", "desbordamiento"}:
-// the method's word, the texts as given, the count asked for, the produced
-// values, the list's lines without line ends, and the refusal's line or null.
-nlohmann::json RunJson(Method method, std::span<const std::string> texts, int count, const MethodRun& run);
+// {"cola": μ, "ciclo": λ, "motivo": null} for a cycle found; both null and
+// the reason (CycleDescription) otherwise.
+[[nodiscard]] nlohmann::json CycleJson(const CycleSearch& search);
+
+// «Cola (μ)» TAB μ, «Ciclo (λ)» TAB λ ("—" for both when there is no
+// cycle to give, with «Motivo» TAB CycleDescription); each line ended by LF.
+[[nodiscard]] std::string CycleText(const CycleSearch& search);

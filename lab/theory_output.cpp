@@ -3,6 +3,7 @@
 
 #include "analysis/report.h"
 #include "lab/method_names.h"
+#include "lab/run_output.h"
 #include "numbers/number_rules.h"
 
 namespace {
@@ -57,14 +58,13 @@ nlohmann::json TheoryJson(const TheoryReport& report) {
                             {"distancia", row.distance},
                             {"merito", row.merit}});
     }
-    const bool found = report.measured.outcome == CycleSearch::Outcome::Found;
     return {{"metodo", MethodName(report.method)},
             {"condiciones", std::move(conditions)},
             {"periodoMaximo", OrNull(report.theory.maximum)},
             {"periodoPrevisto", report.theory.prediction ? nlohmann::json(report.theory.prediction->length)
                                                          : nlohmann::json(nullptr)},
-            {"cola", found ? nlohmann::json(report.measured.tail) : nlohmann::json(nullptr)},
-            {"ciclo", found ? nlohmann::json(report.measured.length) : nlohmann::json(nullptr)},
+            {"cola", CycleJson(report.measured)["cola"]},
+            {"ciclo", CycleJson(report.measured)["ciclo"]},
             {"sugerencia", OrNull(report.theory.suggestion)},
             {"espectral", std::move(spectral)}};
 }

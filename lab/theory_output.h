@@ -18,9 +18,9 @@ std::string TheoryText(const TheoryReport& report);
 
 // {"metodo", "condiciones": [{"texto", "cumple"}], "periodoMaximo",
 // "periodoPrevisto" (the predicted cycle or null), "cola", "ciclo" (the
-// measured ones, null unless found), "sugerencia" (or null), "espectral":
+// measured ones as CycleJson gives them), "sugerencia" (or null), "espectral":
 // [{"t", "nu2", "vector", "distancia", "merito"}]}; integers as integers.
 nlohmann::json TheoryJson(const TheoryReport& report);
 
 // The report of the command's texts in its format; always status 0.
-int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream& err);
+[[nodiscard]] int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream& err);

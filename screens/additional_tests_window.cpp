@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLocale>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -91,12 +92,15 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     cycle_->setObjectName(QStringLiteral("cycle"));
     cycle_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* copy = new QPushButton(QStringLiteral("Copiar informe"), this);
+    auto* copy = new QPushButton(QStringLiteral("Copiar con punto decimal"), this);
     copy->setObjectName(QStringLiteral("copyReport"));
-    copy->setToolTip(QStringLiteral("Copia el informe con punto decimal, separado por tabuladores (Ctrl+C)"));
+    copy->setToolTip(QStringLiteral("Copia el informe con punto decimal, separado por tabuladores, para hojas de "
+                                    "cálculo que lo usan (México, por ejemplo); Ctrl+C lo copia con el "
+                                    "separador del escritorio"));
     auto* copyWithComma = new QPushButton(QStringLiteral("Copiar con coma decimal"), this);
     copyWithComma->setObjectName(QStringLiteral("copyReportWithComma"));
-    copyWithComma->setToolTip(QStringLiteral("Copia el mismo informe con coma decimal, para hojas de cálculo en español"));
+    copyWithComma->setToolTip(QStringLiteral("Copia el mismo informe con coma decimal, para hojas de cálculo "
+                                             "que la usan (España, Argentina, Colombia…)"));
 
     auto* alphaRow = new QHBoxLayout;
     alphaRow->addWidget(alphaLabel);
@@ -124,7 +128,7 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     connect(alpha_, &QComboBox::currentIndexChanged, this, &AdditionalTestsWindow::Refresh);
     connect(copy, &QPushButton::clicked, this, [this] { CopyReport('.'); });
     connect(copyWithComma, &QPushButton::clicked, this, [this] { CopyReport(','); });
-    connect(copyAction, &QAction::triggered, this, [this] { CopyReport('.'); });
+    connect(copyAction, &QAction::triggered, this, [this] { CopyReport(ReportDecimalPoint(QLocale::system())); });
     connect(&run_, &ScreenRun::Changed, this, [this] {
         if (isVisible()) Refresh();
     });
@@ -145,7 +149,7 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
 bool AdditionalTestsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        CopyReport('.');
+        CopyReport(ReportDecimalPoint(QLocale::system()));
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -181,6 +185,10 @@ void AdditionalTestsWindow::Refresh() {
     }
     table_->resizeColumnsToContents();
     cycle_->setText(CycleLine(run_.Cycle()));
+}
+
+char ReportDecimalPoint(const QLocale& locale) {
+    return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }
 
 void AdditionalTestsWindow::CopyReport(char decimalPoint) {

@@ -8,8 +8,14 @@
 
 class QComboBox;
 class QLabel;
+class QLocale;
 class QTableWidget;
 class ScreenRun;
+
+// The decimal separator of the report that Ctrl+C copies: the locale's, so
+// that a spreadsheet of the desktop's language reads each figure as a number
+// (es_ES, es_AR, es_CO → ','; es_MX, C → '.').
+char ReportDecimalPoint(const QLocale& locale);
 
 class AdditionalTestsWindow : public QWidget {
     Q_OBJECT
@@ -27,6 +33,7 @@ protected:
 
 private:
     void Refresh();
+    // The report at the chosen α with the given decimal separator.
     void CopyReport(char decimalPoint);
 
     ScreenRun& run_;

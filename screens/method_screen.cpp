@@ -20,6 +20,7 @@
 #include "export/export_sequence.h"
 #include "generators/generators.h"
 #include "numbers/reading_hints.h"
+#include "screens/about_window.h"
 #include "screens/analysis_windows.h"
 #include "screens/check_figures.h"
 #include "screens/result_box.h"
@@ -135,6 +136,7 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
     // The screen's menu in this order; the guide comes last.
     AddTableValuesMenu(screen, roles);
     ScreenRun& run = InstallAnalysisWindows(screen, table, state);
+    AddAboutAction(screen);
 
     auto* period = new ResultBox(*periodBox, ButtonOf(screen, PERIOD_BUTTON)->text());
     const CheckBoxes mean = ResultBoxesOf(screen, MEAN_TEST_BUTTON, meanBox, meanResultBox);

@@ -173,7 +173,7 @@ TEST(HypothesisTable, TheReportListsTheRowsInTheTablesOrder) {
     const std::vector<std::string> lines = Lines(BuildReport(input));
     ASSERT_GE(lines.size(), 2 + HYPOTHESIS_TESTS.size());
     EXPECT_EQ(lines[0], "α\t0.05");
-    EXPECT_EQ(lines[1], "Prueba\tEstadístico\tValor crítico\tp\tResultado");
+    EXPECT_EQ(lines[1], "Prueba\tEstadístico\tValor crítico inferior\tValor crítico\tp\tResultado");
     for (std::size_t row = 0; row < HYPOTHESIS_TESTS.size(); ++row) {
         EXPECT_TRUE(lines[2 + row].starts_with(std::string(HYPOTHESIS_TESTS[row].name) + "\t")) << lines[2 + row];
     }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +14,7 @@
 
 #include "generators/cycle.h"
 #include "generators/generators.h"
+#include "generators/list_lines.h"
 #include "tests/generator_cases.h"
 
 namespace {
@@ -73,6 +75,34 @@ TEST_P(ScreenRunTest, ThousandValuesGoOnWithTheSameRecurrence) {
         // The additive list shows each value five positions behind.
         EXPECT_EQ(LineCount(thousand.list), c.method == Method::Additive ? 995u : 1000u);
     }
+}
+
+// Piece by piece, the same run: every position in order, the same end, and
+// the list rebuilt from the pieces is the run's.
+TEST_P(ScreenRunTest, InPiecesTheSameRunAsAWhole) {
+    const GeneratorCase& c = GetParam();
+    constexpr int COUNT = 3 * static_cast<int>(RUN_PIECE_POSITIONS) + 7;
+    const MethodRun whole = RunMethod(c.method, c.texts, COUNT);
+    std::vector<double> pieced;
+    std::size_t pieces = 0;
+    const RunEnd end = RunMethodInPieces(c.method, c.texts, COUNT, [&](std::size_t first, std::span<const double> uniform) {
+        EXPECT_EQ(first, pieced.size() + 1);
+        EXPECT_LE(uniform.size(), RUN_PIECE_POSITIONS);
+        pieced.insert(pieced.end(), uniform.begin(), uniform.end());
+        ++pieces;
+    });
+    ASSERT_LE(pieced.size(), whole.uniform.size());
+    EXPECT_EQ(pieced, std::vector<double>(whole.uniform.begin(), whole.uniform.begin() + static_cast<std::ptrdiff_t>(end.filled)));
+    EXPECT_EQ(pieced.size(), end.filled);
+    EXPECT_EQ(end.refusal ? RefusalLine(*end.refusal) : std::string(), whole.stopMessage);
+    if (!end.refusal && end.filled == static_cast<std::size_t>(COUNT)) {
+        EXPECT_EQ(pieces, 4u);
+    }
+    std::string list;
+    const std::size_t listed = pieced.size() - std::min(pieced.size(), UnlistedTail(c.method));
+    AppendListLines(list, c.method, std::span<const double>(pieced).first(listed), 1);
+    if (end.refusal) list += whole.stopMessage + "\r\n";
+    EXPECT_EQ(list, whole.list);
 }
 
 std::string CaseName(const testing::TestParamInfo<GeneratorCase>& info) { return info.param.name; }

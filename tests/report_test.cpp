@@ -92,7 +92,7 @@ TEST(BuildReport, WritesEveryLineOfAHandBuiltCase) {
     EXPECT_EQ(lines[3], "Parámetro\tValor de c\t13");
     EXPECT_EQ(lines[4], "Parámetro\tValor de m\t33.0");
     EXPECT_EQ(lines[5], "α\t0.05");
-    EXPECT_EQ(lines[6], "Prueba\tEstadístico\tValor crítico\tp\tResultado");
+    EXPECT_EQ(lines[6], "Prueba\tEstadístico\tValor crítico inferior\tValor crítico\tp\tResultado");
 
     const std::vector<Row> rows = {
         {"Medias", -0.153093, 5e-7, {1.959963984540054}, 1e-15, 0.878325, 5e-7, "No se rechaza"},
@@ -112,16 +112,18 @@ TEST(BuildReport, WritesEveryLineOfAHandBuiltCase) {
         const Row& row = rows[r];
         SCOPED_TRACE(row.name);
         const std::vector<std::string> fields = Split(lines[7 + r], '\t');
-        ASSERT_EQ(fields.size(), 5u) << lines[7 + r];
+        ASSERT_EQ(fields.size(), 6u) << lines[7 + r];
         EXPECT_EQ(fields[0], row.name);
         EXPECT_NEAR(Parse(fields[1]), row.statistic, row.statisticTolerance);
-        const std::vector<std::string> critical = Split(fields[2], ' ');
-        ASSERT_EQ(critical.size(), row.critical.size()) << fields[2];
-        for (std::size_t c = 0; c < critical.size(); ++c) {
-            EXPECT_NEAR(Parse(critical[c]), row.critical[c], row.criticalTolerance);
+        // Each critical value a cell of its own: the lower one only for the variance.
+        if (row.critical.size() == 2) {
+            EXPECT_NEAR(Parse(fields[2]), row.critical.front(), row.criticalTolerance);
+        } else {
+            EXPECT_EQ(fields[2], "—");
         }
-        EXPECT_NEAR(Parse(fields[3]), row.p, row.pTolerance);
-        EXPECT_EQ(fields[4], row.verdict);
+        EXPECT_NEAR(Parse(fields[3]), row.critical.back(), row.criticalTolerance);
+        EXPECT_NEAR(Parse(fields[4]), row.p, row.pTolerance);
+        EXPECT_EQ(fields[5], row.verdict);
     }
 
     EXPECT_EQ(lines[17], "Ciclo\t0\t30");
@@ -148,22 +150,23 @@ TEST(BuildReport, RowsHoldTheTestsFiguresAtFullPrecision) {
         for (std::size_t r = 0; r < results.size(); ++r) {
             SCOPED_TRACE(results[r].name);
             const std::vector<std::string> fields = Split(lines[7 + r], '\t');
-            ASSERT_EQ(fields.size(), 5u);
+            ASSERT_EQ(fields.size(), 6u);
             EXPECT_EQ(Parse(fields[1]), *results[r].statistic);
-            EXPECT_EQ(Parse(fields[3]), *results[r].p);
-            const std::vector<std::string> critical = Split(fields[2], ' ');
-            EXPECT_EQ(Parse(critical.back()), *results[r].critical);
+            EXPECT_EQ(Parse(fields[4]), *results[r].p);
+            EXPECT_EQ(Parse(fields[3]), *results[r].critical);
             if (results[r].lowerCritical) {
-                EXPECT_EQ(Parse(critical.front()), *results[r].lowerCritical);
+                EXPECT_EQ(Parse(fields[2]), *results[r].lowerCritical);
+            } else {
+                EXPECT_EQ(fields[2], "—");
             }
         }
     }
     // erfc of |Z₀|/√2 to 30 digits: 8.0049491973617138e-28.
     const std::vector<std::string> runs = Split(Split(BuildReport(LinealReport(fifties)), '\n')[11], '\t');
-    ASSERT_EQ(runs.size(), 5u);
+    ASSERT_EQ(runs.size(), 6u);
     EXPECT_EQ(runs[0], "Corridas arriba y abajo");
-    EXPECT_NEAR(Parse(runs[3]), 8.0049491973617138e-28, 1e-40);
-    EXPECT_EQ(runs[4], "Se rechaza");
+    EXPECT_NEAR(Parse(runs[4]), 8.0049491973617138e-28, 1e-40);
+    EXPECT_EQ(runs[5], "Se rechaza");
 }
 
 TEST(BuildReport, WithADecimalCommaChangesOnlyTheNumbers) {
@@ -198,13 +201,13 @@ TEST(BuildReport, LeavesOutTheLinesItHasNothingFor) {
     lines.pop_back();
     ASSERT_EQ(lines.size(), 1u + 1u + 10u + 1u + 2u);
     EXPECT_EQ(lines[0], "α\t0.01");
-    EXPECT_EQ(lines[1], "Prueba\tEstadístico\tValor crítico\tp\tResultado");
+    EXPECT_EQ(lines[1], "Prueba\tEstadístico\tValor crítico inferior\tValor crítico\tp\tResultado");
     EXPECT_EQ(lines[12], "Valores");
     EXPECT_EQ(lines[13], "1\t0.25");
     EXPECT_EQ(lines[14], "2\t0.75");
     // Two values: the runs above and below the mean and the gaps cannot apply.
-    EXPECT_EQ(lines[7], "Corridas arriba y abajo de la media\t—\t—\t—\tNo aplica");
-    EXPECT_EQ(lines[10], "Huecos\t—\t—\t—\tNo aplica");
+    EXPECT_EQ(lines[7], "Corridas arriba y abajo de la media\t—\t—\t—\t—\tNo aplica");
+    EXPECT_EQ(lines[10], "Huecos\t—\t—\t—\t—\tNo aplica");
 }
 
 TEST(BuildReport, WritesDashesForACycleNotFound) {

@@ -8,12 +8,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
 #include <cstdlib>
 
 #include "app/working_directory.h"
+#include "export/export_sequence.h"
+#include "generators/generated_sequence.h"
 #include "screens/application.h"
 #include "screens/artwork.h"
 
@@ -206,6 +209,47 @@ TEST_F(WorkingDirectoryTest, StartedInARemovedFolderTheProgramWorksInTheDocument
         qputenv("XDG_CONFIG_HOME", configHome);
     }
     EXPECT_EQ(now, userHome + QStringLiteral("/Documents"));
+}
+
+// The export's fallback, as the program installs it: started at the root,
+// nothing is made until an export needs a folder; with HOME unset none is
+// made at all and the export says where it could not write.
+TEST_F(WorkingDirectoryTest, TheExportMovesToTheDocumentsOnlyWhenItNeedsTo) {
+    const QString previous = QDir::currentPath();
+    const QByteArray home = qgetenv("HOME"), configHome = qgetenv("XDG_CONFIG_HOME");
+    const QString userHome = Existing(QStringLiteral("alumna"));
+    qputenv("HOME", userHome.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (userHome + QStringLiteral("/.config")).toLocal8Bit());
+    ASSERT_TRUE(QDir::setCurrent(QDir::rootPath()));
+    UseUsersFoldersForTheExport();
+    const bool documentsBefore = QFileInfo::exists(userHome + QStringLiteral("/Documents"));
+
+    GeneratedSequence sequence;
+    const std::optional<std::string> exported = ExportSequence(sequence);
+    const QString movedTo = QDir::currentPath();
+    const bool written = QFileInfo::exists(userHome + QStringLiteral("/Documents/Datos.bdl"));
+
+    qunsetenv("HOME");
+    ASSERT_TRUE(QDir::setCurrent(QDir::rootPath()));
+    const bool rootDocumentsBefore = QFileInfo::exists(QStringLiteral("/Documents"));
+    const std::optional<std::string> refused = ExportSequence(sequence);
+    const bool rootDocumentsAfter = QFileInfo::exists(QStringLiteral("/Documents"));
+
+    SetExportFallback({});
+    QDir::setCurrent(previous);
+    qputenv("HOME", home);
+    if (configHome.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", configHome);
+    }
+    EXPECT_FALSE(documentsBefore);
+    EXPECT_EQ(exported, std::nullopt);
+    EXPECT_EQ(movedTo, userHome + QStringLiteral("/Documents"));
+    EXPECT_TRUE(written);
+    EXPECT_EQ(refused, "No se pudo exportar Datos.bdl: no se puede escribir en la carpeta de trabajo (/) y no se "
+                       "conoce la carpeta personal (falta la variable HOME).");
+    EXPECT_EQ(rootDocumentsAfter, rootDocumentsBefore);
 }
 
 }  // namespace

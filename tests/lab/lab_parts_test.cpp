@@ -74,6 +74,7 @@ TEST(ReadExportBytes, RefusesWhatIsNotFiftyRecordsOfNumbers) {
         {"blanks only", Records({"      "}), "a.bdl, registro 1: «      » no es un número"},
         {"not a number", Records({" nan\t "}), "a.bdl, registro 1: « nan\\t » no es un número"},
         {"infinity", Records({" inf\t "}), "a.bdl, registro 1: « inf\\t » no es un número"},
+        {"overflows to infinity", Records({" 1e999"}), "a.bdl, registro 1: « 1e999» no es un número"},
         {"decimal comma", Records({" 0,5\t "}), "a.bdl, registro 1: « 0,5\\t » no es un número"},
         {"something after the TAB", Records({" 1\t  x"}), "a.bdl, registro 1: « 1\\t  x» no es un número"},
         {"control bytes", Records({std::string(" 1\0\n  ", 6)}), "a.bdl, registro 1: « 1\\x00\\x0A  » no es un número"},
@@ -107,7 +108,7 @@ TEST(ReadTextValues, ReadsNumbersSeparatedAsTeachersWriteThem) {
         {"empty lines", "\n\n0.1\n\n\n0.2\n\n", {0.1, 0.2}},
         {"byte-order mark", "\xEF\xBB\xBF" "0.5 0.25", {0.5, 0.25}},
         {"signs, exponents, no zero before the point", "-0.5 +0.5 .25 -.75 1e-3 2E2 5.", {-0.5, 0.5, 0.25, -0.75, 0.001, 200, 5}},
-        {"out of the double range", "1e400 -1e400 1e-400", {INF, -INF, 0.0}},
+        {"below the double range", "1e-400 0.5", {0.0, 0.5}},
         {"whole numbers", "0 1 2", {0, 1, 2}},
     };
     for (const TextCase& c : cases) {
@@ -125,7 +126,9 @@ TEST(ReadTextValues, RefusesNamingTheLine) {
         {"only a byte-order mark", "\xEF\xBB\xBF", "v.txt: está vacío"},
         {"only line ends", "\n\r\n \n", "v.txt: no tiene ningún número"},
         {"one number", "0.5\n", "v.txt: tiene 1 número; las pruebas necesitan al menos 2"},
-        {"decimal comma", "0.1\n0,5\n", "v.txt, línea 2: «0,5» no es un número (use el punto decimal: 0.5)"},
+        {"decimal comma", "0.1\n0,5\n", "v.txt, línea 2: «0,5» no es un número (con coma decimal, use --decimal coma)"},
+        {"above the double range", "0.1\n1e400", "v.txt, línea 2: «1e400» no es un número"},
+        {"below minus the double range", "0.1 -1e400", "v.txt, línea 1: «-1e400» no es un número"},
         {"comma without blank", "0.1,0.2", "v.txt, línea 1: «0.1,0.2» no es un número"},
         {"comma before the number", "0.1 ,0.2", "v.txt, línea 1: «,0.2» no es un número"},
         {"comma at the end", "0.1,\n", "v.txt, línea 1: «0.1,» no es un número"},
@@ -143,6 +146,99 @@ TEST(ReadTextValues, RefusesNamingTheLine) {
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
         const ValueFileReading reading = ReadTextValues("v.txt", c.bytes);
+        EXPECT_FALSE(reading.file);
+        EXPECT_EQ(reading.error, c.message);
+    }
+}
+
+// The forms of text that velmora-lab, the window and a spreadsheet write,
+// each recognised by its shape and named in the note.
+struct FormCase {
+    const char* name;
+    std::string bytes;
+    char decimalPoint;
+    std::vector<double> values;
+    std::string note;
+};
+
+TEST(ReadTextValues, RecognisesEachFormByItsShape) {
+    const std::string numbered = "Se leyó el valor tras el número de orden de cada línea (la forma de generar).";
+    const std::vector<FormCase> cases = {
+        {"generar's list", "1   0.4000\n2   0.0667\n3   0.5333\n", '.', {0.4, 0.0667, 0.5333}, numbered},
+        {"generar's tsv", "1\t0.4\n2\t0.06666666666666667\n", '.', {0.4, 0.06666666666666667}, numbered},
+        {"the middle product's list: the first value bare", "0.5734\n2   0.7560\n3   0.3490\n", '.',
+         {0.5734, 0.756, 0.349}, numbered},
+        {"the middle square's list", "    0.8902\n    0.2456\n", '.', {0.8902, 0.2456}, ""},
+        {"generar's json", "{\n  \"cantidad\": 2, \"lineas\": [\"1   0.4000\"],\n  \"valores\": [0.4, 1, -0.5e-1]\n}\n", '.',
+         {0.4, 1.0, -0.05}, "Se leyeron los «valores» de la forma json de generar."},
+        {"json after blank lines and a byte-order mark", "\xEF\xBB\xBF\n  {\"valores\": [0.25, 0.5], \"x\": {\"valores\": [9]}}",
+         '.', {0.25, 0.5}, "Se leyeron los «valores» de la forma json de generar."},
+        {"a copied report", "Método\tLineal\nParámetro\tValor de a\t40\nα\t0.05\nPrueba\tEstadístico\nMedias\t1\t2\n"
+                            "Ciclo\t0\t30\nValores\n1\t0.46875\n2\t0.59375\n", '.', {0.46875, 0.59375},
+         "Se leyeron los «Valores» de un informe."},
+        {"pruebas' tsv with a comma", "Archivo\tx.txt\nα\t0,05\nValores\n1\t0,25\n2\t0,5\n", ',', {0.25, 0.5},
+         "Se leyeron los «Valores» de un informe."},
+        {"a header line", "valor\n0.1\n0.2\n", '.', {0.1, 0.2},
+         "Se saltó la primera línea, «valor», que no es un número."},
+        {"a spreadsheet column with comma, header and quotes", "\"valor\"\r\n\"0,4\"\r\n\"0,25\"\r\n", ',', {0.4, 0.25},
+         "Se saltó la primera línea, «\"valor\"», que no es un número."},
+        {"semicolons: the last field", "Nombre;Valor\nAna;0,4\nBeto;\"0,5\"\n", ',', {0.4, 0.5},
+         "Se saltó la primera línea, «Nombre;Valor», que no es un número; se leyó el último campo de cada línea, "
+         "separado por «;»."},
+        {"semicolons with an index", "1;0.4\n2;0.5\n", '.', {0.4, 0.5}, numbered},
+        {"tabs with a word: the last field", "ana\t0.4\nbeto\t0.5\n", '.', {0.4, 0.5},
+         "Se leyó el último campo de cada línea, separado por tabuladores."},
+        {"tabs between numbers stay numbers", "0.1\t0.2\t0.3\n", '.', {0.1, 0.2, 0.3}, ""},
+        {"comma form, blanks between", "0,1 0,2\n-0,5\n", ',', {0.1, 0.2, -0.5}, ""},
+        {"the list's grouped digits", "1   24.0100\n2   1,234.5678\n3   -12,345,678.0000\n", '.',
+         {24.01, 1234.5678, -12345678.0}, numbered},
+    };
+    for (const FormCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ValueFileReading reading = ReadTextValues("v.txt", c.bytes, c.decimalPoint);
+        ASSERT_TRUE(reading.file) << reading.error;
+        EXPECT_EQ(reading.file->values, c.values);
+        EXPECT_EQ(reading.file->note, c.note);
+    }
+}
+
+struct FormRefusalCase {
+    const char* name;
+    std::string bytes;
+    char decimalPoint;
+    std::string message;
+};
+
+TEST(ReadTextValues, RefusesALineThatDoesNotFitItsForm) {
+    const std::vector<FormRefusalCase> cases = {
+        {"a numbered line out of turn", "1 0.5\n2 0.25\n4 0.125\n", '.',
+         "v.txt, línea 3: se esperaba el número 3 y un valor, como en las líneas anteriores; se leyó «4 0.125»"},
+        {"two values on a numbered line", "1 0.5\n2 0.25 0.75\n", '.',
+         "v.txt, línea 2: se esperaba el número 2 y un valor, como en las líneas anteriores; se leyó «2 0.25 0.75»"},
+        {"a comma without --decimal coma", "valor\n0,5\n", '.',
+         "v.txt, línea 2: «0,5» no es un número (con coma decimal, use --decimal coma)"},
+        {"a point with --decimal coma", "0,5\n0.25\n", ',',
+         "v.txt, línea 2: «0.25» no es un número (con punto decimal, use --decimal punto)"},
+        {"thousands with --decimal coma", "1.234,5\n0,5\n", ',', "v.txt, línea 1: «1.234,5» no es un número"},
+        {"digits grouped wrongly", "0.5 1,23.5", '.', "v.txt, línea 1: «1,23.5» no es un número"},
+        {"a group of a leading zero", "0.5 0,123.5", '.', "v.txt, línea 1: «0,123.5» no es un número"},
+        {"grouped digits without a point", "0.5 1,234", '.',
+         "v.txt, línea 1: «1,234» no es un número (con coma decimal, use --decimal coma)"},
+        {"a quoted word", "0.5\n\"x\"\n", '.', "v.txt, línea 2: «x» no es un número"},
+        {"a second header", "valor\nvalor\n", '.', "v.txt, línea 2: «valor» no es un número"},
+        {"a report without its values", "Método\tLineal\nα\t0.05\n", '.', "v.txt: es un informe sin su sección «Valores»"},
+        {"a line of the report's values out of turn", "α\t0.05\nValores\n1\t0.5\n3\t0.5\n", '.',
+         "v.txt, línea 4: se esperaba el número 2 y un valor, como en las líneas anteriores; se leyó «3\\t0.5»"},
+        {"json cut short", "{\"valores\": [0.5, 0.2", '.', "v.txt: no es un JSON válido (byte 22)"},
+        {"json without values", "{\"metodo\": \"lineal\"}", '.',
+         "v.txt: es JSON sin «valores» (la forma de generar --formato json)"},
+        {"json values of text", "{\"valores\": [0.5, \"0.2\"]}", '.', "v.txt: «valores» tiene algo que no es un número"},
+        {"json values out of range", "{\"valores\": [0.5, 1e400]}", '.', "v.txt: no es un JSON válido (byte 23)"},
+        {"json of one value", "{\"valores\": [0.5]}", '.', "v.txt: tiene 1 número; las pruebas necesitan al menos 2"},
+    };
+    for (const FormRefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ValueFileReading reading = ReadTextValues("v.txt", c.bytes, c.decimalPoint);
         EXPECT_FALSE(reading.file);
         EXPECT_EQ(reading.error, c.message);
     }
@@ -208,10 +304,11 @@ TEST_F(ValueFileOnDisk, RefusesWhatCannotBeRead) {
     EXPECT_EQ(ReadValueFile(empty).error, empty + ": está vacío");
 }
 
-TEST_F(ValueFileOnDisk, RefusesAFileAboveTheLimitWithoutReadingIt) {
-    const std::string path = (directory_ / "huge.txt").string();
-    std::filesystem::resize_file(Write("huge.txt", ""), MAX_FILE_BYTES + 1);
-    EXPECT_EQ(ReadValueFile(path).error, path + ": es demasiado grande (más de 128 MiB)");
+// No size limit on the file: a line too long to be one of numbers is
+// refused as it is read.
+TEST_F(ValueFileOnDisk, RefusesALineAboveTheLimitAsItIsRead) {
+    const std::string path = Write("long.txt", "0.5\n0.25\n" + std::string(MAX_LINE_BYTES + 1, '1'));
+    EXPECT_EQ(ReadValueFile(path).error, path + ", línea 3: es demasiado larga (más de 1 MiB)");
 }
 
 // A pipe that nobody writes to ends at once instead of waiting for a writer.
@@ -357,10 +454,51 @@ TEST(ParseCommandLine, TestsAndTables) {
     EXPECT_EQ(std::get<TablesCommand>(Parse({"tablas"})).alpha, 0.05);
 }
 
+TEST(ParseCommandLine, DecimalSummaryAndCycle) {
+    const Command tests = Parse({"pruebas", "--resumen", "--decimal", "coma", "entregas", "--formato=tsv"});
+    const auto* read = std::get_if<TestsCommand>(&tests);
+    ASSERT_NE(read, nullptr) << RefusalOf({"pruebas", "--resumen", "--decimal", "coma", "entregas"});
+    EXPECT_TRUE(read->summary);
+    EXPECT_EQ(read->decimalPoint, ',');
+    EXPECT_EQ(read->format, ReportFormat::Tsv);
+    EXPECT_EQ(read->files, std::vector<std::string>{"entregas"});
+    const Command plain = Parse({"pruebas", "a.txt"});
+    EXPECT_FALSE(std::get<TestsCommand>(plain).summary);
+    EXPECT_EQ(std::get<TestsCommand>(plain).decimalPoint, '.');
+
+    const Command generate = Parse({"generar", "bbs", "7", "10403", "--formato", "tsv", "--decimal", "coma"});
+    EXPECT_EQ(std::get<GenerateCommand>(generate).decimalPoint, ',');
+
+    const Command cycle = Parse({"ciclo", "lineal", "-7", "5", "3", "16", "--formato", "json"});
+    const auto* cycleRead = std::get_if<CycleCommand>(&cycle);
+    ASSERT_NE(cycleRead, nullptr) << RefusalOf({"ciclo", "lineal", "-7", "5", "3", "16"});
+    EXPECT_EQ(cycleRead->method, Method::Linear);
+    EXPECT_EQ(cycleRead->texts, (std::vector<std::string>{"-7", "5", "3", "16"}));
+    EXPECT_EQ(cycleRead->format, ReportFormat::Json);
+    const Command ended = Parse({"ciclo", "cuadrados-medios", "--", "--formato"});
+    ASSERT_NE(std::get_if<CycleCommand>(&ended), nullptr);
+    EXPECT_EQ(std::get<CycleCommand>(ended).texts, std::vector<std::string>{"--formato"});
+    EXPECT_EQ(std::get<CycleCommand>(ended).format, ReportFormat::Text);
+
+    const std::vector<std::pair<std::vector<std::string>, std::string>> refusals = {
+        {{"pruebas", "a.txt", "--decimal", "punto-y-coma"},
+         "--decimal: «punto-y-coma» no es un separador; use punto, coma"},
+        {{"ciclo", "lineal", "7", "5", "3"}, "lineal lee 4 textos (semilla, a, c, m); se dieron 3"},
+        {{"ciclo"}, "falta el método: lineal, multiplicativo, aditivo, cuadratico, cuadrados-medios, "
+                    "productos-medios, multiplicador-constante, bbs"},
+        {{"ciclo", "bbs", "7", "77", "--formato", "tsv"}, "--formato: «tsv» no es un formato; use texto, json"},
+        {{"ciclo", "bbs", "7", "77", "--cantidad", "5"}, "opción desconocida «--cantidad»; vea velmora-lab --ayuda"},
+    };
+    for (const auto& [arguments, message] : refusals) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
+        EXPECT_EQ(RefusalOf(arguments), "velmora-lab: " + message + "\n");
+    }
+}
+
 TEST(ParseCommandLine, RefusesInSpanishOnOneLine) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{}, "falta la orden: generar, pruebas, tablas o teoria; vea velmora-lab --ayuda"},
-        {{"generate"}, "orden desconocida «generate»; las órdenes son generar, pruebas, tablas y teoria"},
+        {{}, "falta la orden: generar, pruebas, tablas, ciclo o teoria; vea velmora-lab --ayuda"},
+        {{"generate"}, "orden desconocida «generate»; las órdenes son generar, pruebas, tablas, ciclo y teoria"},
         {{"--foo"}, "opción desconocida «--foo»; vea velmora-lab --ayuda"},
         {{"generar"}, "falta el método: lineal, multiplicativo, aditivo, cuadratico, cuadrados-medios, "
                       "productos-medios, multiplicador-constante, bbs"},
@@ -410,7 +548,7 @@ TEST(ParseCommandLine, HelpAndVersion) {
         EXPECT_EQ(answer->status, EXIT_DONE);
         EXPECT_TRUE(answer->err.empty());
         EXPECT_NE(answer->out.find("Uso: velmora-lab"), std::string::npos) << answer->out;
-        for (const char* command : {"generar", "pruebas", "tablas"})
+        for (const char* command : {"generar", "pruebas", "tablas", "ciclo"})
             EXPECT_NE(answer->out.find(command), std::string::npos) << command;
     }
     // A command's help names its own options.

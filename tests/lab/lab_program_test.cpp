@@ -4,6 +4,7 @@
 // core's report give for the same input.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,7 @@
 #include "analysis/significance.h"
 #include "analysis/table_values.h"
 #include "checks/checks.h"
+#include "checks/first_repeat.h"
 #include "export/export_sequence.h"
 #include "generators/generated_sequence.h"
 #include "generators/generators.h"
@@ -105,8 +107,11 @@ protected:
 
     // Runs velmora-lab in the test's folder with the given standard input;
     // its outputs go to files beside the folder, so that nothing can block.
-    Finished Run(const std::vector<std::string>& arguments, const std::string& input = "") const {
-        const fs::path in = base_ / "entrada", out = base_ / "salida", err = base_ / "errores";
+    // The output may go elsewhere (/dev/full), and the input may be closed.
+    Finished Run(const std::vector<std::string>& arguments, const std::string& input = "",
+                 const fs::path& output = {}, bool closedInput = false) const {
+        const fs::path in = base_ / "entrada", err = base_ / "errores";
+        const fs::path out = output.empty() ? base_ / "salida" : output;
         WriteBytes(in, input);
         std::vector<std::string> words = {VELMORA_LAB};
         words.insert(words.end(), arguments.begin(), arguments.end());
@@ -116,7 +121,8 @@ protected:
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
+        if (closedInput) posix_spawn_file_actions_addclose(&actions, 0);
+        else posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
         posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_addchdir_np(&actions, folder_.c_str());
@@ -133,7 +139,7 @@ protected:
         }
         EXPECT_TRUE(WIFEXITED(status)) << "velmora-lab did not exit by itself";
         finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        finished.out = ReadBytes(out);
+        finished.out = output.empty() ? ReadBytes(out) : "";
         finished.err = ReadBytes(err);
         return finished;
     }
@@ -253,7 +259,79 @@ TEST_P(GenerateCase, JsonHoldsTheRun) {
     for (std::size_t k = 0; k < values.size(); ++k) EXPECT_EQ(values[k].get<double>(), run.uniform[k]) << k;
 }
 
+// The last blank-separated word of each line: the value a list line shows.
+std::vector<std::string> LastWords(const std::string& text) {
+    std::vector<std::string> words;
+    for (const std::string& line : SplitLines(text)) words.push_back(line.substr(line.find_last_of(' ') + 1));
+    return words;
+}
+
+// What pruebas computes for a file, as its json gives it, without the name
+// and the note.
+nlohmann::json TestedFigures(const std::string& json) {
+    nlohmann::json file = nlohmann::json::parse(json)["archivos"][0];
+    return {{"n", file["n"]}, {"pruebas", file["pruebas"]}, {"primeraRepeticion", file["primeraRepeticion"]}};
+}
+
+// The cases whose run of 1000 values lists them all: neither refused nor empty.
+std::vector<GeneratorCase> CasesOfAThousandValues() {
+    std::vector<GeneratorCase> cases;
+    for (const GeneratorCase& c : EveryGeneratorCase()) {
+        const MethodRun run = RunMethod(c.method, c.texts, 1000);
+        if (run.stopMessage.empty() && !run.list.empty()) cases.push_back(c);
+    }
+    return cases;
+}
+
+class PipedCase : public GenerateCase {};
+
+// generar | pruebas -: each of generar's three forms is read as the very
+// values it shows, as pruebas reads them written one per line.
+TEST_P(PipedCase, EachOutputGoesThroughAPipeIntoPruebas) {
+    const GeneratorCase& c = GetParam();
+    const std::string listNote = c.method == Method::MiddleSquare || c.method == Method::BlumBlumShub
+                                     ? ""
+                                     : "Se leyó el valor tras el número de orden de cada línea (la forma de generar).";
+    struct Form {
+        const char* format;
+        std::string note;
+    };
+    for (const Form& form : {Form{"lista", listNote},
+                             Form{"tsv", "Se leyó el valor tras el número de orden de cada línea (la forma de generar)."},
+                             Form{"json", "Se leyeron los «valores» de la forma json de generar."}}) {
+        SCOPED_TRACE(form.format);
+        const Finished generated = Run(Arguments({"--cantidad", "1000", "--formato", form.format}));
+        ASSERT_EQ(generated.status, 0) << generated.err;
+        std::vector<std::string> values;
+        if (std::string_view(form.format) == "json") {
+            const nlohmann::json document = nlohmann::json::parse(generated.out);
+            for (const auto& value : document["valores"]) values.push_back(FullPrecisionText(value.get<double>()));
+        } else {
+            values = LastWords(generated.out);
+        }
+        std::string onePerLine;
+        for (const std::string& value : values) onePerLine += value + "\n";
+        WriteBytes(folder_ / "uno-por-linea.txt", onePerLine);
+
+        const Finished piped = Run({"pruebas", "--formato", "json", "-"}, generated.out);
+        ASSERT_EQ(piped.status, 0) << piped.err;
+        const Finished plain = Run({"pruebas", "--formato", "json", "uno-por-linea.txt"});
+        ASSERT_EQ(plain.status, 0) << plain.err;
+        EXPECT_EQ(TestedFigures(piped.out), TestedFigures(plain.out));
+        EXPECT_EQ(TestedFigures(piped.out)["n"], values.size());
+        const nlohmann::json note = nlohmann::json::parse(piped.out)["archivos"][0]["nota"];
+        EXPECT_EQ(note.is_null() ? "" : note.get<std::string>(), form.note);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryMethod, GenerateCase, testing::ValuesIn(EveryGeneratorCase()),
+                         [](const testing::TestParamInfo<GeneratorCase>& info) {
+                             std::string name = Word(info.param.method);
+                             std::erase(name, '-');
+                             return name + "_" + info.param.name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(EveryMethod, PipedCase, testing::ValuesIn(CasesOfAThousandValues()),
                          [](const testing::TestParamInfo<GeneratorCase>& info) {
                              std::string name = Word(info.param.method);
                              std::erase(name, '-');
@@ -482,7 +560,8 @@ TEST_F(LabProgram, EveryFormListsTheTablesTestsInOrderAtTheDefaultAlpha) {
     const Finished tsv = Run({"pruebas", "--formato", "tsv", "valores.txt"});
     EXPECT_EQ(tsv.status, 0) << tsv.err;
     const std::vector<std::string> tsvLines = SplitLines(tsv.out);
-    const auto tsvHeader = std::find(tsvLines.begin(), tsvLines.end(), "Prueba\tEstadístico\tValor crítico\tp\tResultado");
+    const auto tsvHeader = std::find(tsvLines.begin(), tsvLines.end(),
+                                     "Prueba\tEstadístico\tValor crítico inferior\tValor crítico\tp\tResultado");
     ASSERT_NE(tsvHeader, tsvLines.end()) << tsv.out;
     EXPECT_EQ(tsvHeader[-1], "α\t" + alpha);
     ASSERT_GT(tsvLines.end() - tsvHeader, static_cast<std::ptrdiff_t>(HYPOTHESIS_TESTS.size()));
@@ -532,7 +611,7 @@ TEST_F(LabProgram, SeveralFilesEndWithASummaryAndARefusedOneDoesNotStopTheOthers
 
     const Finished finished = Run({"pruebas", "ana.bdl", "mal.txt", "Datos.bdl"});
     EXPECT_EQ(finished.status, 2);
-    EXPECT_EQ(finished.err, "velmora-lab: mal.txt, línea 2: «0,2» no es un número (use el punto decimal: 0.2)\n");
+    EXPECT_EQ(finished.err, "velmora-lab: mal.txt, línea 2: «0,2» no es un número (con coma decimal, use --decimal coma)\n");
     EXPECT_NE(finished.out.find("Archivo: ana.bdl\n"), std::string::npos);
     EXPECT_NE(finished.out.find("Archivo: Datos.bdl\n"), std::string::npos);
     EXPECT_EQ(finished.out.find("Archivo: mal.txt"), std::string::npos);
@@ -543,7 +622,7 @@ TEST_F(LabProgram, SeveralFilesEndWithASummaryAndARefusedOneDoesNotStopTheOthers
     std::string anaLine = "ana.bdl: " + std::to_string(rejectedByAna.size()) + " pruebas rechazadas (";
     for (std::size_t k = 0; k < rejectedByAna.size(); ++k) anaLine += (k > 0 ? ", " : "") + rejectedByAna[k];
     EXPECT_EQ(lines[0], anaLine + ")");
-    EXPECT_EQ(lines[1], "mal.txt, línea 2: «0,2» no es un número (use el punto decimal: 0.2)");
+    EXPECT_EQ(lines[1], "mal.txt, línea 2: «0,2» no es un número (con coma decimal, use --decimal coma)");
     EXPECT_TRUE(lines[2].starts_with("Datos.bdl: ")) << lines[2];
 
     const Finished tsv = Run({"pruebas", "--formato", "tsv", "ana.bdl", "mal.txt"});
@@ -554,7 +633,7 @@ TEST_F(LabProgram, SeveralFilesEndWithASummaryAndARefusedOneDoesNotStopTheOthers
     for (std::size_t k = 0; k < rejectedByAna.size(); ++k) anaRow += (k > 0 ? ", " : "") + rejectedByAna[k];
     EXPECT_EQ(tsv.out.substr(tsvSummary + 1),
               "Resumen\nArchivo\tRechazadas\tPruebas\n" + anaRow +
-                  "\nmal.txt\t—\tmal.txt, línea 2: «0,2» no es un número (use el punto decimal: 0.2)\n");
+                  "\nmal.txt\t—\tmal.txt, línea 2: «0,2» no es un número (con coma decimal, use --decimal coma)\n");
 }
 
 // Every refusal: one Spanish line on the error output, status 2, nothing
@@ -572,7 +651,7 @@ TEST_F(LabProgram, EveryRefusalIsOneLineWithStatusTwo) {
         {{"generar", "lineal", "7", "5", "3"}, "lineal lee 4 textos (semilla, a, c, m); se dieron 3"},
         {{"generar", "bbs", "7", "77", "1"}, "bbs lee 2 textos (semilla, m); se dieron 3"},
         {{"pruebas", "falta.txt"}, "falta.txt: no existe"},
-        {{"pruebas", "carpeta"}, "carpeta: es una carpeta, no un archivo"},
+        {{"pruebas", "carpeta"}, "carpeta: no hay ningún Datos.bdl en la carpeta"},
         {{"pruebas", "corto.bdl"}, "corto.bdl: tiene 299 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
         {{"pruebas", "registro.bdl"}, "registro.bdl, registro 2: « x\\t   » no es un número"},
         {{"pruebas", "vacio.txt"}, "vacio.txt: está vacío"},
@@ -581,8 +660,8 @@ TEST_F(LabProgram, EveryRefusalIsOneLineWithStatusTwo) {
         {{"pruebas", "linea.txt"}, "linea.txt, línea 3: «abc» no es un número"},
         {{"pruebas", "--alfa", "5", "uno.txt"}, "--alfa debe estar entre 0 y 1, sin incluirlos; se dio 5"},
         {{"tablas", "--alfa", "0,05"}, "--alfa: «0,05» no es un número (use el punto decimal: 0.05)"},
-        {{"calificar"}, "orden desconocida «calificar»; las órdenes son generar, pruebas, tablas y teoria"},
-        {{}, "falta la orden: generar, pruebas, tablas o teoria; vea velmora-lab --ayuda"},
+        {{"calificar"}, "orden desconocida «calificar»; las órdenes son generar, pruebas, tablas, ciclo y teoria"},
+        {{}, "falta la orden: generar, pruebas, tablas, ciclo o teoria; vea velmora-lab --ayuda"},
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));
@@ -607,7 +686,7 @@ TEST_F(LabProgram, EachRefusedFileLeavesTheOthersTested) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"falta.txt", "falta.txt: no existe"},
         {"falta/Datos.bdl", "falta/Datos.bdl: no existe"},
-        {"carpeta", "carpeta: es una carpeta, no un archivo"},
+        {"carpeta", "carpeta: no hay ningún Datos.bdl en la carpeta"},
         {"corto.bdl", "corto.bdl: tiene 301 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
         {"registro.bdl", "registro.bdl, registro 2: «      » no es un número"},
         {"vacio.txt", "vacio.txt: está vacío"},
@@ -814,6 +893,242 @@ TEST_F(LabProgram, HelpAndVersion) {
     const Finished version = Run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.starts_with("velmora-lab ")) << version.out;
+}
+
+}  // namespace
+
+namespace {
+
+// ------------------------------------------------------------ the class
+
+// A class's folder: two identical submissions, one in upper case, a student
+// who handed in nothing, a broken file and a file that is no submission.
+class ClassFolder : public LabProgram {
+protected:
+    void SetUp() override {
+        LabProgram::SetUp();
+        const fs::path entregas = folder_ / "entregas";
+        for (const char* student : {"ana", "beto", "carla", "dario", "eva"}) fs::create_directories(entregas / student);
+        ana_ = WriteStudentFiles(entregas / "ana", Method::Linear, {"302", "40", "13", "33"}).values;
+        fs::copy_file(entregas / "ana" / "Datos.bdl", entregas / "beto" / "DATOS.BDL");
+        fs::remove(entregas / "ana" / "valores.txt");
+        fs::remove(entregas / "beto" / "valores.txt");
+        WriteBytes(entregas / "carla" / "notas.txt", "0.1 0.2\n");
+        WriteBytes(entregas / "dario" / "Datos.bdl", std::string(299, ' '));
+        fs::create_directories(entregas / "eva" / "tarea");
+        eva_ = WriteStudentFiles(entregas / "eva" / "tarea", Method::BlumBlumShub, {"7", "10403"}).values;
+        fs::remove(entregas / "eva" / "tarea" / "valores.txt");
+    }
+    std::vector<double> ana_, eva_;
+};
+
+std::vector<std::string> Fields(const std::string& line) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t end = line.find('\t'); end != std::string::npos; end = line.find('\t', start)) {
+        fields.push_back(line.substr(start, end - start));
+        start = end + 1;
+    }
+    fields.push_back(line.substr(start));
+    return fields;
+}
+
+// The expected cells of a tested row, from the core's own tests.
+std::vector<std::string> ExpectedRow(const std::string& name, const std::vector<double>& values, char point,
+                                     const std::string& sameAs) {
+    const std::optional<RepeatedPair> repeat = FindFirstRepeat(values);
+    std::vector<std::string> row = {name, std::to_string(values.size()),
+                                    repeat ? std::to_string(repeat->first) + " y " + std::to_string(repeat->second)
+                                           : "ninguna"};
+    int rejected = 0;
+    for (const TestResult& test : RunAllTests(values, 0.05)) {
+        row.push_back(test.p ? FullPrecisionText(*test.p, point) : "—");
+        row.push_back(std::string(DecisionText(test.decision)) + (test.reason.empty() ? "" : ": " + test.reason));
+        rejected += test.decision == Decision::Rejected;
+    }
+    row.push_back(std::to_string(rejected));
+    row.push_back(sameAs);
+    return row;
+}
+
+TEST_F(ClassFolder, OneRowPerSubmissionInTheOrderOfTheirPaths) {
+    const Finished tsv = Run({"pruebas", "--resumen", "--formato", "tsv", "entregas"});
+    EXPECT_EQ(tsv.status, 2);
+    EXPECT_EQ(tsv.err, "velmora-lab: entregas/dario/Datos.bdl: tiene 299 bytes; un Datos.bdl tiene 300 (50 registros de 6)\n");
+    const std::vector<std::string> lines = SplitLines(tsv.out);
+    ASSERT_EQ(lines.size(), 6u) << tsv.out;
+    std::vector<std::string> header = {"Archivo", "n", "Primera repetición"};
+    for (const HypothesisTest& test : HYPOTHESIS_TESTS) {
+        header.push_back(std::string(test.name) + " p");
+        header.emplace_back(test.name);
+    }
+    header.insert(header.end(), {"Rechazadas", "Igual a"});
+    EXPECT_EQ(Fields(lines[0]), header);
+    const std::size_t columns = header.size();
+    EXPECT_EQ(Fields(lines[1]), ExpectedRow("entregas/ana/Datos.bdl", ana_, '.', ""));
+    EXPECT_EQ(Fields(lines[2]), ExpectedRow("entregas/beto/DATOS.BDL", ana_, '.', "entregas/ana/Datos.bdl"));
+    std::vector<std::string> carla = {"entregas/carla", "sin archivo"};
+    carla.resize(columns);
+    EXPECT_EQ(Fields(lines[3]), carla);
+    std::vector<std::string> dario = {"entregas/dario/Datos.bdl", "Error",
+                                      "entregas/dario/Datos.bdl: tiene 299 bytes; un Datos.bdl tiene 300 (50 registros de 6)"};
+    dario.resize(columns);
+    EXPECT_EQ(Fields(lines[4]), dario);
+    EXPECT_EQ(Fields(lines[5]), ExpectedRow("entregas/eva/tarea/Datos.bdl", eva_, '.', ""));
+
+    // With the comma for a Spanish spreadsheet: the same rows, p with a comma.
+    const Finished comma = Run({"pruebas", "--resumen", "--formato", "tsv", "--decimal", "coma", "entregas"});
+    EXPECT_EQ(Fields(SplitLines(comma.out)[1]), ExpectedRow("entregas/ana/Datos.bdl", ana_, ',', ""));
+
+    // Without the broken file every one was read: status 0 whatever the verdicts.
+    fs::remove(folder_ / "entregas" / "dario" / "Datos.bdl");
+    const Finished read = Run({"pruebas", "--resumen", "--formato", "tsv", "entregas"});
+    EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.err, "");
+    EXPECT_EQ(Fields(SplitLines(read.out)[4]).at(1), "sin archivo");
+}
+
+TEST_F(ClassFolder, TheTableAsJsonAndForATerminal) {
+    const Finished json = Run({"pruebas", "--resumen", "--formato", "json", "entregas", "falta.txt"});
+    EXPECT_EQ(json.status, 2);
+    const nlohmann::json table = nlohmann::json::parse(json.out)["resumen"];
+    ASSERT_EQ(table.size(), 6u);
+    const nlohmann::json& ana = table[0];
+    EXPECT_EQ(ana["archivo"], "entregas/ana/Datos.bdl");
+    EXPECT_EQ(ana["n"], 50);
+    EXPECT_TRUE(ana["igualA"].is_null());
+    int rejected = 0;
+    for (const TestResult& test : RunAllTests(ana_, 0.05)) {
+        const nlohmann::json& row = ana["pruebas"][std::string(test.name)];
+        EXPECT_EQ(row["p"].get<double>(), *test.p) << test.name;
+        EXPECT_EQ(row["resultado"], DecisionText(test.decision));
+        rejected += test.decision == Decision::Rejected;
+    }
+    EXPECT_EQ(ana["rechazadas"], rejected);
+    const std::optional<RepeatedPair> repeat = FindFirstRepeat(ana_);
+    ASSERT_TRUE(repeat);
+    EXPECT_EQ(ana["primeraRepeticion"], nlohmann::json({repeat->first, repeat->second}));
+    EXPECT_EQ(table[1]["igualA"], "entregas/ana/Datos.bdl");
+    EXPECT_EQ(table[2], nlohmann::json({{"archivo", "entregas/carla"}, {"error", "sin archivo"}}));
+    EXPECT_EQ(table[3]["archivo"], "entregas/dario/Datos.bdl");
+    EXPECT_TRUE(table[3]["error"].get<std::string>().ends_with("tiene 299 bytes; un Datos.bdl tiene 300 (50 registros de 6)"));
+    EXPECT_EQ(table[5], nlohmann::json({{"archivo", "falta.txt"}, {"error", "falta.txt: no existe"}}));
+
+    // For a terminal: the same cells, aligned; every row as wide as the header.
+    const Finished text = Run({"pruebas", "--resumen", "entregas/ana", "entregas/beto"});
+    EXPECT_EQ(text.status, 0) << text.err;
+    const std::vector<std::string> lines = SplitLines(text.out);
+    ASSERT_EQ(lines.size(), 3u) << text.out;
+    EXPECT_TRUE(lines[0].starts_with("Archivo ")) << lines[0];
+    EXPECT_TRUE(lines[2].starts_with("entregas/beto/DATOS.BDL")) << lines[2];
+    EXPECT_TRUE(lines[2].ends_with("entregas/ana/Datos.bdl")) << lines[2];
+    EXPECT_NE(lines[1].find("  50  "), std::string::npos) << lines[1];
+}
+
+// ------------------------------------------------------------ ciclo
+
+TEST_F(LabProgram, TheCycleAsTheWindowFindsIt) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string text;
+        nlohmann::json json;
+    };
+    // Lineal 7, 5, 3, 16 meets Hull–Dobell: the full period 16 from x(1).
+    // BBS 7, 10403 (= 101·103): ord(7) = 5100 = 2²·1275, ord₁₂₇₅(2) = 40, one state of tail.
+    const std::vector<Case> cases = {
+        {{"lineal", "7", "5", "3", "16"}, "Cola (μ)\t0\nCiclo (λ)\t16\n",
+         {{"cola", 0}, {"ciclo", 16}, {"motivo", nullptr}}},
+        {{"bbs", "7", "10403"}, "Cola (μ)\t1\nCiclo (λ)\t40\n", {{"cola", 1}, {"ciclo", 40}, {"motivo", nullptr}}},
+        {{"lineal", "7", "5", "3", "1"},
+         "Cola (μ)\t—\nCiclo (λ)\t—\nMotivo\tSin ciclo: con m no mayor que 1 no se genera ningún valor\n",
+         {{"cola", nullptr}, {"ciclo", nullptr}, {"motivo", "Sin ciclo: con m no mayor que 1 no se genera ningún valor"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
+        std::vector<std::string> arguments = {"ciclo"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const Finished text = Run(arguments);
+        EXPECT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(text.out, c.text);
+        arguments.insert(arguments.begin() + 1, {"--formato", "json"});
+        const Finished json = Run(arguments);
+        EXPECT_EQ(json.status, 0) << json.err;
+        nlohmann::json expected = c.json;
+        expected["metodo"] = c.arguments.front();
+        expected["textos"] = std::vector<std::string>(c.arguments.begin() + 1, c.arguments.end());
+        EXPECT_EQ(nlohmann::json::parse(json.out), expected);
+        // generar's json carries the same two.
+        arguments[0] = "generar";
+        const nlohmann::json generated = nlohmann::json::parse(Run(arguments).out);
+        for (const char* key : {"cola", "ciclo", "motivo"}) EXPECT_EQ(generated[key], c.json[key]) << key;
+    }
+}
+
+// ------------------------------------------------ decimals for spreadsheets
+
+TEST_F(LabProgram, TheCommaGoesIntoEveryNumberAndIsReadBack) {
+    const Finished generated = Run({"generar", "lineal", "7", "5", "3", "16", "--cantidad", "3", "--formato", "tsv",
+                                    "--decimal", "coma"});
+    EXPECT_EQ(generated.out, "1\t0,4\n2\t0,06666666666666667\n3\t0,5333333333333333\n");
+    const std::vector<double> values = {0.4, 0.06666666666666667, 0.5333333333333333};
+    const Finished tested = Run({"pruebas", "--decimal", "coma", "--formato", "tsv", "-"}, generated.out);
+    EXPECT_EQ(tested.status, 0) << tested.err;
+    ReportInput input;
+    input.values = values;
+    EXPECT_EQ(tested.out, "Archivo\tentrada estándar\nNota\tSe leyó el valor tras el número de orden de cada línea "
+                          "(la forma de generar).\n" + BuildReport(input, ','));
+    // Without the option a comma is never misread.
+    const Finished refused = Run({"pruebas", "-"}, generated.out);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err,
+              "velmora-lab: entrada estándar, línea 1: «0,4» no es un número (con coma decimal, use --decimal coma)\n");
+}
+
+// ------------------------------------------------------ hard edges
+
+TEST_F(LabProgram, TheExportReplacesOnlyARegularFileOrAMissingName) {
+    const fs::path real = folder_ / "real.bdl";
+    WriteBytes(real, "viejo");
+    fs::create_symlink("real.bdl", folder_ / "enlace.bdl");
+    fs::create_symlink("no-esta.bdl", folder_ / "roto.bdl");
+    fs::create_symlink("fifo", folder_ / "al-fifo.bdl");
+    ASSERT_EQ(mkfifo((folder_ / "fifo").c_str(), 0600), 0);
+    const std::vector<std::string> run = {"generar", "lineal", "7", "5", "3", "16", "--bdl"};
+    const auto exportTo = [&](const std::string& path) {
+        std::vector<std::string> arguments = run;
+        arguments.push_back(path);
+        return Run(arguments);
+    };
+    ASSERT_EQ(exportTo("plano.bdl").status, 0);
+
+    const Finished link = exportTo("enlace.bdl");
+    EXPECT_EQ(link.status, 0) << link.err;
+    EXPECT_TRUE(fs::is_symlink(folder_ / "enlace.bdl"));
+    EXPECT_EQ(ReadBytes(real), ReadBytes(folder_ / "plano.bdl"));
+
+    const std::vector<std::pair<std::string, std::string>> refusals = {
+        {"fifo", "--bdl fifo: No se pudo exportar fifo: es una tubería con nombre, no un archivo."},
+        {"al-fifo.bdl", "--bdl al-fifo.bdl: No se pudo exportar al-fifo.bdl: es un enlace simbólico a algo que no es un archivo."},
+        {"roto.bdl", "--bdl roto.bdl: No se pudo exportar roto.bdl: es un enlace simbólico a algo que no es un archivo."},
+        {"nueva/", "--bdl nueva/: No se pudo exportar Datos.bdl: la carpeta de destino ya no existe."},
+    };
+    for (const auto& [path, message] : refusals) {
+        SCOPED_TRACE(path);
+        const Finished refused = exportTo(path);
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_TRUE(refused.err.ends_with("velmora-lab: " + message + "\n")) << refused.err;
+    }
+    EXPECT_EQ(fs::symlink_status(folder_ / "fifo").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(folder_ / "roto.bdl"));
+}
+
+TEST_F(LabProgram, FailedOutputAndClosedInputAreSaid) {
+    const Finished full = Run({"generar", "lineal", "7", "5", "3", "16"}, "", "/dev/full");
+    EXPECT_EQ(full.status, 2);
+    EXPECT_EQ(full.err, "velmora-lab: no se pudo escribir la salida: no queda espacio en el disco\n");
+    const Finished closed = Run({"pruebas", "-"}, "", {}, true);
+    EXPECT_EQ(closed.status, 2);
+    EXPECT_EQ(closed.err, "velmora-lab: entrada estándar: está cerrada: no hay nada que leer\n");
 }
 
 }  // namespace

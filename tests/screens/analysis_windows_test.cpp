@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -372,12 +373,12 @@ TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
     EXPECT_EQ(Utf8(lines[3]), "Parámetro\tValor de c\t13");
     EXPECT_EQ(Utf8(lines[4]), "Parámetro\tValor de m\t33");
     EXPECT_EQ(Utf8(lines[5]), "α\t0.05");
-    EXPECT_EQ(Utf8(lines[6]), "Prueba\tEstadístico\tValor crítico\tp\tResultado");
+    EXPECT_EQ(Utf8(lines[6]), "Prueba\tEstadístico\tValor crítico inferior\tValor crítico\tp\tResultado");
     for (int row = 0; row < 10; ++row) {
         const QStringList fields = lines[7 + row].split('\t');
-        ASSERT_EQ(fields.size(), 5) << Utf8(lines[7 + row]);
+        ASSERT_EQ(fields.size(), 6) << Utf8(lines[7 + row]);
         EXPECT_EQ(Utf8(fields[0]), ANALYSIS_ROW_NAMES[row]);
-        EXPECT_EQ(Utf8(fields[4]), Utf8(Cell(window, row, 4).section(':', 0, 0)));
+        EXPECT_EQ(Utf8(fields[5]), Utf8(Cell(window, row, 4).section(':', 0, 0)));
     }
     EXPECT_EQ(Utf8(lines[17]), "Ciclo\t0\t30");
     EXPECT_EQ(Utf8(lines[18]), "Valores");
@@ -406,6 +407,33 @@ TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
         BuildReport(ExpectedReport(ScreenId::Form3, "Lineal", typed, 0.01), ',');
     EXPECT_EQ(Utf8(clipboard.text()), withComma);
     EXPECT_NE(withComma.find("α\t0,01"), std::string::npos);
+}
+
+// Ctrl+C copies with the desktop's separator; each button says what it gives.
+TEST(ReportDecimalPoint, IsTheLocalesSeparator) {
+    const std::vector<std::pair<const char*, char>> locales = {
+        {"es_ES", ','}, {"es_AR", ','}, {"es_CO", ','}, {"de_DE", ','},
+        {"es_MX", '.'}, {"en_US", '.'}, {"C", '.'},
+    };
+    for (const auto& [name, point] : locales) {
+        EXPECT_EQ(ReportDecimalPoint(QLocale(QString::fromLatin1(name))), point) << name;
+    }
+}
+
+TEST_F(AnalysisWindowsTest, TheCopyButtonsSayWhichSeparatorTheyGive) {
+    QWidget& screen = Generate(ScreenId::Form3, {"302", "40", "13", "33"});
+    ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, Qt::Key_P));
+    AdditionalTestsWindow& window = *TestsWindowOf(screen);
+    EXPECT_EQ(ButtonOf(window, "copyReport")->text(), QStringLiteral("Copiar con punto decimal"));
+    EXPECT_EQ(ButtonOf(window, "copyReportWithComma")->text(), QStringLiteral("Copiar con coma decimal"));
+    // Ctrl+C follows the system's locale, here the test's own.
+    QApplication::clipboard()->clear();
+    QTableWidget& table = *TableOf(window);
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+    const char point = ReportDecimalPoint(QLocale::system());
+    EXPECT_NE(Utf8(QApplication::clipboard()->text()).find(std::string("α\t0") + point + "05\n"), std::string::npos)
+        << Utf8(QApplication::clipboard()->text());
 }
 
 TEST_F(AnalysisWindowsTest, TheWindowsStayUsableWhileTheirModalScreenIsShown) {

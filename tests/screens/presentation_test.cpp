@@ -404,7 +404,7 @@ TEST_F(ScreensTest, RightClickMenusHoldTheScreensActionsAndQtsTextsInSpanish) {
     auto* other = new QAction("Otra acción", &screen);
     screen.addAction(other);
     const QStringList screenEntries{"Valores de tablas", "Pruebas adicionales", "Gráficas",
-                                    "Guía del estudiante", "Otra acción"};
+                                    "Acerca de Generación de Velmora", "Guía del estudiante", "Otra acción"};
 
     for (const char* name : {"Label6", "Command4", "Line2"}) {
         SCOPED_TRACE(name);
@@ -417,8 +417,9 @@ TEST_F(ScreensTest, RightClickMenusHoldTheScreensActionsAndQtsTextsInSpanish) {
             for (QAction* action : tables->actions()) alphas << action->text();
             EXPECT_EQ(alphas, (QStringList{"α = 0.10", "α = 0.05", "α = 0.01"}));
             const QKeySequence shortcuts[] = {QKeySequence(), QKeySequence(Qt::CTRL | Qt::Key_P),
-                                              QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::Key_F1)};
-            for (int i = 0; i < 4; ++i) {
+                                              QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(),
+                                              QKeySequence(Qt::Key_F1)};
+            for (int i = 0; i < 5; ++i) {
                 EXPECT_EQ(menu->actions()[i]->shortcut(), shortcuts[i]) << i;
                 // Anywhere on the screen, not in the screen's own windows.
                 EXPECT_EQ(menu->actions()[i]->shortcutContext(), Qt::WidgetWithChildrenShortcut) << i;
@@ -434,12 +435,12 @@ TEST_F(ScreensTest, RightClickMenusHoldTheScreensActionsAndQtsTextsInSpanish) {
     for (const char* name : rightColumn) {
         SCOPED_TRACE(name);
         auto [entries, menu] = ContextMenuOf(Box(screen, name));
-        ASSERT_GE(entries.size(), 6);
+        ASSERT_GE(entries.size(), 7);
         // The box's own entries, in Spanish, then the screen's.
         EXPECT_TRUE(entries.contains("&Copiar")) << entries.join('|').toStdString();
         EXPECT_TRUE(entries.contains("&Pegar")) << entries.join('|').toStdString();
         EXPECT_FALSE(entries.contains("&Copy"));
-        EXPECT_EQ(entries.mid(entries.size() - 6), (QStringList{""} + screenEntries));
+        EXPECT_EQ(entries.mid(entries.size() - 7), (QStringList{""} + screenEntries));
         Dismiss(menu);
     }
 

@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lab/file_checks.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <map>
+
+#include "analysis/report.h"
+#include "analysis/table_values.h"
+#include "lab/visible_text.h"
+#include "numbers/number_rules.h"
+
+namespace {
+
+std::string Count(std::uint64_t count) { return IntegerToText(static_cast<long long>(count)); }
+
+
+std::string ResultText(const TestResult& test) {
+    std::string text(DecisionText(test.decision));
+    if (test.decision == Decision::NotApplicable && !test.reason.empty()) text += ": " + test.reason;
+    return text;
+}
+
+void AppendPadded(std::string& out, std::string_view text, std::size_t width, bool right) {
+    const std::size_t fill = width - std::min(width, CharacterCount(text));
+    if (right) out.append(fill, ' ');
+    out += text;
+    if (!right) out.append(fill, ' ');
+}
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// The rows as columns of equal width: the first column and the last left,
+// the others (numbers) right.
+std::string AlignedColumns(const Rows& rows) {
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const auto& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column)
+            widths[column] = std::max(widths[column], CharacterCount(row[column]));
+    }
+    std::string table;
+    for (const auto& row : rows) {
+        for (std::size_t column = 0; column + 1 < row.size(); ++column) {
+            AppendPadded(table, row[column], widths[column], column > 0);
+            table += "  ";
+        }
+        table += row.back();
+        table += '\n';
+    }
+    return table;
+}
+
+std::string TestTable(const std::vector<TestResult>& tests, char decimalPoint) {
+    Rows rows = {{"Prueba", "Estadístico", "Valor crítico inferior", "Valor crítico", "p", "Resultado"}};
+    for (const TestResult& test : tests)
+        rows.push_back({std::string(test.name), TableValueText(test.statistic, decimalPoint),
+                        TableValueText(test.lowerCritical, decimalPoint), TableValueText(test.critical, decimalPoint),
+                        PValueText(test.p, decimalPoint), ResultText(test)});
+    return AlignedColumns(rows);
+}
+
+std::string RepeatText(const FileChecks& tests) {
+    if (!tests.repeat) return "Primera repetición: " + std::string(NO_REPEAT) + "\n";
+    const RepeatedPair pair = *tests.repeat;
+    const std::uint64_t n = tests.file.values.size();
+    return "Primera repetición: posiciones " + Count(pair.first) + " y " + Count(pair.second) + " (valor " +
+           FullPrecisionText(tests.file.values[pair.first - 1]) + "); la búsqueda de las pantallas cuenta " +
+           Count(ComparisonsToRepeat(pair, n, PeriodCounting::AcrossRows)) + " comparaciones, la de Cuadrados Medios " +
+           Count(ComparisonsToRepeat(pair, n, PeriodCounting::PerRow)) + "\n";
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string text;
+    for (const std::string& name : names) {
+        if (!text.empty()) text += ", ";
+        text += name;
+    }
+    return text;
+}
+
+std::string RejectedText(const std::vector<std::string>& rejected, std::size_t total) {
+    if (rejected.empty()) return "ninguna de " + Count(total);
+    return Count(rejected.size()) + " de " + Count(total) + " (" + Joined(rejected) + ")";
+}
+
+nlohmann::json Optional(std::optional<double> value) {
+    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
+
+}  // namespace
+
+FileChecks RunFileChecks(ValueFile file, double alpha, char decimalPoint) {
+    FileChecks tests{std::move(file), alpha, decimalPoint, {}, std::nullopt};
+    tests.tests = RunAllTests(tests.file.values, alpha);
+    tests.repeat = FindFirstRepeat(tests.file.values);
+    return tests;
+}
+
+std::vector<std::string> RejectedTests(const FileChecks& tests) {
+    std::vector<std::string> names;
+    for (const TestResult& test : tests.tests) {
+        if (test.decision == Decision::Rejected) names.emplace_back(test.name);
+    }
+    return names;
+}
+
+std::string TestsText(const FileChecks& tests) {
+    const bool exported = tests.file.kind == ValueFileKind::Export;
+    std::string text = "Archivo: " + DisplayName(tests.file.name) + "\n";
+    text += "Valores: " + Count(tests.file.values.size()) + (exported ? " (Datos.bdl)" : " (texto)") + "\n";
+    if (exported) text += "Nota: " + std::string(EXPORT_FILE_NOTE) + "\n";
+    if (!tests.file.note.empty()) text += "Nota: " + tests.file.note + "\n";
+    text += "α = " + FullPrecisionText(tests.alpha, tests.decimalPoint) + "\n\n";
+    text += TestTable(tests.tests, tests.decimalPoint);
+    text += '\n';
+    text += RepeatText(tests);
+    text += "Rechazadas: " + RejectedText(RejectedTests(tests), tests.tests.size()) + "\n";
+    return text;
+}
+
+void WriteTestsTsv(std::ostream& out, const FileChecks& tests) {
+    out << "Archivo\t" << DisplayName(tests.file.name) << "\n";
+    if (tests.file.kind == ValueFileKind::Export) out << "Nota\t" << EXPORT_FILE_NOTE << "\n";
+    if (!tests.file.note.empty()) out << "Nota\t" << tests.file.note << "\n";
+    ReportInput input;
+    input.alpha = tests.alpha;
+    input.values = tests.file.values;
+    input.results = tests.tests;
+    out << ReportHead(input, tests.decimalPoint);
+    constexpr std::size_t PIECE = std::size_t{1} << 14;
+    const std::span<const double> values = tests.file.values;
+    for (std::size_t first = 0; first < values.size(); first += PIECE)
+        out << NumberedValueLines(values.subspan(first, std::min(PIECE, values.size() - first)), tests.decimalPoint,
+                                  first + 1);
+}
+
+nlohmann::json TestsJson(const FileChecks& tests) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const TestResult& test : tests.tests) {
+        nlohmann::json classes = nlohmann::json::array();
+        for (const ClassCount& count : test.classes)
+            classes.push_back({{"clase", count.label}, {"observados", count.observed}, {"esperados", count.expected}});
+        rows.push_back({
+            {"prueba", test.name},
+            {"estadistico", Optional(test.statistic)},
+            {"valorCriticoInferior", Optional(test.lowerCritical)},
+            {"valorCritico", Optional(test.critical)},
+            {"p", Optional(test.p)},
+            {"resultado", DecisionText(test.decision)},
+            {"motivo", test.reason.empty() ? nlohmann::json(nullptr) : nlohmann::json(test.reason)},
+            {"gradosDeLibertad", Optional(test.degreesOfFreedom)},
+            {"clases", std::move(classes)},
+        });
+    }
+    nlohmann::json repeat = nullptr;
+    if (tests.repeat) {
+        const std::uint64_t n = tests.file.values.size();
+        repeat = {
+            {"posiciones", {tests.repeat->first, tests.repeat->second}},
+            {"valor", tests.file.values[tests.repeat->first - 1]},
+            {"comparaciones", ComparisonsToRepeat(*tests.repeat, n, PeriodCounting::AcrossRows)},
+            {"comparacionesEnLaFila", ComparisonsToRepeat(*tests.repeat, n, PeriodCounting::PerRow)},
+        };
+    }
+    const bool exported = tests.file.kind == ValueFileKind::Export;
+    return {
+        {"archivo", tests.file.name},
+        {"tipo", exported ? "Datos.bdl" : "texto"},
+        {"nota", exported                  ? nlohmann::json(EXPORT_FILE_NOTE)
+                 : tests.file.note.empty() ? nlohmann::json(nullptr)
+                                           : nlohmann::json(tests.file.note)},
+        {"n", tests.file.values.size()},
+        {"alfa", tests.alpha},
+        {"pruebas", std::move(rows)},
+        {"primeraRepeticion", std::move(repeat)},
+        {"rechazadas", RejectedTests(tests)},
+    };
+}
+
+std::string SummaryText(const std::vector<FileOutcome>& outcomes) {
+    std::string text = "Resumen\n";
+    for (const FileOutcome& outcome : outcomes) {
+        // A refused file's message already names it.
+        if (!outcome.rejected) {
+            text += outcome.error + "\n";
+            continue;
+        }
+        const std::size_t count = outcome.rejected->size();
+        text += DisplayName(outcome.name) + ": ";
+        if (count == 0) text += "ninguna prueba rechazada\n";
+        else text += Count(count) + (count == 1 ? " prueba rechazada (" : " pruebas rechazadas (") +
+                     Joined(*outcome.rejected) + ")\n";
+    }
+    return text;
+}
+
+std::string SummaryTsv(const std::vector<FileOutcome>& outcomes) {
+    std::string text = "Resumen\nArchivo\tRechazadas\tPruebas\n";
+    for (const FileOutcome& outcome : outcomes) {
+        text += DisplayName(outcome.name) + "\t";
+        if (!outcome.rejected) text += "—\t" + outcome.error + "\n";
+        else text += Count(outcome.rejected->size()) + "\t" + Joined(*outcome.rejected) + "\n";
+    }
+    return text;
+}
+
+SummaryRow SummaryRowOf(const FileChecks& checks) {
+    return {checks.file.name, "", false, checks.file.values.size(), checks.repeat, checks.tests, std::nullopt};
+}
+
+void MarkIdenticalRows(std::vector<SummaryRow>& rows, const std::vector<std::vector<double>>& values) {
+    // Exact equality of the doubles, bit for bit, so that 0.0 and -0.0 differ
+    // as two submissions' texts would.
+    std::map<std::vector<std::uint64_t>, std::size_t> firstOf;
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        if (rows[k].tests.empty()) continue;
+        std::vector<std::uint64_t> bits(values[k].size());
+        std::transform(values[k].begin(), values[k].end(), bits.begin(),
+                       [](double value) { return std::bit_cast<std::uint64_t>(value); });
+        const auto [it, inserted] = firstOf.try_emplace(std::move(bits), k);
+        if (!inserted) rows[k].sameAs = it->second;
+    }
+}
+
+namespace {
+
+std::string RepeatCell(const SummaryRow& row) {
+    if (!row.repeat) return "ninguna";
+    return Count(row.repeat->first) + " y " + Count(row.repeat->second);
+}
+
+std::size_t RejectedCount(const SummaryRow& row) {
+    return static_cast<std::size_t>(std::count_if(row.tests.begin(), row.tests.end(), [](const TestResult& test) {
+        return test.decision == Decision::Rejected;
+    }));
+}
+
+
+// The table's cells, the header first; p at full precision, so that a
+// spreadsheet reads the number itself.
+Rows SummaryCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
+    Rows cells;
+    std::vector<std::string> header = {"Archivo", "n", "Primera repetición"};
+    for (const HypothesisTest& test : HYPOTHESIS_TESTS) {
+        const std::string_view name = test.name;
+        header.push_back(std::string(name) + " p");
+        header.emplace_back(name);
+    }
+    header.insert(header.end(), {"Rechazadas", "Igual a"});
+    cells.push_back(std::move(header));
+    for (const SummaryRow& row : rows) {
+        std::vector<std::string> line = {DisplayName(row.name)};
+        if (row.missing) {
+            line.emplace_back(MISSING_SUBMISSION);
+        } else if (!row.error.empty()) {
+            line.insert(line.end(), {"Error", row.error});
+        } else {
+            line.insert(line.end(), {Count(row.count), RepeatCell(row)});
+            for (const TestResult& test : row.tests) {
+                line.push_back(test.p ? FullPrecisionText(*test.p, decimalPoint) : "—");
+                line.push_back(ResultText(test));
+            }
+            line.push_back(Count(RejectedCount(row)));
+            line.push_back(row.sameAs ? DisplayName(rows[*row.sameAs].name) : "");
+        }
+        line.resize(cells.front().size());
+        cells.push_back(std::move(line));
+    }
+    return cells;
+}
+
+}  // namespace
+
+std::string SummaryTableTsv(const std::vector<SummaryRow>& rows, char decimalPoint) {
+    std::string text;
+    for (const auto& line : SummaryCells(rows, decimalPoint)) {
+        for (std::size_t column = 0; column < line.size(); ++column) {
+            if (column > 0) text += '\t';
+            text += line[column];
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::string SummaryTableText(const std::vector<SummaryRow>& rows, char decimalPoint) {
+    return AlignedColumns(SummaryCells(rows, decimalPoint));
+}
+
+nlohmann::json SummaryTableJson(const std::vector<SummaryRow>& rows) {
+    nlohmann::json table = nlohmann::json::array();
+    for (const SummaryRow& row : rows) {
+        if (row.missing || !row.error.empty()) {
+            table.push_back({{"archivo", row.name}, {"error", row.missing ? std::string(MISSING_SUBMISSION) : row.error}});
+            continue;
+        }
+        nlohmann::json tests = nlohmann::json::object();
+        for (const TestResult& test : row.tests)
+            tests[std::string(test.name)] = {{"p", Optional(test.p)}, {"resultado", DecisionText(test.decision)}};
+        nlohmann::json repeat = nullptr;
+        if (row.repeat) repeat = {row.repeat->first, row.repeat->second};
+        table.push_back({
+            {"archivo", row.name},
+            {"n", row.count},
+            {"primeraRepeticion", std::move(repeat)},
+            {"pruebas", std::move(tests)},
+            {"rechazadas", RejectedCount(row)},
+            {"igualA", row.sameAs ? nlohmann::json(rows[*row.sameAs].name) : nlohmann::json(nullptr)},
+        });
+    }
+    return table;
+}

@@ -1,0 +1,96 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What «pruebas» computes and prints for each file it reads.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/hypothesis_table.h"
+#include "analysis/significance.h"
+#include "checks/first_repeat.h"
+#include "lab/value_files.h"
+
+// The ten tests of «Pruebas adicionales» and the first repeat of one file.
+struct FileChecks {
+    ValueFile file;
+    double alpha = DEFAULT_ALPHA;
+    char decimalPoint = '.';  // of the texto and tsv reports
+    std::vector<TestResult> tests;  // RunAllTests' order
+    std::optional<RepeatedPair> repeat;
+};
+
+[[nodiscard]] FileChecks RunFileChecks(ValueFile file, double alpha, char decimalPoint = '.');
+
+// The names of the rejected tests, in order.
+[[nodiscard]] std::vector<std::string> RejectedTests(const FileChecks& tests);
+
+// The readable Spanish report: the file, its count of values, α, a note on
+// what a Datos.bdl keeps, one row per test (statistic, critical value, p,
+// verdict or why it does not apply), the first repeat with the comparisons
+// the screens count, and the rejected tests.
+[[nodiscard]] std::string TestsText(const FileChecks& tests);
+
+// «Archivo» TAB the name, for a Datos.bdl a «Nota» line, then exactly the
+// report of «Copiar informe» (BuildReport) for the values at α, its value
+// lines written in pieces.
+void WriteTestsTsv(std::ostream& out, const FileChecks& tests);
+
+// Every count, statistic, critical value, p and verdict, the degrees of
+// freedom and the classes of the chi-square tests (observed and expected),
+// and the first repeat.
+[[nodiscard]] nlohmann::json TestsJson(const FileChecks& tests);
+
+// One file of a call of «pruebas» as its summary line tells it: tested, or
+// refused with its message.
+struct FileOutcome {
+    std::string name;
+    std::optional<std::vector<std::string>> rejected;  // none: the file was refused
+    std::string error;
+};
+
+// «Resumen» and a line per file: its name and the tests rejected, or the
+// refusal's message; the text and the tab-separated forms.
+[[nodiscard]] std::string SummaryText(const std::vector<FileOutcome>& outcomes);
+[[nodiscard]] std::string SummaryTsv(const std::vector<FileOutcome>& outcomes);
+
+// One row of «pruebas --resumen»: a file read and tested, a file that could
+// not be read (error), or a folder without a Datos.bdl (missing).
+struct SummaryRow {
+    std::string name;
+    std::string error;  // why the file could not be read; empty otherwise
+    bool missing = false;
+    std::size_t count = 0;
+    std::optional<RepeatedPair> repeat;
+    std::vector<TestResult> tests;   // RunAllTests' order; empty unless tested
+    std::optional<std::size_t> sameAs;  // the first earlier row with exactly the same values
+};
+
+// The row of a tested file.
+[[nodiscard]] SummaryRow SummaryRowOf(const FileChecks& checks);
+
+// Marks each tested row whose values equal an earlier row's with that row.
+// values[k] are row k's values (empty for a row not tested).
+void MarkIdenticalRows(std::vector<SummaryRow>& rows, const std::vector<std::vector<double>>& values);
+
+// The class table: «Archivo», «n», «Primera repetición», «<prueba> p» and
+// «<prueba>» for each test, «Rechazadas», «Igual a»; one row per file, an
+// unread one as its name, «Error» and the reason, a folder without a
+// Datos.bdl as its name and «sin archivo». Tab-separated with its header,
+// aligned for a terminal, or as JSON objects (archivo, n, primeraRepeticion,
+// pruebas: name → {p, resultado}, rechazadas, igualA; or archivo and error).
+[[nodiscard]] std::string SummaryTableTsv(const std::vector<SummaryRow>& rows, char decimalPoint);
+[[nodiscard]] std::string SummaryTableText(const std::vector<SummaryRow>& rows, char decimalPoint);
+[[nodiscard]] nlohmann::json SummaryTableJson(const std::vector<SummaryRow>& rows);
+
+// What the class table says in place of a folder's missing Datos.bdl.
+inline constexpr std::string_view MISSING_SUBMISSION = "sin archivo";
+
+// What the reports say about a Datos.bdl.
+inline constexpr std::string_view EXPORT_FILE_NOTE =
+    "Datos.bdl guarda solo los primeros caracteres de cada valor (el signo o un blanco y cinco más): "
+    "los valores leídos son los generados cortados a esos caracteres.";
