@@ -7,6 +7,7 @@
 #include <QKeySequence>
 #include <QKeyEvent>
 #include <QTextBrowser>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QUrl>
@@ -92,14 +93,14 @@ void ShowGuide(QWidget& screen, const QString& heading) {
     guide->show();
     guide->raise();
     guide->activateWindow();
-    if (!heading.isEmpty()) {
-        // The heading's block at the top of the view: to the end first, then back to it.
-        const QTextCursor found = guide->document()->find(heading);
-        if (!found.isNull()) {
-            guide->moveCursor(QTextCursor::End);
-            guide->setTextCursor(found);
-            guide->ensureCursorVisible();
-        }
+    if (heading.isEmpty()) return;
+    for (QTextBlock block = guide->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.text() != heading) continue;
+        // The heading at the top of the view: to the end first, then back to it.
+        guide->moveCursor(QTextCursor::End);
+        guide->setTextCursor(QTextCursor(block));
+        guide->ensureCursorVisible();
+        return;
     }
 }
 

@@ -290,7 +290,8 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     addAction(edgeOnKey);
     worker_.setMaxThreadCount(1);
     CloseOnEscape(*this);
-    resize(900, 900);
+    // As wide as «Gráficas», whose picture is the widest the guide holds.
+    resize(880, 900);
 }
 
 void PeriodLatticeWindow::showEvent(QShowEvent* event) {
