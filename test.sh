@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds everything and runs every test: the full build in build/, then the
-# core again with AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-sanitize/, then the fuzz targets with clang in build-fuzz/, each run
-# for a few seconds. Exits non-zero if any step fails; every build runs even
-# when an earlier one failed, so one run reports them all.
+# Builds everything and runs every test, each way the program is built:
+#   scripts      shellcheck on every shell script of the repository;
+#   run.sh       ./run.sh's build of the program alone in build/, then the
+#                README's «Paquete Debian» section as written;
+#   build        GCC, everything, with the tests and benchmarks, in build/
+#                (its tests include the install, the Debian packages and a
+#                Unix Makefiles build of the installed files);
+#   build-clang  clang with AddressSanitizer and UndefinedBehaviorSanitizer:
+#                the program, its tests and the fuzz targets, each fuzz target
+#                run for a few seconds.
+# Exits non-zero if any step fails; every step runs even when an earlier one
+# failed, so one run reports them all. Ends with each step's wall time.
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 jobs=$(nproc)
@@ -12,25 +19,60 @@ jobs=$(nproc)
 "$root/scripts/ensure-packages.sh" test || exit 1
 
 failed=()
+timings=()
+
+# Runs the step named $1, the command after it, and notes its wall time.
+step() {
+    local name=$1 start=$SECONDS
+    shift
+    echo "=== $name"
+    "$@" || failed+=("$name")
+    timings+=("$name: $((SECONDS - start)) s")
+}
+
+check_scripts() {
+    local scripts
+    mapfile -t scripts < <(cd "$root" && {
+        git ls-files '*.sh' 2>/dev/null || find . -name '*.sh' -not -path './build*'
+    })
+    (cd "$root" && shellcheck "${scripts[@]}" run.sh test.sh .ci/run data/velmora-lab.bash-completion)
+}
+
+# run.sh as a user starts it, without a display: it builds the program,
+# then says there is nothing to show it on.
+run_script_then_readme() {
+    local said
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/run.sh" 2>&1)
+    grep -q "No graphical display" <<<"$said" || {
+        echo "$said"
+        echo "run.sh did not build the program and stop for want of a display"
+        return 1
+    }
+    bash "$root/tests/install/check_readme_package.sh" "$root"
+}
 
 # Configures, builds and tests one build directory; the rest of the
 # arguments are CMake options.
 build_and_test() {
     local dir=$1
     shift
-    echo "=== $dir: configure, build, test"
     cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=ON "$@" &&
         cmake --build "$root/$dir" -j "$jobs" &&
-        ctest --test-dir "$root/$dir" --output-on-failure --no-tests=error -j "$jobs" ||
-        failed+=("$dir")
+        ctest --test-dir "$root/$dir" --output-on-failure --no-tests=error -j "$jobs"
 }
 
-build_and_test build -DVELMORA_GUI=ON -DVELMORA_SANITIZE=OFF -DVELMORA_BENCH=ON
-build_and_test build-sanitize -DVELMORA_GUI=OFF -DVELMORA_SANITIZE=ON -DVELMORA_BENCH=OFF
-# Only the fuzz targets: the unit tests ran in the two builds above.
-build_and_test build-fuzz -DVELMORA_GUI=OFF -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF \
-    -DVELMORA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
+step scripts check_scripts
+step run.sh run_script_then_readme
+step build build_and_test build -DVELMORA_GUI=ON -DVELMORA_SANITIZE=OFF -DVELMORA_FUZZ=OFF -DVELMORA_BENCH=ON
+# The fuzz build's sanitizers cover the tests as well. LeakSanitizer leaves
+# out what a system library keeps until exit.
+LSAN_OPTIONS=suppressions=$root/.ci/lsan-suppressions.txt \
+    step build-clang build_and_test build-clang -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_GUI=ON \
+    -DVELMORA_SANITIZE=OFF -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF
 
+echo "=== where the time went"
+printf '%s\n' "${timings[@]}"
+times
 if ((${#failed[@]} > 0)); then
     echo "=== FAILED in: ${failed[*]}"
     exit 1

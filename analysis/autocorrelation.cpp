@@ -5,12 +5,17 @@
 #include "analysis/verdict_rules.h"
 
 TestResult AutocorrelationTest(std::span<const double> values, double alpha, int start, int lag) {
-    if (auto refusal = RefuseInput(AUTOCORRELATION_TEST_NAME, values, alpha, 2)) return *refusal;
-    if (start < 1 || lag < 1) return NotApplicable(AUTOCORRELATION_TEST_NAME, "el inicio y el salto deben ser al menos 1");
+    const CriticalValues known = NormalCriticalValue(alpha);
+    if (auto refusal = RefuseInput(AUTOCORRELATION_TEST_NAME, values, alpha, 2, known)) return *refusal;
+    if (start < 1 || lag < 1) {
+        return NotApplicable(AUTOCORRELATION_TEST_NAME, "el inicio y el salto deben ser al menos 1", known);
+    }
     const double n = static_cast<double>(values.size());
     const double i = start;
     const double m = lag;
-    if (n < i + m) return NotApplicable(AUTOCORRELATION_TEST_NAME, "hay menos valores que el inicio más el salto");
+    if (n < i + m) {
+        return NotApplicable(AUTOCORRELATION_TEST_NAME, "hay menos valores que el inicio más el salto", known);
+    }
     // The largest M with i + (M + 1)·m ≤ n.
     const double last = std::floor((n - i) / m) - 1.0;
     double sum = 0.0;

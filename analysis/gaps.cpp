@@ -8,13 +8,16 @@
 #include "numbers/number_rules.h"
 
 TestResult GapTest(std::span<const double> values, double alpha, GapInterval interval) {
-    if (auto refusal = RefuseInput(GAP_TEST_NAME, values, alpha, 2)) return *refusal;
+    // A gap has at most n − 2 zeros: more classes than values stay empty.
+    const bool classesValid = interval.classes >= 1 && static_cast<std::size_t>(interval.classes) <= values.size();
+    const CriticalValues known =
+        classesValid ? ChiSquareCriticalValue(alpha, static_cast<double>(interval.classes)) : CriticalValues{};
+    if (auto refusal = RefuseInput(GAP_TEST_NAME, values, alpha, 2, known)) return *refusal;
     const double width = interval.high - interval.low;
     if (!(width > 0.0 && width < 1.0)) {
-        return NotApplicable(GAP_TEST_NAME, "el ancho del intervalo b − a debe estar entre 0 y 1");
+        return NotApplicable(GAP_TEST_NAME, "el ancho del intervalo b − a debe estar entre 0 y 1", known);
     }
-    // A gap has at most n − 2 zeros: more classes than values stay empty.
-    if (interval.classes < 1 || static_cast<std::size_t>(interval.classes) > values.size()) {
+    if (!classesValid) {
         return NotApplicable(GAP_TEST_NAME, "el número de clases de huecos debe estar entre 1 y el de valores");
     }
     const auto classes = static_cast<std::size_t>(interval.classes);
@@ -36,7 +39,7 @@ TestResult GapTest(std::span<const double> values, double alpha, GapInterval int
             ++zeros;
         }
     }
-    if (gaps == 0.0) return NotApplicable(GAP_TEST_NAME, "no hay huecos: menos de dos valores en [a, b]");
+    if (gaps == 0.0) return NotApplicable(GAP_TEST_NAME, "no hay huecos: menos de dos valores en [a, b]", known);
 
     std::vector<ClassCount> counts;
     for (std::size_t k = 0; k < classes; ++k) {

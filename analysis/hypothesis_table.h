@@ -48,8 +48,9 @@ inline constexpr std::array<HypothesisTest, 10> HYPOTHESIS_TESTS = {{
                     "hipótesis: los dígitos salen como en números independientes y uniformes.",
      .run = PokerTest},
     {.name = SERIES_TEST_NAME,
-     .explanation = "Cuenta los pares de valores consecutivos en las nueve celdas de una cuadrícula de 3 × 3; "
-                    "hipótesis: los pares se reparten uniformemente, como en valores independientes.",
+     .explanation = "Cuenta los pares de valores consecutivos, el último con el primero, en las nueve celdas de "
+                    "una cuadrícula de 3 × 3 y les resta la chi-cuadrada de los tercios (estadístico de Good, "
+                    "6 gl); hipótesis: los pares se reparten uniformemente, como en valores independientes.",
      .run = SeriesTest,
      .clampsValues = true},
     // The gaps of [0, 0.5] and the lag 1 from the first value, as the window shows them.

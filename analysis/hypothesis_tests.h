@@ -3,13 +3,16 @@
 // uniformity and independence, each a plain function of the values and α;
 // hypothesis_table.h lists them. What a test measures before any α (its
 // statistic, p and classes) comes from its Measurement function.
-// Normal tests (Medias, both Corridas, Autocorrelación): z(1 − α/2), p = 2(1 − Φ(|Z₀|)),
-// «Se rechaza» when |Z₀| > z. Chi-square tests: χ²(1 − α; gl), p = 1 − F_gl(X₀),
+// Normal tests (Medias, both Corridas, Autocorrelación): z with α/2 above it, p = 2(1 − Φ(|Z₀|)),
+// «Se rechaza» when |Z₀| > z. Chi-square tests: χ² with α above it (gl), p = 1 − F_gl(X₀),
 // «Se rechaza» when X₀ > χ². p from the complementary functions (erfc, upper
-// incomplete gamma); a statistic at a limit is «No se rechaza». «No aplica»,
-// with the reason and no statistic, critical value or p, for α outside (0, 1),
-// fewer values than the test needs or a NaN statistic. Every count and
-// constant is a double; critical values at full precision.
+// incomplete gamma) and the critical values from the upper tails, so that a
+// small α or p keeps its digits; a statistic at a limit is «No se rechaza».
+// «No aplica», with the reason and no statistic or p, for α outside (0, 1),
+// fewer values than the test needs or a NaN statistic; the row keeps its
+// critical values whenever α is valid and its degrees of freedom are known.
+// A note says where the textbook's rule is weak. Every count and constant is
+// a double; critical values at full precision.
 #pragma once
 
 #include <optional>
@@ -52,6 +55,7 @@ struct TestResult {
     std::string reason;                    // why it does not apply; empty otherwise
     std::optional<double> degreesOfFreedom;  // the chi-square tests' (and the variance's) gl
     std::vector<ClassCount> classes;       // the chi-square tests' classes, in order; empty for the others
+    std::string note;                      // a caveat on the verdict, for the tooltip and the report; empty for none
 };
 
 // What a test measures before any α: its statistic, p, gl and classes as in
@@ -62,6 +66,7 @@ struct TestMeasurement {
     std::optional<double> degreesOfFreedom;
     std::vector<ClassCount> classes;
     std::string reason;  // why it does not apply; empty otherwise
+    std::string note;    // the class note, as in TestResult
 };
 
 // The screens' three checks on n values (at n = 50 the screens' own figures, 12n = 600):
@@ -70,7 +75,9 @@ struct TestMeasurement {
 // Z₀ and its p, as MeanTest gives them at any α.
 [[nodiscard]] TestMeasurement MeanMeasurement(std::span<const double> values);
 // X = 12n·S² (divisor n − 1), p = 2·min(F(X), 1 − F(X)) with n − 1 gl; «Se rechaza» when S²
-// leaves [χ²(α/2)/12n, χ²(1 − α/2)/12n]; «No aplica» for fewer than 2 values or a NaN S².
+// leaves [χ²(α/2)/12n, χ²(1 − α/2)/12n] (the upper limit with α/2 above it); «No aplica» for
+// fewer than 2 values or a NaN S². Its note, always: the limits assume normal data, and with
+// uniform data the test rejects far less often than α (sizes measured at n = 50 and 1000).
 [[nodiscard]] TestResult VarianceTest(std::span<const double> values, double alpha);
 // X, its p and gl, as VarianceTest gives them at any α.
 [[nodiscard]] TestMeasurement VarianceMeasurement(std::span<const double> values);
@@ -82,7 +89,9 @@ struct TestMeasurement {
 // The additional tests. Only Kolmogorov-Smirnov and Series clamp the values
 // to [0, 1] (HypothesisTest::clampsValues); the others read them as stored.
 
-// D = max(D+, D−), p = 1 − K(n, D); «Se rechaza» when D > the exact quantile of D_n at 1 − α; «No aplica» for a NaN.
+// D = max(D+, D−), p = P(D_n ≥ D) and the critical value d with P(D_n ≥ d) = α, both from
+// statistics/kolmogorov.h at any n (exact up to 5000 values, Pelz–Good beyond; a p below
+// 10⁻³ as a tail, never 1 − K); «Se rechaza» when D > d; «No aplica» for a NaN.
 [[nodiscard]] TestResult KolmogorovSmirnovTest(std::span<const double> values, double alpha);
 // D+ = max (i/n − r(i)), D− = max (r(i) − (i − 1)/n) over the sorted clamped values; none for no values or a NaN.
 struct KolmogorovSmirnovDistances {
@@ -91,15 +100,26 @@ struct KolmogorovSmirnovDistances {
 };
 [[nodiscard]] std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span<const double> values);
 // Z₀ = (C₀ − (2n − 1)/3)/√((16n − 29)/90), C₀ the runs of the n − 1 symbols rᵢ > rᵢ₋₁ (a tie is 0).
+// Below 400 values a note: the normal limit of the integer C₀ is coarse there (sizes measured).
 [[nodiscard]] TestResult RunsUpDownTest(std::span<const double> values, double alpha);
 // Z₀ = (C₀ − 2n₀n₁/n − 1/2)/σ, σ² = 2n₀n₁(2n₀n₁ − n)/(n²(n − 1)), symbols rᵢ ≥ 0.5; «No aplica» when σ² ≤ 0.
 [[nodiscard]] TestResult RunsAboveBelowMeanTest(std::span<const double> values, double alpha);
 // Hands of the first three decimals of |r| to 10 decimals, TD 0.72, 1P 0.27, T 0.01, 2 gl; «No aplica» for NaN or ±∞.
 [[nodiscard]] TestResult PokerTest(std::span<const double> values, double alpha);
-// The n − 1 pairs in the 3 × 3 cells min(⌊3r⌋, 2), (n − 1)/9 expected in each, 8 gl; «No aplica» for a NaN.
+// Good's serial test (Good 1953, "The serial test for sampling numbers and other tests for
+// randomness"; Knuth, TAOCP 2, 3.3.2) on the thirds min(⌊3r⌋, 2) of the clamped values, in its
+// circular form: X₀ = ψ²₂ − ψ²₁, ψ²₂ the chi-square sum of the n pairs (rᵢ, rᵢ₊₁), the last one
+// (r_n, r_1), over the 3 × 3 cells (n/9 expected in each), ψ²₁ that of the n values over the
+// thirds (n/3 each); 6 gl, the limit of X₀ exactly. The classes: the nine cells «(1, 2)», row
+// by row, then the thirds «(1)» to «(3)». The textbook's form, the n − 1 pairs alone against
+// 8 gl, is not χ²: the pairs overlap, and it rejects good generators about one run in 13 at
+// α = 0.05. «No aplica» for a NaN.
 [[nodiscard]] TestResult SeriesTest(std::span<const double> values, double alpha);
-// X₀, its p, gl and the nine cells, as SeriesTest gives them at any α.
+// X₀, its p, gl and the twelve classes, as SeriesTest gives them at any α.
 [[nodiscard]] TestMeasurement SeriesMeasurement(std::span<const double> values);
+// The n − 1 pairs (rᵢ, rᵢ₊₁) in the 3 × 3 cells of SeriesTest, (n − 1)/9 expected in each, row
+// by row: the «Pares consecutivos» picture. None for fewer than 2 values or a NaN.
+[[nodiscard]] std::vector<ClassCount> ConsecutivePairCells(std::span<const double> values);
 struct GapInterval {
     double low = 0.0;   // a
     double high = 0.5;  // b

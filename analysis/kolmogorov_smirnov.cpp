@@ -27,20 +27,17 @@ std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span
 
 TestResult KolmogorovSmirnovTest(std::span<const double> values, double alpha) {
     if (auto refusal = RefuseInput(KOLMOGOROV_SMIRNOV_TEST_NAME, values, alpha, 1)) return *refusal;
-    const std::optional<KolmogorovSmirnovDistances> distances = KolmogorovSmirnovDistancesOf(values);
-    if (!distances) return NotApplicable(KOLMOGOROV_SMIRNOV_TEST_NAME, NAN_VALUES_REASON);
     const double n = static_cast<double>(values.size());
+    const std::optional<double> critical = KolmogorovUpperQuantile(n, alpha);
+    if (!critical) return NotApplicable(KOLMOGOROV_SMIRNOV_TEST_NAME, NO_CRITICAL_VALUE_REASON);
+    const std::optional<KolmogorovSmirnovDistances> distances = KolmogorovSmirnovDistancesOf(values);
+    if (!distances) return NotApplicable(KOLMOGOROV_SMIRNOV_TEST_NAME, NAN_VALUES_REASON, {.upper = critical});
     const double d = std::max(distances->above, distances->below);
-    const std::optional<double> critical = KolmogorovQuantile(n, 1.0 - alpha);
-    const std::optional<double> cdf = KolmogorovCdf(n, d);
-    if (!critical || !cdf) {
-        return NotApplicable(KOLMOGOROV_SMIRNOV_TEST_NAME, "no se pudo calcular la distribución de Kolmogorov");
-    }
     TestResult result;
     result.name = KOLMOGOROV_SMIRNOV_TEST_NAME;
     result.critical = critical;
     result.statistic = d;
-    result.p = 1.0 - *cdf;
+    result.p = KolmogorovUpperTail(n, d);
     result.decision = d > *result.critical ? Decision::Rejected : Decision::NotRejected;
     return result;
 }

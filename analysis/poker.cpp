@@ -33,10 +33,13 @@ Hand HandOf(double u) {
 }  // namespace
 
 TestResult PokerTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(POKER_TEST_NAME, values, alpha, 1)) return *refusal;
+    const CriticalValues known = ChiSquareCriticalValue(alpha, POKER_DEGREES_OF_FREEDOM);
+    if (auto refusal = RefuseInput(POKER_TEST_NAME, values, alpha, 1, known)) return *refusal;
     double observed[3] = {0.0, 0.0, 0.0};
     for (const double u : values) {
-        if (!std::isfinite(u)) return NotApplicable(POKER_TEST_NAME, "hay valores NaN o infinitos: no tienen decimales");
+        if (!std::isfinite(u)) {
+            return NotApplicable(POKER_TEST_NAME, "hay valores NaN o infinitos: no tienen decimales", known);
+        }
         ++observed[HandOf(u)];
     }
     const double n = static_cast<double>(values.size());

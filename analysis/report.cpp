@@ -56,10 +56,15 @@ std::string ReportHead(const ReportInput& input, char decimalPoint) {
     AppendLine(report, {"Prueba", "Estadístico", "Valor crítico inferior", "Valor crítico", "p", "Resultado"});
     std::vector<TestResult> computed;
     if (input.results.empty()) computed = RunAllTests(input.values, input.alpha);
-    for (const TestResult& result : input.results.empty() ? std::span<const TestResult>(computed) : input.results) {
+    const std::span<const TestResult> results =
+        input.results.empty() ? std::span<const TestResult>(computed) : input.results;
+    for (const TestResult& result : results) {
         AppendLine(report, {result.name, OptionalText(result.statistic, decimalPoint),
                             OptionalText(result.lowerCritical, decimalPoint), OptionalText(result.critical, decimalPoint),
                             OptionalText(result.p, decimalPoint), DecisionText(result.decision)});
+    }
+    for (const TestResult& result : results) {
+        if (!result.note.empty()) AppendLine(report, {"Nota", result.name, result.note});
     }
     if (input.cycle) {
         const bool found = input.cycle->outcome == CycleSearch::Outcome::Found;

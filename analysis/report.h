@@ -31,10 +31,11 @@ struct ReportInput {
 //   Método TAB method, Parámetro TAB label TAB text (one per parameter),
 //   α TAB 0.05, the header Prueba TAB Estadístico TAB Valor crítico inferior TAB
 //   Valor crítico TAB p TAB Resultado, the ten rows of RunAllTests (only the
-//   variance has a lower critical value), Ciclo TAB μ TAB λ ("—" for both unless
-//   a cycle was found), Valores, and one line i TAB value per value. No number
-//   has a thousands separator, so that a spreadsheet of either decimal
-//   separator reads each cell as one number. The typed texts stay as they are.
+//   variance has a lower critical value), Nota TAB test TAB note for each row
+//   with a note, Ciclo TAB μ TAB λ ("—" for both unless a cycle was found),
+//   Valores, and one line i TAB value per value. No number has a thousands
+//   separator, so that a spreadsheet of either decimal separator reads each
+//   cell as one number. The typed texts stay as they are.
 [[nodiscard]] std::string BuildReport(const ReportInput& input, char decimalPoint = '.');
 
 // BuildReport up to and including its «Valores» line, without the values'

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/hypothesis_tests.h"
@@ -7,6 +9,13 @@
 
 namespace {
 
+// Sizes measured on 20,000 runs of each n from std::mt19937_64 (tests/calibration_test.cpp):
+// 5.9 % at α = 5 % and 0.81 % at 1 % with 50 values, 5.5 % with 100, 5.3 % with 200; within
+// the sampling error from 400 on.
+constexpr double RUNS_UP_DOWN_FEW_VALUES = 400;
+constexpr std::string_view RUNS_UP_DOWN_NOTE =
+    "Con menos de 400 valores la aproximación normal del número de corridas es burda: con 50 "
+    "valores rechaza ≈ 5.9 % con α = 5 % y ≈ 0.8 % con α = 1 %";
 
 // Runs of equal symbols: 1100 has 2.
 double CountRuns(const std::vector<bool>& symbols) {
@@ -21,18 +30,25 @@ double CountRuns(const std::vector<bool>& symbols) {
 }  // namespace
 
 TestResult RunsUpDownTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(RUNS_UP_DOWN_TEST_NAME, values, alpha, 2)) return *refusal;
+    if (auto refusal = RefuseInput(RUNS_UP_DOWN_TEST_NAME, values, alpha, 2, NormalCriticalValue(alpha))) {
+        return *refusal;
+    }
     // 1 where a value exceeds the one before; a tie gives 0.
     std::vector<bool> symbols;
     for (std::size_t i = 1; i < values.size(); ++i) symbols.push_back(values[i] > values[i - 1]);
     const double n = static_cast<double>(values.size());
     const double mean = (2.0 * n - 1.0) / 3.0;
     const double variance = (16.0 * n - 29.0) / 90.0;
-    return TwoSidedNormalTest(RUNS_UP_DOWN_TEST_NAME, (CountRuns(symbols) - mean) / std::sqrt(variance), alpha);
+    TestResult result =
+        TwoSidedNormalTest(RUNS_UP_DOWN_TEST_NAME, (CountRuns(symbols) - mean) / std::sqrt(variance), alpha);
+    if (result.statistic && n < RUNS_UP_DOWN_FEW_VALUES) result.note = std::string(RUNS_UP_DOWN_NOTE);
+    return result;
 }
 
 TestResult RunsAboveBelowMeanTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(RUNS_ABOVE_BELOW_MEAN_TEST_NAME, values, alpha, 2)) return *refusal;
+    if (auto refusal = RefuseInput(RUNS_ABOVE_BELOW_MEAN_TEST_NAME, values, alpha, 2, NormalCriticalValue(alpha))) {
+        return *refusal;
+    }
     std::vector<bool> symbols;
     double ones = 0.0;
     for (const double u : values) {
@@ -47,7 +63,7 @@ TestResult RunsAboveBelowMeanTest(std::span<const double> values, double alpha) 
     const double variance = pairs * (pairs - n) / (n * n * (n - 1.0));
     if (!(variance > 0.0)) {
         return NotApplicable(RUNS_ABOVE_BELOW_MEAN_TEST_NAME,
-                             "σ² ≤ 0: hay muy pocos valores a uno de los lados de 0.5");
+                             "σ² ≤ 0: hay muy pocos valores a uno de los lados de 0.5", NormalCriticalValue(alpha));
     }
     return TwoSidedNormalTest(RUNS_ABOVE_BELOW_MEAN_TEST_NAME, (CountRuns(symbols) - mean) / std::sqrt(variance),
                               alpha);

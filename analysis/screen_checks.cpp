@@ -11,6 +11,13 @@
 
 namespace {
 constexpr double CLASS_DEGREES_OF_FREEDOM = CLASS_COUNT - 1;
+// Sizes measured on 20,000 runs of 50 values from std::mt19937_64 (tests/calibration_test.cpp):
+// 1.2 % at α = 10 %, 0.21 % at 5 %, 0.005 % at 1 %; at 1000 values 0.15 % and 0 at 5 % and 1 %.
+// The limit: S² of uniform data varies √0.4 times as much as the normal limits assume.
+constexpr std::string_view VARIANCE_NOTE =
+    "Los límites de esta prueba suponen datos normales: con datos uniformes rechaza mucho menos a "
+    "menudo que α (≈ 1 % con α = 10 %, ≈ 0.2 % con α = 5 %, ≈ 0.005 % con α = 1 %), así que un "
+    "«No se rechaza» dice poco";
 }  // namespace
 
 namespace {
@@ -30,7 +37,7 @@ TestMeasurement MeanMeasurement(std::span<const double> values) {
 }
 
 TestResult MeanTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(MEAN_TEST_NAME, values, alpha, 1)) return *refusal;
+    if (auto refusal = RefuseInput(MEAN_TEST_NAME, values, alpha, 1, NormalCriticalValue(alpha))) return *refusal;
     const double n = static_cast<double>(values.size());
     const double mean = MeanOf(values);
     TestResult result = TwoSidedNormalTest(MEAN_TEST_NAME, MeanStatistic(mean, values.size()), alpha);
@@ -64,19 +71,21 @@ TestMeasurement VarianceMeasurement(std::span<const double> values) {
 
 TestResult VarianceTest(std::span<const double> values, double alpha) {
     if (auto refusal = RefuseInput(VARIANCE_TEST_NAME, values, alpha, 2)) return *refusal;
-    TestMeasurement measurement = VarianceMeasurement(values);
-    if (!measurement.reason.empty()) return NotApplicable(VARIANCE_TEST_NAME, measurement.reason);
     const double n = static_cast<double>(values.size());
-    const double degreesOfFreedom = *measurement.degreesOfFreedom;
-    const std::optional<double> lower = ChiSquareQuantile(alpha / 2.0, degreesOfFreedom);
-    const std::optional<double> upper = ChiSquareQuantile(1.0 - alpha / 2.0, degreesOfFreedom);
-    if (!lower || !upper) return NotApplicable(VARIANCE_TEST_NAME, NO_CRITICAL_VALUE_REASON);
+    const double degreesOfFreedom = n - 1.0;
+    const CriticalValues known = {.lower = ChiSquareQuantile(alpha / 2.0, degreesOfFreedom),
+                                  .upper = ChiSquareUpperQuantile(alpha / 2.0, degreesOfFreedom),
+                                  .degreesOfFreedom = degreesOfFreedom};
+    if (!known.lower || !known.upper) return NotApplicable(VARIANCE_TEST_NAME, NO_CRITICAL_VALUE_REASON);
+    TestMeasurement measurement = VarianceMeasurement(values);
+    if (!measurement.reason.empty()) return NotApplicable(VARIANCE_TEST_NAME, measurement.reason, known);
 
     TestResult result;
     result.name = VARIANCE_TEST_NAME;
     result.degreesOfFreedom = degreesOfFreedom;
-    result.lowerCritical = lower;
-    result.critical = upper;
+    result.lowerCritical = known.lower;
+    result.critical = known.upper;
+    result.note = std::string(VARIANCE_NOTE);
     result.statistic = measurement.statistic;
     result.p = measurement.p;
     result.decision =
@@ -104,6 +113,9 @@ TestMeasurement ChiSquareMeasurement(std::span<const double> values) {
 }
 
 TestResult ChiSquareTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(CHI_SQUARE_TEST_NAME, values, alpha, 1)) return *refusal;
-    return ChiSquareVerdict(CHI_SQUARE_TEST_NAME, ChiSquareMeasurement(values), alpha);
+    if (auto refusal = RefuseInput(CHI_SQUARE_TEST_NAME, values, alpha, 1,
+                                   ChiSquareCriticalValue(alpha, CLASS_DEGREES_OF_FREEDOM))) {
+        return *refusal;
+    }
+    return ChiSquareVerdict(CHI_SQUARE_TEST_NAME, ChiSquareMeasurement(values), CLASS_DEGREES_OF_FREEDOM, alpha);
 }

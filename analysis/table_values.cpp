@@ -14,10 +14,10 @@ constexpr double CLASS_DEGREES_OF_FREEDOM = CLASS_COUNT - 1;
 
 TableValues TableValuesFor(double alpha) {
     if (!(alpha > 0.0 && alpha < 1.0)) return {};
-    return {.z = NormalQuantile(1.0 - alpha / 2.0),
+    return {.z = NormalUpperQuantile(alpha / 2.0),
             .varianceLower = ChiSquareQuantile(alpha / 2.0, VARIANCE_DEGREES_OF_FREEDOM),
-            .varianceUpper = ChiSquareQuantile(1.0 - alpha / 2.0, VARIANCE_DEGREES_OF_FREEDOM),
-            .chiSquare = ChiSquareQuantile(1.0 - alpha, CLASS_DEGREES_OF_FREEDOM)};
+            .varianceUpper = ChiSquareUpperQuantile(alpha / 2.0, VARIANCE_DEGREES_OF_FREEDOM),
+            .chiSquare = ChiSquareUpperQuantile(alpha, CLASS_DEGREES_OF_FREEDOM)};
 }
 
 std::string TableValueText(std::optional<double> value, char decimalPoint) {

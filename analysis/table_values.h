@@ -7,10 +7,10 @@
 #include <string>
 
 struct TableValues {
-    std::optional<double> z;              // Φ⁻¹(1 − α/2): 1.959964 at α = 0.05
+    std::optional<double> z;              // z with α/2 above it: 1.959964 at α = 0.05
     std::optional<double> varianceLower;  // χ²⁻¹(α/2; 49): 31.554916
-    std::optional<double> varianceUpper;  // χ²⁻¹(1 − α/2; 49): 70.222414
-    std::optional<double> chiSquare;      // χ²⁻¹(1 − α; 9): 16.918978
+    std::optional<double> varianceUpper;  // χ² with α/2 above it, 49 gl: 70.222414
+    std::optional<double> chiSquare;      // χ² with α above it, 9 gl: 16.918978
 };
 
 // No value for α outside (0, 1).

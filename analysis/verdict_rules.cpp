@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/verdict_rules.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "checks/checks.h"
@@ -8,14 +9,39 @@
 #include "statistics/distributions.h"
 
 namespace {
+
 bool IsSignificanceLevel(double alpha) { return alpha > 0.0 && alpha < 1.0; }
+
+// The textbook's rule for the chi-square approximation.
+constexpr double FEWEST_EXPECTED = 5.0;
+
+// Three significant digits, the shortest form: 0.5, 4.89, 13.5.
+std::string ExpectedText(double value) {
+    char buffer[32];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3).ptr;
+    return std::string(buffer, static_cast<std::size_t>(end - buffer));
+}
+
 }  // namespace
 
-TestResult NotApplicable(std::string_view name, std::string_view reason) {
+CriticalValues NormalCriticalValue(double alpha) {
+    if (!IsSignificanceLevel(alpha)) return {};
+    return {.upper = NormalUpperQuantile(alpha / 2.0)};
+}
+
+CriticalValues ChiSquareCriticalValue(double alpha, double degreesOfFreedom) {
+    if (!IsSignificanceLevel(alpha)) return {};
+    return {.upper = ChiSquareUpperQuantile(alpha, degreesOfFreedom), .degreesOfFreedom = degreesOfFreedom};
+}
+
+TestResult NotApplicable(std::string_view name, std::string_view reason, const CriticalValues& known) {
     TestResult result;
     result.name = name;
     result.decision = Decision::NotApplicable;
     result.reason = std::string(reason);
+    result.lowerCritical = known.lower;
+    result.critical = known.upper;
+    result.degreesOfFreedom = known.degreesOfFreedom;
     return result;
 }
 
@@ -25,10 +51,10 @@ std::string TooFewValuesReason(std::span<const double> values, std::size_t fewes
 }
 
 std::optional<TestResult> RefuseInput(std::string_view name, std::span<const double> values,
-                                      double alpha, std::size_t fewestValues) {
+                                      double alpha, std::size_t fewestValues, const CriticalValues& known) {
     if (!IsSignificanceLevel(alpha)) return NotApplicable(name, "α debe estar entre 0 y 1");
     const std::string tooFew = TooFewValuesReason(values, fewestValues);
-    if (!tooFew.empty()) return NotApplicable(name, tooFew);
+    if (!tooFew.empty()) return NotApplicable(name, tooFew, known);
     return std::nullopt;
 }
 
@@ -44,13 +70,13 @@ TestMeasurement TwoSidedNormalMeasurement(double z0) {
 }
 
 TestResult TwoSidedNormalTest(std::string_view name, double z0, double alpha) {
+    const CriticalValues known = NormalCriticalValue(alpha);
+    if (!known.upper) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
     const TestMeasurement measurement = TwoSidedNormalMeasurement(z0);
-    if (!measurement.reason.empty()) return NotApplicable(name, measurement.reason);
-    const std::optional<double> critical = NormalQuantile(1.0 - alpha / 2.0);
-    if (!critical) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
+    if (!measurement.reason.empty()) return NotApplicable(name, measurement.reason, known);
     TestResult result;
     result.name = name;
-    result.critical = critical;
+    result.critical = known.upper;
     result.statistic = measurement.statistic;
     result.p = measurement.p;
     result.decision = std::fabs(z0) > *result.critical ? Decision::Rejected : Decision::NotRejected;
@@ -58,12 +84,12 @@ TestResult TwoSidedNormalTest(std::string_view name, double z0, double alpha) {
 }
 
 TestMeasurement ChiSquareClassMeasurement(std::vector<ClassCount> classes, double degreesOfFreedom) {
-    TestMeasurement measurement;
     std::vector<double> observed;
     std::vector<double> expected;
     for (const ClassCount& c : classes) {
         // (O − E)²/E needs every E above 0; the gaps' longest classes can underflow.
         if (!(c.expected > 0.0)) {
+            TestMeasurement measurement;
             measurement.reason = "hay una clase con frecuencia esperada 0";
             return measurement;
         }
@@ -71,26 +97,35 @@ TestMeasurement ChiSquareClassMeasurement(std::vector<ClassCount> classes, doubl
         expected.push_back(c.expected);
     }
     const double x0 = ChiSquareStatistic(observed, expected);
+    return ChiSquareStatisticMeasurement(std::move(classes), x0, degreesOfFreedom);
+}
+
+TestMeasurement ChiSquareStatisticMeasurement(std::vector<ClassCount> classes, double x0,
+                                              double degreesOfFreedom) {
+    TestMeasurement measurement;
     if (std::isnan(x0)) {
         measurement.reason = NOT_A_NUMBER_REASON;
         return measurement;
     }
     measurement.degreesOfFreedom = degreesOfFreedom;
+    measurement.note = SmallExpectationNote(classes);
     measurement.classes = std::move(classes);
     measurement.statistic = x0;
     measurement.p = ChiSquareUpperTail(x0, degreesOfFreedom);
     return measurement;
 }
 
-TestResult ChiSquareVerdict(std::string_view name, TestMeasurement measurement, double alpha) {
-    if (!measurement.reason.empty()) return NotApplicable(name, measurement.reason);
-    const std::optional<double> critical = ChiSquareQuantile(1.0 - alpha, *measurement.degreesOfFreedom);
-    if (!critical) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
+TestResult ChiSquareVerdict(std::string_view name, TestMeasurement measurement, double degreesOfFreedom,
+                            double alpha) {
+    const CriticalValues known = ChiSquareCriticalValue(alpha, degreesOfFreedom);
+    if (!known.upper) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
+    if (!measurement.reason.empty()) return NotApplicable(name, measurement.reason, known);
     TestResult result;
     result.name = name;
     result.degreesOfFreedom = measurement.degreesOfFreedom;
     result.classes = std::move(measurement.classes);
-    result.critical = critical;
+    result.note = std::move(measurement.note);
+    result.critical = known.upper;
     result.statistic = measurement.statistic;
     result.p = measurement.p;
     result.decision =
@@ -100,5 +135,16 @@ TestResult ChiSquareVerdict(std::string_view name, TestMeasurement measurement, 
 
 TestResult ChiSquareClassTest(std::string_view name, std::vector<ClassCount> classes,
                               double degreesOfFreedom, double alpha) {
-    return ChiSquareVerdict(name, ChiSquareClassMeasurement(std::move(classes), degreesOfFreedom), alpha);
+    return ChiSquareVerdict(name, ChiSquareClassMeasurement(std::move(classes), degreesOfFreedom),
+                            degreesOfFreedom, alpha);
+}
+
+std::string SmallExpectationNote(std::span<const ClassCount> classes) {
+    const ClassCount* smallest = nullptr;
+    for (const ClassCount& c : classes) {
+        if (!smallest || c.expected < smallest->expected) smallest = &c;
+    }
+    if (!smallest || !(smallest->expected < FEWEST_EXPECTED)) return {};
+    return "Frecuencia esperada menor que 5 en " + smallest->label + " (" + ExpectedText(smallest->expected) +
+           "): el resultado es aproximado";
 }

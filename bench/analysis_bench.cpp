@@ -4,16 +4,20 @@
 // on 50 values in [0, 0.4) (D = 0.6, the slowest Kolmogorov distribution at
 // 50 values) and on 50 zeros (the far tails of every distribution); and of
 // the cycle search, on the screens' examples and at its cap of 10,000,000
-// states.
+// states. Kolmogorov-Smirnov also at 10⁶ values (its distribution apart from
+// its sort) and at 5000, the largest n of the exact distribution.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "analysis/hypothesis_table.h"
 #include "analysis/report.h"
 #include "generators/cycle.h"
+#include "statistics/kolmogorov.h"
 #include "tests/sequence_builders.h"
 
 namespace {
@@ -65,6 +69,45 @@ void BenchKolmogorovSmirnovFirstTime(benchmark::State& state) {
     }
 }
 BENCHMARK(BenchKolmogorovSmirnovFirstTime)->Unit(benchmark::kMicrosecond);
+
+// n uniform values from a fixed-seed std::mt19937_64.
+std::vector<double> UniformValues(std::size_t n) {
+    std::mt19937_64 engine(20261225);
+    std::vector<double> values(n);
+    for (double& u : values) u = static_cast<double>(engine() >> 11) * 0x1.0p-53;
+    return values;
+}
+
+// The whole test at n values, its critical value known from the first iteration.
+void BenchKolmogorovSmirnovAt(benchmark::State& state) {
+    const std::vector<double> values = UniformValues(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(KolmogorovSmirnovTest(values, 0.05));
+}
+BENCHMARK(BenchKolmogorovSmirnovAt)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The sort and the distances alone at n values.
+void BenchKolmogorovSmirnovDistancesAt(benchmark::State& state) {
+    const std::vector<double> values = UniformValues(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(KolmogorovSmirnovDistancesOf(values));
+}
+BENCHMARK(BenchKolmogorovSmirnovDistancesAt)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The distribution alone at n values: p of the sample's D and the critical
+// value at an α of its own in every iteration, never seen before (the root
+// search each time; α goes on from one run of the benchmark to the next).
+void BenchKolmogorovDistributionAt(benchmark::State& state) {
+    const double n = static_cast<double>(state.range(0));
+    const std::vector<double> values = UniformValues(static_cast<std::size_t>(state.range(0)));
+    const KolmogorovSmirnovDistances distances = *KolmogorovSmirnovDistancesOf(values);
+    const double d = std::max(distances.above, distances.below);
+    static double alpha = 0.05;
+    for (auto _ : state) {
+        alpha = alpha > 0.06 ? 0.04 : std::nextafter(alpha, 1.0) + 1e-9;
+        benchmark::DoNotOptimize(KolmogorovUpperTail(n, d));
+        benchmark::DoNotOptimize(KolmogorovUpperQuantile(n, alpha));
+    }
+}
+BENCHMARK(BenchKolmogorovDistributionAt)->Arg(5000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BenchAllTests(benchmark::State& state, const std::vector<double>* values) {
     for (auto _ : state) benchmark::DoNotOptimize(RunAllTests(*values, 0.05));

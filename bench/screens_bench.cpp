@@ -7,18 +7,24 @@
 // through the box's paste slot, and through Ctrl+V as the user pastes.
 // "Tecla" is one key in a box that such a paste filled. Runs on
 // the offscreen platform; the export is measured by core_bench, with its flush.
+// With --x11 first it runs on the X server of DISPLAY instead and adds
+// "GenerarHastaPixeles": the click until the repainted list's pixels have
+// reached the X server, the event loop's own repaint and flush included.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QWidget>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
+#include <xcb/xcb.h>
 
 #include "screens/application.h"
 #include "screens/navigation.h"
@@ -93,9 +99,35 @@ void BenchGenerate(benchmark::State& state, QWidget* screen, ScreenId id, bool r
     if (list->toPlainText().isEmpty()) state.SkipWithError("the list stayed empty");
 }
 
+// Waits until the X server has handled every request sent so far: a round
+// trip.
+void SyncWithXServer() {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+// "Generar Números" until its pixels are on the X server: the click, the
+// event loop's repaint of what changed and its flush, and a round trip.
+void BenchGenerateUntilPixels(benchmark::State& state, QWidget* screen, ScreenId id) {
+    const ShownScreen shown(*screen);
+    QPushButton* button = FindControl<QPushButton>(*screen, GENERATE_BUTTON);
+    auto* list = FindControl<QPlainTextEdit>(*screen, FindMethodTable(id)->roles.outputList);
+    for (auto _ : state) {
+        button->click();
+        QCoreApplication::processEvents();
+        SyncWithXServer();
+    }
+    if (list->toPlainText().isEmpty()) state.SkipWithError("the list stayed empty");
+}
+
 void BenchCheck(benchmark::State& state, QWidget* screen, std::string_view buttonName) {
     const ShownScreen shown(*screen);
     QPushButton* button = FindControl<QPushButton>(*screen, buttonName);
+    // The first period search of a run also searches its states' cycle, once
+    // per generation (up to ten million steps, half a second here): left out,
+    // so that the figure is a click's.
+    button->click();
     for (auto _ : state) button->click();
 }
 
@@ -202,8 +234,14 @@ void BenchKeyInFullBox(benchmark::State& state, QWidget* screen, QWidget* box, c
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Measured without a display, the same everywhere.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Measured without a display, the same everywhere, unless --x11 asks for
+    // the X server's.
+    const bool onX11 = argc > 1 && std::string_view(argv[1]) == "--x11";
+    if (onX11) {
+        for (int i = 1; i + 1 < argc; ++i) argv[i] = argv[i + 1];
+        --argc;
+    }
+    qputenv("QT_QPA_PLATFORM", onX11 ? "xcb" : "offscreen");
     QApplication application(argc, argv);
     PrepareApplication();
     ScreenRegistry screens;
@@ -214,6 +252,11 @@ int main(int argc, char** argv) {
                                      screen, method.screen, false);
         benchmark::RegisterBenchmark(("GenerarConPintado/" + std::string(method.name)).c_str(),
                                      BenchGenerate, screen, method.screen, true);
+        if (onX11) {
+            benchmark::RegisterBenchmark(("GenerarHastaPixeles/" + std::string(method.name)).c_str(),
+                                         BenchGenerateUntilPixels, screen, method.screen)
+                ->UseRealTime();
+        }
     }
     // The checks are the same code on every screen. The multiplicative run
     // of 16807 modulo 2^31 - 1 has no repeat among its 50 values, so the

@@ -29,17 +29,32 @@ set(VELMORA_STAGING [==[${CMAKE_CURRENT_BINARY_DIR}/configured-at-install]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/ConfigureAtInstall.cmake]==])")
 endfunction()
 
+# velmora_install_file_target(TARGET)
+# TARGET makes files that the install rules copy: the target
+# velmora_install_files (the files without the programs) depends on it.
+function(velmora_install_file_target target)
+  if(NOT TARGET velmora_install_files)
+    add_custom_target(velmora_install_files)
+  endif()
+  add_dependencies(velmora_install_files ${target})
+endfunction()
+
 # velmora_install_man_page(PAGE)
-# Installs the man page PAGE (name.section) compressed with gzip -9n, as
-# Debian wants it, into man<section> of the man pages' folder.
+# Installs the man page PAGE (name.section), its date @VELMORA_MAN_DATE@
+# set to the source date (cmake/SourceDate.cmake), compressed with gzip -9n
+# as Debian wants it, into man<section> of the man pages' folder.
 function(velmora_install_man_page page)
+  include(${PROJECT_SOURCE_DIR}/cmake/SourceDate.cmake)
   get_filename_component(name "${page}" NAME)
   string(REGEX MATCH "[1-9]$" section "${name}")
   if(NOT section)
     message(FATAL_ERROR "velmora_install_man_page: ${page} has no section number")
   endif()
-  set(compressed "${CMAKE_CURRENT_BINARY_DIR}/man/${name}.gz")
-  velmora_compress("${page}" "${compressed}")
+  set(VELMORA_MAN_DATE ${VELMORA_SOURCE_DATE})
+  set(dated "${CMAKE_CURRENT_BINARY_DIR}/man/${name}")
+  configure_file("${page}" "${dated}" @ONLY)
+  set(compressed "${dated}.gz")
+  velmora_compress("${dated}" "${compressed}")
   install(FILES "${compressed}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man${section}")
 endfunction()
 
@@ -48,12 +63,37 @@ endfunction()
 # the same file always gives the same bytes.
 function(velmora_compress file compressed)
   get_filename_component(name "${compressed}" NAME)
+  get_filename_component(folder "${compressed}" DIRECTORY)
+  # Ninja makes an output's folder by itself, Make does not.
   add_custom_command(
     OUTPUT "${compressed}"
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
     COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh "${file}" "${compressed}"
     DEPENDS "${file}"
     COMMENT "Compressing ${name}"
     VERBATIM)
-  string(MAKE_C_IDENTIFIER "velmora_compress_${name}" target)
+  file(RELATIVE_PATH target "${PROJECT_BINARY_DIR}" "${compressed}")
+  string(MAKE_C_IDENTIFIER "velmora_compress_${target}" target)
   add_custom_target(${target} ALL DEPENDS "${compressed}")
+  velmora_install_file_target(${target})
+endfunction()
+
+# velmora_install_package_docs(PACKAGE)
+# Installs what Debian wants beside every package's files into
+# share/doc/PACKAGE: the copyright in its machine-readable form and the
+# changelog, its entries signed by the package's maintainer, compressed.
+function(velmora_install_package_docs package)
+  set(VELMORA_COPYRIGHT_UPSTREAM "")
+  if(NOT VELMORA_MAINTAINER STREQUAL "")
+    string(APPEND VELMORA_COPYRIGHT_UPSTREAM "\nUpstream-Contact: ${VELMORA_MAINTAINER}")
+  endif()
+  if(NOT VELMORA_HOMEPAGE STREQUAL "")
+    string(APPEND VELMORA_COPYRIGHT_UPSTREAM "\nSource: ${VELMORA_HOMEPAGE}")
+  endif()
+  set(folder "${CMAKE_CURRENT_BINARY_DIR}/doc")
+  configure_file("${PROJECT_SOURCE_DIR}/data/changelog" "${folder}/changelog" @ONLY)
+  velmora_compress("${folder}/changelog" "${folder}/changelog.gz")
+  configure_file("${PROJECT_SOURCE_DIR}/data/copyright" "${folder}/copyright" @ONLY)
+  install(FILES "${folder}/copyright" "${folder}/changelog.gz"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${package}")
 endfunction()

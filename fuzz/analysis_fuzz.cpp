@@ -2,7 +2,8 @@
 // libFuzzer target of the additional tests and the report: any values (NaN,
 // infinities and values outside [0, 1] included), any α and any parameters
 // of the gap and autocorrelation tests. Every result is whole: a verdict
-// with its figures, or «No aplica» with its reason and none.
+// with its figures, or «No aplica» with its reason and no statistic or p.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@ void CheckResult(const TestResult& result) {
     Check(!result.name.empty());
     if (result.decision == Decision::NotApplicable) {
         Check(!result.reason.empty());
-        Check(!result.statistic && !result.critical && !result.p);
+        // The critical value may stay: α and the degrees of freedom fix it.
+        Check(!result.statistic && !result.p && result.note.empty());
     } else {
         Check(result.reason.empty());
         Check(result.statistic.has_value() && result.critical.has_value() && result.p.has_value());
@@ -79,9 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The typed texts stay as they are, each on its own line when it has no
     // line break of its own.
     if (texts[0].find('\n') == std::string::npos && texts[1].find('\n') == std::string::npos) {
-        // Método, one Parámetro, α, the header, ten rows, Ciclo, Valores.
+        // Método, one Parámetro, α, the header, ten rows, a Nota for each row with a note, Ciclo, Valores.
+        const auto notes = static_cast<std::size_t>(
+            std::count_if(all.begin(), all.end(), [](const TestResult& result) { return !result.note.empty(); }));
         const std::size_t fixed =
-            (report.method.empty() ? 0 : 1) + 1 + 1 + 1 + 10 + (report.cycle ? 1 : 0) + 1;
+            (report.method.empty() ? 0 : 1) + 1 + 1 + 1 + 10 + notes + (report.cycle ? 1 : 0) + 1;
         Check(Lines(text) == fixed + values.size());
     }
     for (const double value : values) {

@@ -113,6 +113,9 @@ std::string TestsText(const FileChecks& tests) {
     if (!tests.file.note.empty()) text += "Nota: " + tests.file.note + "\n";
     text += "α = " + FullPrecisionText(tests.alpha, tests.decimalPoint) + "\n\n";
     text += TestTable(tests.tests, tests.decimalPoint);
+    for (const TestResult& test : tests.tests) {
+        if (!test.note.empty()) text += "Nota de " + std::string(test.name) + ": " + test.note + "\n";
+    }
     text += '\n';
     text += RepeatText(tests);
     text += "Rechazadas: " + RejectedText(RejectedTests(tests), tests.tests.size()) + "\n";
@@ -149,6 +152,7 @@ nlohmann::json TestsJson(const FileChecks& tests) {
             {"p", Optional(test.p)},
             {"resultado", DecisionText(test.decision)},
             {"motivo", test.reason.empty() ? nlohmann::json(nullptr) : nlohmann::json(test.reason)},
+            {"nota", test.note.empty() ? nlohmann::json(nullptr) : nlohmann::json(test.note)},
             {"gradosDeLibertad", Optional(test.degreesOfFreedom)},
             {"clases", std::move(classes)},
         });

@@ -31,7 +31,8 @@ struct FileChecks {
 
 // The readable Spanish report: the file, its count of values, α, a note on
 // what a Datos.bdl keeps, one row per test (statistic, critical value, p,
-// verdict or why it does not apply), the first repeat with the comparisons
+// verdict or why it does not apply), a line «Nota de <prueba>: …» for each
+// row with a note, the first repeat with the comparisons
 // the screens count, and the rejected tests.
 [[nodiscard]] std::string TestsText(const FileChecks& tests);
 
@@ -40,9 +41,9 @@ struct FileChecks {
 // lines written in pieces.
 void WriteTestsTsv(std::ostream& out, const FileChecks& tests);
 
-// Every count, statistic, critical value, p and verdict, the degrees of
-// freedom and the classes of the chi-square tests (observed and expected),
-// and the first repeat.
+// Every count, statistic, critical value, p and verdict, the row's note (null
+// for none), the degrees of freedom and the classes of the chi-square tests
+// (observed and expected), and the first repeat.
 [[nodiscard]] nlohmann::json TestsJson(const FileChecks& tests);
 
 // One file of a call of «pruebas» as its summary line tells it: tested, or

@@ -175,6 +175,7 @@ void AdditionalTestsWindow::Refresh() {
         const HypothesisTest* test = HypothesisTestNamed(result.name);
         QString explanation = test ? Text(test->explanation) : QString();
         if (!result.reason.empty()) explanation += QStringLiteral("\nNo aplica: ") + Text(result.reason);
+        if (!result.note.empty()) explanation += QStringLiteral("\nNota: ") + Text(result.note);
         for (int column = 0; column < COLUMN_COUNT; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setToolTip(explanation);

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/artwork.h"
 
+#include <QImage>
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
-#include <QSvgRenderer>
+#include <QStyle>
+#include <QResource>
 #include <cstdint>
 
 namespace {
@@ -72,29 +76,54 @@ QImage DrawTitlePicture() {
     return image;
 }
 
-}  // namespace
-
-QImage ProgramIconPicture(int size) {
-    if (size < 1) return {};
-    // Each small size has a drawing of its own on whole pixels; scaled down,
-    // the scalable drawing's ten bars would blur into one.
-    const char* drawing = ":/icons/velmora-16.svg";
-    if (size >= 24) drawing = ":/icons/velmora-24.svg";
-    if (size >= 32) drawing = ":/icons/velmora-32.svg";
-    if (size >= 48) drawing = ":/icons/velmora.svg";
-    QSvgRenderer renderer{QString::fromLatin1(drawing)};
-    QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    renderer.render(&painter, QRectF(0, 0, size, size));
-    painter.end();
-    return picture.convertToFormat(QImage::Format_ARGB32);
+// The picture of one of PROGRAM_ICON_SIZES over the compiled-in pixels,
+// without a copy; null when the build left it out.
+QImage IconPixels(int size) {
+    const QResource pixels(QStringLiteral(":/icons/%1.rgba").arg(size));
+    if (!pixels.isValid() || pixels.size() != qint64(size) * size * 4) return {};
+    return QImage(pixels.data(), size, size, size * 4, QImage::Format_RGBA8888);
 }
 
+// The icon made from those pixels when a size is asked for, and not kept:
+// the window system asks once for every size, and the pictures would
+// otherwise stay in memory for the program's life.
+class CompiledIconEngine : public QIconEngine {
+public:
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (const int size : PROGRAM_ICON_SIZES) {
+            if (!IconPixels(size).isNull()) sizes.append(QSize(size, size));
+        }
+        return sizes;
+    }
+    // The largest picture that fits in size, else the smallest one.
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        int chosen = 0;
+        for (const int side : PROGRAM_ICON_SIZES) {
+            if (chosen == 0 || (side <= size.width() && side <= size.height())) chosen = side;
+        }
+        return {chosen, chosen};
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        const QSize actual = actualSize(size, mode, state);
+        QPixmap picture = QPixmap::fromImage(IconPixels(actual.width()));
+        if (mode == QIcon::Disabled) {
+            return QApplication::style()->generatedIconPixmap(mode, picture, nullptr);
+        }
+        return picture;
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
+    }
+    QIconEngine* clone() const override { return new CompiledIconEngine; }
+};
+
+}  // namespace
+
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (const int size : PROGRAM_ICON_SIZES) icon.addPixmap(QPixmap::fromImage(ProgramIconPicture(size)));
-    return icon;
+    // The pictures that the build rendered from the drawings, compiled in
+    // unencoded (icons/): no SVG is rendered and no image decoded at start.
+    return QIcon(new CompiledIconEngine);
 }
 
 QPixmap TitlePicture() {

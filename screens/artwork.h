@@ -1,23 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program's own pictures: the icon, drawn as SVG in data/ and compiled
-// in, and the title picture of the title screen and the menu, drawn in code.
+// The program's own pictures: the icon, rendered at the build from its
+// drawings in data/ (icons/) and compiled in, and the title picture of the
+// title screen and the menu, drawn in code.
 #pragma once
 
 #include <QIcon>
-#include <QImage>
 #include <QPixmap>
 #include <array>
 
 // The sizes in pixels that the icon has a picture for: the icon theme's.
 inline constexpr std::array<int, 7> PROGRAM_ICON_SIZES{16, 24, 32, 48, 64, 128, 256};
 
-// The icon as a size x size picture with a transparent background, rendered
-// from the drawing made for the largest size not above it (16, 24, 32 or the
-// scalable one for 48 and up; the 16 px one below 16). Null for size < 1.
-[[nodiscard]] QImage ProgramIconPicture(int size);
-
-// The windows' icon: ProgramIconPicture at each of PROGRAM_ICON_SIZES. At
-// 32 x 32 it holds at most 16 colours.
+// The windows' icon: the build's pictures (ProgramIconPicture of
+// icons/icon_drawing.h, the icon theme's PNGs) at each of PROGRAM_ICON_SIZES.
+// At 32 x 32 it holds at most 16 colours.
 [[nodiscard]] QIcon ProgramIcon();
 
 // 162 x 142: a scatter of successive pairs of generated values over the

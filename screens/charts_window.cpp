@@ -428,7 +428,7 @@ ChartData ChartDataOf(ScreenRun& run) {
     const std::span<const double> values = run.Values();
     data.values.assign(values.begin(), values.end());
     data.classes = ChiSquareMeasurement(values).classes;
-    data.cells = SeriesMeasurement(values).classes;
+    data.cells = ConsecutivePairCells(values);
     data.outsideUnit = TallyClasses(values)[0];
     data.cycle = run.Cycle();
     data.cycleDescription = CycleDescription(data.cycle);

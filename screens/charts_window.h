@@ -23,7 +23,7 @@ struct ChartData {
     std::vector<double> values;
     std::vector<ClassCount> classes;  // the chi-square check's ten, in order
     double outsideUnit = 0;           // values outside [0, 1] (NaN too): in no class
-    std::vector<ClassCount> cells;    // the series test's nine, row by row
+    std::vector<ClassCount> cells;    // the n − 1 pairs in the series test's nine cells, row by row
     CycleSearch cycle;
     std::string cycleDescription;
     std::vector<std::string> states;  // the tail's states, then the ring's; empty when unknown

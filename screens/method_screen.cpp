@@ -9,6 +9,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTime>
 #include <QToolTip>
 #include <QWidget>
@@ -51,12 +55,46 @@ void EnterPresses(QWidget& screen, std::initializer_list<QLineEdit*> boxes,
 
 std::string TextOf(const QLineEdit* box) { return box->text().toStdString(); }
 
+// The list's new text, as setPlainText leaves it (the cursor and the view at
+// the first line, no undo history), but written into the document it has in
+// one edit: nothing lays out or repaints the box from an empty document
+// first. A run of as many lines as the list holds replaces each line's text
+// in its own block, so that the blocks, and the scroll bar's range, stay.
+void ReplaceListText(QPlainTextEdit& list, const QString& text) {
+    QTextDocument* document = list.document();
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    if (lines.size() == document->blockCount()) {
+        // As many lines as before: each line's text in its own block, so that
+        // the blocks themselves stay.
+        QTextBlock block = document->firstBlock();
+        for (const QString& line : lines) {
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            cursor.insertText(line);
+            block = block.next();
+        }
+    } else {
+        cursor.select(QTextCursor::Document);
+        cursor.insertText(text);
+    }
+    cursor.endEditBlock();
+    document->setUndoRedoEnabled(true);
+    document->setModified(false);
+    cursor.movePosition(QTextCursor::Start);
+    list.setTextCursor(cursor);
+    list.horizontalScrollBar()->setValue(0);
+    list.verticalScrollBar()->setValue(0);
+}
+
 // The result boxes a check writes, owned by the boxes.
 struct CheckBoxes {
     ResultBox* value;
     ResultBox* verdict;
 
-    void Show(const CheckResult& result, const QString& figures) const {
+    void Show(const CheckResult& result, const std::shared_ptr<LazyFigures>& figures) const {
         value->Show(result.value, figures);
         verdict->Show(result.verdict, figures);
     }
@@ -155,29 +193,37 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
         const auto earlier = sequence.uniform;
         // The list shows one value per line; its text ends every line in CR LF.
         QString text = QString::fromStdString(GenerateForScreen(method, texts, sequence));
-        list->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        ReplaceListText(*list, text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         if (sequence.uniform != earlier) {
             for (ResultBox* result : results) result->MarkComputedFromEarlierSequence();
         }
         run.Record(std::move(texts));
     });
     // The box counts comparisons, as it always has; its tooltip tells the true cycle.
+    // The figures are worked out when a tooltip first shows them, from a copy
+    // of the run the check read.
     OnClick(screen, PERIOD_BUTTON, [&sequence, period, &run, counting = table.periodCounting] {
-        period->Show(FindPeriod(sequence, counting), QString::fromStdString(CycleDescription(run.Cycle())));
+        period->Show(FindPeriod(sequence, counting), std::make_shared<LazyFigures>([cycle = run.Cycle()] {
+                         return QString::fromStdString(CycleDescription(cycle));
+                     }));
     });
     OnClick(screen, MEAN_TEST_BUTTON, [&sequence, acceptanceBox, mean] {
         const std::string acceptance = TextOf(acceptanceBox);
-        mean.Show(TestMean(sequence, acceptance), MeanFigures(sequence, acceptance));
+        mean.Show(TestMean(sequence, acceptance), std::make_shared<LazyFigures>([sequence, acceptance] {
+                      return MeanFigures(sequence, acceptance);
+                  }));
     });
     OnClick(screen, VARIANCE_TEST_BUTTON, [&sequence, lowerLimitBox, upperLimitBox, variance] {
         variance.Show(TestVariance(sequence, TextOf(lowerLimitBox), TextOf(upperLimitBox)),
-                      VarianceFigures(sequence));
+                      std::make_shared<LazyFigures>([sequence] { return VarianceFigures(sequence); }));
     });
     OnClick(screen, CHI_SQUARE_BUTTON,
             [&sequence, &counts = state.classCounts, chiTheoreticalBox, chiSquare] {
                 const std::string theoretical = TextOf(chiTheoreticalBox);
                 chiSquare.Show(TestChiSquare(sequence, theoretical, counts),
-                               ChiSquareFigures(sequence, theoretical));
+                               std::make_shared<LazyFigures>([sequence, theoretical] {
+                                   return ChiSquareFigures(sequence, theoretical);
+                               }));
             });
     QPushButton* exportButton = ButtonOf(screen, EXPORT_BUTTON);
     OnClick(screen, EXPORT_BUTTON, [&screen, &sequence, exportButton] {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/result_box.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QStringList>
@@ -41,21 +43,45 @@ QFont FontThatFits(const QLineEdit& box, const QFont& designed, const QString& t
     return font;
 }
 
+const QString& LazyFigures::Text() {
+    if (compute_) {
+        text_ = compute_();
+        compute_ = nullptr;
+    }
+    return text_;
+}
+
 ResultBox::ResultBox(QLineEdit& box, QString button)
     : QObject(&box),
       box_(box),
       button_(std::move(button)),
       designedFont_(box.font()),
-      designedPalette_(box.palette()) {}
+      designedPalette_(box.palette()) {
+    box.installEventFilter(this);
+}
 
-void ResultBox::Show(const std::string& text, const QString& figures) {
+bool ResultBox::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ToolTip && figures_ && !figuresShown_) {
+        figuresShown_ = true;
+        Refresh();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ResultBox::Show(const std::string& text, std::shared_ptr<LazyFigures> figures) {
     const QString shown = QString::fromStdString(text);
-    const QFont font = FontThatFits(box_, designedFont_, shown);
-    box_.setFont(font);
-    box_.setText(shown);
+    // Measuring a text costs more than the whole check: a result the box
+    // showed last keeps the font it was fitted with.
+    if (!holdsResult_ || shown != fittedText_) {
+        const QFont font = FontThatFits(box_, designedFont_, shown);
+        box_.setFont(font);
+        wholeText_ = font != designedFont_ || !Fits(font, shown, TextRoom(box_)) ? shown : QString();
+        fittedText_ = shown;
+    }
+    if (box_.text() != shown) box_.setText(shown);
     box_.setCursorPosition(0);
-    wholeText_ = font != designedFont_ || !Fits(font, shown, TextRoom(box_)) ? shown : QString();
-    figures_ = figures;
+    figures_ = std::move(figures);
+    figuresShown_ = QAccessible::isActive();
     holdsResult_ = true;
     earlierSequence_ = false;
     Refresh();
@@ -76,7 +102,7 @@ void ResultBox::Refresh() {
     }
     box_.setPalette(palette);
     if (!wholeText_.isEmpty()) notes << wholeText_;
-    if (!figures_.isEmpty()) notes << figures_;
+    if (figures_ && figuresShown_ && !figures_->Text().isEmpty()) notes << figures_->Text();
     const QString tooltip = notes.join(QLatin1Char('\n'));
     box_.setToolTip(tooltip);
     box_.setAccessibleDescription(tooltip);

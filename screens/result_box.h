@@ -1,15 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How a result box of a method screen shows what its check wrote: the whole
-// text (the font shrinks to fit), the check's figures in its tooltip, and a
-// grey look once the sequence it was computed from has been replaced.
+// text (the font shrinks to fit), the check's figures in its tooltip (worked
+// out when the tooltip is first shown, not on the click), and a grey look
+// once the sequence it was computed from has been replaced.
 #pragma once
 
 #include <QFont>
 #include <QObject>
 #include <QPalette>
 #include <QString>
+#include <functional>
+#include <memory>
 #include <string>
 
+class QEvent;
 class QLineEdit;
 
 // The smallest size a result's font shrinks to.
@@ -19,6 +23,19 @@ inline constexpr double SMALLEST_RESULT_POINTS = 6.0;
 // else just small enough to fit (in steps of a quarter point), never below
 // SMALLEST_RESULT_POINTS.
 [[nodiscard]] QFont FontThatFits(const QLineEdit& box, const QFont& designed, const QString& text);
+
+// A check's figures for the tooltips of its boxes, worked out once, the
+// first time they are asked for: a click only stores how (with a copy of
+// what they are computed from, so a later run does not change them).
+class LazyFigures {
+public:
+    explicit LazyFigures(std::function<QString()> compute) : compute_(std::move(compute)) {}
+    const QString& Text();
+
+private:
+    std::function<QString()> compute_;
+    QString text_;
+};
 
 // Owned by its box. The tooltip, also the box's accessible description, is
 // made of what applies, in this order: the grey note «Calculado con la
@@ -30,10 +47,15 @@ public:
     // button: the caption of the button whose check writes the box.
     ResultBox(QLineEdit& box, QString button);
 
-    // The check's text, from the start, in the normal colour; figures may be empty.
-    void Show(const std::string& text, const QString& figures = {});
+    // The check's text, from the start, in the normal colour; figures may be
+    // null. They join the tooltip when it is first shown, or at once when an
+    // assistive technology is reading the accessible description.
+    void Show(const std::string& text, std::shared_ptr<LazyFigures> figures = nullptr);
     // Grey with its note, once the box holds a result.
     void MarkComputedFromEarlierSequence();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Refresh();
@@ -45,7 +67,11 @@ private:
     // The text for the tooltip when the box cannot show it whole at its
     // designed size; measured once, when it is shown.
     QString wholeText_;
-    QString figures_;
+    // The text the font was last fitted to.
+    QString fittedText_;
+    std::shared_ptr<LazyFigures> figures_;
+    // Whether the tooltip holds the figures yet.
+    bool figuresShown_ = false;
     bool holdsResult_ = false;
     bool earlierSequence_ = false;
 };

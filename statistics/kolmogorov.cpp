@@ -192,58 +192,163 @@ double ExactCdf(int n, double d) {
     return TimesFactorialOverPower(s, exponent + halfExponent, n);
 }
 
-// The limiting distribution of √n·D_n: the theta series on the left, the
-// alternating one on the right, each to double precision.
-double LimitingCdf(double z) {
-    if (z <= 0.0) return 0.0;
+// Below this tail the p-value is computed as a tail, not as 1 − K.
+constexpr double DIRECT_TAIL = 1e-3;
+
+// Smirnov's one-sided tail P(D⁺_n ≥ d) for 0 < d < 1 by the Birnbaum–Tingey
+// sum d·Σⱼ C(n, j)(1 − d − j/n)ⁿ⁻ʲ(d + j/n)ʲ⁻¹, j = 0 .. ⌊n(1 − d)⌋: every term
+// is positive, so the sum keeps its relative precision down to the smallest
+// double. The terms in logarithms, scaled by the largest before exp.
+double SmirnovOneSidedTail(int n, double d) {
+    const double nd = n * d;
+    const int last = static_cast<int>(std::floor(n - nd));
+    std::vector<double> logTerms;
+    logTerms.reserve(static_cast<std::size_t>(last) + 1);
+    double logBinomial = 0.0;  // ln C(n, j), by ln C(n, j) = ln C(n, j − 1) + ln((n − j + 1)/j)
+    for (int j = 0; j <= last; ++j) {
+        if (j > 0) logBinomial += std::log(static_cast<double>(n - j + 1) / j);
+        // 1 − d − j/n as ((n − j) − nd)/n, exact but for nd's rounding.
+        const double low = (static_cast<double>(n - j) - nd) / n;
+        if (!(low > 0.0)) continue;
+        logTerms.push_back(logBinomial + (n - j) * std::log(low) + (j - 1) * std::log(d + static_cast<double>(j) / n));
+    }
+    if (logTerms.empty()) return 0.0;
+    const double largest = *std::max_element(logTerms.begin(), logTerms.end());
+    double sum = 0.0;
+    for (const double logTerm : logTerms) sum += std::exp(logTerm - largest);
+    return std::exp(largest + std::log(sum * d));
+}
+
+// 1 − K₀(z) = 2 Σₖ (−1)ᵏ⁻¹ exp(−2k²z²), the limiting distribution's upper
+// tail; from the theta series of K₀ on the left, where the alternating one
+// converges slowly.
+double LimitingUpperTail(double z) {
+    if (z <= 0.0) return 1.0;
     if (z < 1.18) {
         const double y = std::exp(-std::numbers::pi * std::numbers::pi / (8.0 * z * z));
         const double y8 = std::pow(y, 8);
-        return std::sqrt(2.0 * std::numbers::pi) / z * y * (1.0 + y8 * (1.0 + y8 * y8 * (1.0 + y8 * y8 * y8)));
+        return 1.0 - std::sqrt(2.0 * std::numbers::pi) / z * y * (1.0 + y8 * (1.0 + y8 * y8 * (1.0 + y8 * y8 * y8)));
     }
     const double x = std::exp(-2.0 * z * z);
-    return 1.0 - 2.0 * (x - std::pow(x, 4) + std::pow(x, 9) - std::pow(x, 16));
+    return 2.0 * (x - std::pow(x, 4) + std::pow(x, 9) - std::pow(x, 16));
 }
+
+// Above this z (a tail near 1e-14) the corrections' theta series lose their
+// digits to cancellation.
+constexpr double PELZ_GOOD_LAST_Z = 4.0;
+
+// The limiting tail at the shifted z + 1/(6√n) + (z − 1)/(4n) (Vrbik 2018).
+double ShiftedLimitingUpperTail(double n, double z) {
+    return LimitingUpperTail(z + 1.0 / (6.0 * std::sqrt(n)) + (z - 1.0) / (4.0 * n));
+}
+
+// Pelz and Good's (1976) asymptotic series P(√n·D_n ≥ z) =
+// 1 − K₀(z) − K₁(z)/√n − K₂(z)/n − K₃(z)/n^{3/2}, each Kᵢ a theta series in
+// exp(−(j + ½)²π²/(2z²)) or exp(−j²π²/(2z²)) summed until its terms no
+// longer count. 1 − K₀ comes from its own series, so that a small tail
+// keeps its digits. Beyond PELZ_GOOD_LAST_Z the shifted limiting tail, scaled
+// to meet the series there (so that the tail keeps falling): within 2 % up
+// to z = 8 from 100,000 values on.
+double PelzGoodUpperTail(double n, double d) {
+    const double z = std::sqrt(n) * d;
+    const double rootN = std::sqrt(n);
+    if (z > PELZ_GOOD_LAST_Z) {
+        const double atLast = PelzGoodUpperTail(n, PELZ_GOOD_LAST_Z / rootN);
+        return ShiftedLimitingUpperTail(n, z) * (atLast / ShiftedLimitingUpperTail(n, PELZ_GOOD_LAST_Z));
+    }
+    constexpr double PI2 = std::numbers::pi * std::numbers::pi;
+    constexpr double PI4 = PI2 * PI2;
+    constexpr double PI6 = PI4 * PI2;
+    const double rootHalfPi = std::sqrt(std::numbers::pi / 2.0);
+    const double z2 = z * z;
+    const double z4 = z2 * z2;
+    const double z6 = z4 * z2;
+    const double w = PI2 / (2.0 * z2);
+    // Σ f(t²)·exp(−t²w) over t = j + ½ (half) or t = j ≥ 1, to 1e-17 of the largest term.
+    const auto thetaSum = [w](bool half, auto f) {
+        double sum = 0.0;
+        double largest = 0.0;
+        for (int j = half ? 0 : 1; j < 200; ++j) {
+            const double t = half ? j + 0.5 : j;
+            const double t2 = t * t;
+            const double weight = std::exp(-t2 * w);
+            const double term = f(t2) * weight;
+            sum += term;
+            largest = std::max(largest, std::fabs(term));
+            if (t2 * w > 40.0 && std::fabs(term) < 1e-17 * largest) break;
+        }
+        return sum;
+    };
+    const double k1 = rootHalfPi / (3.0 * z4) * thetaSum(true, [z2](double t2) { return PI2 * t2 - z2; });
+    const double k2 =
+        rootHalfPi / (36.0 * z * z6) * thetaSum(true, [z2, z4, z6](double t2) {
+            return 6.0 * z6 + 2.0 * z4 + PI2 * (2.0 * z4 - 5.0 * z2) * t2 + PI4 * (1.0 - 2.0 * z2) * t2 * t2;
+        }) -
+        rootHalfPi / (18.0 * z * z2) * thetaSum(false, [](double t2) { return PI2 * t2; });
+    const double k3 =
+        rootHalfPi / (3240.0 * z4 * z6) * thetaSum(true, [z2, z4, z6](double t2) {
+            return -30.0 * z6 - 90.0 * z6 * z2 + PI2 * (135.0 * z4 - 96.0 * z6) * t2 +
+                   PI4 * (212.0 * z4 - 60.0 * z2) * t2 * t2 + PI6 * (5.0 - 30.0 * z2) * t2 * t2 * t2;
+        }) +
+        rootHalfPi / (108.0 * z6) * thetaSum(false, [z2](double t2) { return 3.0 * PI2 * t2 * z2 - PI4 * t2 * t2; });
+    return LimitingUpperTail(z) - k1 / rootN - k2 / n - k3 / (n * rootN);
+}
+
+// 2·exp(−2nd²) bounds the tail from above (Massart 1990).
+double MassartBound(double n, double d) { return 2.0 * std::exp(-2.0 * n * d * d); }
 
 bool IsCount(double n) { return n >= 1.0 && n == std::floor(n) && std::isfinite(n); }
 
 }  // namespace
 
+std::optional<double> KolmogorovUpperTail(double n, double d) {
+    if (!IsCount(n) || std::isnan(d)) return std::nullopt;
+    if (d <= 0.5 / n) return 1.0;
+    if (d >= 1.0) return 0.0;
+    if (n > KOLMOGOROV_EXACT_LIMIT) {
+        const double tail = std::clamp(PelzGoodUpperTail(n, d), 0.0, 1.0);
+        if (tail >= DIRECT_TAIL || n > KOLMOGOROV_SMIRNOV_LIMIT) return tail;
+    } else if (!(MassartBound(n, d) < DIRECT_TAIL)) {
+        const double tail = 1.0 - ExactCdf(static_cast<int>(n), d);
+        if (tail >= DIRECT_TAIL) return tail;
+    }
+    // D⁺ ≥ d and D⁻ ≥ d exclude each other from d = ½ on; below, both together
+    // are below 2e-10 of the tail wherever it is below DIRECT_TAIL (measured).
+    return std::min(1.0, 2.0 * SmirnovOneSidedTail(static_cast<int>(n), d));
+}
+
 std::optional<double> KolmogorovCdf(double n, double d) {
     if (!IsCount(n) || std::isnan(d)) return std::nullopt;
     if (d <= 0.5 / n) return 0.0;
     if (d >= 1.0) return 1.0;
-    if (n > KOLMOGOROV_EXACT_LIMIT) {
-        const double z = d * std::sqrt(n);
-        return std::clamp(LimitingCdf(z + 1.0 / (6.0 * std::sqrt(n)) + (z - 1.0) / (4.0 * n)), 0.0, 1.0);
-    }
+    if (n > KOLMOGOROV_EXACT_LIMIT) return 1.0 - *KolmogorovUpperTail(n, d);
     if (n * d * d > ROUNDS_TO_ONE) return 1.0;
     return std::clamp(ExactCdf(static_cast<int>(n), d), 0.0, 1.0);
 }
 
-std::optional<double> KolmogorovQuantile(double n, double p) {
-    if (!IsCount(n) || !(p > 0.0 && p < 1.0)) return std::nullopt;
-    // The root finder evaluates K a dozen times, and a screen asks for the
-    // same n and p after every generation: keep the answers.
+std::optional<double> KolmogorovUpperQuantile(double n, double alpha) {
+    if (!IsCount(n) || !(alpha > 0.0 && alpha < 1.0)) return std::nullopt;
+    // The root finder evaluates the tail a dozen times, and a screen asks for
+    // the same n and α after every generation: keep the answers.
     static std::mutex mutex;
     static std::map<std::pair<double, double>, double> known;
     const std::lock_guard lock(mutex);
-    if (const auto found = known.find({n, p}); found != known.end()) return found->second;
+    if (const auto found = known.find({n, alpha}); found != known.end()) return found->second;
 
-    const auto shortfall = [n, p](double d) { return *KolmogorovCdf(n, d) - p; };
-    // Massart's bound 1 − K(n, d) ≤ 2·exp(−2nd²) puts the root below
-    // √(ln(2/(1 − p))/(2n)), and close to it in the upper tail: first try a
-    // bracket of its last 5 %. K(n, 1/(2n)) = 0 and K(n, 1) = 1 need no evaluation.
+    // Rises with d, through 0 at the root.
+    const auto excess = [n, alpha](double d) { return alpha - *KolmogorovUpperTail(n, d); };
+    // Massart's bound puts the root below √(ln(2/α)/(2n)), and close to it:
+    // first try a bracket of its last 5 %. The tail is 1 at d = 1/(2n).
     double low = 0.5 / n;
-    double atLow = -p;
-    double high = std::min(1.0, std::sqrt(std::log(2.0 / (1.0 - p)) / (2.0 * n)));
-    double atHigh = high > low ? shortfall(high) : -1.0;
-    if (atHigh < 0.0) {
+    double atLow = alpha - 1.0;
+    double high = std::min(1.0, std::sqrt(std::log(2.0 / alpha) / (2.0 * n)));
+    double atHigh = high > low ? excess(high) : 0.0;
+    if (atHigh < 0.0 || high <= low) {
         high = 1.0;
-        atHigh = 1.0 - p;
+        atHigh = alpha;
     }
     if (const double near = 0.95 * high; near > low) {
-        const double atNear = shortfall(near);
+        const double atNear = excess(near);
         if (atNear < 0.0) {
             low = near;
             atLow = atNear;
@@ -252,13 +357,14 @@ std::optional<double> KolmogorovQuantile(double n, double p) {
             atHigh = atNear;
         }
     }
+    if (atHigh == 0.0) return high;
     std::uintmax_t iterations = 200;
     try {
         const auto [first, last] = boost::math::tools::toms748_solve(
-            shortfall, low, high, atLow, atHigh, boost::math::tools::eps_tolerance<double>(50), iterations);
+            excess, low, high, atLow, atHigh, boost::math::tools::eps_tolerance<double>(50), iterations);
         const double d = first + (last - first) / 2.0;
         if (known.size() >= 256) known.clear();
-        known.emplace(std::pair{n, p}, d);
+        known.emplace(std::pair{n, alpha}, d);
         return d;
     } catch (const std::exception&) {
         return std::nullopt;

@@ -74,6 +74,17 @@ TEST(KolmogorovSmirnovTest, WorkedExample) {
     EXPECT_EQ(result.decision, Decision::NotRejected);
 }
 
+// Small p-values as tails, not 1 − K (Smirnov's sum in 50 digits).
+TEST(KolmogorovSmirnovTest, GivesSmallPValuesWithTheirDigits) {
+    const TestResult half = KolmogorovSmirnovTest(Values(50, 0.5), 0.05);
+    EXPECT_EQ(half.statistic, 0.5);
+    EXPECT_NEAR(*half.p / 4.3928535e-12, 1.0, 1e-8);
+    EXPECT_EQ(half.decision, Decision::Rejected);
+    const TestResult tenth = KolmogorovSmirnovTest(Values(50, 0.1), 0.05);
+    EXPECT_NEAR(*tenth.p / 2.016e-50, 1.0, 5e-4);
+    EXPECT_EQ(tenth.decision, Decision::Rejected);
+}
+
 TEST(KolmogorovSmirnovTest, GivesTheTableCriticalValuesAtFiftyValues) {
     const struct {
         double alpha;
@@ -199,21 +210,70 @@ TEST(PokerTest, ReadsTheFirstThreeDecimalsOfTheRoundedValue) {
     EXPECT_EQ(fifty.degreesOfFreedom, 2.0);
 }
 
-TEST(SeriesTest, PutsThirdsInTheUpperCell) {
+TEST(SeriesTest, PutsThirdsInTheUpperCellAndClosesTheRing) {
     // For the doubles nearest 1/3 and 2/3, ⌊3r⌋ is 1 and 2; 1.0 and 1.5 go to the last cell.
     const Values values = {1.0 / 3.0, 2.0 / 3.0, 1.0, 1.5, -0.5, std::nextafter(1.0 / 3.0, 0.0)};
     const TestResult result = SeriesTest(values, 0.05);
-    ASSERT_EQ(result.classes.size(), 9u);
-    // Pairs (2,3), (3,3), (3,3), (3,1), (1,1), cells from 1.
+    ASSERT_EQ(result.classes.size(), 12u);
+    // Pairs (2,3), (3,3), (3,3), (3,1), (1,1) and the ring's (1,2), cells from 1; then
+    // the thirds of the six values: two in the first, one in the second, three in the last.
     const std::vector<std::pair<std::string, double>> expected = {
-        {"(1, 1)", 1}, {"(1, 2)", 0}, {"(1, 3)", 0}, {"(2, 1)", 0}, {"(2, 2)", 0},
-        {"(2, 3)", 1}, {"(3, 1)", 1}, {"(3, 2)", 0}, {"(3, 3)", 2}};
-    for (std::size_t cell = 0; cell < 9; ++cell) {
-        EXPECT_EQ(result.classes[cell].label, expected[cell].first);
-        EXPECT_EQ(result.classes[cell].observed, expected[cell].second) << expected[cell].first;
-        EXPECT_EQ(result.classes[cell].expected, 5.0 / 9.0);
+        {"(1, 1)", 1}, {"(1, 2)", 1}, {"(1, 3)", 0}, {"(2, 1)", 0}, {"(2, 2)", 0}, {"(2, 3)", 1},
+        {"(3, 1)", 1}, {"(3, 2)", 0}, {"(3, 3)", 2}, {"(1)", 2},      {"(2)", 1},      {"(3)", 3}};
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(result.classes[k].label, expected[k].first);
+        EXPECT_EQ(result.classes[k].observed, expected[k].second) << expected[k].first;
+        EXPECT_EQ(result.classes[k].expected, k < 9 ? 6.0 / 9.0 : 2.0);
     }
-    EXPECT_EQ(result.degreesOfFreedom, 8.0);
+    EXPECT_EQ(result.degreesOfFreedom, 6.0);
+    // The picture keeps the n − 1 pairs, without the ring's.
+    const std::vector<ClassCount> cells = ConsecutivePairCells(values);
+    ASSERT_EQ(cells.size(), 9u);
+    for (std::size_t k = 0; k < 9; ++k) {
+        EXPECT_EQ(cells[k].label, expected[k].first);
+        EXPECT_EQ(cells[k].observed, expected[k].second - (k == 1 ? 1.0 : 0.0)) << cells[k].label;
+        EXPECT_EQ(cells[k].expected, 5.0 / 9.0);
+    }
+    EXPECT_TRUE(ConsecutivePairCells(Values{0.5}).empty());
+    EXPECT_TRUE(ConsecutivePairCells(Values{0.5, NOT_A_NUMBER}).empty());
+}
+
+TEST(SeriesTest, JudgesWithGoodsStatistic) {
+    // 0.1, 0.5, 0.9: the ring's pairs (1,2), (2,3), (3,1), one value in each third.
+    // ψ²₂ = 3·(1 − 1/3)²·3 + 6·(1/3)²·3 = 6, ψ²₁ = 0; p = e⁻³(1 + 3 + 9/2) with 6 gl.
+    const TestResult result = SeriesTest(Values{0.1, 0.5, 0.9}, 0.05);
+    EXPECT_NEAR(*result.statistic, 6.0, 1e-14);
+    EXPECT_NEAR(*result.p, 8.5 * std::exp(-3.0), 1e-15);
+    EXPECT_NEAR(*result.critical, 12.591587243743977, 1e-12);
+    EXPECT_EQ(result.decision, Decision::NotRejected);
+    // All values in one third: ψ²₂ = (n − n/9)²/(n/9) + 8·n/9 = 8n, ψ²₁ = 2n; X₀ = 6n.
+    const TestResult constant = SeriesTest(Values(50, 0.5), 0.05);
+    EXPECT_NEAR(*constant.statistic, 300.0, 1e-11);
+    EXPECT_EQ(constant.decision, Decision::Rejected);
+}
+
+TEST(AdditionalTests, NoteWhereTheTextbooksRuleIsWeak) {
+    // Poker at 50 values expects 0.5 hands in T.
+    EXPECT_EQ(PokerTest(KFifties(), 0.05).note,
+              "Frecuencia esperada menor que 5 en T (0.5): el resultado es aproximado");
+    EXPECT_EQ(PokerTest(KFifties(1000), 0.05).note, "");
+    // Series at 40 values: 40/9 in each cell.
+    EXPECT_EQ(SeriesTest(KFifties(40), 0.05).note,
+              "Frecuencia esperada menor que 5 en (1, 1) (4.44): el resultado es aproximado");
+    EXPECT_EQ(SeriesTest(KFifties(), 0.05).note, "");
+    // Gaps: 3 gaps in the worked example.
+    const Values gaps = {0.67, 0.62, 0.05, 0.49, 0.59, 0.42, 0.64, 0.06, 0.74, 0.67};
+    EXPECT_EQ(GapTest(gaps, 0.05, {.low = 0.6, .high = 0.7, .classes = 5}).note,
+              "Frecuencia esperada menor que 5 en 4 (0.197): el resultado es aproximado");
+    // The variance always: its limits assume normal data.
+    const std::string variance = VarianceTest(KFifties(), 0.05).note;
+    EXPECT_NE(variance.find("suponen datos normales"), std::string::npos) << variance;
+    EXPECT_NE(variance.find("≈ 0.2 % con α = 5 %"), std::string::npos) << variance;
+    // Runs up and down below 400 values, with the size measured at 50.
+    EXPECT_NE(RunsUpDownTest(KFifties(), 0.05).note.find("≈ 5.9 % con α = 5 %"), std::string::npos);
+    EXPECT_EQ(RunsUpDownTest(KFifties(400), 0.05).note, "");
+    // No note on a row that does not apply.
+    EXPECT_EQ(PokerTest(Values{NOT_A_NUMBER}, 0.05).note, "");
 }
 
 TEST(AutocorrelationTest, FollowsTheStartAndTheLag) {
@@ -334,7 +394,8 @@ TEST(RunAllTests, UniformButNotIndependent) {
                                {"-10.9331", "8.005e-28", REJECTED},
                                {"-6.71568", "1.872e-11", REJECTED},
                                {"1.85185", "0.3962", KEPT},
-                               {"86.7347", "2.136e-15", REJECTED},
+                               // Good's X₀ = 2079/25; p = e^(−X₀/2)(1 + X₀/2 + X₀²/8).
+                               {"83.16", "7.937e-16", REJECTED},
                                {"25.000000", "3.727e-06", REJECTED},
                                {"1.63855", "0.1013", KEPT}});
     // From the complementary function, not 1 − Φ (which gives 0): erfc of
@@ -351,7 +412,7 @@ TEST(RunAllTests, LinealFixture) {
                                     {"0.34166", "0.7326", KEPT},
                                     {"0.142887", "0.8864", KEPT},
                                     {"17.3611", "0.0001699", REJECTED},
-                                    {"5.55102", "0.6974", KEPT},
+                                    {"6.36", "0.3841", KEPT},
                                     {"1.38462", "0.5004", KEPT},
                                     {"-0.0485177", "0.9613", KEPT}});
 }
@@ -366,8 +427,8 @@ void ExpectSound(const std::vector<TestResult>& results) {
         if (r.decision == Decision::NotApplicable) {
             EXPECT_FALSE(r.statistic.has_value());
             EXPECT_FALSE(r.p.has_value());
-            EXPECT_FALSE(r.critical.has_value());
             EXPECT_FALSE(r.reason.empty());
+            EXPECT_TRUE(r.note.empty());
             continue;
         }
         EXPECT_TRUE(r.reason.empty());
@@ -423,6 +484,13 @@ TEST(RunAllTests, JudgesDegenerateInputsSoundly) {
             ExpectSound(results);
             for (const TestResult& r : results) {
                 EXPECT_EQ(r.decision == Decision::NotApplicable, c.notApplicable.contains(r.name)) << r.name;
+                // A valid α: only the statistic and p are missing, but where the degrees of
+                // freedom depend on the values that are missing (the variance and the
+                // gaps' classes below 2 values, Kolmogorov-Smirnov with none).
+                const bool degreesUnknown = (c.values.size() < 2 && (r.name == "Varianza" || r.name == "Huecos")) ||
+                                            (c.values.empty() && r.name == "Kolmogorov-Smirnov");
+                EXPECT_EQ(r.critical.has_value(), !degreesUnknown) << r.name;
+                EXPECT_EQ(r.lowerCritical.has_value(), r.name == "Varianza" && !degreesUnknown) << r.name;
             }
         }
     }
@@ -432,7 +500,10 @@ TEST(RunAllTests, RefusesEveryRowForAnAlphaOutsideZeroToOne) {
     for (const double alpha : {0.0, 1.0, -0.05, 1.5, NOT_A_NUMBER, INF}) {
         const std::vector<TestResult> results = RunAllTests(KFifties(), alpha);
         ExpectSound(results);
-        for (const TestResult& r : results) EXPECT_EQ(r.decision, Decision::NotApplicable) << r.name;
+        for (const TestResult& r : results) {
+            EXPECT_EQ(r.decision, Decision::NotApplicable) << r.name;
+            EXPECT_FALSE(r.critical.has_value()) << r.name;
+        }
     }
     // A tiny α still has every critical value.
     ExpectSound(RunAllTests(KFifties(), 1e-12));
@@ -446,7 +517,7 @@ TEST(RunAllTests, GeneraliseToMoreValues) {
     ExpectPrinted(results[3].critical, "0.0427765");
     EXPECT_EQ(results[1].degreesOfFreedom, 999.0);
     EXPECT_EQ(results[2].classes[0].expected, 100.0);
-    EXPECT_EQ(results[7].classes[0].expected, 111.0);
+    EXPECT_EQ(results[7].classes[0].expected, 1000.0 / 9.0);
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checks/checks.h"
@@ -157,14 +159,14 @@ TEST(ScreenTests, GiveTheCriticalValuesAtFullPrecision) {
     for (const double alpha : ALPHAS) {
         SCOPED_TRACE(testing::Message() << "α = " << alpha);
         const TestResult mean = MeanTest(KFifties(), alpha);
-        EXPECT_EQ(mean.critical, NormalQuantile(1.0 - alpha / 2.0));
+        EXPECT_EQ(mean.critical, NormalUpperQuantile(alpha / 2.0));
         EXPECT_FALSE(mean.lowerCritical.has_value());
         const TestResult variance = VarianceTest(KFifties(), alpha);
         EXPECT_EQ(variance.lowerCritical, ChiSquareQuantile(alpha / 2.0, 49));
-        EXPECT_EQ(variance.critical, ChiSquareQuantile(1.0 - alpha / 2.0, 49));
+        EXPECT_EQ(variance.critical, ChiSquareUpperQuantile(alpha / 2.0, 49));
         EXPECT_EQ(variance.degreesOfFreedom, 49.0);
         const TestResult chi = ChiSquareTest(KFifties(), alpha);
-        EXPECT_EQ(chi.critical, ChiSquareQuantile(1.0 - alpha, 9));
+        EXPECT_EQ(chi.critical, ChiSquareUpperQuantile(alpha, 9));
         EXPECT_EQ(chi.degreesOfFreedom, 9.0);
     }
     EXPECT_NEAR(*MeanTest(KFifties(), 0.05).critical, 1.959963985, 1e-9);
@@ -203,9 +205,9 @@ TEST(ScreenTests, VerdictAndPAgreeAtTheTableValues) {
     const double margin = 1e-9;
     for (const double alpha : ALPHAS) {
         SCOPED_TRACE(testing::Message() << "α = " << alpha);
-        const double z = *NormalQuantile(1.0 - alpha / 2.0);
+        const double z = *NormalUpperQuantile(alpha / 2.0);
         const double lower = *ChiSquareQuantile(alpha / 2.0, 49);
-        const double upper = *ChiSquareQuantile(1.0 - alpha / 2.0, 49);
+        const double upper = *ChiSquareUpperQuantile(alpha / 2.0, 49);
         struct Probe {
             const char* name;
             TestResult result;
@@ -238,7 +240,7 @@ TEST(ScreenTests, DecideAsTheScreensChecks) {
     std::vector<Values> sequences = {KFifties(), FilledWith(0.0), FilledWith(0.5), FilledWith(0.42),
                                      AroundHalf(0.25), AroundHalf(0.2), AroundHalf(0.35)};
     for (const double alpha : ALPHAS) {
-        const double z = *NormalQuantile(1.0 - alpha / 2.0);
+        const double z = *NormalUpperQuantile(alpha / 2.0);
         for (const double side : {-1.0, 1.0}) {
             sequences.push_back(FilledWith(0.5 + side * z / std::sqrt(600.0)));
             sequences.push_back(FilledWith(std::nextafter(0.5 + side * z / std::sqrt(600.0), 0.5)));
@@ -246,10 +248,10 @@ TEST(ScreenTests, DecideAsTheScreensChecks) {
         }
     }
     for (const double alpha : ALPHAS) {
-        const std::string z = Typed(*NormalQuantile(1.0 - alpha / 2.0));
+        const std::string z = Typed(*NormalUpperQuantile(alpha / 2.0));
         const std::string lower = Typed(*ChiSquareQuantile(alpha / 2.0, 49));
-        const std::string upper = Typed(*ChiSquareQuantile(1.0 - alpha / 2.0, 49));
-        const std::string chi = Typed(*ChiSquareQuantile(1.0 - alpha, 9));
+        const std::string upper = Typed(*ChiSquareUpperQuantile(alpha / 2.0, 49));
+        const std::string chi = Typed(*ChiSquareUpperQuantile(alpha, 9));
         for (std::size_t s = 0; s < sequences.size(); ++s) {
             SCOPED_TRACE(testing::Message() << "α = " << alpha << ", sequence " << s);
             const GeneratedSequence sequence = SequenceOf(sequences[s]);
@@ -293,6 +295,49 @@ TEST(ScreenTests, RefuseWhatTheyCannotJudge) {
         EXPECT_FALSE(c.result.statistic.has_value());
         EXPECT_FALSE(c.result.p.has_value());
         EXPECT_FALSE(c.result.reason.empty());
+        // The critical value stays wherever α is valid and the degrees of freedom known.
+        const std::string_view name = c.name;
+        const bool alphaValid = name.find("α") == std::string_view::npos;
+        const bool degreesKnown = name != "variance, one value";
+        EXPECT_EQ(c.result.critical.has_value(), alphaValid && degreesKnown);
+    }
+    EXPECT_EQ(MeanTest({}, 0.05).critical, NormalUpperQuantile(0.025));
+    EXPECT_EQ(ChiSquareTest({}, 0.01).critical, ChiSquareUpperQuantile(0.01, 9));
+    const TestResult variance = VarianceTest(Values{0.5, NOT_A_NUMBER, 0.25}, 0.05);
+    EXPECT_EQ(variance.lowerCritical, ChiSquareQuantile(0.025, 2));
+    EXPECT_EQ(variance.critical, ChiSquareUpperQuantile(0.025, 2));
+    EXPECT_EQ(variance.degreesOfFreedom, 2.0);
+}
+
+// Nearly constant data has a tiny S², far below the lower limit, at any n: a
+// finite X and «Se rechaza», never NaN (from 3511 values the chi-square CDF
+// failed there).
+TEST(ScreenTests, VarianceRejectsNearlyConstantDataAtAnyN) {
+    Values band;
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 10000; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        band.push_back(0.3 + 1e-7 * static_cast<double>(state >> 11) * 0x1.0p-53);
+    }
+    struct Case {
+        const char* name;
+        Values values;
+    };
+    const std::vector<Case> cases = {{"3510 × 0.01", FilledWith(0.01, 3510)},
+                                     {"3511 × 0.01", FilledWith(0.01, 3511)},
+                                     {"5000 × 0.01", FilledWith(0.01, 5000)},
+                                     {"10⁶ × 0.01", FilledWith(0.01, 1000000)},
+                                     {"10⁴ in a band of 1e-7", band}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TestResult result = VarianceTest(c.values, 0.05);
+        EXPECT_EQ(result.decision, Decision::Rejected) << result.reason;
+        ASSERT_TRUE(result.statistic.has_value());
+        EXPECT_TRUE(std::isfinite(*result.statistic));
+        EXPECT_TRUE(result.lowerCritical.has_value());
+        EXPECT_TRUE(result.critical.has_value());
+        ASSERT_TRUE(result.p.has_value());
+        EXPECT_EQ(PValueText(result.p), "< 0.0001");
     }
 }
 

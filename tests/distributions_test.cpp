@@ -94,6 +94,48 @@ TEST(Distributions, GiveNoValueWhereThereIsNone) {
     }
 }
 
+TEST(Distributions, UpperQuantilesComeFromTheUpperTail) {
+    // α itself, not 1 − α: the roots of erfc and of the upper incomplete gamma in 40 digits
+    // (mpmath), within a relative 1e-10; the table value to its digits.
+    const std::vector<GoldenCase> cases = {
+        {"z with 1e-12 above", [] { return NormalUpperQuantile(1e-12); }, 7.0344838253011319298, 1e-10},
+        {"z with 5e-13 above", [] { return NormalUpperQuantile(5e-13); }, 7.130506848171324458, 1e-10},
+        {"z with 0.025 above", [] { return NormalUpperQuantile(0.025); }, 1.9599639845400542118, 1e-10},
+        {"χ² with 1e-12 above, 2 gl", [] { return ChiSquareUpperQuantile(1e-12, 2); }, 24.0 * std::log(10.0), 1e-10},
+        {"χ² with 1e-12 above, 6 gl", [] { return ChiSquareUpperQuantile(1e-12, 6); }, 68.104748380151382623, 1e-10},
+        {"χ² with 1e-12 above, 8 gl", [] { return ChiSquareUpperQuantile(1e-12, 8); }, 73.466019066163500009, 1e-10},
+        {"χ² with 1e-12 above, 49 gl", [] { return ChiSquareUpperQuantile(1e-12, 49); }, 153.64652227538854058, 1e-10},
+        {"χ² with 1e-12 above, 999 gl", [] { return ChiSquareUpperQuantile(1e-12, 999); }, 1346.463053970667421, 1e-10},
+        {"χ² with 0.025 above, 49 gl", [] { return ChiSquareUpperQuantile(0.025, 49); }, 70.222414, 1e-8},
+    };
+    for (const GoldenCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<double> value = c.compute();
+        ASSERT_TRUE(value.has_value());
+        EXPECT_NEAR(*value / c.expected, 1.0, c.tolerance);  // relative
+    }
+    EXPECT_FALSE(NormalUpperQuantile(0.0).has_value());
+    EXPECT_FALSE(NormalUpperQuantile(1.0).has_value());
+    EXPECT_FALSE(ChiSquareUpperQuantile(NOT_A_NUMBER, 9).has_value());
+    EXPECT_FALSE(ChiSquareUpperQuantile(0.05, 0).has_value());
+}
+
+// Far below its mean at many degrees of freedom F rounds to 0: a value, not
+// a failure (Boost's own series overflowed there, from 3510 degrees on).
+TEST(Distributions, FarLeftTailRoundsToZeroAtAnyDegreesOfFreedom) {
+    for (const double df : {3509.0, 3510.0, 4999.0, 999999.0}) {
+        for (const double x : {1e-300, 8.57e-27, 1e-5, 1.0}) {
+            SCOPED_TRACE(testing::Message() << "F_" << df << "(" << x << ")");
+            EXPECT_EQ(ChiSquareCdf(x, df), 0.0);
+            EXPECT_EQ(ChiSquareUpperTail(x, df), 1.0);
+        }
+        EXPECT_TRUE(ChiSquareQuantile(0.005, df).has_value());
+        EXPECT_TRUE(ChiSquareUpperQuantile(0.005, df).has_value());
+    }
+    // Where it does not round to 0, the value itself: F₃₅₁₀(3000) in 30 digits.
+    EXPECT_NEAR(*ChiSquareCdf(3000, 3510) / 7.6900398978230478518e-11, 1.0, 1e-12);
+}
+
 TEST(Distributions, QuantilesInvertTheirDistributions) {
     for (const double p : {1e-100, 1e-12, 0.005, 0.05, 0.5, 0.95, 0.995, 1.0 - 1e-12}) {
         SCOPED_TRACE(testing::Message() << "p = " << p);

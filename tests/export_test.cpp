@@ -13,7 +13,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -23,7 +25,6 @@
 #include <limits>
 #include <map>
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -343,9 +344,15 @@ struct RecordingCalls {
 };
 
 bool IsHiddenTemporaryBeside(const fs::path& temporary, const fs::path& directory) {
-    static const std::regex name(R"(\.Datos\.bdl\.[A-Za-z0-9]{6})");
-    return temporary.parent_path() == directory &&
-           std::regex_match(temporary.filename().string(), name);
+    // mkstemp's template: ".Datos.bdl." and six letters or digits.
+    const std::string name = temporary.filename().string();
+    const std::string prefix = ".Datos.bdl.";
+    return temporary.parent_path() == directory && name.size() == prefix.size() + 6 &&
+           name.starts_with(prefix) &&
+           std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) {
+                           return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+                       });
 }
 
 fs::file_time_type Ago(std::chrono::seconds age) {

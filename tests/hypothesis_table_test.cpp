@@ -194,6 +194,10 @@ TEST(TestMeasurement, GivesTheTestsFiguresWithoutAnAlpha) {
                 EXPECT_EQ(measurement.classes[k].expected, result.classes[k].expected);
             }
             EXPECT_TRUE(measurement.reason.empty()) << measurement.reason;
+            // The class note comes with the measurement; the variance's and the runs' are the tests'.
+            if (!measurement.note.empty()) {
+                EXPECT_EQ(measurement.note, result.note);
+            }
         };
         expectSame(MeanMeasurement(Lineal()), MeanTest(Lineal(), alpha));
         expectSame(VarianceMeasurement(Lineal()), VarianceTest(Lineal(), alpha));
@@ -201,7 +205,8 @@ TEST(TestMeasurement, GivesTheTestsFiguresWithoutAnAlpha) {
         expectSame(SeriesMeasurement(Lineal()), SeriesTest(Lineal(), alpha));
     }
     EXPECT_EQ(ChiSquareMeasurement(Lineal()).classes.size(), 10u);
-    EXPECT_EQ(SeriesMeasurement(Lineal()).classes.size(), 9u);
+    // Good's statistic: the nine cells of the ring and the three thirds.
+    EXPECT_EQ(SeriesMeasurement(Lineal()).classes.size(), 12u);
 }
 
 TEST(TestMeasurement, GivesTheTestsReasonsWhenTheyDoNotApply) {

@@ -84,7 +84,13 @@ TEST(BuildReport, WritesEveryLineOfAHandBuiltCase) {
     EXPECT_EQ(report.find('\r'), std::string::npos);
     std::vector<std::string> lines = Split(report, '\n');
     lines.pop_back();  // after the last LF
-    ASSERT_EQ(lines.size(), 1u + 4u + 1u + 1u + 10u + 1u + 1u + 50u);
+    // One «Nota» line for each row with a note, after the ten.
+    std::vector<std::string> notes;
+    for (const TestResult& result : RunAllTests(values, 0.05)) {
+        if (!result.note.empty()) notes.push_back("Nota\t" + std::string(result.name) + "\t" + result.note);
+    }
+    ASSERT_EQ(notes.size(), 3u);  // Varianza, Corridas arriba y abajo, Póker
+    ASSERT_EQ(lines.size(), 1u + 4u + 1u + 1u + 10u + notes.size() + 1u + 1u + 50u);
 
     EXPECT_EQ(lines[0], "Método\tLineal");
     EXPECT_EQ(lines[1], "Parámetro\tIntroducir Semilla:\t302");
@@ -104,7 +110,8 @@ TEST(BuildReport, WritesEveryLineOfAHandBuiltCase) {
          "No se rechaza"},
         // χ²(0.95; 2) = −2 ln 0.05.
         {"Póker", 17.3611, 5e-5, {-2.0 * std::log(0.05)}, 1e-13, 0.0001699, 5e-8, "Se rechaza"},
-        {"Series", 5.55102, 5e-6, {15.507313}, 5e-7, 0.6974, 5e-5, "No se rechaza"},
+        // Good's X₀ = 159/25 with 6 gl: p = e^(−X₀/2)(1 + X₀/2 + X₀²/8).
+        {"Series", 6.36, 1e-13, {12.591587}, 5e-7, 0.384093427830180, 1e-14, "No se rechaza"},
         {"Huecos", 1.38462, 5e-6, {-2.0 * std::log(0.05)}, 1e-13, 0.5004, 5e-5, "No se rechaza"},
         {"Autocorrelación", -0.0485177, 5e-8, {1.959963984540054}, 1e-15, 0.9613, 5e-5, "No se rechaza"},
     };
@@ -126,14 +133,17 @@ TEST(BuildReport, WritesEveryLineOfAHandBuiltCase) {
         EXPECT_EQ(fields[5], row.verdict);
     }
 
-    EXPECT_EQ(lines[17], "Ciclo\t0\t30");
-    EXPECT_EQ(lines[18], "Valores");
+    for (std::size_t k = 0; k < notes.size(); ++k) EXPECT_EQ(lines[17 + k], notes[k]);
+    EXPECT_EQ(lines[17 + 2], "Nota\tPóker\tFrecuencia esperada menor que 5 en T (0.5): el resultado es aproximado");
+    const std::size_t after = 17 + notes.size();
+    EXPECT_EQ(lines[after], "Ciclo\t0\t30");
+    EXPECT_EQ(lines[after + 1], "Valores");
     // x(1) = 12093 mod 33 = 15, x(2) = 613 mod 33 = 19, x(3) = 773 mod 33 = 14.
-    EXPECT_EQ(lines[19], "1\t0.46875");
-    EXPECT_EQ(lines[20], "2\t0.59375");
-    EXPECT_EQ(lines[21], "3\t0.4375");
+    EXPECT_EQ(lines[after + 2], "1\t0.46875");
+    EXPECT_EQ(lines[after + 3], "2\t0.59375");
+    EXPECT_EQ(lines[after + 4], "3\t0.4375");
     for (std::size_t i = 0; i < 50; ++i) {
-        const std::vector<std::string> fields = Split(lines[19 + i], '\t');
+        const std::vector<std::string> fields = Split(lines[after + 2 + i], '\t');
         ASSERT_EQ(fields.size(), 2u);
         EXPECT_EQ(fields[0], std::to_string(i + 1));
         EXPECT_EQ(Parse(fields[1]), values[i]);
@@ -180,8 +190,8 @@ TEST(BuildReport, WithADecimalCommaChangesOnlyTheNumbers) {
     ASSERT_EQ(pointLines.size(), commaLines.size());
     for (std::size_t i = 0; i < pointLines.size(); ++i) {
         SCOPED_TRACE(pointLines[i]);
-        if (pointLines[i].starts_with("Parámetro")) {
-            // The typed texts are texts: exactly as typed.
+        if (pointLines[i].starts_with("Parámetro") || pointLines[i].starts_with("Nota")) {
+            // The typed texts and the notes are texts: exactly as they are.
             EXPECT_EQ(commaLines[i], pointLines[i]);
             continue;
         }
@@ -199,15 +209,20 @@ TEST(BuildReport, LeavesOutTheLinesItHasNothingFor) {
     const std::string report = BuildReport(PlainReport(values, 0.01));
     std::vector<std::string> lines = Split(report, '\n');
     lines.pop_back();
-    ASSERT_EQ(lines.size(), 1u + 1u + 10u + 1u + 2u);
+    // Notes on five rows: Varianza, Chi-cuadrada, Corridas arriba y abajo, Póker, Series.
+    ASSERT_EQ(lines.size(), 1u + 1u + 10u + 5u + 1u + 2u);
     EXPECT_EQ(lines[0], "α\t0.01");
     EXPECT_EQ(lines[1], "Prueba\tEstadístico\tValor crítico inferior\tValor crítico\tp\tResultado");
-    EXPECT_EQ(lines[12], "Valores");
-    EXPECT_EQ(lines[13], "1\t0.25");
-    EXPECT_EQ(lines[14], "2\t0.75");
-    // Two values: the runs above and below the mean and the gaps cannot apply.
-    EXPECT_EQ(lines[7], "Corridas arriba y abajo de la media\t—\t—\t—\t—\tNo aplica");
-    EXPECT_EQ(lines[10], "Huecos\t—\t—\t—\t—\tNo aplica");
+    EXPECT_EQ(lines[12], "Nota\tVarianza\t" + VarianceTest(values, 0.01).note);
+    EXPECT_EQ(lines[13], "Nota\tChi-cuadrada\tFrecuencia esperada menor que 5 en 0.0–0.1 (0.2): el resultado es aproximado");
+    EXPECT_EQ(lines[17], "Valores");
+    EXPECT_EQ(lines[18], "1\t0.25");
+    EXPECT_EQ(lines[19], "2\t0.75");
+    // Two values: the runs above and below the mean and the gaps cannot apply; their
+    // critical values stay.
+    EXPECT_EQ(lines[7], "Corridas arriba y abajo de la media\t—\t—\t" + FullPrecisionText(2.5758293035489008) +
+                            "\t—\tNo aplica");
+    EXPECT_EQ(lines[10], "Huecos\t—\t—\t" + FullPrecisionText(-2.0 * std::log(0.01)) + "\t—\tNo aplica");
 }
 
 TEST(BuildReport, WritesDashesForACycleNotFound) {

@@ -43,6 +43,7 @@ shown_captions() {
 wait_for_windows() {
     local action=$1 expected
     shift
+    # shellcheck disable=SC2034 # read by the code that wait_until evaluates
     expected=$(printf '%s\n' "$@" | sort)
     wait_until 10 eval '[[ $(shown_captions) == "$expected" ]]' && return 0
     fail "after $action, expected the windows:$(printf ' "%s"' "$@"); shown: $(shown_captions | tr '\n' '|')"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The end-to-end scripts on a machine where other X servers already hold
-# displays :91 to :99 (the numbers such scripts used to try first): each
-# still finds a display of its own and passes, and every other server is
-# still up and serving afterwards. Only the servers started here are ended.
+# An end-to-end script on a machine where other X servers already hold
+# displays :91 to :99 (the numbers such scripts used to try first): it still
+# finds a display of its own and passes, and every other server is still up
+# and serving afterwards. Only the servers started here are ended. All the
+# scripts start their server through the same start_x_server
+# (free_display.sh); the quickest of them stands for them all, as the others
+# run on their own beside this one.
 #
 # Usage: beside_other_servers.sh VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE
 set -uo pipefail
@@ -16,6 +19,7 @@ source "$here/free_display.sh"
 
 scratch=$(mktemp -d /tmp/velmora-busy.XXXXXX)
 declare -A occupant=() # display number -> pid of the server started here
+# shellcheck disable=SC2317 # called by the EXIT trap
 cleanup() {
     local pid
     for pid in "${occupant[@]}"; do kill "$pid" 2>/dev/null; done
@@ -64,21 +68,17 @@ done
 echo "displays :91 to :99 are held (${#occupant[@]} of them by servers started here)"
 
 status=0
-for script in drive_program screen_trips keyboard_and_tables analysis_windows; do
-    arguments=("$program")
-    [[ $script == screen_trips ]] || arguments+=("$reference")
-    if bash "$here/$script.sh" "${arguments[@]}" >"$scratch/$script.log" 2>&1; then
-        echo "PASS: $script.sh beside the other servers"
-    else
-        echo "FAIL: $script.sh beside the other servers:"
-        cat "$scratch/$script.log"
-        status=1
-    fi
-done
+if bash "$here/keyboard_and_tables.sh" "$program" "$reference" >"$scratch/script.log" 2>&1; then
+    echo "PASS: keyboard_and_tables.sh beside the other servers"
+else
+    echo "FAIL: keyboard_and_tables.sh beside the other servers:"
+    cat "$scratch/script.log"
+    status=1
+fi
 
 for number in "${!occupant[@]}"; do
-    kill -0 "${occupant[$number]}" 2>/dev/null && serves "$number" ||
-        fail "our server on :$number no longer serves after the scripts"
+    { kill -0 "${occupant[$number]}" 2>/dev/null && serves "$number"; } ||
+        fail "our server on :$number no longer serves after the script"
 done
-((status == 0)) && echo "PASS: every script found a display of its own; our servers on :91 to :99 still serve"
+((status == 0)) && echo "PASS: the script found a display of its own; our servers on :91 to :99 still serve"
 exit "$status"

@@ -57,6 +57,7 @@ check_seed() {
         visited[$form]=1
         return
     fi
+    # shellcheck disable=SC2086 # the box's place: two words, x and y
     copy_control_text "$scratch/seed" ${SEED_BOX[$form]}
     [[ $(<"$scratch/seed") == "${SEED[$form]}" ]] ||
         fail "${CAPTION[$form]} at move $move holds \"$(<"$scratch/seed")\", typed \"${SEED[$form]}\""

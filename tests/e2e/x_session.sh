@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the end-to-end scripts: an X server and a window manager of the
 # script's own, the real program started under them, and the moves a user
@@ -20,7 +21,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
 scratch=$(mktemp -d /tmp/velmora-e2e.XXXXXX)
 mkdir -m 700 "$scratch/runtime"
 xvfb_pid='' wm_pid='' program_pid=''
-rm -f "$screenshot"
+rm -f "${screenshot:?the sourcing script sets it}"
 
 main_shell=$BASHPID
 cleanup() {

@@ -23,7 +23,7 @@ sizes=("$@")
 
 # shellcheck source-path=SCRIPTDIR source=checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
-require_tools cmake desktop-file-validate appstreamcli identify compare rsvg-convert man groff
+require_tools cmake desktop-file-validate appstreamcli identify compare rsvg-convert man groff mandoc
 
 scratch=$(mktemp -d /tmp/velmora-install.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
@@ -58,9 +58,10 @@ for binary in "${binaries[@]}"; do
     [[ -f $prefix/bin/$binary && -x $prefix/bin/$binary ]] || fail "no executable bin/$binary in the prefix"
 done
 
-check_man_page "$prefix/share/man/man1/$id.1.gz" "$source/data/$id.1"
+source_date=${VELMORA_SOURCE_DATE:?the test sets VELMORA_SOURCE_DATE}
+check_man_page "$prefix/share/man/man1/$id.1.gz" "$source/data/$id.1" "$source_date"
 if printf '%s\n' "${binaries[@]}" | grep -qx velmora-lab; then
-    check_man_page "$prefix/share/man/man1/velmora-lab.1.gz" "$source/lab/velmora-lab.1"
+    check_man_page "$prefix/share/man/man1/velmora-lab.1.gz" "$source/lab/velmora-lab.1" "$source_date"
 fi
 
 check_icons "$prefix/share" installed "$source" "$id" "$icon_root" "$scratch" "${sizes[@]}"

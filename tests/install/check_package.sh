@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Makes the Debian package from the build as a user would (cpack -G DEB) and
-# checks it: every control field, every file with its owner and mode, the
-# same files as the install rules put under /usr, lintian with no error or
-# warning, the files' contents as a desktop and Debian read them, and the
-# extracted program started headless up to its title screen, on Qt's
-# offscreen platform and on an X server of its own.
+# Makes the Debian packages from the build as a user would (cpack -G DEB),
+# velmora and velmora-lab, and checks them: every control field, every file
+# with its owner and mode, together the same files as the install rules put
+# under /usr, lintian with no error or warning, the files' contents as a
+# desktop and Debian read them, Debian's hardening of both programs, a
+# proportional sans among velmora's dependencies, the same bytes when made
+# again, and the extracted program started headless up to its title screen,
+# on Qt's offscreen platform and on an X server of its own.
+# The environment gives VELMORA_SOURCE_DATE (the man pages' date),
+# VELMORA_HOMEPAGE (empty: no Homepage field) and VELMORA_COMPILE_COMMANDS
+# (the build's compile_commands.json).
 #
 # Usage: check_package.sh BUILD_DIR SOURCE_DIR DESKTOP_ID APPSTREAM_ID VERSION BINARIES ICON_ROOT SIZE...
 # BINARIES: the programs built, separated by commas.
@@ -27,7 +32,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 # shellcheck source=../e2e/free_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/free_display.sh"
 require_tools cpack cmake dpkg dpkg-deb dpkg-parsechangelog lintian file desktop-file-validate \
-    appstreamcli identify compare rsvg-convert man groff Xvfb xdpyinfo xdotool xprop
+    appstreamcli identify compare rsvg-convert man groff mandoc Xvfb xdpyinfo xdotool xprop \
+    hardening-check fc-match
+source_date=${VELMORA_SOURCE_DATE:?the test sets VELMORA_SOURCE_DATE}
+homepage=${VELMORA_HOMEPAGE-}
 
 scratch=$(mktemp -d /tmp/velmora-package.XXXXXX)
 xvfb_pid='' program_pid=''
@@ -41,87 +49,121 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
-# --- The package, as the README makes it.
+# --- The packages, as the README makes them.
 architecture=$(dpkg --print-architecture)
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/out" >"$scratch/cpack.log" 2>&1 || {
-    cat "$scratch/cpack.log"
-    fail "cpack -G DEB failed"
+make_packages() {
+    cpack -G DEB --config "$build/CPackConfig.cmake" -B "$1" >"$scratch/cpack.log" 2>&1 || {
+        cat "$scratch/cpack.log"
+        fail "cpack -G DEB failed"
+    }
 }
+make_packages "$scratch/out"
 deb=$scratch/out/${id}_${version}_$architecture.deb
-[[ -f $deb ]] || fail "cpack made no ${deb##*/}: $(ls "$scratch/out")"
+lab_deb=$scratch/out/velmora-lab_${version}_$architecture.deb
+for package in "$deb" "$lab_deb"; do
+    [[ -f $package ]] || fail "cpack made no ${package##*/}: $(ls "$scratch/out")"
+done
 
 # --- Control fields.
 field() {
-    dpkg-deb -f "$deb" "$1"
+    dpkg-deb -f "${2:-$deb}" "$1"
 }
 expect_field() {
     local actual
-    actual=$(field "$1")
+    actual=$(field "$1" "${3:-$deb}")
     [[ $actual == "$2" ]] || fail "the package's $1 is \"$actual\", expected \"$2\""
 }
-expect_field Package "$id"
-expect_field Version "$version"
-expect_field Architecture "$architecture"
-expect_field Section education
-expect_field Priority optional
-[[ $(field Maintainer) =~ ^[^\<\>]+\ \<[^@\ ]+@[^\>\ ]+\>$ ]] ||
-    fail "the Maintainer \"$(field Maintainer)\" is not a name and an address"
-[[ $(field Homepage) == https://* ]] || fail "the Homepage \"$(field Homepage)\" is not a web address"
-[[ $(field Installed-Size) =~ ^[0-9]+$ ]] || fail "the Installed-Size is \"$(field Installed-Size)\""
-# The libraries come from dpkg-shlibdeps, the font and Qt's Spanish texts
-# are named by hand.
-mapfile -t dependencies < <(field Depends | tr ',' '\n' | sed 's/^ *//; s/[ (].*//')
-for package in fonts-liberation2 qt6-translations-l10n libqt6core6 libqt6gui6 libqt6widgets6 \
-    libqt6svg6 libc6 libstdc++6; do
+for package in "$deb" "$lab_deb"; do
+    name=${package##*/}
+    name=${name%%_*}
+    expect_field Package "$name" "$package"
+    expect_field Version "$version" "$package"
+    expect_field Architecture "$architecture" "$package"
+    expect_field Section education "$package"
+    expect_field Priority optional "$package"
+    [[ $(field Maintainer "$package") =~ ^[^\<\>]+\ \<[^@\ ]+@[^\>\ ]+\>$ ]] ||
+        fail "the Maintainer \"$(field Maintainer "$package")\" is not a name and an address"
+    # The homepage only when the distributor gives one.
+    expect_field Homepage "$homepage" "$package"
+    [[ $(field Installed-Size "$package") =~ ^[0-9]+$ ]] ||
+        fail "the Installed-Size is \"$(field Installed-Size "$package")\""
+    description=$(field Description "$package")
+    synopsis=$(head -n 1 <<<"$description")
+    [[ -n $synopsis && ${#synopsis} -le 80 ]] || fail "the synopsis \"$synopsis\" is empty or too long"
+    grep -qF velmora-lab <<<"$description" || fail "the description of $name does not mention velmora-lab"
+done
+# The libraries come from dpkg-shlibdeps, the fonts and Qt's Spanish texts
+# are named by hand; the teacher's command line needs no desktop at all.
+dependencies_of() {
+    field Depends "$1" | tr ',' '\n' | sed 's/^ *//; s/[ (].*//'
+}
+mapfile -t dependencies < <(dependencies_of "$deb")
+for package in fonts-liberation2 fonts-dejavu-core qt6-translations-l10n libqt6core6 libqt6gui6 \
+    libqt6widgets6 libc6 libstdc++6; do
     printf '%s\n' "${dependencies[@]}" | grep -qx "$package" ||
         fail "the package does not depend on $package: $(field Depends)"
 done
+# The icon is PNG pictures: no SVG renderer at run time.
+! printf '%s\n' "${dependencies[@]}" | grep -qx libqt6svg6 || fail "velmora still depends on libqt6svg6"
+expect_field Recommends velmora-lab
+mapfile -t lab_dependencies < <(dependencies_of "$lab_deb")
+for package in "${lab_dependencies[@]}"; do
+    [[ $package =~ ^(libc6|libgcc-s1|libstdc\+\+6)$ ]] ||
+        fail "velmora-lab depends on $package: $(field Depends "$lab_deb")"
+done
+printf '%s\n' "${lab_dependencies[@]}" | grep -qx libstdc++6 || fail "velmora-lab does not depend on libstdc++6"
 description=$(field Description)
-synopsis=$(head -n 1 <<<"$description")
-[[ -n $synopsis && ${#synopsis} -le 80 ]] || fail "the synopsis \"$synopsis\" is empty or too long"
 for words in "is a desktop teaching tool" "es una herramienta de escritorio"; do
     grep -qF "$words" <<<"$description" || fail "the description lacks \"$words\""
 done
-if printf '%s\n' "${binaries[@]}" | grep -qx velmora-lab; then
-    grep -qF velmora-lab <<<"$description" || fail "the description does not mention velmora-lab"
-fi
 
-# --- Files: owner, mode, and exactly the expected ones.
+# --- Files: owner, mode, and exactly the expected ones in each package.
 expected=(
+    "usr/bin/$id"
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$appstream_id.metainfo.xml"
     "usr/share/icons/hicolor/scalable/apps/$id.svg"
     "usr/share/man/man1/$id.1.gz"
     "usr/share/doc/$id/copyright"
     "usr/share/doc/$id/changelog.gz")
-for binary in "${binaries[@]}"; do
-    expected+=("usr/bin/$binary")
-done
 for size in "${sizes[@]}"; do
     expected+=("usr/share/icons/hicolor/${size}x$size/apps/$id.png")
 done
-# The teacher's man page, where the source tree has it.
-[[ -f $source/lab/velmora-lab.1 ]] && expected+=("usr/share/man/man1/velmora-lab.1.gz")
+lab_expected=(
+    usr/bin/velmora-lab
+    usr/share/man/man1/velmora-lab.1.gz
+    usr/share/bash-completion/completions/velmora-lab
+    usr/share/doc/velmora-lab/copyright
+    usr/share/doc/velmora-lab/changelog.gz)
 
-dpkg-deb -c "$deb" >"$scratch/contents" || fail "dpkg-deb -c cannot list the package"
-files=()
-while read -r mode owner _ _ _ path _; do
-    path=${path#./}
-    [[ $owner == root/root ]] || fail "$path belongs to $owner, not root/root"
-    case $mode in
-        d*) [[ $mode == drwxr-xr-x ]] || fail "the folder $path has mode $mode" ;;
-        -*)
-            files+=("$path")
-            want=-rw-r--r--
-            [[ $path == usr/bin/* ]] && want=-rwxr-xr-x
-            [[ $mode == "$want" ]] || fail "$path has mode $mode, expected $want"
-            ;;
-        *) fail "$path is neither a file nor a folder ($mode)" ;;
-    esac
-done <"$scratch/contents"
+# Prints the files of the package $1, failing on a wrong owner or mode.
+package_files() {
+    local mode owner path want
+    dpkg-deb -c "$1" >"$scratch/contents" || fail "dpkg-deb -c cannot list ${1##*/}"
+    while read -r mode owner _ _ _ path _; do
+        path=${path#./}
+        [[ $owner == root/root ]] || fail "$path belongs to $owner, not root/root"
+        case $mode in
+            d*) [[ $mode == drwxr-xr-x ]] || fail "the folder $path has mode $mode" ;;
+            -*)
+                echo "$path"
+                want=-rw-r--r--
+                [[ $path == usr/bin/* ]] && want=-rwxr-xr-x
+                [[ $mode == "$want" ]] || fail "$path has mode $mode, expected $want"
+                ;;
+            *) fail "$path is neither a file nor a folder ($mode)" ;;
+        esac
+    done <"$scratch/contents"
+}
+package_files "$deb" >"$scratch/files" || exit 1
+mapfile -t files <"$scratch/files"
+package_files "$lab_deb" >"$scratch/lab-files" || exit 1
+mapfile -t lab_files <"$scratch/lab-files"
 for path in "${expected[@]}"; do
-    printf '%s\n' "${files[@]}" | grep -qxF "$path" || fail "the package lacks $path"
+    printf '%s\n' "${files[@]}" | grep -qxF "$path" || fail "the package $id lacks $path"
 done
+diff <(printf '%s\n' "${lab_expected[@]}" | sort) <(printf '%s\n' "${lab_files[@]}" | sort) ||
+    fail "velmora-lab's files (>) are not the expected ones (<)"
 guide=()
 for path in "${files[@]}"; do
     printf '%s\n' "${expected[@]}" | grep -qxF "$path" && continue
@@ -133,25 +175,36 @@ if ((${#guide[@]} > 0)); then
     printf '%s\n' "${guide[@]}" | grep -qxF "usr/share/$id/guia.md" ||
         fail "the package holds usr/share/$id/ without the guide guia.md"
 fi
-# The package holds what the install rules put under /usr, no more, no less.
+# The packages hold what the install rules put under /usr, no more, no less.
 DESTDIR=$scratch/plain cmake --install "$build" --prefix /usr >"$scratch/install.log" 2>&1 || {
     cat "$scratch/install.log"
     fail "cmake --install with DESTDIR failed"
 }
-diff <(printf '%s\n' "${files[@]}" | sort) <(cd "$scratch/plain" && find . -type f | sed 's|^\./||' | sort) ||
-    fail "the package's files (<) are not those of the install (>)"
+diff <(printf '%s\n' "${files[@]}" "${lab_files[@]}" | sort) \
+    <(cd "$scratch/plain" && find . -type f | sed 's|^\./||' | sort) ||
+    fail "the packages' files (<) are not those of the install (>)"
+
+# --- The same sources give the same bytes: made again a second later, the
+# packages are identical.
+sleep 1
+make_packages "$scratch/again"
+for package in "$deb" "$lab_deb"; do
+    cmp "$package" "$scratch/again/${package##*/}" || fail "${package##*/} differs when made again"
+done
 
 # --- lintian: notes are shown, errors and warnings fail.
-lintian --pedantic --display-info "$deb" >"$scratch/lintian.log" 2>&1
+lintian --pedantic --display-info "$deb" "$lab_deb" >"$scratch/lintian.log" 2>&1
 sed -n 's/^\([IPNX]: \)/lintian note: \1/p' "$scratch/lintian.log"
 if grep -qE '^[EW]: ' "$scratch/lintian.log"; then
     grep -E '^[EW]: ' "$scratch/lintian.log"
-    fail "lintian finds errors or warnings in ${deb##*/}"
+    fail "lintian finds errors or warnings in ${deb##*/} or ${lab_deb##*/}"
 fi
 
 # --- The files, extracted, as a desktop and Debian read them.
 root=$scratch/root
-dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x cannot extract the package"
+for package in "$deb" "$lab_deb"; do
+    dpkg-deb -x "$package" "$root" || fail "dpkg-deb -x cannot extract ${package##*/}"
+done
 usr=$root/usr
 
 desktop=$usr/share/applications/$id.desktop
@@ -188,16 +241,61 @@ for licence in "${named[@]}"; do
     [[ -n $common && -f $common ]] || fail "the paragraph of $licence names no text in /usr/share/common-licenses"
 done
 
-check_man_page "$usr/share/man/man1/$id.1.gz" "$source/data/$id.1"
-if [[ -f $source/lab/velmora-lab.1 ]]; then
-    check_man_page "$usr/share/man/man1/velmora-lab.1.gz" "$source/lab/velmora-lab.1"
-fi
+cmp -s "$copyright" "$usr/share/doc/velmora-lab/copyright" || fail "velmora-lab's copyright is not velmora's"
+cmp -s "$usr/share/doc/$id/changelog.gz" "$usr/share/doc/velmora-lab/changelog.gz" ||
+    fail "velmora-lab's changelog is not velmora's"
+
+check_man_page "$usr/share/man/man1/$id.1.gz" "$source/data/$id.1" "$source_date"
+check_man_page "$usr/share/man/man1/velmora-lab.1.gz" "$source/lab/velmora-lab.1" "$source_date"
 
 check_icons "$usr/share" packaged "$source" "$id" "$icon_root" "$scratch" "${sizes[@]}"
 
 for binary in "${binaries[@]}"; do
     file "$usr/bin/$binary" | grep -q ', stripped' || fail "usr/bin/$binary is not stripped"
 done
+
+# --- Debian's hardening (dpkg-buildflags, and bindnow), as the binaries show
+# it. hardening-check sees fortified calls only where the compiler could not
+# prove a buffer's size; where it proved them all it finds none, so the
+# compile commands must show the flags too, with the optimisation that
+# fortification needs.
+for binary in "${binaries[@]}"; do
+    report=$(hardening-check "$usr/bin/$binary")
+    for feature in "Position Independent Executable: yes" "Stack protected: yes" \
+        "Read-only relocations: yes" "Immediate binding: yes"; do
+        grep -qF "$feature" <<<"$report" || fail "usr/bin/$binary lacks \"$feature\": $report"
+    done
+    grep -qE "Fortify Source functions: (yes|no, only unprotected functions found)" <<<"$report" ||
+        fail "usr/bin/$binary is not fortified: $report"
+done
+commands=${VELMORA_COMPILE_COMMANDS:?the test sets VELMORA_COMPILE_COMMANDS}
+mapfile -t compiles < <(grep '"command":' "$commands")
+((${#compiles[@]} > 0)) || fail "no compile command in $commands"
+for flag in -fstack-protector-strong -Wformat -Werror=format-security -D_FORTIFY_SOURCE=2 -O2; do
+    missing=$(printf '%s\n' "${compiles[@]}" | grep -cvF -- " $flag ")
+    ((missing == 0)) || fail "$missing of ${#compiles[@]} compile commands lack $flag"
+done
+
+# --- The interface's font on a minimal install: with only the fonts that
+# velmora depends on, fontconfig's sans (Qt's default face) is proportional.
+font_dirs=()
+for package in "${dependencies[@]}"; do
+    [[ $package == fonts-* ]] || continue
+    while read -r path; do
+        [[ -f $path && $path == *.[ot]tf ]] && font_dirs+=("$(dirname "$path")")
+    done < <(dpkg -L "$package")
+done
+((${#font_dirs[@]} > 0)) || fail "velmora depends on no installed font package"
+{
+    echo '<?xml version="1.0"?><!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd"><fontconfig>'
+    printf '<dir>%s</dir>\n' "${font_dirs[@]}" | sort -u
+    echo "<cachedir>$scratch/fontconfig</cachedir>"
+    echo '<include ignore_missing="yes">/etc/fonts/conf.d</include></fontconfig>'
+} >"$scratch/fonts.conf"
+sans=$(FONTCONFIG_FILE=$scratch/fonts.conf fc-match -f '%{family[0]}|%{spacing}|%{file}' sans-serif)
+[[ ${sans#*|} == "|"* ]] || fail "with velmora's fonts alone the sans face is monospace: $sans"
+grep -qF "$(dirname "${sans##*|}")" <<<"$(printf '%s\n' "${font_dirs[@]}")" ||
+    fail "the sans face $sans is not one of velmora's dependencies"
 
 # --- The extracted program, started headless, reaches its title screen.
 mkdir -m 700 "$scratch/runtime"

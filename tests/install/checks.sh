@@ -99,9 +99,15 @@ check_appstream() {
         fail "the AppStream data provides other binaries than ${binaries[*]}"
     local element
     for element in '<name xml:lang="es">Generación de Velmora</name>' '<summary xml:lang="es">' \
-        '<p xml:lang="es">' '<content_rating type="oars-1.1"/>' '<screenshot type="default">'; do
+        '<p xml:lang="es">' '<content_rating type="oars-1.1"/>'; do
         grep -qF "$element" "$metainfo" || fail "the AppStream data lacks $element"
     done
+    if grep -qF '<screenshots>' "$metainfo"; then
+        grep -qF '<screenshot type="default">' "$metainfo" || fail "the AppStream data has no default screenshot"
+    fi
+    # A web address only where the distributor gave one: none is made up.
+    ! grep -qE 'example\.(org|com)|github\.com/velmora' "$metainfo" ||
+        fail "the AppStream data names an address that does not exist"
 }
 
 # Every screenshot of the AppStream file $1 is a web address (software
@@ -111,7 +117,13 @@ check_screenshots() {
     shift
     local urls
     mapfile -t urls < <(sed -n 's|.*<image>\(.*\)</image>.*|\1|p' "$metainfo")
-    ((${#urls[@]} > 0)) || fail "the AppStream data shows no screenshot"
+    # Without a web folder for them the screenshots ship with the guide only.
+    if ((${#urls[@]} == 0)); then
+        for folder in "$@"; do
+            [[ -f $folder/titulo.png ]] || fail "the guide's pictures are not in $folder"
+        done
+        return
+    fi
     for url in "${urls[@]}"; do
         [[ $url == https://*/*.png ]] || fail "the screenshot $url is not a PNG picture on the web"
         for folder in "$@"; do
@@ -120,12 +132,17 @@ check_screenshots() {
     done
 }
 
-# The man page $1 is the page $2 compressed, and man and groff render it
-# without a warning.
+# The man page $1 is the page $2 compressed, dated by the build with the
+# source date $3 (YYYY-MM-DD), and man, groff and mandoc read it without a
+# warning (mandoc's style notes on the source's long lines are not warnings).
 check_man_page() {
-    local page=$1 original=$2 warnings
+    local page=$1 original=$2 date=$3 warnings
     [[ -f $page ]] || fail "no man page $page"
-    cmp -s <(gzip -dc "$page") "$original" || fail "$page is not $(basename "$original") compressed"
+    [[ $date =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] || fail "\"$date\" is not a date for the man pages"
+    cmp -s <(gzip -dc "$page") <(sed "s/@VELMORA_MAN_DATE@/$date/" "$original") ||
+        fail "$page is not $(basename "$original") dated $date, compressed"
+    warnings=$(gzip -dc "$page" | mandoc -T lint -W warning 2>&1)
+    [[ -z $warnings ]] || fail "mandoc warns on $(basename "$page"): $warnings"
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
     [[ -z $warnings ]] || fail "man warns on $(basename "$page"): $warnings"
     warnings=$(gzip -dc "$page" | groff -man -wall -Tutf8 2>&1 >/dev/null)

@@ -17,6 +17,7 @@
 #include "app/working_directory.h"
 #include "export/export_sequence.h"
 #include "generators/generated_sequence.h"
+#include "icons/icon_drawing.h"
 #include "screens/application.h"
 #include "screens/artwork.h"
 

@@ -470,6 +470,9 @@ TEST_F(LabProgram, TheReadableReportShowsEveryTestAndTheScreensRepeatCount) {
         EXPECT_NE(row->find(std::string(DecisionText(result.decision))), std::string::npos) << *row;
         EXPECT_NE(row->find(PValueText(result.p)), std::string::npos) << *row;
         EXPECT_NE(row->find(TableValueText(result.statistic)), std::string::npos) << *row;
+        // The row's note, if any, on a line of its own below the table.
+        const std::string note = "Nota de " + std::string(result.name) + ": " + result.note;
+        EXPECT_EQ(std::find(lines.begin(), lines.end(), note) != lines.end(), !result.note.empty()) << out;
     }
     // The comparisons counted as the screens count them, from the values read.
     const GeneratedSequence read = Sequence([&](int i) { return files.values[i - 1]; });
@@ -511,6 +514,10 @@ TEST_F(LabProgram, JsonHoldsEveryFigure) {
             EXPECT_TRUE(same(row["p"], results[k].p)) << row;
             EXPECT_EQ(row["resultado"], std::string(DecisionText(results[k].decision)));
             EXPECT_TRUE(same(row["gradosDeLibertad"], results[k].degreesOfFreedom)) << row;
+            EXPECT_EQ(row["nota"].is_null(), results[k].note.empty()) << row;
+            if (!results[k].note.empty()) {
+                EXPECT_EQ(row["nota"], results[k].note);
+            }
             ASSERT_EQ(row["clases"].size(), results[k].classes.size()) << row;
             for (std::size_t c = 0; c < results[k].classes.size(); ++c) {
                 EXPECT_EQ(row["clases"][c]["clase"], results[k].classes[c].label);

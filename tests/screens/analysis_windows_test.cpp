@@ -211,8 +211,12 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowAndTheTablesMenuFollowTheCoresTableAnd
         const HypothesisTest& test = HYPOTHESIS_TESTS[static_cast<std::size_t>(row)];
         SCOPED_TRACE(std::string(test.name));
         EXPECT_EQ(Utf8(Cell(window, row, 0)), test.name);
-        // This run applies every test: the tooltip is the explanation alone.
-        EXPECT_EQ(Utf8(table.item(row, 0)->toolTip()), test.explanation);
+        // This run applies every test: the tooltip is the explanation, and the row's note if it has one.
+        const GeneratedSequence& sequence = Screens().State(ScreenId::Form3)->sequence;
+        const std::vector<double> values(sequence.uniform.begin() + 1, sequence.uniform.begin() + 51);
+        const std::string note = test.run(values, DEFAULT_ALPHA).note;
+        EXPECT_EQ(Utf8(table.item(row, 0)->toolTip()),
+                  std::string(test.explanation) + (note.empty() ? "" : "\nNota: " + note));
     }
 
     auto* alpha = window.findChild<QComboBox*>(QStringLiteral("alpha"));
@@ -277,7 +281,7 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowShowsEveryTestOfTheRunInOrder) {
     const Expected expected[] = {
         {3, 0.055, "No se rechaza"},     {4, 0.34166, "No se rechaza"},
         {5, 0.142887, "No se rechaza"},  {6, 17.3611, "Se rechaza"},
-        {7, 5.55102, "No se rechaza"},   {8, 1.38462, "No se rechaza"},
+        {7, 6.36, "No se rechaza"},      {8, 1.38462, "No se rechaza"},
         {9, -0.0485177, "No se rechaza"},
     };
     for (const Expected& test : expected) {
@@ -289,9 +293,13 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowShowsEveryTestOfTheRunInOrder) {
         EXPECT_NEAR(shown, test.statistic, 5e-6 + 5e-6 * std::abs(test.statistic));
         EXPECT_EQ(Utf8(Cell(window, test.row, 4)), test.result);
     }
-    // χ²(0.95; 2) for poker, χ²(0.95; 8) for series, z(0.975) for the runs.
+    // χ²(0.95; 2) for poker, χ²(0.95; 6) for Good's series statistic, z(0.975) for the runs.
     EXPECT_EQ(Utf8(Cell(window, 6, 2)), "5.991465");
-    EXPECT_EQ(Utf8(Cell(window, 7, 2)), "15.507313");
+    EXPECT_EQ(Utf8(Cell(window, 7, 2)), "12.591587");
+    // Poker's note at 50 values, in its tooltip.
+    EXPECT_TRUE(table.item(6, 0)->toolTip().endsWith(
+        "\nNota: Frecuencia esperada menor que 5 en T (0.5): el resultado es aproximado"))
+        << Utf8(table.item(6, 0)->toolTip());
     EXPECT_EQ(Utf8(Cell(window, 4, 2)), "1.959964");
     // The variance's two limits, χ²(0.025; 49) and χ²(0.975; 49).
     EXPECT_TRUE(Cell(window, 1, 2).contains("31.554916")) << Utf8(Cell(window, 1, 2));
@@ -366,7 +374,8 @@ TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
     // The report read line by line: LF only, tab-separated, values in full.
     ASSERT_FALSE(copied.contains('\r'));
     const QStringList lines = copied.split('\n');
-    ASSERT_GE(lines.size(), 1 + 4 + 1 + 1 + 10 + 1 + 1 + 50);
+    // Three notes at 50 values: Varianza, Corridas arriba y abajo, Póker.
+    ASSERT_GE(lines.size(), 1 + 4 + 1 + 1 + 10 + 3 + 1 + 1 + 50);
     EXPECT_EQ(Utf8(lines[0]), "Método\tLineal");
     EXPECT_EQ(Utf8(lines[1]), "Parámetro\tIntroducir Semilla:\t302");
     EXPECT_EQ(Utf8(lines[2]), "Parámetro\tValor de a\t40");
@@ -380,11 +389,12 @@ TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
         EXPECT_EQ(Utf8(fields[0]), ANALYSIS_ROW_NAMES[row]);
         EXPECT_EQ(Utf8(fields[5]), Utf8(Cell(window, row, 4).section(':', 0, 0)));
     }
-    EXPECT_EQ(Utf8(lines[17]), "Ciclo\t0\t30");
-    EXPECT_EQ(Utf8(lines[18]), "Valores");
+    for (int note = 0; note < 3; ++note) EXPECT_TRUE(lines[17 + note].startsWith("Nota\t")) << Utf8(lines[17 + note]);
+    EXPECT_EQ(Utf8(lines[20]), "Ciclo\t0\t30");
+    EXPECT_EQ(Utf8(lines[21]), "Valores");
     const GeneratedSequence& sequence = Screens().State(ScreenId::Form3)->sequence;
     for (int i = 1; i <= 50; ++i) {
-        const QStringList fields = lines[18 + i].split('\t');
+        const QStringList fields = lines[21 + i].split('\t');
         ASSERT_EQ(fields.size(), 2);
         EXPECT_EQ(fields[0].toInt(), i);
         // Full precision: the text reads back to the very value.
@@ -517,7 +527,7 @@ TEST_F(AnalysisWindowsTest, ThePeriodBoxTellsTheCycleAfterEveryPeriodSearch) {
         EXPECT_EQ(Utf8(periodBox->toolTip()), "");
         Click(screen, "Command3");
         EXPECT_EQ(Utf8(periodBox->text()), cycle.periodText);
-        EXPECT_EQ(Utf8(periodBox->toolTip()), cycle.tooltip);
+        EXPECT_EQ(Utf8(ShownTooltip(periodBox)), cycle.tooltip);
         EXPECT_EQ(Utf8(periodBox->accessibleDescription()), cycle.tooltip);
         Click(screen, "Command1");
         Click(Screen(ScreenId::Form1), "Command9");
@@ -567,6 +577,8 @@ TEST_F(AnalysisWindowsTest, TheChartsShowTheCoresClassesAndSaveAsOnePicture) {
     EXPECT_EQ(view.Data().classes[0].expected, 5);
     EXPECT_EQ(view.Data().outsideUnit, 0);
     ASSERT_EQ(view.Data().cells.size(), 9u);
+    // The picture's n − 1 pairs, without the ring's pair of the series test: 49 in (1, 1).
+    EXPECT_EQ(view.Data().cells[0].observed, 49);
 
     QTemporaryDir directory;
     const QString path = directory.filePath(QStringLiteral("graficas.png"));

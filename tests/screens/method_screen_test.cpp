@@ -2,10 +2,13 @@
 // The buttons of the method screens: generation into the list, the checks
 // into their own result boxes only, the export, and what persists.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "method_screen_facts.h"
@@ -358,6 +361,43 @@ TEST_F(ScreensTest, NoTextInAnyBoxBreaksAButton) {
         Click(screen, "Command1");
         Click(Screen(ScreenId::Form1), "Command9");
     }
+}
+
+// A new run replaces the list's text as a fresh box would hold it, and the
+// list stays a box to edit, select and copy: the cursor and the view back at
+// the first line, no undo of the run, typing undone by Ctrl+Z, Ctrl+A and
+// Ctrl+C giving the whole list.
+TEST_F(ScreensTest, AfterARunTheListIsAFreshBoxToEditAndCopy) {
+    QWidget& screen = OpenFromTitle(ScreenId::Form3);
+    for (const auto& [box, text] : {std::pair{"Text5", "7"}, {"Text1", "5"}, {"Text2", "3"}, {"Text3", "16"}}) {
+        Type(screen, box, QString::fromLatin1(text));
+    }
+    Click(screen, "Command2");
+    QPlainTextEdit* list = List(screen);
+    const QString first = list->toPlainText();
+    ASSERT_EQ(ListLines(screen).size(), 50);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_End, Qt::ControlModifier);
+    ASSERT_GT(list->verticalScrollBar()->value(), 0);
+    QTest::keyClicks(list, QStringLiteral("x"));
+    Type(screen, "Text5", "8");
+    Click(screen, "Command2");
+    EXPECT_NE(list->toPlainText(), first);
+    EXPECT_EQ(list->textCursor().position(), 0);
+    EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+    EXPECT_FALSE(list->document()->isUndoAvailable());
+    EXPECT_FALSE(list->document()->isModified());
+    EXPECT_FALSE(list->isReadOnly());
+
+    const QString second = list->toPlainText();
+    list->setFocus();
+    QTest::keyClicks(list, QStringLiteral("ab"));
+    EXPECT_EQ(list->toPlainText(), QStringLiteral("ab") + second);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(list->toPlainText(), second);
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), second);
 }
 
 }  // namespace

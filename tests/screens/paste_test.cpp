@@ -196,7 +196,7 @@ TEST_F(PasteTest, EveryWayOfPuttingAMegabyteInIsCutToWhatTheBoxHolds) {
                 SCOPED_TRACE(std::string(name) + ", " + way.name + ", " + kind);
                 Clear(box);
                 box->setFocus();
-                EXPECT_LT(MillisecondsFor([&] { way.put(box, text); }), RESPONSIVE_MS);
+                EXPECT_LT(MillisecondsFor([&, &text = text] { way.put(box, text); }), RESPONSIVE_MS);
                 EXPECT_TRUE(SameText(TextOf(box), text.left(CapacityOf(box))));
                 EXPECT_LT(MillisecondsFor([box] { QTest::keyClick(box, Qt::Key_Backspace); }),
                           RESPONSIVE_MS);

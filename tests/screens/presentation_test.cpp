@@ -184,7 +184,7 @@ TEST_F(ScreensTest, AScreenThatNeverRanACheckHasNothingGrey) {
 }
 
 QStringList TooltipLines(QWidget& screen, const char* box) {
-    return screen.findChild<QLineEdit*>(box)->toolTip().split(QLatin1Char('\n'));
+    return ShownTooltip(screen.findChild<QLineEdit*>(box)).split(QLatin1Char('\n'));
 }
 
 // The linear screen's 50 values are three rounds of its 16 states and 6, 1,
@@ -211,6 +211,8 @@ TEST_F(ScreensTest, EachCheckTellsItsStatisticItsPValueAndTheAlphaOfTheTypedValu
                      "16.919 implica α = 1 − F₉(16.919) = 0.0500"} +
              rejectedWhen},
     };
+    // A click leaves the figures to the first time the tooltip shows.
+    EXPECT_FALSE(Box(screen, "Text13")->toolTip().contains("Z₀"));
     for (const auto& [boxes, lines] : figures) {
         for (const char* box : boxes) {
             SCOPED_TRACE(box);
@@ -345,7 +347,7 @@ TEST_F(ScreensTest, ALongResultShrinksItsFontToFitAndKeepsTheWholeTextInItsToolt
     EXPECT_EQ(Box(linear, "Text6")->text(), noRepeat);
     EXPECT_TRUE(ShowsWholeText(Box(linear, "Text6")));
     // The whole text, then the cycle: x(1) = 1 runs through all 1000 states.
-    EXPECT_EQ(Box(linear, "Text6")->toolTip().split(QLatin1Char('\n')),
+    EXPECT_EQ(ShownTooltip(Box(linear, "Text6")).split(QLatin1Char('\n')),
               (QStringList{noRepeat, "Ciclo de 1000 estados tras una cola de 0"}));
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -59,6 +60,14 @@ inline const char* MenuButtonFor(ScreenId screen) {
 
 inline QString ScreenName(ScreenId id) {
     return QStringLiteral("Form%1").arg(static_cast<int>(id) + 1);
+}
+
+// The box's tooltip as a user who rests the pointer on it sees it: a check's
+// figures join it only then.
+inline QString ShownTooltip(QWidget* box) {
+    QHelpEvent rest(QEvent::ToolTip, box->rect().center(), box->mapToGlobal(box->rect().center()));
+    QCoreApplication::sendEvent(box, &rest);
+    return box->toolTip();
 }
 
 // Runs the working directory in a fresh temporary folder for one test.

@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Build tool: writes the program's icon as PNG files for the desktop's icon
 // theme, ROOT/NxN/apps/NAME.png for each size N, each rendered from the
-// icon's drawings at that size, so the menu shows what the windows show.
+// icon's drawings at that size, so the menu shows what the windows show; and
+// the same pixels unencoded, PIXELS/N.rgba (RGBA, 8 bits each, row by row),
+// which the windows take at start without an image decoder.
 //
-// Usage: render_icons ROOT NAME SIZE...
+// Usage: render_icons ROOT NAME PIXELS SIZE...
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <cstdio>
 
-#include "screens/artwork.h"
+#include "icons/icon_drawing.h"
 
 namespace {
 
@@ -30,11 +33,15 @@ int main(int argc, char* argv[]) {
     standardHandler = qInstallMessageHandler(QuietSessionNotes);
     QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    if (arguments.size() < 4) {
-        std::fprintf(stderr, "usage: render_icons ROOT NAME SIZE...\n");
+    if (arguments.size() < 5) {
+        std::fprintf(stderr, "usage: render_icons ROOT NAME PIXELS SIZE...\n");
         return 2;
     }
-    for (const QString& argument : arguments.mid(3)) {
+    if (!QDir().mkpath(arguments[3])) {
+        std::fprintf(stderr, "render_icons: cannot make %s\n", qPrintable(arguments[3]));
+        return 1;
+    }
+    for (const QString& argument : arguments.mid(4)) {
         bool isNumber = false;
         const int size = argument.toInt(&isNumber);
         if (!isNumber || size < 1 || size > 1024) {
@@ -43,8 +50,20 @@ int main(int argc, char* argv[]) {
         }
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(arguments[1]).arg(size);
         const QString file = QStringLiteral("%1/%2.png").arg(folder, arguments[2]);
-        if (!QDir().mkpath(folder) || !ProgramIconPicture(size).save(file, "PNG")) {
+        const QImage picture = ProgramIconPicture(size);
+        if (!QDir().mkpath(folder) || !picture.save(file, "PNG")) {
             std::fprintf(stderr, "render_icons: cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+        const QImage pixels = picture.convertToFormat(QImage::Format_RGBA8888);
+        QFile raw(QStringLiteral("%1/%2.rgba").arg(arguments[3]).arg(size));
+        const auto bytes = static_cast<qint64>(size) * size * 4;
+        bool written = raw.open(QIODevice::WriteOnly);
+        for (int y = 0; written && y < size; ++y) {
+            written = raw.write(reinterpret_cast<const char*>(pixels.constScanLine(y)), size * 4) == size * 4;
+        }
+        if (!written || raw.size() != bytes) {
+            std::fprintf(stderr, "render_icons: cannot write %s\n", qPrintable(raw.fileName()));
             return 1;
         }
     }

@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How often each row of «Pruebas adicionales» rejects true uniform data: the
+// rejection rate of 20,000 samples of 50 values and 2,000 of 1000 from a
+// fixed-seed std::mt19937_64, at α = 0.05 and 0.01, against α ± k standard
+// errors √(α(1 − α)/samples). Series, whose textbook form rejected one run in
+// 13, must lie within 2 of them. Any other row either lies within 3 (40
+// comparisons at 2 would fail one by chance more often than not) or carries
+// a note that says how far it strays. The rates are printed for the guide.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <iostream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "analysis/hypothesis_table.h"
+#include "tests/analysis_rows.h"
+
+namespace {
+
+constexpr std::array<double, 2> ALPHAS = {0.05, 0.01};
+
+struct Calibration {
+    int n;
+    int samples;
+};
+
+// A double uniform in [0, 1) from the top 53 bits.
+double UniformOf(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+
+TEST(Calibration, EveryRowRejectsUniformDataAtRateAlphaOrSaysWhyNot) {
+    std::mt19937_64 engine(20261225);
+    for (const Calibration calibration : {Calibration{50, 20000}, Calibration{1000, 2000}}) {
+        std::array<std::array<double, ANALYSIS_ROW_NAMES.size()>, ALPHAS.size()> rejected{};
+        // Whether the row carried a note on every sample.
+        std::array<bool, ANALYSIS_ROW_NAMES.size()> noted;
+        noted.fill(true);
+        std::vector<double> values(static_cast<std::size_t>(calibration.n));
+        for (int sample = 0; sample < calibration.samples; ++sample) {
+            for (double& u : values) u = UniformOf(engine());
+            for (std::size_t a = 0; a < ALPHAS.size(); ++a) {
+                const std::vector<TestResult> results = RunAllTests(values, ALPHAS[a]);
+                ASSERT_EQ(results.size(), ANALYSIS_ROW_NAMES.size());
+                for (std::size_t row = 0; row < results.size(); ++row) {
+                    ASSERT_NE(results[row].decision, Decision::NotApplicable) << results[row].name;
+                    if (results[row].decision == Decision::Rejected) ++rejected[a][row];
+                    noted[row] = noted[row] && !results[row].note.empty();
+                }
+            }
+        }
+        for (std::size_t row = 0; row < ANALYSIS_ROW_NAMES.size(); ++row) {
+            const std::string_view name = ANALYSIS_ROW_NAMES[row];
+            std::cout << "n = " << calibration.n << ", " << name << ":";
+            for (std::size_t a = 0; a < ALPHAS.size(); ++a) {
+                const double alpha = ALPHAS[a];
+                const double rate = rejected[a][row] / calibration.samples;
+                const double standardError = std::sqrt(alpha * (1.0 - alpha) / calibration.samples);
+                std::cout << "  α " << alpha << ": " << rate << " (" << (rate - alpha) / standardError << " e.e.)";
+                SCOPED_TRACE(testing::Message() << name << ", n = " << calibration.n << ", α = " << alpha
+                                                << ": rate " << rate);
+                if (name == "Series") {
+                    EXPECT_LE(std::fabs(rate - alpha), 2.0 * standardError);
+                } else if (!noted[row]) {
+                    EXPECT_LE(std::fabs(rate - alpha), 3.0 * standardError);
+                }
+            }
+            std::cout << (noted[row] ? "  (con nota)" : "") << "\n";
+        }
+        // The rows the textbook's rules leave far from α say so.
+        EXPECT_TRUE(noted[1]) << "Varianza";
+        if (calibration.n == 50) {
+            EXPECT_TRUE(noted[4]) << "Corridas arriba y abajo";
+            EXPECT_TRUE(noted[6]) << "Póker";
+        }
+        EXPECT_FALSE(noted[7]) << "Series needs no note from 45 values on";
+    }
+}
+
+}  // namespace

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The bash completion of velmora-lab, run as bash runs it on a Tab: after the
+# program's name it offers the orders, after «generar» the eight methods (the
+# man page's names), after a dash each order's options, and file names where
+# an option takes a path.
+#
+# Usage: check_completion.sh COMPLETION_FILE VELMORA_LAB
+set -uo pipefail
+if (($# != 2)); then
+    echo "usage: $0 COMPLETION_FILE VELMORA_LAB" >&2
+    exit 2
+fi
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
+# shellcheck source=/dev/null
+source "$1" || fail "bash cannot read $1"
+program=$2
+scratch=$(mktemp -d /tmp/velmora-completion.XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+
+# Prints what a Tab offers after the words given, the last being the one
+# being typed.
+offers() {
+    COMP_WORDS=("$program" "$@")
+    COMP_CWORD=$#
+    COMPREPLY=()
+    _velmora_lab
+    printf '%s\n' "${COMPREPLY[@]}" | sort
+}
+# Every word of the blank-separated list $2 is among the offers $1.
+expect_offers() {
+    local got=$1 wanted=$2 word
+    for word in $wanted; do
+        grep -qxF -- "$word" <<<"$got" || fail "no «$word» among the offers: $(xargs <<<"$got")"
+    done
+}
+
+expect_offers "$(offers '')" "generar pruebas tablas ciclo"
+expect_offers "$(offers ge)" "generar"
+[[ $(offers ge) == generar ]] || fail "«ge» completes to $(offers ge | xargs), not generar alone"
+expect_offers "$(offers -)" "--help --ayuda --version"
+methods="lineal multiplicativo aditivo cuadratico cuadrados-medios productos-medios multiplicador-constante bbs"
+expect_offers "$(offers generar '')" "$methods"
+[[ $(offers generar '' | wc -l) == 8 ]] || fail "«generar» offers more than the eight methods: $(offers generar '' | xargs)"
+expect_offers "$(offers ciclo '')" "$methods"
+[[ $(offers generar mu) == $'multiplicador-constante\nmultiplicativo' ]] ||
+    fail "«generar mu» offers $(offers generar mu | xargs)"
+expect_offers "$(offers generar --)" "--cantidad --formato --bdl --help"
+expect_offers "$(offers pruebas --)" "--alfa --formato --estricto --decimal --resumen"
+expect_offers "$(offers tablas --)" "--alfa"
+# After the method come the boxes' texts: no method again.
+[[ -z $(offers generar lineal '') || $(offers generar lineal '' | grep -c lineal) == 0 ]] ||
+    fail "after the method a Tab offers methods again"
+# Paths: a data file for «pruebas», the file of --bdl.
+touch "$scratch/Datos.bdl"
+expect_offers "$(offers pruebas "$scratch/Da")" "$scratch/Datos.bdl"
+expect_offers "$(offers generar --bdl "$scratch/Da")" "$scratch/Datos.bdl"
+echo "PASS: the completion offers velmora-lab's orders, methods, options and files"
