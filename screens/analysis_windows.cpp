@@ -10,6 +10,7 @@
 #include "screens/charts_window.h"
 #include "screens/child_windows.h"
 #include "screens/guide_window.h"
+#include "screens/period_lattice_window.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_menu.h"
 
@@ -26,7 +27,8 @@ void Open(QPointer<Window>& window, QWidget& screen, ScreenRun& run, ChildWindow
     if (!window) {
         window = new Window(screen, run);
         InstallChildWindow(screen, *window, options);
-        AddGuideAction(*window, screen, QString::fromUtf8(section));
+        // A window with a guide action of its own has none added.
+        if (section) AddGuideAction(*window, screen, QString::fromUtf8(section));
     }
     ShowChildWindow(*window);
 }
@@ -46,6 +48,10 @@ ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, con
     });
     AddScreenAction(screen, "Gráficas", QKeySequence(Qt::CTRL | Qt::Key_G), [&screen, run, charts] {
         Open(*charts, screen, *run, {.rightFirst = false, .minimum = ChartsWindow::MINIMUM}, CHARTS_SECTION);
+    });
+    auto lattice = std::make_shared<QPointer<PeriodLatticeWindow>>();
+    AddScreenAction(screen, "Período y retícula", QKeySequence(Qt::CTRL | Qt::Key_R), [&screen, run, lattice] {
+        Open(*lattice, screen, *run, {.rightFirst = true, .minimum = QSize()}, nullptr);
     });
     return *run;
 }

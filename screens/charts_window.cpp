@@ -2,24 +2,18 @@
 #include "screens/charts_window.h"
 
 #include <QDate>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QSaveFile>
-#include <QTimer>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "checks/checks.h"
+#include "screens/picture_file.h"
 #include "screens/screen_run.h"
 
 namespace {
@@ -539,23 +533,7 @@ void ChartsWindow::Refresh() {
     view_->Show(ChartDataOf(run_));
 }
 
-std::optional<QString> ChartsWindow::SavePicture(const QString& path) {
-    const QFileInfo file(path);
-    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
-    const QFileInfo folder(file.absolutePath());
-    if (file.isDir()) return QStringLiteral("«%1» es una carpeta, no un archivo.").arg(shown);
-    if (!folder.isDir()) {
-        return QStringLiteral("La carpeta «%1» no existe.").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-    }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (file.exists() && !file.isWritable()) return QStringLiteral("El archivo «%1» es de solo lectura.").arg(shown);
-        if (!folder.isWritable()) {
-            return QStringLiteral("No hay permiso para escribir en la carpeta «%1».")
-                .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-        }
-        return QStringLiteral("No se pudo crear el archivo «%1».").arg(shown);
-    }
+QImage ChartsWindow::CaptionedPicture() {
     // The caption line above the panels, so that a picture on a slide says what it shows.
     const QImage panels = view_->Picture();
     const double ratio = panels.devicePixelRatio();
@@ -564,59 +542,19 @@ std::optional<QString> ChartsWindow::SavePicture(const QString& path) {
     QImage picture(QSize(panels.width(), panels.height() + qRound(band * ratio)), QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::white);
-    {
-        QPainter painter(&picture);
-        painter.setFont(caption_->font());
-        painter.setPen(QColor(0x20, 0x20, 0x20));
-        const QSizeF logical = panels.deviceIndependentSize();
-        painter.drawText(QRectF(8, 0, logical.width() - 16, band), Qt::AlignLeft | Qt::AlignVCenter,
-                         metrics.elidedText(CaptionLine(), Qt::ElideRight, static_cast<int>(logical.width()) - 16));
-        painter.drawImage(QPointF(0, band), panels);
-    }
-    if (!picture.save(&out, "PNG")) {
-        out.cancelWriting();
-        return QStringLiteral("No se pudo escribir la imagen en «%1».").arg(shown);
-    }
-    if (!out.commit()) {
-        return QStringLiteral("No se pudo terminar de escribir «%1»; ¿está lleno el disco?").arg(shown);
-    }
-    return std::nullopt;
+    QPainter painter(&picture);
+    painter.setFont(caption_->font());
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    const QSizeF logical = panels.deviceIndependentSize();
+    painter.drawText(QRectF(8, 0, logical.width() - 16, band), Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(CaptionLine(), Qt::ElideRight, static_cast<int>(logical.width()) - 16));
+    painter.drawImage(QPointF(0, band), panels);
+    return picture;
 }
+
+std::optional<QString> ChartsWindow::SavePicture(const QString& path) { return ::SavePicture(CaptionedPicture(), path); }
 
 void ChartsWindow::AskAndSave() {
-    QFileDialog dialog(this, QStringLiteral("Guardar imagen"));
-    // Qt's own dialog, in the program's language, whatever the desktop offers.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Imágenes PNG (*.png)"));
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.setDirectory(QDir::current());
-    dialog.selectFile(QStringLiteral("graficas.png"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Guardar"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const QString path = dialog.selectedFiles().front();
-    if (const std::optional<QString> failure = SavePicture(path)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Guardar imagen"),
-                        QStringLiteral("No se guardó la imagen. ") + *failure, QMessageBox::Ok, this);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-        box.exec();
-    } else {
-        // After the dialog has gone and the window has the focus back: a
-        // change of focus would take the note away at once.
-        constexpr int AFTER_THE_DIALOG_MILLISECONDS = 250;
-        QTimer::singleShot(AFTER_THE_DIALOG_MILLISECONDS, this, [this, path] { ShowSaved(path); });
-    }
+    AskAndSavePicture(*this, QStringLiteral("graficas.png"), [this] { return CaptionedPicture(); }, save_);
 }
 
-void ChartsWindow::ShowSaved(const QString& path) {
-    constexpr int SHOWN_MILLISECONDS = 4000;
-    const QString note = QStringLiteral("Imagen guardada en %1")
-                             .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-    QToolTip::showText(save_->mapToGlobal(QPoint(0, save_->height())), note, save_, {}, SHOWN_MILLISECONDS);
-    save_->setAccessibleDescription(note);
-}

@@ -74,8 +74,8 @@ private:
     void Refresh();
     // «Guardar imagen…»: Qt's own file dialog, then the picture or a warning.
     void AskAndSave();
-    // «Imagen guardada en /ruta/completa/graficas.png», a few seconds at the button.
-    void ShowSaved(const QString& path);
+    // The caption line above the four panels, as the file gets them.
+    QImage CaptionedPicture();
 
     ScreenRun& run_;
     QLabel* caption_;

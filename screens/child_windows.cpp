@@ -96,10 +96,11 @@ private:
         bool untouchedWhenClosed = false;
     };
 
-    // Where the program put it, give or take the frame it guessed: the
-    // student has not moved or resized it since.
+    // Where the program put it, give or take the frame it guessed (which Qt
+    // may not know yet right after the window was shown): the student has
+    // not moved or resized it since.
     static bool Untouched(const Entry& entry) {
-        constexpr int TOLERANCE = 4;
+        constexpr int TOLERANCE = 32;
         const QRect now = entry.window->frameGeometry();
         const QPoint shift = now.topLeft() - entry.placedAt.topLeft();
         const QSize grown = now.size() - entry.placedAt.size();
@@ -178,7 +179,8 @@ private:
         if (placement.screen != screen_.frameGeometry().topLeft()) screen_.move(placement.screen);
         for (std::size_t i = 0; i < others.size(); ++i) {
             if (placement.others[i] == request.others[i].topLeft()) continue;
-            others[i]->move(placement.others[i]);
+            // By the shift, in Qt's own frame: it may not know the frame yet.
+            others[i]->move(others[i]->pos() + (placement.others[i] - request.others[i].topLeft()));
             if (Entry* other = EntryOf(*others[i])) other->placedAt.moveTopLeft(placement.others[i]);
         }
         window.resize(placement.window.size() - border);

@@ -62,16 +62,20 @@ QTextBrowser* CreateGuideWindow(QWidget& screen) {
     return guide;
 }
 
-// The heading at the top of the view, its text as the guide writes it.
-void ScrollToHeading(QTextBrowser& guide, const QString& heading) {
-    QTextDocument& document = *guide.document();
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() == 0 || block.text() != heading) continue;
-        guide.setTextCursor(QTextCursor(block));
-        const QRectF place = document.documentLayout()->blockBoundingRect(block);
-        guide.verticalScrollBar()->setValue(static_cast<int>(place.top()));
-        return;
+// The guide's heading of that text, as the guide writes it; invalid when none.
+QTextBlock HeadingBlock(QTextBrowser& guide, const QString& heading) {
+    for (QTextBlock block = guide.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0 && block.text() == heading) return block;
     }
+    return {};
+}
+
+// The heading at the top of the view.
+void ScrollToHeading(QTextBrowser& guide, const QString& heading) {
+    const QTextBlock block = HeadingBlock(guide, heading);
+    if (!block.isValid()) return;
+    const QRectF place = guide.document()->documentLayout()->blockBoundingRect(block);
+    guide.verticalScrollBar()->setValue(static_cast<int>(place.top()));
 }
 
 }  // namespace
@@ -97,6 +101,9 @@ void ShowGuide(QWidget& screen, const QString& section) {
     if (!guide) guide = CreateGuideWindow(screen);
     ShowChildWindow(*guide);
     if (section.isEmpty()) return;
+    const QTextBlock block = HeadingBlock(*guide, section);
+    if (!block.isValid()) return;
+    guide->setTextCursor(QTextCursor(block));
     // Once the window has its size, the text is laid out at its width.
     QTimer::singleShot(0, guide, [guide, section] { ScrollToHeading(*guide, section); });
 }

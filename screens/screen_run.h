@@ -38,6 +38,9 @@ public:
     QString Caption() const { return caption_; }
     // «Pruebas adicionales — Lineal».
     QString WindowTitle(const char* window) const;
+    // The screen's method, and the texts of its last generation in table order.
+    Method GeneratedMethod() const { return table_.method; }
+    const std::vector<std::string>& Texts() const { return texts_; }
     // The 50 values that the screen's checks read.
     std::span<const double> Values() const;
     // The tail and cycle of the run's states; none while they are searched.

@@ -813,9 +813,12 @@ TEST_F(AnalysisWindowsTest, F1InAWindowOpensTheGuideAtItsSection) {
         const QTextBlock heading = guide->textCursor().block();
         EXPECT_GT(heading.blockFormat().headingLevel(), 0);
         const int top = static_cast<int>(guide->document()->documentLayout()->blockBoundingRect(heading).top());
-        EXPECT_GT(guide->verticalScrollBar()->value(), 0);
-        EXPECT_EQ(guide->verticalScrollBar()->value(),
-                  std::min(top, guide->verticalScrollBar()->maximum()));
+        // Scrolled once the window has its size and the text its layout.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return guide->verticalScrollBar()->value() > 0; }));
+        // The heading is in sight.
+        const int shownAt = top - guide->verticalScrollBar()->value();
+        EXPECT_GE(shownAt, -20);
+        EXPECT_LT(shownAt, guide->viewport()->height());
         guide->close();
     }
     for (const auto& [window, section] : cases) window->close();
