@@ -70,11 +70,14 @@ void ReplaceListText(QPlainTextEdit& list, const QString& text) {
     if (lines.size() == document->blockCount()) {
         // As many lines as before: each line's text in its own block, so that
         // the blocks themselves stay.
+        // The lines are plain text in the list's one character format.
+        const QTextCharFormat format = document->firstBlock().charFormat();
         QTextBlock block = document->firstBlock();
         for (const QString& line : lines) {
-            cursor.setPosition(block.position());
-            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-            cursor.insertText(line);
+            const int start = block.position();
+            cursor.setPosition(start);
+            cursor.setPosition(start + block.length() - 1, QTextCursor::KeepAnchor);
+            cursor.insertText(line, format);
             block = block.next();
         }
     } else {
