@@ -8,47 +8,15 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <system_error>
 
 #include "export/export_system_calls.h"
+#include "export/system_error_reason.h"
 #include "numbers/number_rules.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// What went wrong, in the words a student reads.
-std::string Reason(int error) {
-    switch (error) {
-        case EACCES:
-        case EPERM:
-            return "permiso denegado";
-        case EROFS:
-            return "el sistema de archivos es de solo lectura";
-        case ENOSPC:
-        case EDQUOT:
-            return "no queda espacio en el disco";
-        case ENAMETOOLONG:
-            return "el nombre de la carpeta es demasiado largo";
-        case ENOENT:
-        case ENOTDIR:
-            return "la carpeta de destino ya no existe";
-        case EISDIR:
-        case ENOTEMPTY:
-        case EEXIST:
-            return "ya existe una carpeta con ese nombre";
-        case EFBIG:
-            return "el archivo supera el tamaño máximo permitido";
-        case EIO:
-            return "error de entrada y salida";
-        case EMFILE:
-        case ENFILE:
-            return "hay demasiados archivos abiertos";
-        default:
-            return std::string("error del sistema (") + std::strerror(error) + ")";
-    }
-}
 
 // A write that takes nothing would be retried for ever.
 constexpr std::string_view NO_PROGRESS = "el disco dejó de aceptar datos";
@@ -69,7 +37,7 @@ std::optional<std::string> WriteAll(const ExportSystemCalls& calls, int fd,
         const ssize_t written = calls.write(fd, bytes.data(), bytes.size());
         if (written < 0) {
             if (errno == EINTR) continue;
-            return Reason(errno);
+            return SystemErrorReason(errno);
         }
         if (written == 0) return std::string(NO_PROGRESS);
         bytes.remove_prefix(static_cast<std::size_t>(written));
@@ -195,7 +163,7 @@ std::optional<std::string> ExportSequenceToFile(const GeneratedSequence& sequenc
     if (!fs::is_regular_file(fs::status(file, error)))
         return Failure(file, "es un enlace simbólico a algo que no es un archivo");
     const fs::path linked = fs::canonical(file, error);
-    if (error) return Failure(file, Reason(error.value()));
+    if (error) return Failure(file, SystemErrorReason(error.value()));
     return ExportSequenceThrough(OperatingSystemCalls(), sequence, linked);
 }
 
@@ -210,13 +178,13 @@ std::optional<std::string> ExportSequenceThrough(const ExportSystemCalls& calls,
     const fs::path directory = target.parent_path();
     std::string temporary = (directory / TemporaryPrefix(target)).string() + "XXXXXX";
     const int fd = calls.mkstemp(temporary.data());
-    if (fd < 0) return Failure(target, Reason(errno));
+    if (fd < 0) return Failure(target, SystemErrorReason(errno));
 
     std::optional<std::string> reason = WriteAll(calls, fd, ExportBytes(sequence));
     if (!reason && (calls.fchmod(fd, CreationMode()) != 0 || calls.fsync(fd) != 0))
-        reason = Reason(errno);
-    if (calls.close(fd) != 0 && !reason) reason = Reason(errno);
-    if (!reason && calls.rename(temporary.c_str(), target.c_str()) != 0) reason = Reason(errno);
+        reason = SystemErrorReason(errno);
+    if (calls.close(fd) != 0 && !reason) reason = SystemErrorReason(errno);
+    if (!reason && calls.rename(temporary.c_str(), target.c_str()) != 0) reason = SystemErrorReason(errno);
     if (reason) {
         std::string message = Failure(target, *reason);
         if (calls.unlink(temporary.c_str()) != 0 && errno != ENOENT) {

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "export/system_error_reason.h"
+
 DescriptorOutput::DescriptorOutput(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
 
 DescriptorOutput::~DescriptorOutput() { sync(); }
@@ -52,14 +54,8 @@ int DescriptorOutput::sync() {
 
 std::string OutputFailureReason(int error) {
     switch (error) {
-        case ENOSPC:
-        case EDQUOT: return "no queda espacio en el disco";
         case EPIPE: return "quien la leía la cerró antes de tiempo";
         case EBADF: return "la salida estándar está cerrada";
-        case EIO: return "error de entrada y salida";
-        case EFBIG: return "el archivo supera el tamaño máximo permitido";
-        case EACCES:
-        case EPERM: return "permiso denegado";
-        default: return std::string("error del sistema (") + std::strerror(error) + ")";
+        default: return SystemErrorReason(error);
     }
 }

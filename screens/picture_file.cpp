@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/picture_file.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QToolTip>
@@ -9,6 +10,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <cerrno>
+
+#include "export/system_error_reason.h"
 
 std::optional<QString> SavePicture(const QImage& picture, const QString& path) {
     const QFileInfo file(path);
@@ -18,8 +22,15 @@ std::optional<QString> SavePicture(const QImage& picture, const QString& path) {
     if (!folder.isDir()) {
         return QStringLiteral("La carpeta «%1» no existe.").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
     }
+    // Encoded first, then written unbuffered, so that a full disk reaches
+    // Qt's file as the system's ENOSPC (a resource error).
+    QByteArray png;
+    QBuffer encoded(&png);
+    if (!encoded.open(QIODevice::WriteOnly) || !picture.save(&encoded, "PNG")) {
+        return QStringLiteral("No se pudo codificar la imagen para «%1».").arg(shown);
+    }
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (file.exists() && !file.isWritable()) return QStringLiteral("El archivo «%1» es de solo lectura.").arg(shown);
         if (!folder.isWritable()) {
             return QStringLiteral("No hay permiso para escribir en la carpeta «%1».")
@@ -27,14 +38,19 @@ std::optional<QString> SavePicture(const QImage& picture, const QString& path) {
         }
         return QStringLiteral("No se pudo crear el archivo «%1».").arg(shown);
     }
-    if (!picture.save(&out, "PNG")) {
-        out.cancelWriting();
-        return QStringLiteral("No se pudo escribir la imagen en «%1».").arg(shown);
+    // A short write is tried again for the rest: only a write that takes
+    // nothing carries the system's reason.
+    qint64 written = 0;
+    for (qint64 now = 0; written < png.size(); written += now) {
+        now = out.write(png.constData() + written, png.size() - written);
+        if (now <= 0) break;
     }
-    if (!out.commit()) {
-        return QStringLiteral("No se pudo terminar de escribir «%1»; ¿está lleno el disco?").arg(shown);
+    if (written == png.size() && out.commit()) return std::nullopt;
+    if (out.error() == QFileDevice::ResourceError) {
+        return QStringLiteral("No se pudo escribir «%1»: %2.")
+            .arg(shown, QString::fromStdString(SystemErrorReason(ENOSPC)));
     }
-    return std::nullopt;
+    return QStringLiteral("No se pudo escribir la imagen en «%1».").arg(shown);
 }
 
 void AskAndSavePicture(QWidget& parent, const QString& suggestedName, const std::function<QImage()>& picture,
