@@ -310,6 +310,31 @@ CommandSyntax CycleSyntax(CLI::App& program) {
             }};
 }
 
+// «teoria»
+CommandSyntax TheorySyntax(CLI::App& program) {
+    struct Options {
+        MethodTextArguments run;
+        std::string format = "texto";
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command =
+        AddCommand(program, "teoria", "Por qué este período y esta retícula: condiciones, período y prueba espectral");
+    AddMethodTexts(*command, options->run);
+    command->add_option("--formato", options->format, "texto o json")->type_name("FORMATO");
+    return {command, [options]() -> Command {
+                auto run = ReadMethodTexts(options->run);
+                if (auto* refusal = std::get_if<ImmediateAnswer>(&run)) return *refusal;
+                TheoryCommand read;
+                static_cast<MethodTexts&>(read) = std::get<MethodTexts>(std::move(run));
+                std::string error;
+                const auto format = ReadFormat<ReportFormat>(
+                    Uncovered(options->format), {{"texto", ReportFormat::Text}, {"json", ReportFormat::Json}}, error);
+                if (!format) return Refusal(error);
+                read.format = *format;
+                return read;
+            }};
+}
+
 // "a, b y c" or "a, b o c".
 std::string Listed(const std::vector<CommandSyntax>& commands, std::string_view last) {
     std::string text;
@@ -338,12 +363,13 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
                "  velmora-lab pruebas Datos.bdl\n"
                "  velmora-lab pruebas --resumen --formato tsv --decimal coma entregas/ > notas.tsv\n"
                "  velmora-lab ciclo bbs 7 10403\n"
+               "  velmora-lab teoria multiplicativo 1 65539 2147483648\n"
                "\nVea también man velmora-lab.");
     // One entry per command, in the order of the help. A new command is one
     // more such function (its options and its reader, as CycleSyntax), its
     // struct in Command, and its Run function beside the others.
     const std::vector<CommandSyntax> commands = {GenerateSyntax(app), TestsSyntax(app), TablesSyntax(app),
-                                                 CycleSyntax(app)};
+                                                 CycleSyntax(app), TheorySyntax(app)};
 
     // CLI11's parse of a vector takes the arguments last first (it consumes
     // them from the back), and it would take a negative number for an option:

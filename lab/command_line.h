@@ -64,6 +64,11 @@ struct CycleCommand : MethodTexts {
     ReportFormat format = ReportFormat::Text;  // Text or Json
 };
 
+// teoria MÉTODO TEXTO... [--formato texto|json]
+struct TheoryCommand : MethodTexts {
+    ReportFormat format = ReportFormat::Text;  // Text or Json
+};
+
 // What to print without running a command, and the exit status.
 struct ImmediateAnswer {
     std::string out;
@@ -71,7 +76,8 @@ struct ImmediateAnswer {
     int status = EXIT_DONE;
 };
 
-using Command = std::variant<GenerateCommand, TestsCommand, TablesCommand, CycleCommand, ImmediateAnswer>;
+using Command =
+    std::variant<GenerateCommand, TestsCommand, TablesCommand, CycleCommand, TheoryCommand, ImmediateAnswer>;
 
 // The arguments after the program's name. "--" ends the options, and a text
 // that begins with a negative number ("-7", "-.5") is a text, not an option.

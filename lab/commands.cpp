@@ -11,6 +11,7 @@
 #include "lab/file_checks.h"
 #include "lab/method_names.h"
 #include "lab/run_output.h"
+#include "lab/theory_output.h"
 #include "lab/submissions.h"
 #include "lab/value_files.h"
 
@@ -182,6 +183,7 @@ int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostre
         int operator()(const TestsCommand& tests) const { return RunTests(tests, out, err); }
         int operator()(const TablesCommand& tables) const { return RunTables(tables, out, err); }
         int operator()(const CycleCommand& cycle) const { return RunCycle(cycle, out, err); }
+        int operator()(const TheoryCommand& theory) const { return RunTheory(theory, out, err); }
     };
     return std::visit(Runner{out, err}, command);
 }

@@ -12,6 +12,7 @@
 #include "generators/method_recurrence.h"
 #include "screens/additional_tests_window.h"
 #include "screens/charts_window.h"
+#include "screens/period_lattice_window.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_menu.h"
 
@@ -59,12 +60,14 @@ public:
 
     void OpenTests() { Open(tests_, true); }
     void OpenCharts() { Open(charts_, false); }
+    void OpenPeriodLattice() { Open(lattice_, true); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &screen_ || event->spontaneous()) return false;
         if (event->type() == QEvent::Hide) {
             shownWithScreen_.clear();
-            for (QWidget* window : {static_cast<QWidget*>(tests_), static_cast<QWidget*>(charts_)}) {
+            for (QWidget* window : {static_cast<QWidget*>(tests_), static_cast<QWidget*>(charts_),
+                                    static_cast<QWidget*>(lattice_)}) {
                 if (window && window->isVisible()) {
                     shownWithScreen_.emplace_back(window);
                     window->hide();
@@ -95,6 +98,7 @@ private:
     ScreenRun& run_;
     QPointer<AdditionalTestsWindow> tests_;
     QPointer<ChartsWindow> charts_;
+    QPointer<PeriodLatticeWindow> lattice_;
     std::vector<QPointer<QWidget>> shownWithScreen_;
 };
 
@@ -169,5 +173,7 @@ ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, con
                     [windows] { windows->OpenTests(); });
     AddScreenAction(screen, "Gráficas", QKeySequence(Qt::CTRL | Qt::Key_G),
                     [windows] { windows->OpenCharts(); });
+    AddScreenAction(screen, "Período y retícula", QKeySequence(Qt::CTRL | Qt::Key_R),
+                    [windows] { windows->OpenPeriodLattice(); });
     return *run;
 }

@@ -28,6 +28,9 @@ public:
 
     // The screen's caption without its leading blank or final point: «Lineal».
     QString Caption() const { return caption_; }
+    // The screen's method, and the texts of its last generation in table order.
+    Method GeneratedMethod() const { return table_.method; }
+    const std::vector<std::string>& Texts() const { return texts_; }
     // The 50 values that the screen's checks read.
     std::span<const double> Values() const;
     // The tail and cycle of the run's states, searched once per generation.

@@ -1,15 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/charts_window.h"
 
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -17,6 +12,7 @@
 
 #include "checks/checks.h"
 #include "screens/analysis_windows.h"
+#include "screens/picture_file.h"
 
 namespace {
 
@@ -502,53 +498,8 @@ void ChartsWindow::showEvent(QShowEvent* event) {
 
 void ChartsWindow::Refresh() { view_->Show(ChartDataOf(run_)); }
 
-std::optional<QString> ChartsWindow::SavePicture(const QString& path) {
-    const QFileInfo file(path);
-    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
-    const QFileInfo folder(file.absolutePath());
-    if (file.isDir()) return QStringLiteral("«%1» es una carpeta, no un archivo.").arg(shown);
-    if (!folder.isDir()) {
-        return QStringLiteral("La carpeta «%1» no existe.").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-    }
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (file.exists() && !file.isWritable()) return QStringLiteral("El archivo «%1» es de solo lectura.").arg(shown);
-        if (!folder.isWritable()) {
-            return QStringLiteral("No hay permiso para escribir en la carpeta «%1».")
-                .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
-        }
-        return QStringLiteral("No se pudo crear el archivo «%1».").arg(shown);
-    }
-    if (!view_->Picture().save(&out, "PNG")) {
-        out.cancelWriting();
-        return QStringLiteral("No se pudo escribir la imagen en «%1».").arg(shown);
-    }
-    if (!out.commit()) {
-        return QStringLiteral("No se pudo terminar de escribir «%1»; ¿está lleno el disco?").arg(shown);
-    }
-    return std::nullopt;
-}
+std::optional<QString> ChartsWindow::SavePicture(const QString& path) { return ::SavePicture(view_->Picture(), path); }
 
 void ChartsWindow::AskAndSave() {
-    QFileDialog dialog(this, QStringLiteral("Guardar imagen"));
-    // Qt's own dialog, in the program's language, whatever the desktop offers.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Imágenes PNG (*.png)"));
-    dialog.setDefaultSuffix(QStringLiteral("png"));
-    dialog.setDirectory(QDir::current());
-    dialog.selectFile(QStringLiteral("graficas.png"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Guardar"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    if (const std::optional<QString> failure = SavePicture(dialog.selectedFiles().front())) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Guardar imagen"),
-                        QStringLiteral("No se guardó la imagen. ") + *failure, QMessageBox::Ok, this);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-        box.exec();
-    }
+    AskAndSavePicture(*this, QStringLiteral("graficas.png"), [this] { return view_->Picture(); });
 }

@@ -7,6 +7,9 @@
 #include <QKeySequence>
 #include <QKeyEvent>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QUrl>
 #include <QWidget>
 
@@ -83,13 +86,22 @@ QString ProgramGuide() {
     return FindGuide(QCoreApplication::applicationDirPath(), QStringLiteral(VELMORA_SOURCE_DOCS));
 }
 
-void ShowGuide(QWidget& screen) {
+void ShowGuide(QWidget& screen, const QString& heading) {
     auto* guide = screen.findChild<QTextBrowser*>(QLatin1String(GUIDE_OBJECT_NAME),
                                                   Qt::FindDirectChildrenOnly);
     if (!guide) guide = CreateGuideWindow(screen);
     guide->show();
     guide->raise();
     guide->activateWindow();
+    if (heading.isEmpty()) return;
+    for (QTextBlock block = guide->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() == 0 || block.text() != heading) continue;
+        // The heading at the top of the view: to the end first, then back to it.
+        guide->moveCursor(QTextCursor::End);
+        guide->setTextCursor(QTextCursor(block));
+        guide->ensureCursorVisible();
+        return;
+    }
 }
 
 void AddGuideAction(QWidget& screen) {

@@ -19,7 +19,8 @@ class QWidget;
 // Shows the screen's guide window, created on first use as a window of its
 // own that is the screen's child, so that the modal screen does not block
 // it; closing it returns to the screen. Without the guide's file it says so.
-void ShowGuide(QWidget& screen);
+// With a heading, the guide opens at the first heading of that text.
+void ShowGuide(QWidget& screen, const QString& heading = {});
 
 // «Guía del estudiante», F1, among the screen's actions.
 void AddGuideAction(QWidget& screen);

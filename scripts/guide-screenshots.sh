@@ -4,7 +4,8 @@
 # program: the title screen, the menu, the linear screen after a generation
 # and the four checks, the windows «Pruebas adicionales» and «Gráficas» of the
 # teaching example, the linear screen with a hint and with results of an
-# earlier sequence (each with its note shown), and the guide window. Runs the
+# earlier sequence (each with its note shown), the guide window, and
+# «Período y retícula» of two linear runs, RANDU and the minimal standard. Runs the
 # program under an X server and a window manager of its own, drives it with
 # xdotool and takes each picture of one of the program's windows alone.
 # Builds nothing.
@@ -12,8 +13,9 @@
 # Usage: [SCALE=2] scripts/guide-screenshots.sh BUILD_DIR [OUTPUT_DIR]
 #   BUILD_DIR   a build directory that holds app/velmora (./test.sh makes build/)
 #   OUTPUT_DIR  where titulo.png, menu.png, lineal.png, pruebas-adicionales.png,
-#               graficas.png, avisos.png, gris.png and guia.png go; docs/img
-#               by default
+#               graficas.png, avisos.png, gris.png, guia.png, periodo-lineal.png,
+#               periodo-sugerencia.png, randu.png and minimo-estandar.png go;
+#               docs/img by default
 #   SCALE       1 (the guide's pictures) or 2, the program as on a high-DPI
 #               screen (QT_SCALE_FACTOR), to look at its pictures there
 set -uo pipefail
@@ -170,6 +172,53 @@ convert "$output/guia.png" -resize 75% -define png:exclude-chunks=date,time "$ou
 echo "$output/guia.png: $(identify -format '%wx%h' "$output/guia.png") (three quarters)"
 xdotool key Escape
 wait_for_screen " Lineal." "Escape in the guide window"
+
+# --- «Período y retícula» (Ctrl+R) of a screen's run $1: waits past
+# «Calculando…», presses the keys $3 in it (none: "") and writes it to $2.
+capture_period_lattice() {
+    local caption=$1 file=$2 keys=$3 from=$screen
+    wait_until 10 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$from" ]]' ||
+        fail "the screen did not get the keyboard back"
+    xdotool key ctrl+r
+    wait_until 10 eval 'screen=$(shown_window_named "$caption")' || fail "\"$caption\" did not open"
+    # The cycle search of RANDU walks 2·10⁷ steps on its worker.
+    sleep 4
+    [[ -n $keys ]] && xdotool key "$keys"
+    capture "$output/$file"
+    xdotool key Escape
+    wait_until 10 eval '! shown_window_named "$caption" >/dev/null' || fail "\"$caption\" did not close"
+    screen=$from
+}
+
+# Lineal 7, 5, 3, 16 (full period) and 7, 4, 3, 16 (why not, and the suggestion).
+type_into 7 "${LINEAR_SEED[@]}"
+type_into 5 "${LINEAR_A[@]}"
+type_into 3 "${LINEAR_C[@]}"
+type_into 16 "${LINEAR_M[@]}"
+click_control "${LINEAR_GENERATE[@]}"
+capture_period_lattice "Período y retícula — Lineal" periodo-lineal.png ""
+type_into 4 "${LINEAR_A[@]}"
+click_control "${LINEAR_GENERATE[@]}"
+capture_period_lattice "Período y retícula — Lineal" periodo-sugerencia.png ""
+
+# RANDU seen along its planes, and the minimal standard 16807, 2^31 − 1.
+click_control "${LINEAR_RETURN[@]}"
+wait_for_screen "Generación de Velmora." "\"Regresar\" on \" Lineal.\""
+click_control "${MENU_MULTIPLICATIVO[@]}"
+wait_for_screen "Congruencial Multiplicativo." "\"Congruencial Multiplicativo\" on the menu"
+type_into 1 "${MULTIPLICATIVE_SEED[@]}"
+type_into 65539 "${MULTIPLICATIVE_A[@]}"
+type_into 2147483648 "${MULTIPLICATIVE_M[@]}"
+click_control "${MULTIPLICATIVE_GENERATE[@]}"
+capture_period_lattice "Período y retícula — Congruencial Multiplicativo" randu.png ctrl+e
+type_into 16807 "${MULTIPLICATIVE_A[@]}"
+type_into 2147483647 "${MULTIPLICATIVE_M[@]}"
+click_control "${MULTIPLICATIVE_GENERATE[@]}"
+capture_period_lattice "Período y retícula — Congruencial Multiplicativo" minimo-estandar.png ""
+click_control "${MULTIPLICATIVE_RETURN[@]}"
+wait_for_screen "Generación de Velmora." "\"Regresar\" on \"Congruencial Multiplicativo.\""
+click_control "${MENU_LINEAL[@]}"
+wait_for_screen " Lineal." "\"Lineal\" on the menu"
 
 # --- Back the way a student leaves: Regresar, Regresar, Salir.
 leave_from_linear_screen "$title"

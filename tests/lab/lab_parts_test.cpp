@@ -497,8 +497,8 @@ TEST(ParseCommandLine, DecimalSummaryAndCycle) {
 
 TEST(ParseCommandLine, RefusesInSpanishOnOneLine) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{}, "falta la orden: generar, pruebas, tablas o ciclo; vea velmora-lab --ayuda"},
-        {{"generate"}, "orden desconocida «generate»; las órdenes son generar, pruebas, tablas y ciclo"},
+        {{}, "falta la orden: generar, pruebas, tablas, ciclo o teoria; vea velmora-lab --ayuda"},
+        {{"generate"}, "orden desconocida «generate»; las órdenes son generar, pruebas, tablas, ciclo y teoria"},
         {{"--foo"}, "opción desconocida «--foo»; vea velmora-lab --ayuda"},
         {{"generar"}, "falta el método: lineal, multiplicativo, aditivo, cuadratico, cuadrados-medios, "
                       "productos-medios, multiplicador-constante, bbs"},

@@ -1,0 +1,419 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/period_theory.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "analysis/report.h"
+#include "generators/additive.h"
+#include "generators/congruential.h"
+#include "numbers/number_rules.h"
+#include "numbers/number_theory.h"
+
+namespace {
+
+using u64 = std::uint64_t;
+using u128 = UInt128;
+
+constexpr u64 EXACT_LIMIT = 9007199254740992;  // 2^53, as IntegerMod takes it
+// How far the suggestions look for parameters that meet the conditions.
+constexpr u64 SEARCH_REACH = 4096;
+
+std::string Text(u64 value) { return IntegerToText(static_cast<long long>(value)); }
+
+PeriodCondition Condition(std::string statement, bool holds) {
+    return {statement + (holds ? ": sí" : ": no"), holds};
+}
+
+bool IsPowerOfTwo(u64 m) { return m >= 2 && (m & (m - 1)) == 0; }
+
+// a − 1 in words, −1 for a = 0.
+std::string MinusOne(u64 a) { return a == 0 ? "−1" : Text(a - 1); }
+
+std::string Joined(const std::vector<std::string>& parts, std::string_view separator) {
+    std::string joined;
+    for (const std::string& part : parts) joined += (joined.empty() ? "" : std::string(separator)) + part;
+    return joined;
+}
+
+// 10403 → «101 · 103», 48 → «2^4 · 3».
+std::string FactorText(const std::vector<PrimePower>& factors) {
+    std::vector<std::string> parts;
+    for (const PrimePower& power : factors)
+        parts.push_back(Text(power.prime) + (power.exponent > 1 ? "^" + std::to_string(power.exponent) : ""));
+    return Joined(parts, " · ");
+}
+
+// The nearest value to from, up or down, that passes, ties going down; none
+// within SEARCH_REACH. Values below lowest are not tried.
+template <typename Passes>
+std::optional<u64> Nearest(u64 from, u64 lowest, Passes passes) {
+    for (u64 d = 0; d <= SEARCH_REACH; ++d) {
+        if (from >= lowest + d && passes(from - d)) return from - d;
+        if (d > 0 && from + d <= EXACT_LIMIT && passes(from + d)) return from + d;
+    }
+    return std::nullopt;
+}
+
+// «a = 5 en lugar de 4», for each parameter the suggestion changes.
+std::string Changes(std::initializer_list<std::tuple<const char*, u64, u64>> parameters) {
+    std::vector<std::string> parts;
+    for (const auto& [name, typed, suggested] : parameters) {
+        if (typed != suggested) parts.push_back(std::string(name) + " = " + Text(suggested) + " en lugar de " + Text(typed));
+    }
+    return "Con " + Joined(parts, " y ");
+}
+
+// The parameters as whole numbers and the rounded modulus, or the theory's
+// reason to say nothing about these texts.
+struct Reading {
+    std::vector<u64> values;
+    u64 m = 0;
+    std::optional<std::string> refusal;
+};
+
+Reading ReadWhole(std::initializer_list<std::pair<const char*, double>> parameters, double modulus) {
+    Reading reading;
+    if (!(modulus > 1.0)) {
+        reading.refusal = "Con m no mayor que 1 no se genera ningún valor";
+        return reading;
+    }
+    const double m = RoundHalfEven(modulus);
+    if (!(m <= EXACT_INTEGER_LIMIT)) {
+        reading.refusal = "m pasa de 2^53: la pantalla no toma el resto y no genera ningún valor";
+        return reading;
+    }
+    reading.m = static_cast<u64>(m);
+    if (reading.m < 2) {
+        reading.refusal = "m se redondea a 1: todos los estados son 0";
+        return reading;
+    }
+    for (const auto& [name, value] : parameters) {
+        const std::optional<u64> whole = WholeValue(value);
+        if (!whole) {
+            reading.refusal = std::string("La teoría del período supone enteros no negativos hasta 2^53, y ") + name +
+                              " = " + FullPrecisionText(value) + " no lo es: no se aplica a estos textos";
+            return reading;
+        }
+        reading.values.push_back(*whole);
+    }
+    return reading;
+}
+
+PeriodTheory Refused(std::string reason) {
+    PeriodTheory theory;
+    theory.remarks.push_back(std::move(reason));
+    return theory;
+}
+
+// Withholds the prediction when a dividend may leave 2^53: the screen stops
+// there, and the theory speaks of the whole recurrence.
+void GuardRange(PeriodTheory& theory, u128 largestDividend, const std::string& what) {
+    if (largestDividend <= EXACT_LIMIT) return;
+    theory.prediction.reset();
+    theory.remarks.push_back(what + " puede pasar de 2^53: la pantalla detendría la generación por desbordamiento, y "
+                                    "no se predice el ciclo");
+}
+
+// The part of n made of the primes that do not divide a.
+u64 PartCoprimeTo(u64 a, u64 n) {
+    for (const PrimePower& power : Factorize(n)) {
+        if (a % power.prime != 0) continue;
+        while (n % power.prime == 0) n /= power.prime;
+    }
+    return n;
+}
+
+std::vector<PeriodCondition> MultiplicativeConditions(u64 a, u64 seed, u64 m, u64 lambda) {
+    if (IsPowerOfTwo(m) && m >= 16) {
+        const u64 r = a % 8;
+        return {Condition("a = " + Text(a) + " da resto 3 o 5 al dividirlo entre 8 (da " + Text(r) + ")", r == 3 || r == 5),
+                Condition("la semilla " + Text(seed) + " es impar", seed % 2 == 1)};
+    }
+    if (m >= 3 && IsPrime(m)) {
+        const u64 reduced = a % m;
+        const std::string order = reduced == 0 ? "es múltiplo de m"
+                                               : "su orden módulo m es " + Text(MultiplicativeOrder(reduced, m));
+        return {Condition("a = " + Text(a) + " es raíz primitiva de m = " + Text(m) + " (" + order + "; hace falta m − 1 = " +
+                              Text(m - 1) + ")",
+                          IsPrimitiveRoot(reduced, m)),
+                Condition("la semilla " + Text(seed) + " no es múltiplo de m", seed % m != 0)};
+    }
+    const u64 rest = PartCoprimeTo(a, m / Gcd(seed % m, m));
+    const u64 order = rest == 1 ? 1 : MultiplicativeOrder(a % rest, rest);
+    return {Condition("el orden de a = " + Text(a) + " módulo " + Text(rest) +
+                          " (la parte de m / mcd(semilla, m) prima con a) es λ(m) = " + Text(lambda) + " (es " +
+                          Text(order) + ")",
+                      order == lambda)};
+}
+
+std::optional<std::string> MultiplicativeSuggestion(u64 a, u64 seed, u64 m, u64 lambda, u64 maximum) {
+    u64 seedNext = seed;
+    std::optional<u64> aNext;
+    if (IsPowerOfTwo(m) && m >= 16) {
+        if (seed % 2 == 0) seedNext = seed + 1;
+        aNext = Nearest(a, 0, [](u64 x) { return x % 8 == 3 || x % 8 == 5; });
+    } else {
+        // An a of order λ(m) (m − 1 for a prime): a^(λ/p) ≢ 1 for every prime p of λ.
+        if (Gcd(seed % m, m) != 1) seedNext = m >= 3 && IsPrime(m) ? seed + 1 : 1;
+        const std::vector<PrimePower> primes = Factorize(lambda);
+        aNext = Nearest(a, 2, [m, lambda, &primes](u64 x) {
+            return Gcd(x, m) == 1 && std::none_of(primes.begin(), primes.end(), [&](const PrimePower& p) {
+                       return PowMod(x, lambda / p.prime, m) == 1;
+                   });
+        });
+    }
+    if (!aNext) return std::nullopt;
+    return Changes({{"a", a, *aNext}, {"la semilla", seed, seedNext}}) + " se cumplen las condiciones: ciclo de " +
+           Text(maximum) + " estados";
+}
+
+PeriodTheory MultiplicativeTheory(u64 seed, u64 a, u64 m) {
+    PeriodTheory theory;
+    const u64 lambda = CarmichaelLambda(m);
+    theory.maximum = IsPowerOfTwo(m) && m >= 16 ? m / 4 : (m >= 3 && IsPrime(m)) ? m - 1 : lambda;
+    theory.conditionsDecideMaximum = true;
+    theory.conditions = MultiplicativeConditions(a, seed, m, lambda);
+    theory.prediction = MultiplicativeCycle(a, seed, m);
+    if (!theory.ConditionsHold()) theory.suggestion = MultiplicativeSuggestion(a, seed, m, lambda, *theory.maximum);
+    theory.remarks.push_back("λ(m) = " + Text(lambda) +
+                             " (función de Carmichael): ningún ciclo del método multiplicativo es más largo");
+    theory.remarks.push_back("Con m′ = m / mcd(semilla, m) = " + Text(m / Gcd(seed % m, m)) +
+                             ": si a es primo con m′, el ciclo es puro y su longitud es el orden de a módulo m′");
+    GuardRange(theory, static_cast<u128>(a) * std::max<u64>(seed, m - 1), "a·x");
+    return theory;
+}
+
+PeriodTheory LinearTheory(u64 seed, u64 a, u64 c, u64 m) {
+    PeriodTheory theory;
+    theory.maximum = m;
+    theory.conditionsDecideMaximum = true;
+    theory.conditions = LinearConditions(a, c, m);
+    theory.remarks.push_back("Hull y Dobell: el período es m = " + Text(m) +
+                             " para toda semilla exactamente cuando se cumplen las condiciones");
+    if (theory.ConditionsHold()) {
+        theory.prediction = TailAndCycle{0, m};
+    } else if (a % m == 1 % m) {
+        const u64 length = m / Gcd(c % m, m);
+        theory.prediction = TailAndCycle{0, length};
+        theory.remarks.push_back("Con a ≡ 1 (mod m) cada paso suma c: el ciclo tiene m / mcd(c, m) = " + Text(length) +
+                                 " estados");
+    } else if (c % m == 0) {
+        theory.prediction = MultiplicativeCycle(a, seed, m);
+        theory.remarks.push_back("Con c múltiplo de m el método es el multiplicativo, y su teoría da el ciclo");
+    }
+    if (!theory.ConditionsHold()) {
+        // a − 1 must be a multiple of every prime of m, and of 4 when 4 divides m.
+        u64 step = 1;
+        for (const PrimePower& power : Factorize(m)) step *= power.prime;
+        if (m % 4 == 0 && step % 4 != 0) step *= 2;
+        const u64 nearestK = a == 0 ? 1 : std::max<u64>(1, (a - 1 + step / 2) / step);
+        const u64 aNext = a % step == 1 % step ? a : 1 + step * nearestK;
+        const std::optional<u64> cNext = Nearest(c, 1, [m](u64 x) { return Gcd(x, m) == 1; });
+        if (cNext)
+            theory.suggestion = Changes({{"a", a, aNext}, {"c", c, *cNext}}) +
+                                " se cumplen las condiciones: período " + Text(m) + " para toda semilla";
+    }
+    GuardRange(theory, std::max<u128>(static_cast<u128>(a) * seed, static_cast<u128>(a) * (m - 1)) + c,
+               "a·x + c");
+    return theory;
+}
+
+PeriodTheory QuadraticTheory(u64 seed, u64 a, u64 b, u64 c, u64 m) {
+    PeriodTheory theory;
+    theory.maximum = m;
+    theory.conditions = QuadraticConditions(a, b, c, m);
+    if (theory.conditions.empty()) {
+        theory.remarks.push_back("El libro da condiciones para el período completo solo cuando m es potencia de 2; "
+                                 "para m = " + Text(m) + " no da ninguna, y el ciclo no pasa de m estados");
+    } else {
+        theory.conditionsDecideMaximum = true;
+        theory.remarks.push_back("Con m = " + Text(m) +
+                                 " potencia de 2, el período es m para toda semilla exactamente cuando se cumplen las "
+                                 "condiciones");
+        if (theory.ConditionsHold()) {
+            theory.prediction = TailAndCycle{0, m};
+        } else {
+            const auto odd = [](u64 x) { return x % 2 == 1; };
+            u64 aNext = a, bNext = b;
+            if (m == 2) {
+                if ((a + b) % 2 == 0) bNext = *Nearest(b, 0, [a](u64 x) { return (a + x) % 2 == 1; });
+            } else {
+                aNext = *Nearest(a, 0, [](u64 x) { return x % 2 == 0; });
+                bNext = *Nearest(b, 0, [aNext](u64 x) { return (x + 4 - aNext % 4) % 4 == 1; });
+            }
+            theory.suggestion = Changes({{"a", a, aNext}, {"b", b, bNext}, {"c", c, *Nearest(c, 0, odd)}}) +
+                                " se cumplen las condiciones: período " + Text(m) + " para toda semilla";
+        }
+    }
+    const u128 top = std::max<u128>(seed, m - 1);
+    GuardRange(theory, static_cast<u128>(a) * top * top + static_cast<u128>(b) * top + c, "a·x² + b·x + c");
+    return theory;
+}
+
+PeriodTheory BlumBlumShubTheory(u64 seed, u64 m) {
+    PeriodTheory theory;
+    const std::vector<PrimePower> factors = Factorize(m);
+    const bool twoPrimes = factors.size() == 2 && factors[0].exponent == 1 && factors[1].exponent == 1;
+    std::vector<std::string> notThree;
+    for (const PrimePower& power : factors) {
+        if (power.prime % 4 != 3) notThree.push_back(Text(power.prime));
+    }
+    const bool coprime = Gcd(seed % m, m) == 1;
+    theory.conditions = {
+        Condition("m = " + Text(m) + " = " + FactorText(factors) + " es producto de dos primos distintos", twoPrimes),
+        Condition("cada factor primo de m da resto 3 al dividirlo entre 4" +
+                      (notThree.empty() ? std::string() : " (no lo da " + Joined(notThree, ", ") + ")"),
+                  notThree.empty()),
+        Condition("la semilla " + Text(seed) + " y m = " + Text(m) + " son primos entre sí", coprime),
+    };
+    const u64 lambda = CarmichaelLambda(m);
+    theory.maximum = CarmichaelLambda(lambda);
+    theory.remarks.push_back("Con λ(m) = " + Text(lambda) + ", ningún ciclo pasa de λ(λ(m)) = " + Text(*theory.maximum) +
+                             " estados");
+    if (coprime) {
+        const u64 order = MultiplicativeOrder(seed % m, m);
+        u64 odd = order;
+        int e = 0;
+        while (odd % 2 == 0) {
+            odd /= 2;
+            ++e;
+        }
+        theory.prediction = SquaringCycle(seed, m);
+        theory.remarks.push_back("El orden de la semilla módulo m es " + Text(order) + " = 2^" + std::to_string(e) +
+                                 " · " + Text(odd) + ": desde la semilla la cola tiene " + std::to_string(e) +
+                                 " estados y el ciclo es el orden de 2 módulo " + Text(odd) + ", " +
+                                 Text(theory.prediction->length) + "; desde x(1), la cola es " +
+                                 Text(theory.prediction->tail));
+    }
+    if (!theory.ConditionsHold()) {
+        const auto blum = [](u64 n) {
+            const std::vector<PrimePower> f = Factorize(n);
+            return f.size() == 2 && f[0].exponent == 1 && f[1].exponent == 1 && f[0].prime % 4 == 3 &&
+                   f[1].prime % 4 == 3;
+        };
+        if (const std::optional<u64> mNext = Nearest(m, 21, blum)) {
+            const u64 seedNext = *Nearest(seed, 1, [n = *mNext](u64 x) { return Gcd(x % n, n) == 1; });
+            theory.suggestion = Changes({{"m", m, *mNext}, {"la semilla", seed, seedNext}}) +
+                                " se cumplen las condiciones: m = " + Text(*mNext) + " = " +
+                                FactorText(Factorize(*mNext));
+        }
+    }
+    const u128 top = std::max<u128>(seed, m - 1);
+    GuardRange(theory, top * top, "x²");
+    return theory;
+}
+
+PeriodTheory NoTheory(std::string remark) { return Refused(std::move(remark)); }
+
+}  // namespace
+
+std::optional<u64> WholeValue(double value) {
+    if (!(value >= 0.0 && value <= EXACT_INTEGER_LIMIT) || value != std::trunc(value)) return std::nullopt;
+    return static_cast<u64>(value);
+}
+
+bool PeriodTheory::ConditionsHold() const {
+    return std::all_of(conditions.begin(), conditions.end(), [](const PeriodCondition& c) { return c.holds; });
+}
+
+std::vector<PeriodCondition> LinearConditions(u64 a, u64 c, u64 m) {
+    if (m == 2)
+        return {Condition("c = " + Text(c) + " es impar", c % 2 == 1),
+                Condition("a = " + Text(a) + " es impar (a − 1 = " + MinusOne(a) + " es par)", a % 2 == 1)};
+    if (IsPowerOfTwo(m))
+        return {Condition("c = " + Text(c) + " es impar", c % 2 == 1),
+                Condition("a = " + Text(a) + " es de la forma 1 + 4k (a − 1 = " + MinusOne(a) + ")", a % 4 == 1)};
+    const std::vector<PrimePower> factors = Factorize(m);
+    std::vector<std::string> primes;
+    bool everyPrime = true;
+    for (const PrimePower& power : factors) {
+        primes.push_back(Text(power.prime));
+        everyPrime = everyPrime && a % power.prime == 1;
+    }
+    std::vector<PeriodCondition> conditions = {
+        Condition("c = " + Text(c) + " y m = " + Text(m) + " son primos entre sí", Gcd(c, m) == 1),
+        Condition("cada factor primo de m (" + Joined(primes, ", ") + ") divide a a − 1 = " + MinusOne(a), everyPrime),
+    };
+    if (m % 4 == 0)
+        conditions.push_back(Condition("4 divide a m, y también a a − 1 = " + MinusOne(a), a % 4 == 1));
+    return conditions;
+}
+
+std::vector<PeriodCondition> QuadraticConditions(u64 a, u64 b, u64 c, u64 m) {
+    if (!IsPowerOfTwo(m)) return {};
+    if (m == 2)
+        return {Condition("a + b = " + Text(a + b) + " es impar", (a + b) % 2 == 1),
+                Condition("c = " + Text(c) + " es impar", c % 2 == 1)};
+    const u64 r = (b % 4 + 4 - a % 4) % 4;
+    return {Condition("a = " + Text(a) + " es par", a % 2 == 0), Condition("c = " + Text(c) + " es impar", c % 2 == 1),
+            Condition("(b − a) mod 4 = 1 (da " + Text(r) + ")", r == 1)};
+}
+
+TailAndCycle MultiplicativeCycle(u64 a, u64 seed, u64 m) {
+    const u64 rest = m / Gcd(seed % m, m);
+    // Counted from x(0): the states keep a factor p of a until p's power in
+    // rest is used up, which takes ⌈e / v⌉ steps (one when a = 0).
+    u64 tailFromSeed = 0;
+    for (const PrimePower& power : Factorize(rest)) {
+        if (a % power.prime != 0) continue;
+        u64 steps = 1;
+        if (a != 0) {
+            int v = 0;
+            for (u64 x = a; x % power.prime == 0; x /= power.prime) ++v;
+            steps = static_cast<u64>((power.exponent + v - 1) / v);
+        }
+        tailFromSeed = std::max(tailFromSeed, steps);
+    }
+    const u64 coprime = PartCoprimeTo(a, rest);
+    return {tailFromSeed > 0 ? tailFromSeed - 1 : 0, coprime == 1 ? 1 : MultiplicativeOrder(a % coprime, coprime)};
+}
+
+TailAndCycle SquaringCycle(u64 seed, u64 m) {
+    u64 odd = MultiplicativeOrder(seed % m, m);
+    u64 e = 0;
+    while (odd % 2 == 0) {
+        odd /= 2;
+        ++e;
+    }
+    return {e > 0 ? e - 1 : 0, odd == 1 ? 1 : MultiplicativeOrder(2, odd)};
+}
+
+PeriodTheory PeriodTheoryOf(Method method, TypedTexts texts) {
+    switch (method) {
+        case Method::Linear: {
+            const auto r = ReadLinear(texts);
+            const Reading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"c", r.dividend.c}}, r.modulus);
+            if (w.refusal) return Refused(*w.refusal);
+            return LinearTheory(w.values[0], w.values[1], w.values[2], w.m);
+        }
+        case Method::Multiplicative: {
+            const auto r = ReadMultiplicative(texts);
+            const Reading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}}, r.modulus);
+            if (w.refusal) return Refused(*w.refusal);
+            return MultiplicativeTheory(w.values[0], w.values[1], w.m);
+        }
+        case Method::Quadratic: {
+            const auto r = ReadQuadratic(texts);
+            const Reading w = ReadWhole(
+                {{"la semilla", r.seed}, {"a", r.dividend.a}, {"b", r.dividend.b}, {"c", r.dividend.c}}, r.modulus);
+            if (w.refusal) return Refused(*w.refusal);
+            return QuadraticTheory(w.values[0], w.values[1], w.values[2], w.values[3], w.m);
+        }
+        case Method::BlumBlumShub: {
+            const auto r = ReadBlumBlumShub(texts);
+            const Reading w = ReadWhole({{"la semilla", r.seed}}, r.modulus);
+            if (w.refusal) return Refused(*w.refusal);
+            return BlumBlumShubTheory(w.values[0], w.m);
+        }
+        case Method::Additive:
+            return NoTheory("El libro no da una teoría del período para el método aditivo: su ciclo solo se mide");
+        case Method::MiddleSquare:
+        case Method::MiddleProduct:
+        case Method::ConstantMultiplier:
+            return NoTheory("Los métodos de dígitos medios no tienen teoría del período en el libro: se sabe que caen "
+                            "pronto en 0 o en ciclos cortos, como muestra la medición");
+    }
+    return {};
+}

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/theory_report.h"
+
+#include "generators/congruential.h"
+#include "generators/method_recurrence.h"
+#include "numbers/number_rules.h"
+
+namespace {
+
+// a, c and m as the spectral test takes them, read as the screen reads them.
+std::vector<SpectralRow> SpectralOf(double a, double c, double modulus) {
+    const std::optional<std::uint64_t> wholeA = WholeValue(a), wholeC = WholeValue(c);
+    if (!wholeA || !wholeC || !(modulus > 1.0)) return {};
+    const std::optional<std::uint64_t> m = WholeValue(RoundHalfEven(modulus));
+    if (!m || *m < 2) return {};
+    return SpectralTest(*wholeA, *wholeC, *m);
+}
+
+}  // namespace
+
+TheoryReport TheoryReportOf(Method method, TypedTexts texts) {
+    TheoryReport report;
+    report.method = method;
+    report.theory = PeriodTheoryOf(method, texts);
+    report.measured = FindCycle(method, texts);
+    if (method == Method::Linear) {
+        const auto linear = ReadLinear(texts);
+        report.spectral = SpectralOf(linear.dividend.a, linear.dividend.c, linear.modulus);
+    } else if (method == Method::Multiplicative) {
+        const auto multiplicative = ReadMultiplicative(texts);
+        report.spectral = SpectralOf(multiplicative.dividend.a, 0.0, multiplicative.modulus);
+    }
+    return report;
+}
+
+Agreement AgreementOf(const TheoryReport& report) {
+    const std::optional<TailAndCycle>& predicted = report.theory.prediction;
+    if (!predicted) return Agreement::NotCompared;
+    switch (report.measured.outcome) {
+        case CycleSearch::Outcome::Found:
+            return *predicted == TailAndCycle{report.measured.tail, report.measured.length} ? Agreement::Agrees
+                                                                                          : Agreement::Disagrees;
+        case CycleSearch::Outcome::OverLimit:
+            return predicted->tail + predicted->length > CYCLE_STEP_LIMIT ? Agreement::Agrees : Agreement::Disagrees;
+        case CycleSearch::Outcome::Overflow:
+        case CycleSearch::Outcome::NotGenerated: return Agreement::Disagrees;
+    }
+    return Agreement::NotCompared;
+}
+
+std::string TailAndCycleText(const TailAndCycle& cycle) {
+    return "cola " + IntegerToText(static_cast<long long>(cycle.tail)) + ", ciclo " +
+           IntegerToText(static_cast<long long>(cycle.length));
+}
+
+std::string MaximumText(const TheoryReport& report) {
+    return report.theory.maximum ? IntegerToText(static_cast<long long>(*report.theory.maximum)) : "—";
+}
+
+std::string PredictedText(const TheoryReport& report) {
+    return report.theory.prediction ? TailAndCycleText(*report.theory.prediction) : "la teoría no lo predice";
+}
+
+std::string MeasuredText(const TheoryReport& report) {
+    if (report.measured.outcome != CycleSearch::Outcome::Found) return CycleDescription(report.measured);
+    return TailAndCycleText({report.measured.tail, report.measured.length});
+}
+
+std::string AgreementText(Agreement agreement) {
+    switch (agreement) {
+        case Agreement::Agrees: return "la previsión y la medición coinciden";
+        case Agreement::Disagrees: return "¡la previsión y la medición no coinciden!";
+        case Agreement::NotCompared: return "no hay previsión que comparar";
+    }
+    return {};
+}
+
+StateRun FirstStates(Method method, TypedTexts texts, std::size_t count) {
+    return VisitRecurrence(method, texts, [count](const auto& recurrence) {
+        StateRun run;
+        if (count == 0 || !recurrence.Generates()) return run;
+        auto stepped = recurrence.Start();
+        while (!stepped.refusal) {
+            const double raw = recurrence.Raw(stepped.state);
+            run.raw.push_back(raw);
+            run.uniform.push_back(recurrence.Uniform(raw));
+            if (run.raw.size() == count) break;
+            stepped = recurrence.Step(stepped.state);
+        }
+        return run;
+    });
+}

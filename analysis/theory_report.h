@@ -1,0 +1,57 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Everything «Período y retícula» and velmora-lab teoria show for a method's
+// texts: the period theory, the measured cycle beside it and, for the linear
+// and multiplicative methods, the spectral test.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "analysis/period_theory.h"
+#include "analysis/spectral.h"
+#include "generators/cycle.h"
+
+struct TheoryReport {
+    Method method = Method::Linear;
+    PeriodTheory theory;
+    CycleSearch measured;
+    // t = 2 … 6 for Lineal and Multiplicativo with whole a, c and m from 2
+    // to 2^53; empty otherwise.
+    std::vector<SpectralRow> spectral;
+};
+
+// Runs the cycle search (up to 4·10^7 steps) and the spectral test: call it
+// off the interface thread.
+TheoryReport TheoryReportOf(Method method, TypedTexts texts);
+
+enum class Agreement {
+    Agrees,      // the predicted tail and cycle are the measured ones
+    Disagrees,   // they differ: a fault in the theory or in the search
+    NotCompared, // no prediction, or no measured cycle to hold it against
+};
+
+// A prediction beyond the search's reach agrees with «no state repeats»
+// when its tail and cycle add up to more states than the search walks.
+Agreement AgreementOf(const TheoryReport& report);
+
+// The texts both front ends show, so that they say the same:
+// «cola 0, ciclo 16» for a tail and a cycle.
+std::string TailAndCycleText(const TailAndCycle& cycle);
+// «16», or «—» when the theory gives no maximum.
+std::string MaximumText(const TheoryReport& report);
+// The predicted tail and cycle, or «la teoría no lo predice».
+std::string PredictedText(const TheoryReport& report);
+// The measured tail and cycle, or the cycle search's own description.
+std::string MeasuredText(const TheoryReport& report);
+// «la previsión y la medición coinciden», «¡la previsión y la medición no
+// coinciden!», or «no hay previsión que comparar».
+std::string AgreementText(Agreement agreement);
+
+// The first count states from x(1), as the cycle search walks them (the
+// newest value of each), raw and scaled as the list scales them; fewer when
+// a step is refused or nothing is generated.
+struct StateRun {
+    std::vector<double> raw;
+    std::vector<double> uniform;
+};
+StateRun FirstStates(Method method, TypedTexts texts, std::size_t count);

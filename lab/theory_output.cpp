@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lab/theory_output.h"
+
+#include "analysis/report.h"
+#include "lab/method_names.h"
+#include "lab/run_output.h"
+#include "numbers/number_rules.h"
+
+namespace {
+
+std::string VectorText(const std::vector<std::int64_t>& s) {
+    std::string text = "(";
+    for (std::size_t i = 0; i < s.size(); ++i) text += (i > 0 ? ", " : "") + IntegerToText(s[i]);
+    return text + ")";
+}
+
+template <typename T>
+nlohmann::json OrNull(const std::optional<T>& value) {
+    return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+}
+
+}  // namespace
+
+std::string TheoryText(const TheoryReport& report) {
+    std::string text = "Método: " + std::string(MethodName(report.method)) + "\n";
+    if (!report.theory.conditions.empty()) {
+        text += "Condiciones:\n";
+        for (const PeriodCondition& condition : report.theory.conditions)
+            text += std::string("  ") + (condition.holds ? "✓ " : "✗ ") + condition.text + "\n";
+    }
+    text += "Período máximo: " + MaximumText(report) + "\n";
+    text += "Período previsto: " + PredictedText(report) + "\n";
+    text += "Período medido: " + MeasuredText(report) + "\n";
+    if (AgreementOf(report) != Agreement::NotCompared) text += "Comparación: " + AgreementText(AgreementOf(report)) + "\n";
+    if (report.theory.suggestion) text += "Sugerencia: " + *report.theory.suggestion + "\n";
+    for (const std::string& remark : report.theory.remarks) text += "Nota: " + remark + "\n";
+    if (!report.spectral.empty()) {
+        text += "Prueba espectral:\n  t\tν²\ts\t1/ν\tμ\tvaloración\tplanos a lo sumo\n";
+        for (const SpectralRow& row : report.spectral) {
+            text += "  " + std::to_string(row.t) + "\t" + IntegerToText(static_cast<long long>(row.nu2)) + "\t" +
+                    VectorText(row.vector) + "\t" + FullPrecisionText(row.distance) + "\t" +
+                    FullPrecisionText(row.merit) + "\t" + std::string(MeritVerdict(row.merit)) + "\t" +
+                    IntegerToText(static_cast<long long>(row.planeBound)) + "\n";
+        }
+    }
+    return text;
+}
+
+nlohmann::json TheoryJson(const TheoryReport& report) {
+    nlohmann::json conditions = nlohmann::json::array();
+    for (const PeriodCondition& condition : report.theory.conditions)
+        conditions.push_back({{"texto", condition.text}, {"cumple", condition.holds}});
+    nlohmann::json spectral = nlohmann::json::array();
+    for (const SpectralRow& row : report.spectral) {
+        spectral.push_back({{"t", row.t},
+                            {"nu2", row.nu2},
+                            {"vector", row.vector},
+                            {"distancia", row.distance},
+                            {"merito", row.merit}});
+    }
+    return {{"metodo", MethodName(report.method)},
+            {"condiciones", std::move(conditions)},
+            {"periodoMaximo", OrNull(report.theory.maximum)},
+            {"periodoPrevisto", report.theory.prediction ? nlohmann::json(report.theory.prediction->length)
+                                                         : nlohmann::json(nullptr)},
+            {"cola", CycleJson(report.measured)["cola"]},
+            {"ciclo", CycleJson(report.measured)["ciclo"]},
+            {"sugerencia", OrNull(report.theory.suggestion)},
+            {"espectral", std::move(spectral)}};
+}
+
+int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream&) {
+    const TheoryReport report = TheoryReportOf(command.method, command.texts);
+    if (command.format == ReportFormat::Json)
+        out << TheoryJson(report).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
+    else
+        out << TheoryText(report);
+    return EXIT_DONE;
+}

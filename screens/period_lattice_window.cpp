@@ -1,0 +1,350 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/period_lattice_window.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
+#include <cmath>
+
+#include "analysis/report.h"
+#include "numbers/number_rules.h"
+#include "screens/analysis_windows.h"
+#include "screens/guide_window.h"
+#include "screens/picture_file.h"
+
+namespace {
+
+using Matrix = std::array<std::array<double, 3>, 3>;
+
+const QColor INK(0x20, 0x20, 0x20);
+const QColor FAINT(0x70, 0x70, 0x70);
+const QColor DOT(0x1f, 0x5f, 0xb0);
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+// A slight turn, so that the cube shows as a cube at first.
+Matrix StartingRotation() {
+    const double yaw = 0.6, pitch = 0.45;
+    const Matrix turnY = {{{std::cos(yaw), 0, std::sin(yaw)}, {0, 1, 0}, {-std::sin(yaw), 0, std::cos(yaw)}}};
+    const Matrix turnX = {{{1, 0, 0}, {0, std::cos(pitch), -std::sin(pitch)}, {0, std::sin(pitch), std::cos(pitch)}}};
+    Matrix product{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k) product[i][j] += turnX[i][k] * turnY[k][j];
+    return product;
+}
+
+Matrix Times(const Matrix& a, const Matrix& b) {
+    Matrix product{};
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k) product[i][j] += a[i][k] * b[k][j];
+    return product;
+}
+
+std::array<double, 3> Normalized(std::array<double, 3> v) {
+    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+    for (double& x : v) x /= length;
+    return v;
+}
+
+std::array<double, 3> Cross(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+const SpectralRow* TriplesRow(const LatticeData* data) {
+    if (!data) return nullptr;
+    for (const SpectralRow& row : data->report.spectral) {
+        if (row.t == 3) return &row;
+    }
+    return nullptr;
+}
+
+QString VectorText(const std::vector<std::int64_t>& s) {
+    QStringList parts;
+    for (std::int64_t x : s) parts << QString::number(x);
+    return QStringLiteral("(") + parts.join(QStringLiteral(", ")) + QStringLiteral(")");
+}
+
+QString Plain(const std::string& text) { return Text(text).toHtmlEscaped(); }
+
+}  // namespace
+
+LatticeData LatticeDataOf(Method method, std::vector<std::string> texts) {
+    LatticeData data;
+    data.report = TheoryReportOf(method, texts);
+    const CycleSearch& cycle = data.report.measured;
+    std::size_t count = LATTICE_STATES;
+    if (cycle.outcome == CycleSearch::Outcome::Found)
+        count = static_cast<std::size_t>(std::min<std::uint64_t>(cycle.tail + cycle.length + 2, LATTICE_STATES));
+    data.states = FirstStates(method, texts, count);
+    if (const SpectralRow* row = TriplesRow(&data)) data.planes = DistinctPlanes(data.states.raw, row->vector);
+    return data;
+}
+
+LatticeView::LatticeView(QWidget* parent) : QWidget(parent), rotation_(StartingRotation()) {
+    setObjectName(QStringLiteral("lattice"));
+    setMinimumSize(720, 380);
+    setAccessibleName(QStringLiteral("Pares y tríos de la sucesión"));
+}
+
+void LatticeView::Show(const LatticeData* data) {
+    data_ = data;
+    // Seen edge-on, a new run is seen along its own vector's planes.
+    if (edgeOn_ && data_ && !ViewEdgeOn()) {
+        edgeOn_ = false;
+        rotation_ = StartingRotation();
+    }
+    setAccessibleDescription(Caption());
+    update();
+}
+
+bool LatticeView::ViewEdgeOn() {
+    const SpectralRow* row = TriplesRow(data_);
+    if (!row) return false;
+    // Screen x along s, so that each plane s·u = k is a vertical line.
+    const auto along = Normalized({double(row->vector[0]), double(row->vector[1]), double(row->vector[2])});
+    const std::array<double, 3> helper = std::fabs(along[2]) < 0.9 ? std::array<double, 3>{0, 0, 1} : std::array<double, 3>{0, 1, 0};
+    const auto up = Normalized(Cross(helper, along));
+    rotation_ = {along, up, Cross(along, up)};
+    edgeOn_ = true;
+    setAccessibleDescription(Caption());
+    update();
+    return true;
+}
+
+QString LatticeView::Caption() const {
+    if (!data_) return QStringLiteral("Calculando…");
+    const std::size_t points = data_->states.uniform.size();
+    QString caption = QStringLiteral("%1 estados; ").arg(points);
+    const SpectralRow* row = TriplesRow(data_);
+    if (!row) return caption + QStringLiteral("sin prueba espectral para este método o estos textos");
+    caption += QStringLiteral("los tríos están en %1 %2 (s = %3, a lo sumo %4)")
+                   .arg(data_->planes)
+                   .arg(data_->planes == 1 ? QStringLiteral("plano") : QStringLiteral("planos"))
+                   .arg(VectorText(row->vector))
+                   .arg(row->planeBound);
+    return caption + (edgeOn_ ? QStringLiteral("; vista de canto: cada plano es una línea")
+                              : QStringLiteral("; arrastre para girar el cubo"));
+}
+
+QImage LatticeView::Picture() { return grab().toImage(); }
+
+void LatticeView::mousePressEvent(QMouseEvent* event) { dragFrom_ = event->position().toPoint(); }
+
+void LatticeView::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton)) return;
+    const QPoint delta = event->position().toPoint() - dragFrom_;
+    dragFrom_ = event->position().toPoint();
+    const double yaw = delta.x() * 0.01, pitch = delta.y() * 0.01;
+    const Matrix turnY = {{{std::cos(yaw), 0, std::sin(yaw)}, {0, 1, 0}, {-std::sin(yaw), 0, std::cos(yaw)}}};
+    const Matrix turnX = {{{1, 0, 0}, {0, std::cos(pitch), -std::sin(pitch)}, {0, std::sin(pitch), std::cos(pitch)}}};
+    rotation_ = Times(turnX, Times(turnY, rotation_));
+    edgeOn_ = false;
+    setAccessibleDescription(Caption());
+    update();
+}
+
+void LatticeView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QFontMetricsF metrics(font());
+    const double gap = 10, captionHeight = metrics.height() + 6;
+    const double side = std::min((width() - 3 * gap) / 2, height() - 2 * gap - captionHeight - metrics.height());
+    const QRectF pairs(gap, gap + metrics.height(), side, side);
+    const QRectF cube(2 * gap + side, gap + metrics.height(), side, side);
+    painter.setPen(INK);
+    painter.drawText(QRectF(pairs.left(), gap, side, metrics.height()), Qt::AlignHCenter,
+                     QStringLiteral("Pares (uᵢ, uᵢ₊₁)"));
+    painter.drawText(QRectF(cube.left(), gap, side, metrics.height()), Qt::AlignHCenter,
+                     QStringLiteral("Tríos (uᵢ, uᵢ₊₁, uᵢ₊₂)"));
+    painter.drawText(QRectF(gap, height() - captionHeight, width() - 2 * gap, captionHeight),
+                     Qt::AlignLeft | Qt::AlignVCenter, Caption());
+    painter.setPen(QPen(FAINT, 1));
+    painter.drawRect(pairs);
+    if (!data_) return;
+    const std::vector<double>& u = data_->states.uniform;
+    // Scaled values may pass 1 for a modulus that is not whole: keep them in sight.
+    double top = 1;
+    for (double x : u) {
+        if (std::isfinite(x)) top = std::max(top, std::fabs(x));
+    }
+    // Square dots in one call each: 20 000 antialiased circles took 0.1 s a paint.
+    const QPen dots(DOT, u.size() > 2000 ? 1.5 : 3.0, Qt::SolidLine, Qt::SquareCap);
+    QPolygonF points;
+    points.reserve(static_cast<qsizetype>(u.size()));
+    for (std::size_t i = 0; i + 1 < u.size(); ++i)
+        points << QPointF(pairs.left() + u[i] / top * pairs.width(), pairs.bottom() - u[i + 1] / top * pairs.height());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(dots);
+    painter.drawPoints(points);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The cube's points, turned and seen from the front, centred.
+    const auto project = [&](double x, double y, double z) {
+        const std::array<double, 3> p = {x / top - 0.5, y / top - 0.5, z / top - 0.5};
+        const double sx = rotation_[0][0] * p[0] + rotation_[0][1] * p[1] + rotation_[0][2] * p[2];
+        const double sy = rotation_[1][0] * p[0] + rotation_[1][1] * p[1] + rotation_[1][2] * p[2];
+        const double scale = side / 1.8;
+        return QPointF(cube.center().x() + sx * scale, cube.center().y() - sy * scale);
+    };
+    painter.setPen(QPen(FAINT, 1));
+    painter.setBrush(Qt::NoBrush);
+    for (int edge = 0; edge < 12; ++edge) {
+        const int axis = edge / 4, a = edge % 2, b = edge / 2 % 2;
+        std::array<double, 3> from{}, to{};
+        from[axis] = 0, to[axis] = top;
+        from[(axis + 1) % 3] = to[(axis + 1) % 3] = a * top;
+        from[(axis + 2) % 3] = to[(axis + 2) % 3] = b * top;
+        painter.drawLine(project(from[0], from[1], from[2]), project(to[0], to[1], to[2]));
+    }
+    points.clear();
+    for (std::size_t i = 0; i + 2 < u.size(); ++i) points << project(u[i], u[i + 1], u[i + 2]);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(dots);
+    painter.drawPoints(points);
+}
+
+PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
+    : QWidget(&screen, Qt::Window),
+      screen_(screen),
+      run_(run),
+      status_(new QLabel(this)),
+      conditions_(new QLabel(this)),
+      maximum_(new QLabel(this)),
+      predicted_(new QLabel(this)),
+      measured_(new QLabel(this)),
+      suggestion_(new QLabel(this)),
+      spectral_(new QTableWidget(0, 6, this)),
+      view_(new LatticeView(this)),
+      edgeOn_(new QPushButton(QStringLiteral("Ver de canto"), this)) {
+    setObjectName(QStringLiteral("PeriodLatticeWindow"));
+    setWindowTitle(AnalysisWindowTitle("Período y retícula", run));
+    status_->setObjectName(QStringLiteral("status"));
+    conditions_->setObjectName(QStringLiteral("conditions"));
+    maximum_->setObjectName(QStringLiteral("maximum"));
+    predicted_->setObjectName(QStringLiteral("predicted"));
+    measured_->setObjectName(QStringLiteral("measured"));
+    suggestion_->setObjectName(QStringLiteral("suggestion"));
+    spectral_->setObjectName(QStringLiteral("spectral"));
+    edgeOn_->setObjectName(QStringLiteral("edgeOn"));
+    for (QLabel* label : {conditions_, suggestion_, status_}) {
+        label->setWordWrap(true);
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    }
+    spectral_->setHorizontalHeaderLabels({QStringLiteral("t"), QStringLiteral("ν_t"), QStringLiteral("1/ν_t"),
+                                          QStringLiteral("μ_t"), QStringLiteral("Valoración"), QStringLiteral("s")});
+    spectral_->verticalHeader()->hide();
+    spectral_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    spectral_->horizontalHeader()->setStretchLastSection(true);
+    spectral_->setMaximumHeight(190);
+    spectral_->setWordWrap(false);
+    auto* periods = new QHBoxLayout;
+    for (QLabel* label : {maximum_, predicted_, measured_}) periods->addWidget(label, 1);
+    auto* save = new QPushButton(QStringLiteral("Guardar imagen…"), this);
+    save->setObjectName(QStringLiteral("saveImage"));
+    save->setToolTip(QStringLiteral("Guarda los pares y los tríos, con su leyenda, en un archivo PNG"));
+    edgeOn_->setToolTip(QStringLiteral("Gira el cubo para mirar a lo largo de los planos del vector más corto de t = 3 (Ctrl+E)"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(edgeOn_);
+    buttons->addWidget(save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(status_);
+    layout->addWidget(conditions_);
+    layout->addLayout(periods);
+    layout->addWidget(suggestion_);
+    layout->addWidget(spectral_);
+    layout->addWidget(view_, 1);
+    layout->addLayout(buttons);
+    connect(save, &QPushButton::clicked, this, [this] {
+        AskAndSavePicture(*this, QStringLiteral("reticula.png"), [this] { return view_->Picture(); });
+    });
+    connect(edgeOn_, &QPushButton::clicked, view_, &LatticeView::ViewEdgeOn);
+    connect(&watcher_, &QFutureWatcher<LatticeData>::finished, this, [this] {
+        if (watcher_.isCanceled()) return;
+        Present(watcher_.result());
+    });
+    connect(&run_, &ScreenRun::Changed, this, [this] {
+        if (isVisible()) Refresh();
+    });
+    auto* guide = new QAction(QStringLiteral("Guía del estudiante"), this);
+    guide->setShortcut(Qt::Key_F1);
+    guide->setShortcutContext(Qt::WindowShortcut);
+    connect(guide, &QAction::triggered, this, [this] { ShowGuide(screen_, QStringLiteral("Período y retícula")); });
+    addAction(guide);
+    // The button's work from the keyboard too, wherever the focus is in the window.
+    auto* edgeOnKey = new QAction(QStringLiteral("Ver de canto"), this);
+    edgeOnKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    edgeOnKey->setShortcutContext(Qt::WindowShortcut);
+    connect(edgeOnKey, &QAction::triggered, edgeOn_, &QPushButton::click);
+    addAction(edgeOnKey);
+    worker_.setMaxThreadCount(1);
+    CloseOnEscape(*this);
+    // As wide as «Gráficas», whose picture is the widest the guide holds.
+    resize(880, 900);
+}
+
+void PeriodLatticeWindow::showEvent(QShowEvent* event) {
+    Refresh();
+    QWidget::showEvent(event);
+}
+
+void PeriodLatticeWindow::Refresh() {
+    const int generation = ++*generation_;
+    shown_.reset();
+    view_->Show(nullptr);
+    edgeOn_->setEnabled(false);
+    status_->setText(QStringLiteral("Calculando…"));
+    // The cycle search may walk 4·10⁷ steps: never on this thread. A result
+    // that a newer generation overtakes is dropped when it comes.
+    watcher_.setFuture(QtConcurrent::run(&worker_, [latest = generation_, generation, method = run_.GeneratedMethod(),
+                                                    texts = run_.Texts()] {
+        return *latest == generation ? LatticeDataOf(method, texts) : LatticeData{};
+    }));
+}
+
+void PeriodLatticeWindow::Present(LatticeData data) {
+    shown_ = std::move(data);
+    const TheoryReport& report = shown_->report;
+    const Agreement agreement = AgreementOf(report);
+    QString status = Text(AgreementText(agreement));
+    if (agreement == Agreement::Disagrees) status = QStringLiteral("<b style='color:#b00000'>✗ ") + status + "</b>";
+    for (const std::string& remark : report.theory.remarks) status += QStringLiteral("<br>") + Plain(remark);
+    status_->setText(status);
+    QString conditions;
+    for (const PeriodCondition& condition : report.theory.conditions)
+        conditions += QString(condition.holds ? QStringLiteral("✓ ") : QStringLiteral("✗ ")) + Plain(condition.text) +
+                      QStringLiteral("<br>");
+    conditions_->setText(conditions.isEmpty() ? QStringLiteral("Sin condiciones del libro para este método.") : conditions);
+    maximum_->setText(QStringLiteral("Período máximo: ") + Text(MaximumText(report)));
+    predicted_->setText(QStringLiteral("Período previsto: ") + Text(PredictedText(report)));
+    measured_->setText(QStringLiteral("Período medido: ") + Text(MeasuredText(report)));
+    measured_->setWordWrap(true);
+    suggestion_->setText(report.theory.suggestion ? QStringLiteral("Sugerencia: ") + Text(*report.theory.suggestion) : QString());
+    suggestion_->setVisible(report.theory.suggestion.has_value());
+    spectral_->setRowCount(static_cast<int>(report.spectral.size()));
+    for (int r = 0; r < spectral_->rowCount(); ++r) {
+        const SpectralRow& row = report.spectral[r];
+        const QString cells[] = {QString::number(row.t), Text(FullPrecisionText(std::sqrt(double(row.nu2)))),
+                                 Text(FullPrecisionText(row.distance)), Text(FullPrecisionText(row.merit)),
+                                 Text(std::string(MeritVerdict(row.merit))), VectorText(row.vector)};
+        for (int c = 0; c < 6; ++c) spectral_->setItem(r, c, new QTableWidgetItem(cells[c]));
+    }
+    spectral_->resizeColumnsToContents();
+    spectral_->setVisible(!report.spectral.empty());
+    view_->Show(&*shown_);
+    edgeOn_->setEnabled(TriplesRow(&*shown_) != nullptr);
+    emit Updated();
+}
+
+std::optional<QString> PeriodLatticeWindow::SavePicture(const QString& path) { return ::SavePicture(view_->Picture(), path); }

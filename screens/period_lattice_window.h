@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// «Período y retícula»: why the screen's generator has the period it has,
+// and the lattice its points lie on. Everything shown comes from the core's
+// TheoryReportOf, computed off the interface thread.
+#pragma once
+
+#include <QFutureWatcher>
+#include <QThreadPool>
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "analysis/theory_report.h"
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class ScreenRun;
+
+// What one generation gives the window: the report and the first states.
+struct LatticeData {
+    TheoryReport report;
+    StateRun states;          // the first min(μ + λ, 20 000) states from x(1)
+    std::uint64_t planes = 0; // distinct planes of the triples along t = 3's vector; 0 without it
+};
+
+// The first states to draw.
+inline constexpr std::size_t LATTICE_STATES = 20'000;
+
+LatticeData LatticeDataOf(Method method, std::vector<std::string> texts);
+
+// The pairs (uᵢ, uᵢ₊₁) on the left and the triples in a cube on the right,
+// which a drag of the mouse turns; the caption line below them.
+class LatticeView : public QWidget {
+    Q_OBJECT
+public:
+    explicit LatticeView(QWidget* parent);
+    void Show(const LatticeData* data);
+    // Turns the cube so that the view runs along the planes of t = 3's
+    // shortest vector: they show as lines. False without one.
+    bool ViewEdgeOn();
+    QString Caption() const;
+    // What the view shows, caption included, at its size and device pixel ratio.
+    QImage Picture();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    const LatticeData* data_ = nullptr;
+    std::array<std::array<double, 3>, 3> rotation_;  // rows: screen x, screen y, depth
+    bool edgeOn_ = false;
+    QPoint dragFrom_;
+};
+
+class PeriodLatticeWindow : public QWidget {
+    Q_OBJECT
+public:
+    // A window of the screen's own that follows every generation of the run.
+    PeriodLatticeWindow(QWidget& screen, ScreenRun& run);
+
+    // The last report shown, none while «Calculando…».
+    const LatticeData* Shown() const { return shown_ ? &*shown_ : nullptr; }
+    bool Calculating() const { return watcher_.isRunning(); }
+    std::optional<QString> SavePicture(const QString& path);
+
+signals:
+    // A new report is on show.
+    void Updated();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Refresh();
+    void Present(LatticeData data);
+
+    QWidget& screen_;
+    ScreenRun& run_;
+    // One worker: a computation that a newer generation overtook before it
+    // started is skipped, so quick generations do not pile up searches.
+    QThreadPool worker_;
+    QFutureWatcher<LatticeData> watcher_;
+    std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);
+    std::optional<LatticeData> shown_;
+    QLabel* status_;
+    QLabel* conditions_;
+    QLabel* maximum_;
+    QLabel* predicted_;
+    QLabel* measured_;
+    QLabel* suggestion_;
+    QTableWidget* spectral_;
+    LatticeView* view_;
+    QPushButton* edgeOn_;
+};

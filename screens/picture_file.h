@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// «Guardar imagen…» of the windows that draw: a picture to a PNG file.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// Writes the picture to the PNG file at path, replacing it only when the
+// whole picture is written; on failure, the reason in Spanish.
+std::optional<QString> SavePicture(const QImage& picture, const QString& path);
+
+// Qt's own file dialog in Spanish, from the working folder with
+// suggestedName, then the picture taken at that moment or a warning.
+void AskAndSavePicture(QWidget& parent, const QString& suggestedName, const std::function<QImage()>& picture);
