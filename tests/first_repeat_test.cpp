@@ -121,6 +121,33 @@ TEST(FindFirstRepeat, AgreesWithThePairwiseSearchOnRandomRuns) {
     }
 }
 
+// The one sorted copy that the first repeat and Kolmogorov-Smirnov share.
+TEST(SortValues, SortsTheValuesLeavingNaNOutAndCountsThemAll) {
+    struct Case {
+        std::vector<double> values;
+        std::vector<double> numbers;
+        bool hasNaN;
+    };
+    const std::vector<Case> cases = {
+        {{0.5, NOT_A_NUMBER, 0.2}, {0.2, 0.5}, true},
+        {{}, {}, false},
+        {{NOT_A_NUMBER}, {}, true},
+        {{1.5, -INF, 0.25, INF, 0.25}, {-INF, 0.25, 0.25, 1.5, INF}, false},
+    };
+    for (const Case& c : cases) {
+        const SortedValues sorted = SortValues(c.values);
+        EXPECT_EQ(sorted.numbers, c.numbers);
+        EXPECT_EQ(sorted.count, c.values.size());
+        EXPECT_EQ(sorted.HasNaN(), c.hasNaN);
+    }
+    // 0.0 and -0.0 are equal to <: both kept, side by side.
+    const SortedValues zeros = SortValues(std::vector<double>{0.5, -0.0, 0.1, 0.0});
+    ASSERT_EQ(zeros.numbers.size(), 4u);
+    EXPECT_EQ(zeros.numbers[0], 0.0);
+    EXPECT_EQ(zeros.numbers[1], 0.0);
+    EXPECT_NE(std::signbit(zeros.numbers[0]), std::signbit(zeros.numbers[1]));
+}
+
 // A million values: the count passes 2^32, far beyond the screens' 16 bits.
 TEST(FindFirstRepeat, CountsPastThirtyTwoBitsOnLongRuns) {
     const std::uint64_t n = 1'000'000;
