@@ -52,20 +52,27 @@ run_script_then_readme() {
 }
 
 # Configures, builds and tests one build directory; the rest of the
-# arguments are CMake options.
+# arguments are CMake options. Tests whose names match $skip_tests, when it
+# is set, are left out.
 build_and_test() {
     local dir=$1
     shift
+    local exclude=()
+    [[ -n ${skip_tests:-} ]] && exclude=(-E "$skip_tests")
     cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=ON "$@" &&
         cmake --build "$root/$dir" -j "$jobs" &&
-        ctest --test-dir "$root/$dir" --output-on-failure --no-tests=error -j "$jobs"
+        ctest --test-dir "$root/$dir" --output-on-failure --no-tests=error -j "$jobs" "${exclude[@]}"
 }
 
 step scripts check_scripts
 step run.sh run_script_then_readme
 step build build_and_test build -DVELMORA_GUI=ON -DVELMORA_SANITIZE=OFF -DVELMORA_FUZZ=OFF -DVELMORA_BENCH=ON
 # The fuzz build's sanitizers cover the tests as well. LeakSanitizer leaves
-# out what a system library keeps until exit.
+# out what a system library keeps until exit. The exhaustive period and
+# lattice sweeps run only in the GCC build: they repeat the same few
+# functions millions of times, which the sanitizers slow thirtyfold (eight
+# minutes) without reaching any code the other tests do not.
+skip_tests='^(PeriodTheoryExhaustive|SpectralTest\.EqualsBruteForce)' \
 LSAN_OPTIONS=suppressions=$root/.ci/lsan-suppressions.txt \
     step build-clang build_and_test build-clang -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_GUI=ON \
     -DVELMORA_SANITIZE=OFF -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF
