@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/report.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
 #include "analysis/hypothesis_table.h"
 #include "numbers/number_rules.h"
 
 namespace {
 
 constexpr std::string_view NONE = "—";
+constexpr std::string_view CYCLE_SEARCHING = "calculando";
 
 std::string OptionalText(std::optional<double> value, char decimalPoint) {
     return value ? FullPrecisionText(*value, decimalPoint) : std::string(NONE);
@@ -41,6 +46,15 @@ std::string FullPrecisionText(double value, char decimalPoint) {
     return text;
 }
 
+std::string PValueFullText(double p, char decimalPoint) {
+    if (!(std::abs(p) < 1e-4) || p == 0.0) return FullPrecisionText(p, decimalPoint);
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, p, std::chars_format::scientific);
+    std::string text(digits, written.ptr);
+    std::replace(text.begin(), text.end(), '.', decimalPoint);
+    return text;
+}
+
 std::string BuildReport(const ReportInput& input, char decimalPoint) {
     return ReportHead(input, decimalPoint) + NumberedValueLines(input.values, decimalPoint);
 }
@@ -50,7 +64,7 @@ std::string ReportHead(const ReportInput& input, char decimalPoint) {
     report.reserve(1024);
     if (!input.method.empty()) AppendLine(report, {"Método", input.method});
     for (const ReportParameter& parameter : input.parameters) {
-        AppendLine(report, {"Parámetro", parameter.label, parameter.text});
+        AppendLine(report, {"Parámetro", parameter.name, parameter.text});
     }
     AppendLine(report, {"α", FullPrecisionText(input.alpha, decimalPoint)});
     AppendLine(report, {"Prueba", "Estadístico", "Valor crítico inferior", "Valor crítico", "p", "Resultado"});
@@ -61,12 +75,15 @@ std::string ReportHead(const ReportInput& input, char decimalPoint) {
     for (const TestResult& result : results) {
         AppendLine(report, {result.name, OptionalText(result.statistic, decimalPoint),
                             OptionalText(result.lowerCritical, decimalPoint), OptionalText(result.critical, decimalPoint),
-                            OptionalText(result.p, decimalPoint), DecisionText(result.decision)});
+                            result.p ? PValueFullText(*result.p, decimalPoint) : std::string(NONE),
+                            DecisionText(result.decision)});
     }
     for (const TestResult& result : results) {
         if (!result.note.empty()) AppendLine(report, {"Nota", result.name, result.note});
     }
-    if (input.cycle) {
+    if (input.cycleSearching) {
+        AppendLine(report, {"Ciclo", CYCLE_SEARCHING, CYCLE_SEARCHING});
+    } else if (input.cycle) {
         const bool found = input.cycle->outcome == CycleSearch::Outcome::Found;
         const auto count = [found](std::uint64_t value) {
             return found ? IntegerToText(static_cast<long long>(value)) : std::string(NONE);

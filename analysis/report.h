@@ -13,8 +13,8 @@
 #include "generators/cycle.h"
 
 struct ReportParameter {
-    std::string label;  // the input box's label caption
-    std::string text;   // the typed text, exactly
+    std::string name;  // the method's own name for it (ParameterNames): «semilla», «a»
+    std::string text;  // the typed text, exactly
 };
 
 struct ReportInput {
@@ -23,16 +23,18 @@ struct ReportInput {
     double alpha = DEFAULT_ALPHA;
     std::span<const double> values;
     std::optional<CycleSearch> cycle;  // none: no «Ciclo» line
+    bool cycleSearching = false;       // the «Ciclo» line says «calculando»
     std::span<const TestResult> results = {};  // RunAllTests(values, alpha) when already run; empty: run here
 };
 
 // Lines ended by LF, numbers by the shortest round-trip rule with a zero
 // before the point and the given decimal point, "—" where there is none:
-//   Método TAB method, Parámetro TAB label TAB text (one per parameter),
+//   Método TAB method, Parámetro TAB name TAB text (one per parameter),
 //   α TAB 0.05, the header Prueba TAB Estadístico TAB Valor crítico inferior TAB
 //   Valor crítico TAB p TAB Resultado, the ten rows of RunAllTests (only the
-//   variance has a lower critical value), Nota TAB test TAB note for each row
-//   with a note, Ciclo TAB μ TAB λ ("—" for both unless a cycle was found),
+//   variance has a lower critical value; p by PValueFullText), Nota TAB test
+//   TAB note for each row with a note, Ciclo TAB μ TAB λ ("—" for both unless
+//   a cycle was found, «calculando» for both while it is still searched),
 //   Valores, and one line i TAB value per value. No number has a thousands
 //   separator, so that a spreadsheet of either decimal separator reads each
 //   cell as one number. The typed texts stay as they are.
@@ -46,6 +48,11 @@ struct ReportInput {
 // a zero before the decimal separator, the separator given: 0.4567, -0.5, 1,
 // 0,02 with ','.
 [[nodiscard]] std::string FullPrecisionText(double value, char decimalPoint = '.');
+
+// A p-value written whole: FullPrecisionText, but the shortest round-trip
+// digits in scientific form below 1e-4, never a run of positional zeros:
+// 0.0045, 1.2366430528914157e-88, 1,5e-05 with ','.
+[[nodiscard]] std::string PValueFullText(double p, char decimalPoint = '.');
 
 // One line "i TAB value" per value, i from first, the value by
 // FullPrecisionText, each ended by LF: {0.5, 0.25} → "1\t0.5\n2\t0.25\n".

@@ -7,11 +7,16 @@
 // through the box's paste slot, and through Ctrl+V as the user pastes.
 // "Tecla" is one key in a box that such a paste filled. Runs on
 // the offscreen platform; the export is measured by core_bench, with its flush.
+// "ConVentanas" is the textbook's standard generator, Multiplicativo 1,
+// 16807, 2147483647, with «Pruebas adicionales» and «Gráficas» open beside its
+// screen: each click and shortcut until every window has painted and flushed
+// what it changed, while the cycle search (2·10⁷ steps) runs on its worker.
 // With --x11 first it runs on the X server of DISPLAY instead and adds
 // "GenerarHastaPixeles": the click until the repainted list's pixels have
 // reached the X server, the event loop's own repaint and flush included.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QClipboard>
@@ -231,6 +236,83 @@ void BenchKeyInFullBox(benchmark::State& state, QWidget* screen, QWidget* box, c
     SetText(box, before);
 }
 
+// The screen's action named text: «Pruebas adicionales» (Ctrl+P), «Gráficas» (Ctrl+G).
+QAction* ScreenAction(QWidget& screen, const char* text) {
+    for (QAction* action : screen.actions()) {
+        if (action->text() == QString::fromUtf8(text)) return action;
+    }
+    return nullptr;
+}
+
+// The screen and the windows it owns, open, with nothing left to paint.
+QList<QWidget*> OpenWindows(QWidget& screen) {
+    QList<QWidget*> windows;
+    for (QWidget* child : screen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow() && child->isVisible()) windows << child;
+    }
+    return windows;
+}
+
+// Every paint the click asked for, done and flushed to each window's surface.
+void UntilPainted(QWidget& screen) {
+    QCoreApplication::processEvents();
+    for (QWidget* window : OpenWindows(screen)) window->repaint();
+}
+
+enum class WindowsClick { Generate, Period, OpenTests, OpenCharts };
+
+void BenchWithWindows(benchmark::State& state, QWidget* screen, WindowsClick click) {
+    const ShownScreen shown(*screen);
+    QAction* tests = ScreenAction(*screen, "Pruebas adicionales");
+    QAction* charts = ScreenAction(*screen, "Gráficas");
+    if (!tests || !charts) {
+        state.SkipWithError("the screen has no windows");
+        return;
+    }
+    tests->trigger();
+    charts->trigger();
+    FindControl<QPushButton>(*screen, GENERATE_BUTTON)->click();
+    UntilPainted(*screen);
+    const QList<QWidget*> windows = OpenWindows(*screen);
+    if (windows.size() != 2) state.SkipWithError("the two windows did not open");
+    QWidget* reopened = click == WindowsClick::OpenTests ? windows.front() : windows.back();
+    for (auto _ : state) {
+        switch (click) {
+            case WindowsClick::Generate: FindControl<QPushButton>(*screen, GENERATE_BUTTON)->click(); break;
+            case WindowsClick::Period: FindControl<QPushButton>(*screen, PERIOD_BUTTON)->click(); break;
+            case WindowsClick::OpenTests:
+            case WindowsClick::OpenCharts:
+                state.PauseTiming();
+                reopened->close();
+                QCoreApplication::processEvents();
+                state.ResumeTiming();
+                (click == WindowsClick::OpenTests ? tests : charts)->trigger();
+                break;
+        }
+        UntilPainted(*screen);
+    }
+    for (QWidget* window : OpenWindows(*screen)) window->close();
+}
+
+// The standard generator's screen with both windows open, clicked and keyed.
+void RegisterStandardGeneratorWithWindows(ScreenRegistry& screens) {
+    const MethodCase standard{"multiplicativo", ScreenId::Form4, {"1", "16807", "2147483647"}};
+    QWidget* screen = &PreparedScreen(screens, standard);
+    const struct {
+        const char* name;
+        WindowsClick click;
+    } clicks[] = {{"generar", WindowsClick::Generate},
+                  {"periodo", WindowsClick::Period},
+                  {"ctrl_p", WindowsClick::OpenTests},
+                  {"ctrl_g", WindowsClick::OpenCharts}};
+    for (const auto& click : clicks) {
+        benchmark::RegisterBenchmark((std::string("ConVentanas/") + standard.name + "/" + click.name).c_str(),
+                                     BenchWithWindows, screen, click.click)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -314,6 +396,8 @@ int main(int argc, char** argv) {
                 ->UseRealTime();
         }
     }
+
+    RegisterStandardGeneratorWithWindows(screens);
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -27,7 +27,8 @@ void CheckReading(std::string_view text) {
     const bool readWhole = reading.used > 0 &&
                            text.find_first_not_of(" \t", reading.used) == std::string_view::npos;
     Check(ReadingHint(text).has_value() != readWhole);
-    if (!AcceptanceHint(text)) Check(readWhole);
+    // A level is read as a number, whole or for its «%» or comma.
+    if (LevelTyped(text)) Check(reading.used > 0);
 }
 
 void CheckValue(double value) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "generators/method_recurrence.h"
@@ -17,15 +18,18 @@ CycleSearch OverLimit() { return {.outcome = CycleSearch::Outcome::OverLimit}; }
 // meeting gives λ. Any cycle with μ + λ ≤ L is met by position 2L − 1,
 // because position L − 1 ≥ μ is on it; no meeting by then means more than L
 // states. The waiting states are kept to start the search for μ close by.
+// How many steps a search takes between looks at its stop token.
+constexpr std::uint64_t STEPS_BETWEEN_LOOKS = 4096;
+
 template <Recurrence R>
-CycleSearch SearchCycle(const R& recurrence) {
+std::optional<CycleSearch> SearchCycle(const R& recurrence, const std::stop_token& stop) {
     using State = typename R::State;
     constexpr std::uint64_t LIMIT = CYCLE_STEP_LIMIT;
-    if (!recurrence.Generates()) return {.outcome = CycleSearch::Outcome::NotGenerated};
+    if (!recurrence.Generates()) return CycleSearch{.outcome = CycleSearch::Outcome::NotGenerated};
     // The start state is step 1's result, or the seeds' (step 0).
     constexpr std::uint64_t START_STEP = R::SEED_POSITIONS > 0 ? 0 : 1;
     const Stepped<State> start = recurrence.Start();
-    if (start.refusal) return {.outcome = CycleSearch::Outcome::Overflow, .overflowStep = START_STEP};
+    if (start.refusal) return CycleSearch{.outcome = CycleSearch::Outcome::Overflow, .overflowStep = START_STEP};
 
     struct Waypoint {
         std::uint64_t position;
@@ -41,11 +45,12 @@ CycleSearch SearchCycle(const R& recurrence) {
             nextWait = position == LIMIT - 1 ? 2 * LIMIT : std::min(2 * position + 1, LIMIT - 1);
         }
         if (position == 2 * LIMIT - 1) return OverLimit();
+        if (position % STEPS_BETWEEN_LOOKS == 0 && stop.stop_requested()) return std::nullopt;
         const Stepped<State> next = recurrence.Step(hare);
         if (next.refusal) {
             // A refused step ends the run: every state before it is new.
             if (position + 1 > LIMIT) return OverLimit();
-            return {.outcome = CycleSearch::Outcome::Overflow, .overflowStep = START_STEP + position + 1};
+            return CycleSearch{.outcome = CycleSearch::Outcome::Overflow, .overflowStep = START_STEP + position + 1};
         }
         hare = next.state;
         ++position;
@@ -59,16 +64,20 @@ CycleSearch SearchCycle(const R& recurrence) {
     const auto from = std::prev(std::upper_bound(waypoints.begin(), waypoints.end(), length,
                                                  [](std::uint64_t p, const Waypoint& w) { return p < w.position; }));
     hare = from->state;
-    for (std::uint64_t k = from->position; k < length; ++k) hare = recurrence.Step(hare).state;
+    for (std::uint64_t k = from->position; k < length; ++k) {
+        if (k % STEPS_BETWEEN_LOOKS == 0 && stop.stop_requested()) return std::nullopt;
+        hare = recurrence.Step(hare).state;
+    }
     State tortoise = start.state;
     std::uint64_t tail = 0;
     while (!(hare == tortoise)) {
+        if (tail % STEPS_BETWEEN_LOOKS == 0 && stop.stop_requested()) return std::nullopt;
         tortoise = recurrence.Step(tortoise).state;
         hare = recurrence.Step(hare).state;
         ++tail;
     }
     if (tail + length > LIMIT) return OverLimit();
-    return {.outcome = CycleSearch::Outcome::Found, .tail = tail, .length = length};
+    return CycleSearch{.outcome = CycleSearch::Outcome::Found, .tail = tail, .length = length};
 }
 
 // Digits in groups of three from the right, apart by a blank, for numbers of
@@ -86,8 +95,10 @@ std::string GroupedDigits(std::uint64_t value) {
 
 }  // namespace
 
-CycleSearch FindCycle(Method method, TypedTexts texts) {
-    return VisitRecurrence(method, texts, [](const auto& recurrence) { return SearchCycle(recurrence); });
+CycleSearch FindCycle(Method method, TypedTexts texts) { return *FindCycle(method, texts, {}); }
+
+std::optional<CycleSearch> FindCycle(Method method, TypedTexts texts, const std::stop_token& stop) {
+    return VisitRecurrence(method, texts, [&stop](const auto& recurrence) { return SearchCycle(recurrence, stop); });
 }
 
 std::string CycleDescription(const CycleSearch& search) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <stop_token>
 #include <string>
 
 #include "generators/generated_sequence.h"
@@ -32,6 +34,9 @@ struct CycleSearch {
 // λ = 16; Blum, Blum y Shub 7, 10403 gives μ = 1, λ = 40. It takes at most
 // 2·CYCLE_STEP_LIMIT steps to find λ and 2·CYCLE_STEP_LIMIT more for μ.
 [[nodiscard]] CycleSearch FindCycle(Method method, TypedTexts texts);
+// The same search, given up (none) soon after stop is requested: it looks
+// every few thousand steps.
+[[nodiscard]] std::optional<CycleSearch> FindCycle(Method method, TypedTexts texts, const std::stop_token& stop);
 
 // The text for the period box's tooltip: «Ciclo de 40 estados tras una cola
 // de 1» («1 estado» for a single one); «Ningún estado se repite en 10 000 000

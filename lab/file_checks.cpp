@@ -60,13 +60,16 @@ std::string TestTable(const std::vector<TestResult>& tests, char decimalPoint) {
     return AlignedColumns(rows);
 }
 
+// «1 comparación», «500 comparaciones».
+std::string Comparisons(std::uint64_t count) { return Count(count) + (count == 1 ? " comparación" : " comparaciones"); }
+
 std::string RepeatText(const FileChecks& tests) {
     if (!tests.repeat) return "Primera repetición: " + std::string(NO_REPEAT) + "\n";
     const RepeatedPair pair = *tests.repeat;
     const std::uint64_t n = tests.file.values.size();
     return "Primera repetición: posiciones " + Count(pair.first) + " y " + Count(pair.second) + " (valor " +
            FullPrecisionText(tests.file.values[pair.first - 1]) + "); la búsqueda de las pantallas cuenta " +
-           Count(ComparisonsToRepeat(pair, n, PeriodCounting::AcrossRows)) + " comparaciones, la de Cuadrados Medios " +
+           Comparisons(ComparisonsToRepeat(pair, n, PeriodCounting::AcrossRows)) + ", la de Cuadrados Medios " +
            Count(ComparisonsToRepeat(pair, n, PeriodCounting::PerRow)) + "\n";
 }
 

@@ -2,6 +2,8 @@
 #include "numbers/reading_hints.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "numbers/number_rules.h"
 
@@ -49,15 +51,21 @@ bool IsThousandsGroups(std::string_view rest) {
     return true;
 }
 
-// A comma where the point belongs, or between thousands: the text to type.
-std::string CommaAdvice(std::string_view typed, std::string_view rest) {
-    if (rest.size() < 2 || rest[0] != ',' || !IsDigit(rest[1])) return {};
+std::string WithPoint(std::string_view typed) {
     std::string withPoint(typed);
     std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+    return withPoint;
+}
+
+// A comma where the point belongs, or between thousands: the text to type.
+std::string CommaAdvice(std::string_view typed, std::string_view rest, SuggestionFilter keep) {
+    if (rest.size() < 2 || rest[0] != ',' || !IsDigit(rest[1])) return {};
+    const std::string withPoint = WithPoint(typed);
     std::string withoutSeparators(typed);
     std::erase(withoutSeparators, ',');
-    const bool point = ReadsWhole(withPoint);
-    const bool thousands = IsThousandsGroups(rest);
+    const auto kept = [keep](const std::string& suggestion) { return !keep || keep(suggestion); };
+    const bool point = ReadsWhole(withPoint) && kept(withPoint);
+    const bool thousands = IsThousandsGroups(rest) && kept(withoutSeparators);
     if (point && thousands)
         return " Use el punto decimal: " + withPoint +
                "; o escriba los miles sin separador: " + withoutSeparators;
@@ -66,9 +74,18 @@ std::string CommaAdvice(std::string_view typed, std::string_view rest) {
     return {};
 }
 
+// The shortest digits of a value, "95" or "99.5".
+std::string ShortestText(double value) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, written.ptr);
+}
+
 }  // namespace
 
-std::optional<std::string> ReadingHint(std::string_view text) {
+std::optional<std::string> ReadingHint(std::string_view text) { return ReadingHint(text, nullptr); }
+
+std::optional<std::string> ReadingHint(std::string_view text, SuggestionFilter keep) {
     const std::string_view typed = TrimLeadingBlanks(TrimTrailingBlanks(text));
     if (typed.empty()) return "Vacía: vale 0";
     const NumberReading reading = ReadNumber(text);
@@ -78,13 +95,23 @@ std::optional<std::string> ReadingHint(std::string_view text) {
     const std::string_view rest = TrimTrailingBlanks(text.substr(reading.used));
     if (rest.empty()) return std::nullopt;
     return "Se leyó " + Shortened(read) + ": " + Quoted(rest) + " no forma parte del número." +
-           CommaAdvice(typed, rest);
+           CommaAdvice(typed, rest, keep);
 }
 
-std::optional<std::string> AcceptanceHint(std::string_view text) {
-    if (std::optional<std::string> hint = ReadingHint(text)) return hint;
-    const double z = TextToNumber(text);
-    if ((z > 0.0 && z < 1.0) || z >= 10.0)
-        return "Escriba el valor z de la normal, 1.96 para el 95 %, no el nivel";
-    return std::nullopt;
+std::optional<TypedLevel> LevelTyped(std::string_view text) {
+    std::string_view typed = TrimLeadingBlanks(TrimTrailingBlanks(text));
+    const bool percent = typed.ends_with('%');
+    if (percent) typed = TrimTrailingBlanks(typed.substr(0, typed.size() - 1));
+    const bool comma = typed.find(',') != std::string_view::npos;
+    const std::string number = comma ? WithPoint(typed) : std::string(typed);
+    if (number.empty() || !ReadsWhole(number)) return std::nullopt;
+    const double value = TextToNumber(number);
+    const bool fraction = !percent && value > 0.0 && value < 1.0;
+    const bool inPercent = percent ? value > 0.0 : value >= 10.0;
+    if (!fraction && !inPercent) return std::nullopt;
+    const double hundredths = fraction ? value * 100.0 : value;
+    if (!(hundredths < 100.0)) return TypedLevel{};
+    // 0.57 · 100 is 56.99999999999999 in binary: the student typed 57 %.
+    const double shown = std::round(hundredths * 1e9) / 1e9;
+    return TypedLevel{fraction ? value : value / 100.0, ShortestText(shown)};
 }

@@ -7,13 +7,25 @@
 #include <string>
 #include <string_view>
 
+// A suggestion a hint may offer, or not: a box that wants a certain kind of
+// number leaves out what would only earn it another hint.
+using SuggestionFilter = bool (*)(std::string_view suggestion);
+
 // None when ReadNumber uses every character but trailing blanks. Otherwise
-// what was read and why, with the text to type where one is clear:
+// what was read and why, with the text to type where one is clear (and kept):
 // "1,96" → «Se leyó 1: «,96» no forma parte del número. Use el punto decimal: 1.96»;
 // "" or blanks → «Vacía: vale 0»; "abc" → «No empieza con un número: «abc» vale 0».
 [[nodiscard]] std::optional<std::string> ReadingHint(std::string_view text);
+[[nodiscard]] std::optional<std::string> ReadingHint(std::string_view text, SuggestionFilter keep);
 
-// The acceptance box wants the normal quantile z. ReadingHint first; then,
-// for a value read whole with 0 < z < 1 or z ≥ 10, which looks like a level
-// («0.95», «95»): «Escriba el valor z de la normal, 1.96 para el 95 %, no el nivel».
-[[nodiscard]] std::optional<std::string> AcceptanceHint(std::string_view text);
+// A text that looks like a confidence level where a normal quantile z is
+// wanted: a value read whole with 0 < z < 1 or z ≥ 10, or one with a
+// decimal comma or a final «%» (blanks allowed before it). The level as a
+// fraction when it is one below 1 ("0,95", ".95", "95", "95%", "95 %" → 0.95),
+// none when it is no level at all ("150", "1e999"). Nothing for "1.96", "0",
+// "-2" or a text that is no number.
+struct TypedLevel {
+    std::optional<double> level;
+    std::string percent;  // the level in percent as the student reads it: "95", "99.5"
+};
+[[nodiscard]] std::optional<TypedLevel> LevelTyped(std::string_view text);

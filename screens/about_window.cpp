@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "screens/child_windows.h"
 #include "screens/guide_window.h"
 #include "screens/screen_menu.h"
 
@@ -59,15 +60,15 @@ QWidget* CreateAboutWindow(QWidget& screen) {
     auto* layout = new QVBoxLayout(window);
     layout->addWidget(text);
     window->adjustSize();
+    // Placed, shown and brought back with its screen as its other windows; small, it need not shrink.
+    InstallChildWindow(screen, *window, {.rightFirst = true, .minimum = window->size()});
     return window;
 }
 
 void ShowAbout(QWidget& screen) {
     auto* window = screen.findChild<QWidget*>(QLatin1String(ABOUT_OBJECT_NAME), Qt::FindDirectChildrenOnly);
     if (!window) window = CreateAboutWindow(screen);
-    window->show();
-    window->raise();
-    window->activateWindow();
+    ShowChildWindow(*window);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,7 +21,7 @@
 #include "analysis/report.h"
 #include "analysis/significance.h"
 #include "analysis/table_values.h"
-#include "screens/analysis_windows.h"
+#include "screens/screen_run.h"
 
 namespace {
 
@@ -55,19 +56,23 @@ QColor ResultColour(Decision decision) {
     return QColor(0x55, 0x55, 0x55);
 }
 
-QString CycleLine(const CycleSearch& search) {
-    if (search.outcome == CycleSearch::Outcome::Found) {
-        return QStringLiteral("Ciclo: cola %1, ciclo %2").arg(search.tail).arg(search.length);
+QString CycleLine(const ScreenRun& run) {
+    const std::optional<CycleSearch>& search = run.Cycle();
+    if (search && search->outcome == CycleSearch::Outcome::Found) {
+        return QStringLiteral("Ciclo: cola %1, ciclo %2").arg(search->tail).arg(search->length);
     }
-    return QStringLiteral("Ciclo: ") + Text(CycleDescription(search));
+    return QStringLiteral("Ciclo: ") + run.CycleText();
 }
+
+// How long a note on what an action did stays in sight.
+constexpr int NOTE_MILLISECONDS = 4000;
 
 }  // namespace
 
 AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     : QWidget(&screen, Qt::Window), run_(run) {
     setObjectName(QStringLiteral("AdditionalTestsWindow"));
-    setWindowTitle(AnalysisWindowTitle("Pruebas adicionales", run));
+    setWindowTitle(run.WindowTitle("Pruebas adicionales"));
 
     auto* alphaLabel = new QLabel(QStringLiteral("Nivel de significancia α:"), this);
     alpha_ = new QComboBox(this);
@@ -91,6 +96,8 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     cycle_ = new QLabel(this);
     cycle_->setObjectName(QStringLiteral("cycle"));
     cycle_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // A long outcome, «Ningún estado se repite…», wraps rather than run out of a narrow window.
+    cycle_->setWordWrap(true);
 
     auto* copy = new QPushButton(QStringLiteral("Copiar con punto decimal"), this);
     copy->setObjectName(QStringLiteral("copyReport"));
@@ -126,14 +133,13 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     addAction(copyAction);
 
     connect(alpha_, &QComboBox::currentIndexChanged, this, &AdditionalTestsWindow::Refresh);
-    connect(copy, &QPushButton::clicked, this, [this] { CopyReport('.'); });
-    connect(copyWithComma, &QPushButton::clicked, this, [this] { CopyReport(','); });
-    connect(copyAction, &QAction::triggered, this, [this] { CopyReport(ReportDecimalPoint(QLocale::system())); });
+    connect(copy, &QPushButton::clicked, this, [this, copy] { CopyReport('.', *copy); });
+    connect(copyWithComma, &QPushButton::clicked, this, [this, copyWithComma] { CopyReport(',', *copyWithComma); });
+    connect(copyAction, &QAction::triggered, this, [this] { CopyReport(ReportDecimalPoint(QLocale::system()), *this); });
     connect(&run_, &ScreenRun::Changed, this, [this] {
         if (isVisible()) Refresh();
     });
-
-    CloseOnEscape(*this);
+    connect(&run_, &ScreenRun::CycleFound, this, &AdditionalTestsWindow::ShowCycle);
 
     Refresh();
     // Room for every row, and for the columns as the first run fills them; a
@@ -144,12 +150,17 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
                                       table_->horizontalScrollBar()->sizeHint().height() +
                                       2 * table_->frameWidth());
     adjustSize();
+    // That is its size; beside a screen on a small desktop it may shrink, and the table scrolls.
+    const QSize natural = size();
+    table_->setMinimumSize(0, 0);
+    setMinimumSize(MINIMUM);
+    resize(natural);
 }
 
 bool AdditionalTestsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        CopyReport(ReportDecimalPoint(QLocale::system()));
+        CopyReport(ReportDecimalPoint(QLocale::system()), *this);
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -185,13 +196,23 @@ void AdditionalTestsWindow::Refresh() {
         }
     }
     table_->resizeColumnsToContents();
-    cycle_->setText(CycleLine(run_.Cycle()));
+    ShowCycle();
 }
 
 char ReportDecimalPoint(const QLocale& locale) {
     return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }
 
-void AdditionalTestsWindow::CopyReport(char decimalPoint) {
-    QApplication::clipboard()->setText(Text(BuildReport(run_.Report(Alpha()), decimalPoint)));
+void AdditionalTestsWindow::ShowCycle() { cycle_->setText(CycleLine(run_)); }
+
+void AdditionalTestsWindow::CopyReport(char decimalPoint, QWidget& at) {
+    const std::string report = BuildReport(run_.Report(Alpha()), decimalPoint);
+    QApplication::clipboard()->setText(Text(report));
+    const auto lines = std::count(report.begin(), report.end(), '\n');
+    const QString note = QStringLiteral("Informe copiado: %1 líneas, %2")
+                             .arg(lines)
+                             .arg(decimalPoint == ',' ? QStringLiteral("coma decimal") : QStringLiteral("punto decimal"));
+    // Below a button; inside the window's corner for Ctrl+C.
+    const QPoint place = at.isWindow() ? QPoint(16, 16) : QPoint(0, at.height());
+    QToolTip::showText(at.mapToGlobal(place), note, &at, {}, NOTE_MILLISECONDS);
 }

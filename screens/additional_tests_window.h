@@ -24,6 +24,9 @@ public:
     // usable) that follows every generation of the run.
     AdditionalTestsWindow(QWidget& screen, ScreenRun& run);
 
+    // The smallest it shrinks to beside a screen; the table scrolls.
+    static constexpr QSize MINIMUM{360, 260};
+
     // The chosen α: one of OFFERED_ALPHAS, DEFAULT_ALPHA at first.
     double Alpha() const;
 
@@ -33,8 +36,10 @@ protected:
 
 private:
     void Refresh();
-    // The report at the chosen α with the given decimal separator.
-    void CopyReport(char decimalPoint);
+    // The report at the chosen α with the given decimal separator; a
+    // tooltip at the widget at says what was copied.
+    void CopyReport(char decimalPoint, QWidget& at);
+    void ShowCycle();
 
     ScreenRun& run_;
     QComboBox* alpha_;

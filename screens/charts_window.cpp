@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/charts_window.h"
 
+#include <QDate>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -11,8 +13,8 @@
 #include <numbers>
 
 #include "checks/checks.h"
-#include "screens/analysis_windows.h"
 #include "screens/picture_file.h"
+#include "screens/screen_run.h"
 
 namespace {
 
@@ -176,7 +178,10 @@ void DrawHistogram(QPainter& painter, const QRectF& panel, const ChartData& data
     for (const ClassCount& c : data.classes) top = std::max({top, c.observed, c.expected});
     const double step = TickStep(top, 5);
     top = std::ceil((top + 0.5) / step) * step;
-    const Plot plot = MakePlot(PlotArea(painter, room), 0, 1, 0.1, 0, top, step);
+    // A label at every class edge where they have room, at every other one on a narrow panel.
+    const QRectF area = PlotArea(painter, room);
+    const double labelRoom = QFontMetricsF(painter.font()).horizontalAdvance(QStringLiteral("0.0")) + 8;
+    const Plot plot = MakePlot(area, 0, 1, area.width() / 10 >= labelRoom ? 0.1 : 0.2, 0, top, step);
 
     painter.save();
     painter.setPen(QPen(BLUE, 1));
@@ -215,7 +220,10 @@ void DrawPairs(QPainter& painter, const QRectF& panel, const ChartData& data) {
     // A square, so that a lattice shows with its true angles.
     const double side = std::min(area.width(), area.height());
     area = QRectF(area.left() + (area.width() - side) / 2, area.top(), side, side);
-    const Plot plot = MakePlot(area, 0, 1, 0.2, 0, 1, 0.2);
+    // Ticks every 0.2 where their labels have room, else every 0.5.
+    const double labelRoom = QFontMetricsF(painter.font()).horizontalAdvance(QStringLiteral("0.0")) + 8;
+    const double step = side / 5 >= labelRoom ? 0.2 : 0.5;
+    const Plot plot = MakePlot(area, 0, 1, step, 0, 1, step);
 
     painter.save();
     painter.setPen(QPen(FAINT, 1, Qt::DashLine));
@@ -308,8 +316,8 @@ void DrawSeries(QPainter& painter, const QRectF& panel, const ChartData& data) {
 // The states as dots: the tail along a line into the ring, the ring as a
 // circle, each dot with its state where the labels have room.
 void DrawStates(QPainter& painter, const QRectF& area, const ChartData& data) {
-    const auto tail = static_cast<std::size_t>(data.cycle.tail);
-    const auto ring = static_cast<std::size_t>(data.cycle.length);
+    const auto tail = static_cast<std::size_t>(data.cycle->tail);
+    const auto ring = static_cast<std::size_t>(data.cycle->length);
     const QFontMetricsF metrics(painter.font());
     double label = 0;
     for (const std::string& state : data.states) label = std::max(label, metrics.horizontalAdvance(Text(state)));
@@ -402,22 +410,31 @@ void DrawLegend(QPainter& painter, QPointF at, bool withTail) {
 void DrawCycle(QPainter& painter, const QRectF& panel, const ChartData& data) {
     const QRectF room = DrawPanel(painter, panel, QStringLiteral("Ciclo"));
     const QFontMetricsF metrics(painter.font());
-    const bool found = data.cycle.outcome == CycleSearch::Outcome::Found;
-    QString summary = found ? QStringLiteral("Cola μ = %1, ciclo λ = %2").arg(data.cycle.tail).arg(data.cycle.length)
+    const bool found = data.cycle && data.cycle->outcome == CycleSearch::Outcome::Found;
+    QString summary = found ? QStringLiteral("Cola μ = %1, ciclo λ = %2").arg(data.cycle->tail).arg(data.cycle->length)
                             : Text(data.cycleDescription);
-    const bool drawn = found && data.cycle.tail + data.cycle.length <= DRAWN_STATES &&
-                       data.states.size() == data.cycle.tail + data.cycle.length;
+    const bool drawn = found && data.cycle->tail + data.cycle->length <= DRAWN_STATES &&
+                       data.states.size() == data.cycle->tail + data.cycle->length;
     painter.save();
     painter.setPen(INK);
     if (!drawn) {
-        painter.setFont(Scaled(painter.font(), 1.6, true));
+        // Large, but smaller on a small panel until the words fit it.
+        QFont large = Scaled(painter.font(), 1.6, true);
+        const auto fits = [&](const QFont& font) {
+            const QRectF needed = QFontMetricsF(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, summary);
+            return needed.width() <= room.width() && needed.height() <= room.height() * 0.8;
+        };
+        for (double factor = 1.5; factor >= 1.0 && !fits(large); factor -= 0.1) {
+            large = Scaled(painter.font(), factor, true);
+        }
+        painter.setFont(large);
         painter.drawText(room, Qt::AlignCenter | Qt::TextWordWrap, summary);
         painter.restore();
         return;
     }
     painter.drawText(QRectF(room.left(), room.top(), room.width(), metrics.height()), Qt::AlignHCenter, summary);
     painter.restore();
-    DrawLegend(painter, QPointF(room.left(), room.bottom() - metrics.height()), data.cycle.tail > 0);
+    DrawLegend(painter, QPointF(room.left(), room.bottom() - metrics.height()), data.cycle->tail > 0);
     DrawStates(painter, room.adjusted(0, metrics.height() + 6, 0, -metrics.height() - 4), data);
 }
 
@@ -431,17 +448,18 @@ ChartData ChartDataOf(ScreenRun& run) {
     data.cells = ConsecutivePairCells(values);
     data.outsideUnit = TallyClasses(values)[0];
     data.cycle = run.Cycle();
-    data.cycleDescription = CycleDescription(data.cycle);
-    const std::uint64_t states = data.cycle.tail + data.cycle.length;
-    if (data.cycle.outcome == CycleSearch::Outcome::Found && states <= DRAWN_STATES) {
-        data.states = run.StateNames(states);
+    data.cycleDescription = run.CycleText().toStdString();
+    if (data.cycle && data.cycle->outcome == CycleSearch::Outcome::Found &&
+        data.cycle->tail + data.cycle->length <= DRAWN_STATES) {
+        data.states = run.StateNames(data.cycle->tail + data.cycle->length);
     }
     return data;
 }
 
 ChartsView::ChartsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("charts"));
-    setMinimumSize(640, 480);
+    // Below this the tick labels and the states' names run into each other.
+    setMinimumSize(480, 340);
     setAccessibleName(QStringLiteral("Gráficas de la serie"));
 }
 
@@ -470,25 +488,39 @@ void ChartsView::paintEvent(QPaintEvent*) {
 }
 
 ChartsWindow::ChartsWindow(QWidget& screen, ScreenRun& run)
-    : QWidget(&screen, Qt::Window), run_(run), view_(new ChartsView(this)) {
+    : QWidget(&screen, Qt::Window),
+      run_(run),
+      caption_(new QLabel(this)),
+      view_(new ChartsView(this)),
+      save_(new QPushButton(QStringLiteral("Guardar imagen…"), this)) {
     setObjectName(QStringLiteral("ChartsWindow"));
-    setWindowTitle(AnalysisWindowTitle("Gráficas", run));
-    auto* save = new QPushButton(QStringLiteral("Guardar imagen…"), this);
-    save->setObjectName(QStringLiteral("saveImage"));
-    save->setToolTip(QStringLiteral("Guarda las cuatro gráficas en un archivo PNG"));
+    setWindowTitle(run.WindowTitle("Gráficas"));
+    caption_->setObjectName(QStringLiteral("caption"));
+    caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    save_->setObjectName(QStringLiteral("saveImage"));
+    save_->setToolTip(QStringLiteral("Guarda las cuatro gráficas en un archivo PNG"));
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(save);
+    buttons->addWidget(save_);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(caption_);
     layout->addWidget(view_, 1);
     layout->addLayout(buttons);
-    connect(save, &QPushButton::clicked, this, &ChartsWindow::AskAndSave);
+    connect(save_, &QPushButton::clicked, this, &ChartsWindow::AskAndSave);
     connect(&run_, &ScreenRun::Changed, this, [this] {
         if (isVisible()) Refresh();
     });
-    CloseOnEscape(*this);
+    connect(&run_, &ScreenRun::CycleFound, this, [this] {
+        if (isVisible()) Refresh();
+    });
     Refresh();
     resize(880, 680);
+    setMinimumSize(MINIMUM);
+}
+
+QString ChartsWindow::CaptionLine() const {
+    return run_.Description() + QStringLiteral(" · n = %1 · ").arg(run_.Values().size()) +
+           QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 void ChartsWindow::showEvent(QShowEvent* event) {
@@ -496,10 +528,33 @@ void ChartsWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
 }
 
-void ChartsWindow::Refresh() { view_->Show(ChartDataOf(run_)); }
+void ChartsWindow::Refresh() {
+    caption_->setText(CaptionLine());
+    view_->Show(ChartDataOf(run_));
+}
 
-std::optional<QString> ChartsWindow::SavePicture(const QString& path) { return ::SavePicture(view_->Picture(), path); }
+QImage ChartsWindow::CaptionedPicture() {
+    // The caption line above the panels, so that a picture on a slide says what it shows.
+    const QImage panels = view_->Picture();
+    const double ratio = panels.devicePixelRatio();
+    const QFontMetrics metrics(caption_->font());
+    const int band = metrics.height() + 12;
+    QImage picture(QSize(panels.width(), panels.height() + qRound(band * ratio)), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setFont(caption_->font());
+    painter.setPen(QColor(0x20, 0x20, 0x20));
+    const QSizeF logical = panels.deviceIndependentSize();
+    painter.drawText(QRectF(8, 0, logical.width() - 16, band), Qt::AlignLeft | Qt::AlignVCenter,
+                     metrics.elidedText(CaptionLine(), Qt::ElideRight, static_cast<int>(logical.width()) - 16));
+    painter.drawImage(QPointF(0, band), panels);
+    return picture;
+}
+
+std::optional<QString> ChartsWindow::SavePicture(const QString& path) { return ::SavePicture(CaptionedPicture(), path); }
 
 void ChartsWindow::AskAndSave() {
-    AskAndSavePicture(*this, QStringLiteral("graficas.png"), [this] { return view_->Picture(); });
+    AskAndSavePicture(*this, QStringLiteral("graficas.png"), [this] { return CaptionedPicture(); }, save_);
 }
+

@@ -15,6 +15,7 @@
 #include "analysis/hypothesis_tests.h"
 #include "generators/cycle.h"
 
+class QLabel;
 class QPushButton;
 class ScreenRun;
 
@@ -24,8 +25,8 @@ struct ChartData {
     std::vector<ClassCount> classes;  // the chi-square check's ten, in order
     double outsideUnit = 0;           // values outside [0, 1] (NaN too): in no class
     std::vector<ClassCount> cells;    // the n − 1 pairs in the series test's nine cells, row by row
-    CycleSearch cycle;
-    std::string cycleDescription;
+    std::optional<CycleSearch> cycle;  // none while it is searched
+    std::string cycleDescription;     // or «Calculando el ciclo…»
     std::vector<std::string> states;  // the tail's states, then the ring's; empty when unknown
 };
 
@@ -55,7 +56,14 @@ public:
     // A window of the screen's own that follows every generation of the run.
     ChartsWindow(QWidget& screen, ScreenRun& run);
 
-    // Writes the four panels to the PNG file at path, replacing it only when
+    // The smallest it shrinks to beside a screen: each panel still legible.
+    static constexpr QSize MINIMUM{500, 420};
+
+    // The line above the panels, drawn into the saved picture too: «Lineal:
+    // semilla = 7, a = 5, c = 3, m = 16 · n = 50 · 25/12/2026».
+    QString CaptionLine() const;
+
+    // Writes the caption line and the four panels to the PNG file at path, replacing it only when
     // the whole picture is written; on failure, the reason in Spanish.
     [[nodiscard]] std::optional<QString> SavePicture(const QString& path);
 
@@ -66,7 +74,11 @@ private:
     void Refresh();
     // «Guardar imagen…»: Qt's own file dialog, then the picture or a warning.
     void AskAndSave();
+    // The caption line above the four panels, as the file gets them.
+    QImage CaptionedPicture();
 
     ScreenRun& run_;
+    QLabel* caption_;
     ChartsView* view_;
+    QPushButton* save_;
 };

@@ -5,38 +5,29 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QKeyEvent>
-#include <QTextBrowser>
+#include <QScrollBar>
 #include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
+#include "screens/child_windows.h"
 #include "screens/screen_menu.h"
 
 namespace {
 
 constexpr auto GUIDE_OBJECT_NAME = "GuideWindow";
 
-// Escape closes it; closed, it hands the keyboard back to its screen. It
-// goes when its screen is left: the next screen, being modal, would block it.
+// Escape closes it; closed, it hands the keyboard back to its screen.
 class GuideWindow : public QTextBrowser {
 public:
-    explicit GuideWindow(QWidget& screen) : QTextBrowser(&screen) {
-        setWindowFlags(Qt::Window);
-        screen.installEventFilter(this);
-    }
+    explicit GuideWindow(QWidget& screen) : QTextBrowser(&screen) { setWindowFlags(Qt::Window); }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        // A spontaneous hide is the desktop's (minimizing): the screen stays current.
-        if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
-            hide();
-        }
-        return false;
-    }
-
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
             close();
@@ -58,6 +49,8 @@ QTextBrowser* CreateGuideWindow(QWidget& screen) {
     // pixels: room for it beside the scroll bar; the text wraps.
     guide->resize(920, 680);
     guide->setOpenExternalLinks(true);
+    // Narrower on a small desktop, beside the screen; the text wraps, the pictures scroll.
+    InstallChildWindow(screen, *guide, {.rightFirst = true, .minimum = QSize(420, 320)});
     const QString file = ProgramGuide();
     if (file.isEmpty()) {
         guide->setPlainText(QStringLiteral(
@@ -67,6 +60,22 @@ QTextBrowser* CreateGuideWindow(QWidget& screen) {
         guide->setSource(QUrl::fromLocalFile(file), QTextDocument::MarkdownResource);
     }
     return guide;
+}
+
+// The guide's heading of that text, as the guide writes it; invalid when none.
+QTextBlock HeadingBlock(QTextBrowser& guide, const QString& heading) {
+    for (QTextBlock block = guide.document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0 && block.text() == heading) return block;
+    }
+    return {};
+}
+
+// The heading at the top of the view.
+void ScrollToHeading(QTextBrowser& guide, const QString& heading) {
+    const QTextBlock block = HeadingBlock(guide, heading);
+    if (!block.isValid()) return;
+    const QRectF place = guide.document()->documentLayout()->blockBoundingRect(block);
+    guide.verticalScrollBar()->setValue(static_cast<int>(place.top()));
 }
 
 }  // namespace
@@ -86,25 +95,28 @@ QString ProgramGuide() {
     return FindGuide(QCoreApplication::applicationDirPath(), QStringLiteral(VELMORA_SOURCE_DOCS));
 }
 
-void ShowGuide(QWidget& screen, const QString& heading) {
+void ShowGuide(QWidget& screen, const QString& section) {
     auto* guide = screen.findChild<QTextBrowser*>(QLatin1String(GUIDE_OBJECT_NAME),
                                                   Qt::FindDirectChildrenOnly);
     if (!guide) guide = CreateGuideWindow(screen);
-    guide->show();
-    guide->raise();
-    guide->activateWindow();
-    if (heading.isEmpty()) return;
-    for (QTextBlock block = guide->document()->begin(); block.isValid(); block = block.next()) {
-        if (block.blockFormat().headingLevel() == 0 || block.text() != heading) continue;
-        // The heading at the top of the view: to the end first, then back to it.
-        guide->moveCursor(QTextCursor::End);
-        guide->setTextCursor(QTextCursor(block));
-        guide->ensureCursorVisible();
-        return;
-    }
+    ShowChildWindow(*guide);
+    if (section.isEmpty()) return;
+    const QTextBlock block = HeadingBlock(*guide, section);
+    if (!block.isValid()) return;
+    guide->setTextCursor(QTextCursor(block));
+    // Once the window has its size, the text is laid out at its width.
+    QTimer::singleShot(0, guide, [guide, section] { ScrollToHeading(*guide, section); });
 }
 
 void AddGuideAction(QWidget& screen) {
     AddScreenAction(screen, "Guía del estudiante", QKeySequence(Qt::Key_F1),
                     [&screen] { ShowGuide(screen); });
+}
+
+void AddGuideAction(QWidget& window, QWidget& screen, const QString& section) {
+    auto* action = new QAction(QStringLiteral("Guía del estudiante"), &window);
+    action->setShortcut(Qt::Key_F1);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &window, [&screen, section] { ShowGuide(screen, section); });
+    window.addAction(action);
 }

@@ -16,11 +16,13 @@ class QWidget;
 // source tree it was built from.
 [[nodiscard]] QString ProgramGuide();
 
-// Shows the screen's guide window, created on first use as a window of its
-// own that is the screen's child, so that the modal screen does not block
-// it; closing it returns to the screen. Without the guide's file it says so.
-// With a heading, the guide opens at the first heading of that text.
-void ShowGuide(QWidget& screen, const QString& heading = {});
+// Shows the screen's guide window, created on first use as one of the
+// screen's child windows (InstallChildWindow), at the heading section when
+// one is given («La ventana «Gráficas»»); closing it returns to the screen.
+// Without the guide's file it says so.
+void ShowGuide(QWidget& screen, const QString& section = {});
 
 // «Guía del estudiante», F1, among the screen's actions.
 void AddGuideAction(QWidget& screen);
+// F1 in one of the screen's windows: the screen's guide at that window's section.
+void AddGuideAction(QWidget& window, QWidget& screen, const QString& section);

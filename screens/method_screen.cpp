@@ -23,6 +23,7 @@
 #include "analysis/table_values.h"
 #include "export/export_sequence.h"
 #include "generators/generators.h"
+#include "analysis/acceptance_hint.h"
 #include "numbers/reading_hints.h"
 #include "screens/about_window.h"
 #include "screens/analysis_windows.h"
@@ -69,11 +70,14 @@ void ReplaceListText(QPlainTextEdit& list, const QString& text) {
     if (lines.size() == document->blockCount()) {
         // As many lines as before: each line's text in its own block, so that
         // the blocks themselves stay.
+        // The lines are plain text in the list's one character format.
+        const QTextCharFormat format = document->firstBlock().charFormat();
         QTextBlock block = document->firstBlock();
         for (const QString& line : lines) {
-            cursor.setPosition(block.position());
-            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-            cursor.insertText(line);
+            const int start = block.position();
+            cursor.setPosition(start);
+            cursor.setPosition(start + block.length() - 1, QTextCursor::KeepAnchor);
+            cursor.insertText(line, format);
             block = block.next();
         }
     } else {
@@ -94,9 +98,10 @@ struct CheckBoxes {
     ResultBox* value;
     ResultBox* verdict;
 
-    void Show(const CheckResult& result, const std::shared_ptr<LazyFigures>& figures) const {
-        value->Show(result.value, figures);
-        verdict->Show(result.verdict, figures);
+    void Show(const CheckResult& result, const std::shared_ptr<LazyFigures>& figures,
+              std::span<const double> series) const {
+        value->Show(result.value, figures, series);
+        verdict->Show(result.verdict, figures, series);
     }
 };
 
@@ -104,6 +109,11 @@ CheckBoxes ResultBoxesOf(QWidget& screen, std::string_view button, QLineEdit* va
                          QLineEdit* verdict) {
     const QString caption = ButtonOf(screen, button)->text();
     return {new ResultBox(*value, caption), new ResultBox(*verdict, caption)};
+}
+
+// The period box's note: the run's cycle, «Calculando el ciclo…» while it is searched.
+std::shared_ptr<LazyFigures> CycleFigures(const ScreenRun& run) {
+    return std::make_shared<LazyFigures>([text = run.CycleText()] { return text; });
 }
 
 // The program's only message box. Its button speaks Spanish too.
@@ -190,32 +200,30 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
                                       method = table.method] {
         std::vector<std::string> texts;
         for (const QLineEdit* box : inputs) texts.push_back(TextOf(box));
-        const auto earlier = sequence.uniform;
         // The list shows one value per line; its text ends every line in CR LF.
         QString text = QString::fromStdString(GenerateForScreen(method, texts, sequence));
         ReplaceListText(*list, text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        if (sequence.uniform != earlier) {
-            for (ResultBox* result : results) result->MarkComputedFromEarlierSequence();
-        }
+        for (ResultBox* result : results) result->FollowSeries(sequence.uniform);
         run.Record(std::move(texts));
     });
     // The box counts comparisons, as it always has; its tooltip tells the true cycle.
     // The figures are worked out when a tooltip first shows them, from a copy
     // of the run the check read.
     OnClick(screen, PERIOD_BUTTON, [&sequence, period, &run, counting = table.periodCounting] {
-        period->Show(FindPeriod(sequence, counting), std::make_shared<LazyFigures>([cycle = run.Cycle()] {
-                         return QString::fromStdString(CycleDescription(cycle));
-                     }));
+        period->Show(FindPeriod(sequence, counting), CycleFigures(run), sequence.uniform);
     });
+    QObject::connect(&run, &ScreenRun::CycleFound, period, [period, &run] { period->UpdateFigures(CycleFigures(run)); });
     OnClick(screen, MEAN_TEST_BUTTON, [&sequence, acceptanceBox, mean] {
         const std::string acceptance = TextOf(acceptanceBox);
         mean.Show(TestMean(sequence, acceptance), std::make_shared<LazyFigures>([sequence, acceptance] {
                       return MeanFigures(sequence, acceptance);
-                  }));
+                  }),
+                  sequence.uniform);
     });
     OnClick(screen, VARIANCE_TEST_BUTTON, [&sequence, lowerLimitBox, upperLimitBox, variance] {
         variance.Show(TestVariance(sequence, TextOf(lowerLimitBox), TextOf(upperLimitBox)),
-                      std::make_shared<LazyFigures>([sequence] { return VarianceFigures(sequence); }));
+                      std::make_shared<LazyFigures>([sequence] { return VarianceFigures(sequence); }),
+                      sequence.uniform);
     });
     OnClick(screen, CHI_SQUARE_BUTTON,
             [&sequence, &counts = state.classCounts, chiTheoreticalBox, chiSquare] {
@@ -223,7 +231,8 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
                 chiSquare.Show(TestChiSquare(sequence, theoretical, counts),
                                std::make_shared<LazyFigures>([sequence, theoretical] {
                                    return ChiSquareFigures(sequence, theoretical);
-                               }));
+                               }),
+                               sequence.uniform);
             });
     QPushButton* exportButton = ButtonOf(screen, EXPORT_BUTTON);
     OnClick(screen, EXPORT_BUTTON, [&screen, &sequence, exportButton] {

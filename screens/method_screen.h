@@ -3,7 +3,7 @@
 #pragma once
 
 #include "screens/control_table.h"
-#include "screens/navigation.h"
+#include "screens/method_state.h"
 
 class QWidget;
 

@@ -9,17 +9,10 @@
 #include <memory>
 #include <optional>
 
-#include "checks/checks.h"
-#include "generators/generated_sequence.h"
 #include "screens/control_table.h"
+#include "screens/method_state.h"
 
 class QWidget;
-
-// What a method screen owns besides its boxes.
-struct MethodState {
-    GeneratedSequence sequence{};
-    ClassCounts classCounts{};
-};
 
 // Each screen is created the first time it is wanted and then lives, shown
 // or hidden, as long as the registry does.

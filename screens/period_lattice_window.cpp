@@ -17,7 +17,7 @@
 
 #include "analysis/report.h"
 #include "numbers/number_rules.h"
-#include "screens/analysis_windows.h"
+#include "screens/screen_run.h"
 #include "screens/guide_window.h"
 #include "screens/picture_file.h"
 
@@ -228,7 +228,7 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
       view_(new LatticeView(this)),
       edgeOn_(new QPushButton(QStringLiteral("Ver de canto"), this)) {
     setObjectName(QStringLiteral("PeriodLatticeWindow"));
-    setWindowTitle(AnalysisWindowTitle("Período y retícula", run));
+    setWindowTitle(run.WindowTitle("Período y retícula"));
     status_->setObjectName(QStringLiteral("status"));
     conditions_->setObjectName(QStringLiteral("conditions"));
     maximum_->setObjectName(QStringLiteral("maximum"));
@@ -289,7 +289,6 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     connect(edgeOnKey, &QAction::triggered, edgeOn_, &QPushButton::click);
     addAction(edgeOnKey);
     worker_.setMaxThreadCount(1);
-    CloseOnEscape(*this);
     // As wide as «Gráficas», whose picture is the widest the guide holds.
     resize(880, 900);
 }

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QToolTip>
+#include <QTimer>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -35,7 +37,8 @@ std::optional<QString> SavePicture(const QImage& picture, const QString& path) {
     return std::nullopt;
 }
 
-void AskAndSavePicture(QWidget& parent, const QString& suggestedName, const std::function<QImage()>& picture) {
+void AskAndSavePicture(QWidget& parent, const QString& suggestedName, const std::function<QImage()>& picture,
+                       QWidget* noteAt) {
     QFileDialog dialog(&parent, QStringLiteral("Guardar imagen"));
     // Qt's own dialog, in the program's language, whatever the desktop offers.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -51,10 +54,24 @@ void AskAndSavePicture(QWidget& parent, const QString& suggestedName, const std:
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Guardar"));
     dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Cancelar"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    if (const std::optional<QString> failure = SavePicture(picture(), dialog.selectedFiles().front())) {
+    const QString path = dialog.selectedFiles().front();
+    if (const std::optional<QString> failure = SavePicture(picture(), path)) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Guardar imagen"),
                         QStringLiteral("No se guardó la imagen. ") + *failure, QMessageBox::Ok, &parent);
         box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
         box.exec();
+        return;
     }
+    // After the dialog has gone and the window has the focus back: a change
+    // of focus would take the note away at once.
+    constexpr int AFTER_THE_DIALOG_MILLISECONDS = 250;
+    constexpr int SHOWN_MILLISECONDS = 4000;
+    QWidget* at = noteAt ? noteAt : &parent;
+    const QString note = QStringLiteral("Imagen guardada en %1")
+                             .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+    QTimer::singleShot(AFTER_THE_DIALOG_MILLISECONDS, at, [at, note] {
+        const QPoint place = at->isWindow() ? QPoint(16, 16) : QPoint(0, at->height());
+        QToolTip::showText(at->mapToGlobal(place), note, at, {}, SHOWN_MILLISECONDS);
+        at->setAccessibleDescription(note);
+    });
 }

@@ -14,5 +14,8 @@ class QWidget;
 std::optional<QString> SavePicture(const QImage& picture, const QString& path);
 
 // Qt's own file dialog in Spanish, from the working folder with
-// suggestedName, then the picture taken at that moment or a warning.
-void AskAndSavePicture(QWidget& parent, const QString& suggestedName, const std::function<QImage()>& picture);
+// suggestedName, then the picture taken at that moment or a warning; once
+// saved, a few seconds' note «Imagen guardada en /ruta/completa/graficas.png»
+// below noteAt (the window's corner when null), no dialog.
+void AskAndSavePicture(QWidget& parent, const QString& suggestedName, const std::function<QImage()>& picture,
+                       QWidget* noteAt = nullptr);

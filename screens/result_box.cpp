@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <cstring>
 
 namespace {
 
@@ -68,7 +69,8 @@ bool ResultBox::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void ResultBox::Show(const std::string& text, std::shared_ptr<LazyFigures> figures) {
+void ResultBox::Show(const std::string& text, std::shared_ptr<LazyFigures> figures,
+                     std::span<const double> series) {
     const QString shown = QString::fromStdString(text);
     // Measuring a text costs more than the whole check: a result the box
     // showed last keeps the font it was fitted with.
@@ -82,14 +84,25 @@ void ResultBox::Show(const std::string& text, std::shared_ptr<LazyFigures> figur
     box_.setCursorPosition(0);
     figures_ = std::move(figures);
     figuresShown_ = QAccessible::isActive();
+    computedOn_.assign(series.begin(), series.end());
     holdsResult_ = true;
     earlierSequence_ = false;
     Refresh();
 }
 
-void ResultBox::MarkComputedFromEarlierSequence() {
+void ResultBox::FollowSeries(std::span<const double> series) {
     if (!holdsResult_) return;
-    earlierSequence_ = true;
+    // The same doubles bit for bit: a NaN value is the same value again.
+    const bool earlier = series.size() != computedOn_.size() ||
+                         std::memcmp(series.data(), computedOn_.data(), series.size_bytes()) != 0;
+    if (earlier == earlierSequence_) return;
+    earlierSequence_ = earlier;
+    Refresh();
+}
+
+void ResultBox::UpdateFigures(std::shared_ptr<LazyFigures> figures) {
+    if (!holdsResult_ || earlierSequence_) return;
+    figures_ = std::move(figures);
     Refresh();
 }
 

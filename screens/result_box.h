@@ -2,7 +2,7 @@
 // How a result box of a method screen shows what its check wrote: the whole
 // text (the font shrinks to fit), the check's figures in its tooltip (worked
 // out when the tooltip is first shown, not on the click), and a grey look
-// once the sequence it was computed from has been replaced.
+// while the screen's series differs from the one it was computed on.
 #pragma once
 
 #include <QFont>
@@ -11,7 +11,9 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 class QEvent;
 class QLineEdit;
@@ -47,12 +49,18 @@ public:
     // button: the caption of the button whose check writes the box.
     ResultBox(QLineEdit& box, QString button);
 
-    // The check's text, from the start, in the normal colour; figures may be
-    // null. They join the tooltip when it is first shown, or at once when an
-    // assistive technology is reading the accessible description.
-    void Show(const std::string& text, std::shared_ptr<LazyFigures> figures = nullptr);
-    // Grey with its note, once the box holds a result.
-    void MarkComputedFromEarlierSequence();
+    // The check's text, from the start, in the normal colour, computed on
+    // series (the values are kept); figures may be null. They join the
+    // tooltip when it is first shown, or at once when an assistive technology
+    // is reading the accessible description.
+    void Show(const std::string& text, std::shared_ptr<LazyFigures> figures = nullptr,
+              std::span<const double> series = {});
+    // Grey with its note exactly while the box holds a result and series is
+    // not the one it was computed on: seed 7, 8, then 7 again is normal again.
+    void FollowSeries(std::span<const double> series);
+    // New figures for the result shown, when it is the current series' (the
+    // cycle, once its search has ended).
+    void UpdateFigures(std::shared_ptr<LazyFigures> figures);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -70,6 +78,8 @@ private:
     // The text the font was last fitted to.
     QString fittedText_;
     std::shared_ptr<LazyFigures> figures_;
+    // The series the result was computed on.
+    std::vector<double> computedOn_;
     // Whether the tooltip holds the figures yet.
     bool figuresShown_ = false;
     bool holdsResult_ = false;

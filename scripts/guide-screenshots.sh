@@ -46,7 +46,8 @@ require_tools Xvfb openbox xdotool xprop xdpyinfo xwininfo import convert identi
 
 workdir=$scratch/work # where an export would go; the pictures need none
 mkdir -m 700 "$workdir"
-desktop_width=$((1280 * scale)) desktop_height=$((1024 * scale))
+# Wide enough for each window at its own size beside the screen.
+desktop_width=$((1920 * scale)) desktop_height=$((1080 * scale))
 start_x_server "${desktop_width}x${desktop_height}x24"
 start_window_manager
 start_program "$workdir" "$program" QT_SCALE_FACTOR="$scale"

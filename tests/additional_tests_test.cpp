@@ -347,6 +347,10 @@ TEST(GapTest, DoesNotApplyWithoutGapsOrWithAnIntervalOfNoWidthOrAllOfIt) {
         EXPECT_FALSE(result.p.has_value());
         EXPECT_FALSE(result.reason.empty());
     }
+    // The reason names the interval the student's values were held against.
+    EXPECT_EQ(GapTest(Values{0.7, 0.2, 0.9}, 0.05).reason, "no hay huecos: menos de dos valores en [0, 0.5]");
+    EXPECT_EQ(GapTest(Values{0.7, 0.9}, 0.05, {.low = 0.25, .high = 0.75}).reason,
+              "no hay huecos: menos de dos valores en [0.25, 0.75]");
     // Just inside both limits of the width it applies.
     EXPECT_NE(GapTest(Values{0.5, 0.5}, 0.05, {.low = 0.5, .high = std::nextafter(0.5, 1.0)}).decision,
               Decision::NotApplicable);

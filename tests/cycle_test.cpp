@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
+#include <stop_token>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -169,5 +172,31 @@ INSTANTIATE_TEST_SUITE_P(ConstantMultiplier, CycleOfTheRunTest,
                          testing::ValuesIn(GeneratorCases(Method::ConstantMultiplier)), CaseName);
 INSTANTIATE_TEST_SUITE_P(BlumBlumShub, CycleOfTheRunTest, testing::ValuesIn(GeneratorCases(Method::BlumBlumShub)),
                          CaseName);
+
+// The textbook's standard generator: λ = 2³¹ − 2 is over the limit, so the
+// search walks all 2·10⁷ steps unless it is stopped.
+TEST(FindCycle, GivesUpSoonAfterItIsAskedToStop) {
+    const std::vector<std::string> texts = {"1", "16807", "2147483647"};
+    std::stop_source stopped;
+    stopped.request_stop();
+    EXPECT_EQ(FindCycle(Method::Multiplicative, texts, stopped.get_token()), std::nullopt);
+
+    std::stop_source source;
+    std::optional<std::optional<CycleSearch>> result;
+    std::jthread search([&] { result = FindCycle(Method::Multiplicative, texts, source.get_token()); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    source.request_stop();
+    search.join();
+    // Walked to its end, it would have said OverLimit.
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, std::nullopt);
+
+    // Not stopped, it ends as the plain search does.
+    const std::optional<CycleSearch> whole = FindCycle(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"},
+                                                       std::stop_token{});
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->outcome, Outcome::Found);
+    EXPECT_EQ(whole->length, 16u);
+}
 
 }  // namespace

@@ -54,28 +54,57 @@ TEST(ReadingHint, SaysWhatWasReadWhenATextIsNotReadWhole) {
     }
 }
 
-TEST(AcceptanceHint, AlsoWarnsOfALevelTypedForZ) {
-    const std::string level = "Escriba el valor z de la normal, 1.96 para el 95 %, no el nivel";
-    const std::vector<HintCase> cases = {
-        {"1.96", std::nullopt},
-        {"1", std::nullopt},
-        {"2.575829", std::nullopt},
-        {"9.99", std::nullopt},
-        {"0", std::nullopt},
-        {"-1.96", std::nullopt},
-        {"0.95", level},
-        {"0.999", level},
-        {".05", level},
-        {"95", level},
-        {"10", level},
-        {"1e999", level},
-        // What is not read whole is told first.
-        {"0,95", "Se leyó 0: «,95» no forma parte del número. Use el punto decimal: 0.95"},
-        {"", "Vacía: vale 0"},
-        {"abc", "No empieza con un número: «abc» vale 0"},
+TEST(ReadingHint, LeavesOutTheSuggestionsABoxDoesNotWant) {
+    const SuggestionFilter noThousands = [](std::string_view suggestion) {
+        return suggestion.find('.') != std::string_view::npos;
     };
-    for (const HintCase& c : cases) {
-        EXPECT_EQ(AcceptanceHint(c.text), c.hint) << "text \"" << c.text << "\"";
+    EXPECT_EQ(ReadingHint("1,000", noThousands),
+              "Se leyó 1: «,000» no forma parte del número. Use el punto decimal: 1.000");
+    EXPECT_EQ(ReadingHint("1,000,000", noThousands), "Se leyó 1: «,000,000» no forma parte del número.");
+    EXPECT_EQ(ReadingHint("1.96", noThousands), std::nullopt);
+}
+
+TEST(LevelTyped, TellsALevelFromAZ) {
+    struct LevelCase {
+        std::string text;
+        std::optional<double> level;  // nullopt with looksLikeLevel: no level at all
+        std::string percent;
+        bool looksLikeLevel;
+    };
+    const std::vector<LevelCase> cases = {
+        {"0,95", 0.95, "95", true},
+        {".95", 0.95, "95", true},
+        {"0.95", 0.95, "95", true},
+        {"95", 0.95, "95", true},
+        {"95%", 0.95, "95", true},
+        {" 95 % ", 0.95, "95", true},
+        {"99,5 %", 0.995, "99.5", true},
+        {"0.9", 0.9, "90", true},
+        {"0.57", 0.57, "57", true},
+        {"10", 0.10, "10", true},
+        {"5%", 0.05, "5", true},
+        {"150", std::nullopt, "", true},
+        {"100%", std::nullopt, "", true},
+        {"1e999", std::nullopt, "", true},
+        // A z, or no number: the reading hint speaks for it.
+        {"1.96", std::nullopt, "", false},
+        {"1,96", std::nullopt, "", false},
+        {"9.99", std::nullopt, "", false},
+        {"1", std::nullopt, "", false},
+        {"0", std::nullopt, "", false},
+        {"-0.5", std::nullopt, "", false},
+        {"-95%", std::nullopt, "", false},
+        {"%", std::nullopt, "", false},
+        {"abc", std::nullopt, "", false},
+        {"1,000", std::nullopt, "", false},
+        {"95%%", std::nullopt, "", false},
+    };
+    for (const LevelCase& c : cases) {
+        const std::optional<TypedLevel> typed = LevelTyped(c.text);
+        ASSERT_EQ(typed.has_value(), c.looksLikeLevel) << "text \"" << c.text << "\"";
+        if (!typed) continue;
+        EXPECT_EQ(typed->level, c.level) << "text \"" << c.text << "\"";
+        EXPECT_EQ(typed->percent, c.percent) << "text \"" << c.text << "\"";
     }
 }
 

@@ -54,10 +54,7 @@ ReportInput LinealReport(const std::vector<double>& values) {
     cycle.tail = 0;
     cycle.length = 30;
     return {.method = "Lineal",
-            .parameters = {{"Introducir Semilla:", "302"},
-                           {"Valor de a", "40"},
-                           {"Valor de c", "13"},
-                           {"Valor de m", "33.0"}},
+            .parameters = {{"semilla", "302"}, {"a", "40"}, {"c", "13"}, {"m", "33.0"}},
             .alpha = 0.05,
             .values = values,
             .cycle = cycle};
@@ -93,10 +90,10 @@ TEST(BuildReport, WritesEveryLineOfAHandBuiltCase) {
     ASSERT_EQ(lines.size(), 1u + 4u + 1u + 1u + 10u + notes.size() + 1u + 1u + 50u);
 
     EXPECT_EQ(lines[0], "Método\tLineal");
-    EXPECT_EQ(lines[1], "Parámetro\tIntroducir Semilla:\t302");
-    EXPECT_EQ(lines[2], "Parámetro\tValor de a\t40");
-    EXPECT_EQ(lines[3], "Parámetro\tValor de c\t13");
-    EXPECT_EQ(lines[4], "Parámetro\tValor de m\t33.0");
+    EXPECT_EQ(lines[1], "Parámetro\tsemilla\t302");
+    EXPECT_EQ(lines[2], "Parámetro\ta\t40");
+    EXPECT_EQ(lines[3], "Parámetro\tc\t13");
+    EXPECT_EQ(lines[4], "Parámetro\tm\t33.0");
     EXPECT_EQ(lines[5], "α\t0.05");
     EXPECT_EQ(lines[6], "Prueba\tEstadístico\tValor crítico inferior\tValor crítico\tp\tResultado");
 
@@ -176,7 +173,36 @@ TEST(BuildReport, RowsHoldTheTestsFiguresAtFullPrecision) {
     ASSERT_EQ(runs.size(), 6u);
     EXPECT_EQ(runs[0], "Corridas arriba y abajo");
     EXPECT_NEAR(Parse(runs[4]), 8.0049491973617138e-28, 1e-40);
+    // Scientific, not 27 positional zeros.
+    EXPECT_TRUE(runs[4].starts_with("8.00494919736") && runs[4].ends_with("e-28")) << runs[4];
     EXPECT_EQ(runs[5], "Se rechaza");
+}
+
+TEST(BuildReport, SaysCalculandoWhileTheCycleIsSearched) {
+    const std::vector<double> values = LinealValues();
+    ReportInput input = LinealReport(values);
+    input.cycleSearching = true;
+    EXPECT_NE(BuildReport(input).find("\nCiclo\tcalculando\tcalculando\n"), std::string::npos);
+}
+
+TEST(PValueFullText, IsScientificBelowOneTenThousandth) {
+    struct Case {
+        double p;
+        char point;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {1.2366430528914157e-88, '.', "1.2366430528914157e-88"},
+        {1.5e-5, ',', "1,5e-05"},
+        {9.99e-5, '.', "9.99e-05"},
+        {1e-4, '.', "0.0001"},
+        {0.0045, '.', "0.0045"},
+        {0.878325, ',', "0,878325"},
+        {1.0, '.', "1"},
+        {0.0, '.', "0"},
+        {5e-324, '.', "5e-324"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PValueFullText(c.p, c.point), c.text) << c.text;
 }
 
 TEST(BuildReport, WithADecimalCommaChangesOnlyTheNumbers) {

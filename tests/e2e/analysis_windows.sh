@@ -61,8 +61,8 @@ wait_for_focus() {
 copy_and_check_report() {
     local window=$1 what=$2
     shift 2
-    "$reference" report linear Lineal "Introducir Semilla:" "$1" "Valor de a" "$2" \
-        "Valor de c" "$3" "Valor de m" "$4" >"$scratch/report.expected" ||
+    "$reference" report linear Lineal semilla "$1" a "$2" \
+        c "$3" m "$4" >"$scratch/report.expected" ||
         fail "core_reference could not build the report"
     printf 'nothing copied yet' >"$scratch/sentinel"
     xclip -selection clipboard -i "$scratch/sentinel" </dev/null >/dev/null 2>&1

@@ -18,6 +18,7 @@
 
 #include "analysis/report.h"
 #include "lab/command_line.h"
+#include "lab/file_checks.h"
 #include "lab/number_tokens.h"
 #include "lab/value_files.h"
 #include "lab/visible_text.h"
@@ -565,3 +566,12 @@ TEST(ParseCommandLine, HelpAndVersion) {
 }
 
 }  // namespace
+
+// Values 1 and 2 equal: the screens' search stops at its first comparison.
+TEST(TestsText, CountsOneComparisonInTheSingular) {
+    ValueFile file;
+    file.name = "dos.txt";
+    file.values = {0.25, 0.25, 0.5, 0.75};
+    const std::string text = TestsText(RunFileChecks(std::move(file), 0.05));
+    EXPECT_NE(text.find("cuenta 1 comparación, la de Cuadrados Medios 1\n"), std::string::npos) << text;
+}

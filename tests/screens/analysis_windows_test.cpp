@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QAbstractTextDocumentLayout>
+#include <QDate>
 #include <QDir>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -17,7 +21,9 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
+#include <QToolTip>
 #include <QToolButton>
 #include <QPointer>
 #include <QRegularExpression>
@@ -34,6 +40,7 @@
 #include "screen_fixture.h"
 #include "screens/additional_tests_window.h"
 #include "screens/charts_window.h"
+#include "screens/screen_run.h"
 #include "tests/analysis_rows.h"
 
 namespace {
@@ -117,10 +124,23 @@ protected:
         return screen;
     }
 
+    // And waits for the search of its cycle, off the interface thread, to end.
     void TypeAndGenerate(QWidget& screen, ScreenId id, const std::vector<const char*>& texts) {
+        TypeAndGenerateOnly(screen, id, texts);
+        WaitForCycle(screen);
+    }
+
+    void TypeAndGenerateOnly(QWidget& screen, ScreenId id, const std::vector<const char*>& texts) {
         const MethodFacts& facts = FactsOf(id);
         for (std::size_t i = 0; i < texts.size(); ++i) Type(screen, facts.inputs[i].box, texts[i]);
         Click(screen, "Command2");
+    }
+
+    static ScreenRun& RunOf(QWidget& screen) { return *screen.findChild<ScreenRun*>(); }
+
+    static void WaitForCycle(QWidget& screen) {
+        ScreenRun& run = RunOf(screen);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return run.Cycle().has_value(); }, 20000));
     }
 
     // The shortcut pressed where the student's focus is on the screen.
@@ -132,15 +152,15 @@ protected:
     }
 
     // What «Copiar informe» must hold, built here from the screen's own
-    // values, the labels of its layout and the texts typed.
+    // values, its method's parameter names and the texts typed.
     ReportInput ExpectedReport(ScreenId id, const char* caption, const std::vector<const char*>& texts,
                                double alpha) {
-        const MethodFacts& facts = FactsOf(id);
         ReportInput input;
         input.method = caption;
         typed_.assign(texts.begin(), texts.end());
+        const auto names = ParameterNames(FindMethodTable(id)->method);
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            input.parameters.push_back({facts.inputs[i].caption, texts[i]});
+            input.parameters.push_back({std::string(names[i]), texts[i]});
         }
         input.alpha = alpha;
         input.values = std::span<const double>(Screens().State(id)->sequence.uniform).subspan(1, 50);
@@ -345,7 +365,8 @@ TEST_F(AnalysisWindowsTest, BothWindowsFollowEveryNewGeneration) {
     TypeAndGenerate(screen, ScreenId::Form3, {"7", "5", "3", "16"});
     EXPECT_EQ(Utf8(CycleLineOf(tests)), "Ciclo: cola 0, ciclo 16");
     EXPECT_DOUBLE_EQ(view.Data().values[0], 6.0 / 15.0);
-    EXPECT_EQ(view.Data().cycle.length, 16u);
+    ASSERT_TRUE(view.Data().cycle);
+    EXPECT_EQ(view.Data().cycle->length, 16u);
     const GeneratedSequence& sequence = Screens().State(ScreenId::Form3)->sequence;
     for (int i = 1; i <= 50; ++i) EXPECT_DOUBLE_EQ(view.Data().values[i - 1], sequence.uniform[i]);
 
@@ -377,10 +398,10 @@ TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
     // Three notes at 50 values: Varianza, Corridas arriba y abajo, Póker.
     ASSERT_GE(lines.size(), 1 + 4 + 1 + 1 + 10 + 3 + 1 + 1 + 50);
     EXPECT_EQ(Utf8(lines[0]), "Método\tLineal");
-    EXPECT_EQ(Utf8(lines[1]), "Parámetro\tIntroducir Semilla:\t302");
-    EXPECT_EQ(Utf8(lines[2]), "Parámetro\tValor de a\t40");
-    EXPECT_EQ(Utf8(lines[3]), "Parámetro\tValor de c\t13");
-    EXPECT_EQ(Utf8(lines[4]), "Parámetro\tValor de m\t33");
+    EXPECT_EQ(Utf8(lines[1]), "Parámetro\tsemilla\t302");
+    EXPECT_EQ(Utf8(lines[2]), "Parámetro\ta\t40");
+    EXPECT_EQ(Utf8(lines[3]), "Parámetro\tc\t13");
+    EXPECT_EQ(Utf8(lines[4]), "Parámetro\tm\t33");
     EXPECT_EQ(Utf8(lines[5]), "α\t0.05");
     EXPECT_EQ(Utf8(lines[6]), "Prueba\tEstadístico\tValor crítico inferior\tValor crítico\tp\tResultado");
     for (int row = 0; row < 10; ++row) {
@@ -590,7 +611,16 @@ TEST_F(AnalysisWindowsTest, TheChartsShowTheCoresClassesAndSaveAsOnePicture) {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         EXPECT_EQ(ratio, qgetenv("QT_SCALE_FACTOR").toDouble());
     }
-    EXPECT_EQ(saved.size(), (QSizeF(view.size()) * ratio).toSize());
+    // The panels under a band that holds the caption line, in dark text.
+    const QSize panels = (QSizeF(view.size()) * ratio).toSize();
+    const int band = qRound((QFontMetrics(charts.findChild<QLabel*>(QStringLiteral("caption"))->font()).height() + 12) *
+                            ratio);
+    EXPECT_EQ(saved.size(), panels + QSize(0, band));
+    int dark = 0;
+    for (int y = 0; y < band; ++y) {
+        for (int x = 0; x < saved.width(); ++x) dark += saved.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 50);
     // Drawn, not blank: the bars' and the axes' colours are in it.
     int coloured = 0;
     for (int y = 0; y < saved.height(); y += 3) {
@@ -663,6 +693,135 @@ TEST_F(AnalysisWindowsTest, AFailedSaveFromTheDialogWarnsInSpanishAndKeepsTheWin
     EXPECT_EQ(Utf8(button), "Aceptar");
     EXPECT_TRUE(charts.isVisible());
     EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+// The textbook's standard generator: its cycle search runs through 2·10⁷
+// steps, off the interface thread; until it ends the cycle is «calculando».
+TEST_F(AnalysisWindowsTest, TheCycleIsSearchedOffTheInterfaceThreadAndAGenerationGivesItUp) {
+    const std::vector<const char*> standard = {"1", "16807", "2147483647"};
+    QWidget& screen = Generate(ScreenId::Form4, {"7", "5", "17"});
+    ActionOf(screen, "Pruebas adicionales")->trigger();
+    ActionOf(screen, "Gráficas")->trigger();
+    AdditionalTestsWindow& tests = *TestsWindowOf(screen);
+    ChartsView& view = *ChartsWindowOf(screen)->findChild<ChartsView*>();
+    QLineEdit* periodBox = Box(screen, FactsOf(ScreenId::Form4).periodBox);
+
+    TypeAndGenerateOnly(screen, ScreenId::Form4, standard);
+    Click(screen, "Command3");
+    ASSERT_FALSE(RunOf(screen).Cycle().has_value());
+    EXPECT_EQ(Utf8(CycleLineOf(tests)), "Ciclo: Calculando el ciclo…");
+    EXPECT_EQ(view.Data().cycleDescription, "Calculando el ciclo…");
+    EXPECT_EQ(ShownTooltip(periodBox).split('\n').last(), "Calculando el ciclo…");
+    QApplication::clipboard()->clear();
+    ButtonOf(tests, "copyReport")->click();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains("\nCiclo\tcalculando\tcalculando\n"));
+
+    // A new generation gives the long search up: the short one's cycle comes.
+    TypeAndGenerate(screen, ScreenId::Form4, {"7", "5", "17"});
+    ASSERT_TRUE(RunOf(screen).Cycle().has_value());
+    EXPECT_EQ(RunOf(screen).Cycle()->outcome, CycleSearch::Outcome::Found);
+    EXPECT_EQ(Utf8(CycleLineOf(tests)), "Ciclo: cola 0, ciclo 16");
+
+    // Searched to its end, λ = 2³¹ − 2 is over the limit; the period box's
+    // tooltip follows without another click.
+    TypeAndGenerateOnly(screen, ScreenId::Form4, standard);
+    Click(screen, "Command3");
+    WaitForCycle(screen);
+    const QString overLimit = QString::fromStdString(CycleDescription({.outcome = CycleSearch::Outcome::OverLimit}));
+    EXPECT_EQ(ShownTooltip(periodBox).split('\n').last(), overLimit);
+    EXPECT_EQ(CycleLineOf(tests), "Ciclo: " + overLimit);
+    EXPECT_EQ(QString::fromStdString(view.Data().cycleDescription), overLimit);
+
+    // Leaving the screen while a search runs stops it; coming back searches again.
+    TypeAndGenerateOnly(screen, ScreenId::Form4, {"3", "16807", "2147483647"});
+    Click(screen, "Command1");
+    Click(Screen(ScreenId::Form1), MenuButtonFor(ScreenId::Form4));
+    WaitForCycle(screen);
+    EXPECT_EQ(RunOf(screen).Cycle()->outcome, CycleSearch::Outcome::OverLimit);
+    tests.close();
+    ChartsWindowOf(screen)->close();
+}
+
+// Copying and saving say what they did, for a few seconds, without a dialog.
+TEST_F(AnalysisWindowsTest, CopyingAndSavingSayWhatTheyDidAndThePictureSaysWhatItShows) {
+    QWidget& screen = Generate(ScreenId::Form7, {"5735"});
+    ActionOf(screen, "Pruebas adicionales")->trigger();
+    AdditionalTestsWindow& tests = *TestsWindowOf(screen);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tests));
+    // Método, one Parámetro, α, the header, ten tests, a Nota line for each
+    // test with a note, Ciclo, Valores and 50 values: 66 lines and the notes.
+    ButtonOf(tests, "copyReport")->click();
+    const QString copied = QApplication::clipboard()->text();
+    const auto notes = copied.count(QStringLiteral("\nNota\t"));
+    const QString lines = QString::number(66 + notes);
+    EXPECT_EQ(copied.count('\n'), 66 + notes);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), "Informe copiado: " + lines + " líneas, punto decimal");
+    ButtonOf(tests, "copyReportWithComma")->click();
+    EXPECT_EQ(QToolTip::text(), "Informe copiado: " + lines + " líneas, coma decimal");
+    // Ctrl+C: the desktop's separator, a point under the tests' C locale.
+    QTest::keyClick(TableOf(tests), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QToolTip::text(), "Informe copiado: " + lines + " líneas, punto decimal");
+
+    // The charts' caption line: the method, its parameters by name, n and the date.
+    TypeAndGenerate(screen, ScreenId::Form7, {"5735"});
+    ActionOf(screen, "Gráficas")->trigger();
+    ChartsWindow& charts = *ChartsWindowOf(screen);
+    const QString today = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    EXPECT_EQ(charts.CaptionLine(), "Cuadrados Medios: semilla = 5735 · n = 50 · " + today);
+    EXPECT_EQ(charts.findChild<QLabel*>(QStringLiteral("caption"))->text(), charts.CaptionLine());
+
+    QTemporaryDir directory;
+    const QString path = QDir(directory.path()).absoluteFilePath(QStringLiteral("graficas.png"));
+    WhileModalsShow([&] { ButtonOf(charts, "saveImage")->click(); },
+                    [&](QWidget& modal) {
+                        auto* name = modal.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                        if (!name) return;
+                        name->setText(path);
+                        QTest::keyClick(name, Qt::Key_Return);
+                    });
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    const QString saved = "Imagen guardada en " + QDir::toNativeSeparators(path);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == saved; }))
+        << Utf8(QToolTip::text());
+    EXPECT_EQ(ButtonOf(charts, "saveImage")->accessibleDescription(), saved);
+    tests.close();
+    charts.close();
+}
+
+// F1 in a window opens the screen's guide at that window's section.
+TEST_F(AnalysisWindowsTest, F1InAWindowOpensTheGuideAtItsSection) {
+    QWidget& screen = Generate(ScreenId::Form3, {"7", "5", "3", "16"});
+    ActionOf(screen, "Pruebas adicionales")->trigger();
+    ActionOf(screen, "Gráficas")->trigger();
+    const std::pair<QWidget*, const char*> cases[] = {{TestsWindowOf(screen), "La ventana «Pruebas adicionales»"},
+                                                      {ChartsWindowOf(screen), "La ventana «Gráficas»"}};
+    for (const auto& [window, section] : cases) {
+        SCOPED_TRACE(section);
+        // The offscreen platform hands activation over late: the key goes
+        // to the window once Qt counts it active, as a desktop does at once.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
+        window->setFocus();
+        QTest::keyClick(window, Qt::Key_F1);
+        auto* guide = screen.findChild<QTextBrowser*>(QStringLiteral("GuideWindow"));
+        ASSERT_NE(guide, nullptr);
+        EXPECT_TRUE(guide->isVisible());
+        // The heading is where the view starts.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guide->textCursor().block().text() == QString::fromUtf8(section); }));
+        const QTextBlock heading = guide->textCursor().block();
+        EXPECT_GT(heading.blockFormat().headingLevel(), 0);
+        const int top = static_cast<int>(guide->document()->documentLayout()->blockBoundingRect(heading).top());
+        // Scrolled once the window has its size and the text its layout.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return guide->verticalScrollBar()->value() > 0; }));
+        // The heading is in sight.
+        const int shownAt = top - guide->verticalScrollBar()->value();
+        EXPECT_GE(shownAt, -20);
+        EXPECT_LT(shownAt, guide->viewport()->height());
+        guide->close();
+    }
+    for (const auto& [window, section] : cases) window->close();
 }
 
 }  // namespace

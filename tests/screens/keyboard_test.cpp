@@ -241,7 +241,11 @@ TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
                                  "img/pruebas-adicionales.png", "img/graficas.png"}) {
             EXPECT_TRUE(pictures.contains(name)) << name;
         }
+        // Shrunk beside its screen on a small desktop, it scrolls; at its own size it need not.
+        const QSize placed = guide->size();
+        guide->resize(920, 680);
         EXPECT_LE(guide->document()->idealWidth(), guide->viewport()->width());
+        guide->resize(placed);
 
         QTest::keyClick(guide, Qt::Key_Escape);
         EXPECT_FALSE(guide->isVisible());

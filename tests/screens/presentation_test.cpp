@@ -73,7 +73,9 @@ TEST_F(ScreensTest, TypedBoxesHintAsTheStudentTypesAndTheHintGoesWhenReadWhole) 
           {"1.96", nullptr},
           {"", "Vacía: vale 0"},
           {"1.96", nullptr},
-          {"95", "Escriba el valor z de la normal, 1.96 para el 95 %, no el nivel"},
+          {"95", "Parece el nivel 95 %, no un valor z: escriba el z de la normal para ese nivel, 1.959964"},
+          {"0,95", "Parece el nivel 95 %"},
+          {"1.959964", nullptr},
           {"1.96", nullptr}}},
         {"Text3",  // m
          {{"1,000", "Se leyó 1: «,000» no forma parte del número."},
@@ -169,6 +171,16 @@ TEST_F(ScreensTest, ResultsOfAnEarlierSequenceTurnGreyUntilTheirCheckRunsAgain) 
         const bool rerun = std::string_view(button) == "Prueba de Medias";
         EXPECT_EQ(Grey(Box(screen, box)), !rerun) << box;
         EXPECT_EQ(Box(screen, box)->toolTip().contains("serie anterior"), !rerun) << box;
+    }
+
+    // Seed 7 again: the values those results were computed on are back, and
+    // so is their look; the mean's, from seed 8, is the one out of date now.
+    TypeLinearParameters(screen, "7");
+    Click(screen, "Command2");
+    for (const auto& [box, button] : LINEAR_RESULTS) {
+        const bool rerun = std::string_view(button) == "Prueba de Medias";
+        EXPECT_EQ(Grey(Box(screen, box)), rerun) << box;
+        EXPECT_EQ(Box(screen, box)->toolTip().contains("serie anterior"), rerun) << box;
     }
 }
 
@@ -346,7 +358,9 @@ TEST_F(ScreensTest, ALongResultShrinksItsFontToFitAndKeepsTheWholeTextInItsToolt
     Click(linear, "Command3");
     EXPECT_EQ(Box(linear, "Text6")->text(), noRepeat);
     EXPECT_TRUE(ShowsWholeText(Box(linear, "Text6")));
-    // The whole text, then the cycle: x(1) = 1 runs through all 1000 states.
+    // The whole text, then the cycle once its search, off the interface
+    // thread, has ended: x(1) = 1 runs through all 1000 states.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ShownTooltip(Box(linear, "Text6")).contains("Calculando"); }, 20000));
     EXPECT_EQ(ShownTooltip(Box(linear, "Text6")).split(QLatin1Char('\n')),
               (QStringList{noRepeat, "Ciclo de 1000 estados tras una cola de 0"}));
 }

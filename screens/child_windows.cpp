@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/child_windows.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "screens/window_placement.h"
+
+namespace {
+
+constexpr auto REGISTRY_NAME = "ChildWindows";
+
+// One per screen: its windows, and which were open when it was left.
+class ChildWindows : public QObject {
+public:
+    explicit ChildWindows(QWidget& screen) : QObject(&screen), screen_(screen) {
+        setObjectName(QLatin1String(REGISTRY_NAME));
+        screen.installEventFilter(this);
+    }
+
+    static ChildWindows& Of(QWidget& screen) {
+        if (auto* existing = screen.findChild<ChildWindows*>(QLatin1String(REGISTRY_NAME),
+                                                             Qt::FindDirectChildrenOnly)) {
+            return *existing;
+        }
+        return *new ChildWindows(screen);
+    }
+
+    void Add(QWidget& window, const ChildWindowOptions& options) {
+        Entry entry;
+        entry.window = &window;
+        entry.options = options;
+        windows_.push_back(entry);
+        window.installEventFilter(this);
+    }
+
+    void SetKeyControls(std::span<QWidget* const> controls) { keyControls_.assign(controls.begin(), controls.end()); }
+
+    void Show(QWidget& window) {
+        Entry* entry = EntryOf(window);
+        if (!entry) return;
+        if (!entry->placed) {
+            Place(*entry);
+            entry->placed = true;
+        } else if (entry->closedAt && !window.isVisible()) {
+            Reopen(window, *entry->closedAt);
+            // Where the program put it, not the student: placed again
+            // among the windows open now.
+            if (entry->untouchedWhenClosed) Place(*entry);
+        }
+        ShowInFront(window);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->spontaneous()) return false;
+        if (watched == &screen_) {
+            if (event->type() == QEvent::Hide) {
+                for (Entry& entry : windows_) {
+                    entry.openWhenLeft = entry.window && entry.window->isVisible();
+                    if (entry.openWhenLeft) entry.window->hide();
+                }
+            } else if (event->type() == QEvent::Show) {
+                for (Entry& entry : windows_) {
+                    if (!entry.window || !entry.openWhenLeft) continue;
+                    entry.openWhenLeft = false;
+                    if (entry.closedAt) Reopen(*entry.window, *entry.closedAt);
+                    ShowInFront(*entry.window);
+                }
+            }
+        } else if (event->type() == QEvent::Hide) {
+            if (Entry* entry = EntryOf(*static_cast<QWidget*>(watched))) {
+                entry->closedAt = entry->window->geometry();
+                entry->untouchedWhenClosed = Untouched(*entry);
+            }
+        }
+        return false;
+    }
+
+private:
+    struct Entry {
+        QPointer<QWidget> window;
+        ChildWindowOptions options;
+        bool placed = false;
+        QRect placedAt;  // the frame the program gave it, until the student moves it
+        QSize ownSize;   // its size before it was first placed
+        bool openWhenLeft = false;
+        // Where the window was, inside its frame, when it was last hidden.
+        std::optional<QRect> closedAt;
+        bool untouchedWhenClosed = false;
+    };
+
+    // Where the program put it, give or take the frame it guessed (which Qt
+    // may not know yet right after the window was shown): the student has
+    // not moved or resized it since.
+    static bool Untouched(const Entry& entry) {
+        constexpr int TOLERANCE = 32;
+        const QRect now = entry.window->frameGeometry();
+        const QPoint shift = now.topLeft() - entry.placedAt.topLeft();
+        const QSize grown = now.size() - entry.placedAt.size();
+        return entry.placedAt.isValid() && std::abs(shift.x()) <= TOLERANCE && std::abs(shift.y()) <= TOLERANCE &&
+               std::abs(grown.width()) <= TOLERANCE && std::abs(grown.height()) <= TOLERANCE;
+    }
+
+    Entry* EntryOf(const QWidget& window) {
+        for (Entry& entry : windows_) {
+            if (entry.window == &window) return &entry;
+        }
+        return nullptr;
+    }
+
+    // Some window managers leave a top-level that was hidden and shown again
+    // unmapped; a fresh native window is always mapped, and goes where the
+    // window was.
+    static void Reopen(QWidget& window, const QRect& geometry) {
+        if (QWindow* handle = window.windowHandle()) handle->destroy();
+        window.setGeometry(geometry);
+    }
+
+    // Above its screen for the window manager: the link, which the native
+    // window takes when it is shown, is made again each time, since the
+    // screen's own native window may have been made anew.
+    void ShowInFront(QWidget& window) {
+        if (QWindow* handle = window.windowHandle()) handle->setTransientParent(screen_.windowHandle());
+        window.show();
+        window.raise();
+        window.activateWindow();
+    }
+
+    static QMargins FrameOf(const QWidget& window) {
+        const QRect frame = window.frameGeometry();
+        const QRect client = window.geometry();
+        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                frame.bottom() - client.bottom()};
+    }
+
+    static QRect Global(const QWidget& control) {
+        return QRect(control.mapToGlobal(QPoint(0, 0)), control.size());
+    }
+
+    void Place(Entry& entry) {
+        QWidget& window = *entry.window;
+        window.ensurePolished();
+        // A window's own frame is known only once shown: the screen's stands for it.
+        const QMargins frame = FrameOf(screen_);
+        const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
+        // The window's own minimum: its layout's hint would keep every line
+        // whole (a long cycle line, say), where the window scrolls or cuts.
+        const QSize minimum = entry.options.minimum.isValid() ? entry.options.minimum : window.minimumSizeHint();
+        PlacementRequest request;
+        request.desktop = screen_.screen()->availableGeometry();
+        request.screen = screen_.frameGeometry();
+        // Its own size, as first asked for, even when it was shrunk since.
+        if (!entry.ownSize.isValid()) entry.ownSize = window.size();
+        request.wanted = entry.ownSize + border;
+        request.minimum = minimum.boundedTo(entry.ownSize) + border;
+        request.rightFirst = entry.options.rightFirst;
+        std::vector<QWidget*> others;
+        for (const Entry& other : windows_) {
+            if (other.window && other.window != &window && other.window->isVisible()) {
+                others.push_back(other.window);
+                request.others.push_back(other.window->frameGeometry());
+                request.othersMovable.push_back(Untouched(other));
+            }
+        }
+        for (QWidget* control : screen_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!control->isWindow() && control->isVisible()) request.controls.push_back(Global(*control));
+        }
+        for (const QPointer<QWidget>& control : keyControls_) {
+            if (control) request.keyControls.push_back(Global(*control));
+        }
+        const WindowPlacement placement = PlaceWindow(request);
+        if (placement.screen != screen_.frameGeometry().topLeft()) screen_.move(placement.screen);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (placement.others[i] == request.others[i].topLeft()) continue;
+            // By the shift, in Qt's own frame: it may not know the frame yet.
+            others[i]->move(others[i]->pos() + (placement.others[i] - request.others[i].topLeft()));
+            if (Entry* other = EntryOf(*others[i])) other->placedAt.moveTopLeft(placement.others[i]);
+        }
+        window.resize(placement.window.size() - border);
+        window.move(placement.window.topLeft());
+        entry.placedAt = placement.window;
+    }
+
+    QWidget& screen_;
+    std::vector<Entry> windows_;
+    std::vector<QPointer<QWidget>> keyControls_;
+};
+
+}  // namespace
+
+void InstallChildWindow(QWidget& screen, QWidget& window, ChildWindowOptions options) {
+    // X window managers keep a window above its screen only when it is
+    // transient for it, and Qt writes that link only for a dialog's type;
+    // the buttons are a window's.
+    window.setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    ChildWindows::Of(screen).Add(window, options);
+    auto* close = new QAction(QStringLiteral("Cerrar"), &window);
+    close->setShortcut(Qt::Key_Escape);
+    close->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(close, &QAction::triggered, &window, &QWidget::close);
+    window.addAction(close);
+}
+
+void ShowChildWindow(QWidget& window) {
+    if (QWidget* screen = window.parentWidget()) ChildWindows::Of(*screen).Show(window);
+}
+
+void SetKeyControls(QWidget& screen, std::span<QWidget* const> controls) {
+    ChildWindows::Of(screen).SetKeyControls(controls);
+}

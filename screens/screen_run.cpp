@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/screen_run.h"
+
+#include <QEvent>
+#include <QStringList>
+#include <QWidget>
+
+#include "generators/method.h"
+#include "generators/method_recurrence.h"
+#include "screens/screen_builder.h"
+
+namespace {
+
+QString ShortCaption(std::string_view caption) {
+    if (caption.starts_with(' ')) caption.remove_prefix(1);
+    if (caption.ends_with('.')) caption.remove_suffix(1);
+    return ToQString(caption);
+}
+
+}  // namespace
+
+ScreenRun::ScreenRun(QWidget& screen, const MethodTable& table, const MethodState& state)
+    : QObject(&screen),
+      screen_(screen),
+      table_(table),
+      state_(state),
+      caption_(ShortCaption(table.screen.caption)),
+      texts_(table.inputs.size()) {
+    screen.installEventFilter(this);
+    StartSearch();
+}
+
+ScreenRun::~ScreenRun() { StopSearch(); }
+
+QString ScreenRun::WindowTitle(const char* window) const {
+    return QString::fromUtf8(window) + QStringLiteral(" — ") + caption_;
+}
+
+std::span<const double> ScreenRun::Values() const {
+    return std::span<const double>(state_.sequence.uniform).subspan(1, SEQUENCE_LENGTH);
+}
+
+QString ScreenRun::CycleText() const {
+    return cycle_ ? QString::fromStdString(CycleDescription(*cycle_)) : QString::fromUtf8(CYCLE_SEARCHING_TEXT);
+}
+
+std::vector<std::string> ScreenRun::StateNames(std::uint64_t count) const {
+    // The generator's own steps, as the cycle search takes them.
+    return VisitRecurrence(table_.method, texts_, [count](const auto& recurrence) {
+        std::vector<std::string> names;
+        if (count == 0 || !recurrence.Generates()) return names;
+        auto stepped = recurrence.Start();
+        while (!stepped.refusal) {
+            names.push_back(FullPrecisionText(recurrence.Raw(stepped.state)));
+            if (names.size() == count) break;
+            stepped = recurrence.Step(stepped.state);
+        }
+        return names;
+    });
+}
+
+ReportInput ScreenRun::Report(double alpha) const {
+    ReportInput input;
+    input.method = caption_.toStdString();
+    input.alpha = alpha;
+    input.values = Values();
+    input.cycle = cycle_;
+    input.cycleSearching = !cycle_;
+    input.parameters = Parameters();
+    return input;
+}
+
+std::vector<ReportParameter> ScreenRun::Parameters() const {
+    std::vector<ReportParameter> parameters;
+    if (!generated_) return parameters;
+    const std::span<const std::string_view> names = ParameterNames(table_.method);
+    for (std::size_t i = 0; i < texts_.size() && i < names.size(); ++i) {
+        parameters.push_back({std::string(names[i]), texts_[i]});
+    }
+    return parameters;
+}
+
+QString ScreenRun::Description() const {
+    if (!generated_) return caption_;
+    QStringList parameters;
+    for (const ReportParameter& parameter : Parameters()) {
+        parameters << QString::fromStdString(parameter.name + " = " + parameter.text);
+    }
+    return caption_ + QStringLiteral(": ") + parameters.join(QStringLiteral(", "));
+}
+
+void ScreenRun::Record(std::vector<std::string> texts) {
+    texts_ = std::move(texts);
+    generated_ = true;
+    StartSearch();
+    emit Changed();
+}
+
+bool ScreenRun::eventFilter(QObject* watched, QEvent* event) {
+    // A spontaneous hide is the desktop's (minimizing): the screen stays current.
+    if (watched == &screen_ && !event->spontaneous()) {
+        if (event->type() == QEvent::Hide) {
+            StopSearch();
+        } else if (event->type() == QEvent::Show && !cycle_ && !search_.joinable()) {
+            StartSearch();
+        }
+    }
+    return false;
+}
+
+void ScreenRun::StartSearch() {
+    StopSearch();
+    cycle_.reset();
+    const std::uint64_t generation = ++generation_;
+    search_ = std::jthread([this, generation, method = table_.method, texts = texts_](std::stop_token stop) {
+        if (std::optional<CycleSearch> search = FindCycle(method, texts, stop)) {
+            QMetaObject::invokeMethod(this, [this, generation, found = *search] { Deliver(generation, found); },
+                                      Qt::QueuedConnection);
+        }
+    });
+}
+
+void ScreenRun::StopSearch() {
+    if (!search_.joinable()) return;
+    search_.request_stop();
+    search_.join();
+}
+
+void ScreenRun::Deliver(std::uint64_t generation, CycleSearch search) {
+    if (generation != generation_) return;
+    if (search_.joinable()) search_.join();
+    cycle_ = search;
+    emit CycleFound();
+}

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A method screen's run as its child windows read it: the values, the texts
+// typed for them and the cycle of their states, searched off the interface
+// thread.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "analysis/report.h"
+#include "generators/cycle.h"
+#include "screens/control_table.h"
+#include "screens/method_state.h"
+
+class QWidget;
+
+// The text shown wherever the cycle is still being searched.
+inline constexpr auto CYCLE_SEARCHING_TEXT = "Calculando el ciclo…";
+
+// What a method screen last generated, recorded when «Generar Números» ran.
+// One worker searches the cycle of each generation; a new generation or
+// leaving the screen gives up the search under way, and coming back to the
+// screen starts it again.
+class ScreenRun : public QObject {
+    Q_OBJECT
+public:
+    ScreenRun(QWidget& screen, const MethodTable& table, const MethodState& state);
+    ~ScreenRun() override;
+
+    // The screen's caption without its leading blank or final point: «Lineal».
+    QString Caption() const { return caption_; }
+    // «Pruebas adicionales — Lineal».
+    QString WindowTitle(const char* window) const;
+    // The screen's method, and the texts of its last generation in table order.
+    Method GeneratedMethod() const { return table_.method; }
+    const std::vector<std::string>& Texts() const { return texts_; }
+    // The 50 values that the screen's checks read.
+    std::span<const double> Values() const;
+    // The tail and cycle of the run's states; none while they are searched.
+    const std::optional<CycleSearch>& Cycle() const { return cycle_; }
+    // CycleDescription of the cycle, or CYCLE_SEARCHING_TEXT.
+    QString CycleText() const;
+    // The first count states from the one the cycle search starts at, each
+    // named by its newest value (x, or the newest of the additive's five and
+    // of the middle product's two); fewer when a step is refused.
+    std::vector<std::string> StateNames(std::uint64_t count) const;
+    // Everything «Copiar informe» writes, at the significance level α; its
+    // «Ciclo» line says «calculando» while the search runs.
+    ReportInput Report(double alpha) const;
+    // «Lineal: semilla = 7, a = 5, c = 3, m = 16»: the method and each text by
+    // its parameter's name; the caption alone before the first generation.
+    QString Description() const;
+    // «Generar Números» has just run on texts, the input boxes' in table
+    // order: keeps them, starts the cycle's search, and emits Changed().
+    void Record(std::vector<std::string> texts);
+
+signals:
+    void Changed();
+    // The current generation's cycle is known.
+    void CycleFound();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Each text of the last generation by its parameter's name; none before the first.
+    std::vector<ReportParameter> Parameters() const;
+    void StartSearch();
+    void StopSearch();
+    void Deliver(std::uint64_t generation, CycleSearch search);
+
+    QWidget& screen_;
+    const MethodTable& table_;
+    const MethodState& state_;
+    QString caption_;
+    // The texts of the last generation; empty before the first, whose 50
+    // zeros no typed text produced.
+    std::vector<std::string> texts_;
+    bool generated_ = false;
+    std::optional<CycleSearch> cycle_;
+    // Counts the searches started: a result of an earlier one is dropped.
+    std::uint64_t generation_ = 0;
+    std::jthread search_;
+};
