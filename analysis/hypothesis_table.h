@@ -15,6 +15,9 @@ struct HypothesisTest {
     std::string_view name;         // the row's name, as its function gives it: «Kolmogorov-Smirnov»
     std::string_view explanation;  // the row's tooltip: what it measures and the hypothesis a rejection drops
     TestResult (*run)(std::span<const double> values, double alpha);
+    // The same test reading SortValues(values), shared with the other rules that
+    // need order statistics; none for the tests that read no order.
+    TestResult (*runSorted)(std::span<const double> values, const SortedValues& sorted, double alpha) = nullptr;
     bool clampsValues = false;     // reads the values clamped to [0, 1]; the others read them as stored
 };
 
@@ -34,6 +37,7 @@ inline constexpr std::array<HypothesisTest, 10> HYPOTHESIS_TESTS = {{
      .explanation = "Mide la mayor distancia entre la distribución acumulada de los valores y la de la uniforme; "
                     "hipótesis: los valores provienen de la uniforme en [0, 1].",
      .run = KolmogorovSmirnovTest,
+     .runSorted = KolmogorovSmirnovTest,
      .clampsValues = true},
     {.name = RUNS_UP_DOWN_TEST_NAME,
      .explanation = "Cuenta las corridas de subidas y bajadas entre valores consecutivos; hipótesis: los valores "
@@ -74,3 +78,7 @@ inline constexpr std::array<HypothesisTest, 10> HYPOTHESIS_TESTS = {{
 
 // Every row of HYPOTHESIS_TESTS on the values at α, in the table's order.
 [[nodiscard]] std::vector<TestResult> RunAllTests(std::span<const double> values, double alpha);
+// The same with SortValues(values) made by the caller, who reads it too (the first repeat):
+// the rows with runSorted read it instead of sorting again.
+[[nodiscard]] std::vector<TestResult> RunAllTests(std::span<const double> values, const SortedValues& sorted,
+                                                  double alpha);

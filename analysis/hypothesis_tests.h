@@ -21,6 +21,8 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/sorted_values.h"
+
 enum class Decision { NotRejected, Rejected, NotApplicable };
 
 // «No se rechaza», «Se rechaza», «No aplica».
@@ -93,12 +95,16 @@ struct TestMeasurement {
 // statistics/kolmogorov.h at any n (exact up to 5000 values, Pelz–Good beyond; a p below
 // 10⁻³ as a tail, never 1 − K); «Se rechaza» when D > d; «No aplica» for a NaN.
 [[nodiscard]] TestResult KolmogorovSmirnovTest(std::span<const double> values, double alpha);
+// The same from the values and SortValues(values), made once for the other rules that need it too.
+[[nodiscard]] TestResult KolmogorovSmirnovTest(std::span<const double> values, const SortedValues& sorted, double alpha);
 // D+ = max (i/n − r(i)), D− = max (r(i) − (i − 1)/n) over the sorted clamped values; none for no values or a NaN.
 struct KolmogorovSmirnovDistances {
     double above = 0.0;  // D+
     double below = 0.0;  // D−
 };
 [[nodiscard]] std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span<const double> values);
+// The same from SortValues(values): clamping keeps the order, so the sorted copy is clamped as it is read.
+[[nodiscard]] std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(const SortedValues& sorted);
 // Z₀ = (C₀ − (2n − 1)/3)/√((16n − 29)/90), C₀ the runs of the n − 1 symbols rᵢ > rᵢ₋₁ (a tie is 0).
 // Below 400 values a note: the normal limit of the integer C₀ is coarse there (sizes measured).
 [[nodiscard]] TestResult RunsUpDownTest(std::span<const double> values, double alpha);

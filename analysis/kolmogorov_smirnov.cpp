@@ -1,24 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "analysis/hypothesis_tests.h"
 #include "analysis/verdict_rules.h"
 #include "statistics/kolmogorov.h"
 
 std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span<const double> values) {
-    if (values.empty() || std::any_of(values.begin(), values.end(), [](double u) { return std::isnan(u); })) {
-        return std::nullopt;
-    }
-    const double n = static_cast<double>(values.size());
-    std::vector<double> sorted;
-    sorted.reserve(values.size());
-    for (const double u : values) sorted.push_back(std::clamp(u, 0.0, 1.0));
-    std::sort(sorted.begin(), sorted.end());
+    return KolmogorovSmirnovDistancesOf(SortValues(values));
+}
+
+std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(const SortedValues& sorted) {
+    if (sorted.count == 0 || sorted.HasNaN()) return std::nullopt;
+    const double n = static_cast<double>(sorted.count);
     KolmogorovSmirnovDistances distances;
-    for (std::size_t i = 1; i <= sorted.size(); ++i) {
-        const double r = sorted[i - 1];
+    for (std::size_t i = 1; i <= sorted.count; ++i) {
+        const double r = std::clamp(sorted.numbers[i - 1], 0.0, 1.0);
         distances.above = std::max(distances.above, static_cast<double>(i) / n - r);
         distances.below = std::max(distances.below, r - (static_cast<double>(i) - 1.0) / n);
     }
@@ -26,11 +23,15 @@ std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span
 }
 
 TestResult KolmogorovSmirnovTest(std::span<const double> values, double alpha) {
+    return KolmogorovSmirnovTest(values, SortValues(values), alpha);
+}
+
+TestResult KolmogorovSmirnovTest(std::span<const double> values, const SortedValues& sorted, double alpha) {
     if (auto refusal = RefuseInput(KOLMOGOROV_SMIRNOV_TEST_NAME, values, alpha, 1)) return *refusal;
     const double n = static_cast<double>(values.size());
     const std::optional<double> critical = KolmogorovUpperQuantile(n, alpha);
     if (!critical) return NotApplicable(KOLMOGOROV_SMIRNOV_TEST_NAME, NO_CRITICAL_VALUE_REASON);
-    const std::optional<KolmogorovSmirnovDistances> distances = KolmogorovSmirnovDistancesOf(values);
+    const std::optional<KolmogorovSmirnovDistances> distances = KolmogorovSmirnovDistancesOf(sorted);
     if (!distances) return NotApplicable(KOLMOGOROV_SMIRNOV_TEST_NAME, NAN_VALUES_REASON, {.upper = critical});
     const double d = std::max(distances->above, distances->below);
     TestResult result;

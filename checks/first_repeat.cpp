@@ -6,31 +6,21 @@
 #include <vector>
 
 std::optional<RepeatedPair> FindFirstRepeat(std::span<const double> values) {
-    // The values that occur more than once, from a sorted copy of the values
-    // alone (8 bytes each, no positions): NaN, which equals nothing, is left
-    // out; std::sort's < keeps 0.0 and -0.0 together.
-    std::vector<double> repeated;
-    repeated.reserve(values.size());
-    for (const double value : values) {
-        if (!std::isnan(value)) repeated.push_back(value);
-    }
-    std::sort(repeated.begin(), repeated.end());
-    std::size_t kept = 0;
-    for (std::size_t k = 0; k + 1 < repeated.size();) {
-        if (repeated[k] == repeated[k + 1]) {
-            const double value = repeated[k];
-            repeated[kept++] = value;
-            while (k < repeated.size() && repeated[k] == value) ++k;
-        } else {
-            ++k;
-        }
-    }
-    repeated.resize(kept);
+    return FindFirstRepeat(values, SortValues(values));
+}
 
-    // The first position whose value repeats starts the search's first pair;
-    // the next position of an equal value ends it.
-    for (std::size_t i = 0; !repeated.empty() && i < values.size(); ++i) {
-        if (std::isnan(values[i]) || !std::binary_search(repeated.begin(), repeated.end(), values[i])) continue;
+std::optional<RepeatedPair> FindFirstRepeat(std::span<const double> values, const SortedValues& sorted) {
+    // Most runs repeat nothing: one pass over the sorted copy says so.
+    const std::vector<double>& numbers = sorted.numbers;
+    if (std::adjacent_find(numbers.begin(), numbers.end()) == numbers.end()) return std::nullopt;
+
+    // The first position whose value occurs twice in the sorted copy starts
+    // the search's first pair (NaN, which equals nothing, is not in it); the
+    // next position of an equal value ends it.
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (std::isnan(values[i])) continue;
+        const auto equal = std::equal_range(numbers.begin(), numbers.end(), values[i]);
+        if (equal.second - equal.first < 2) continue;
         for (std::size_t j = i + 1; j < values.size(); ++j) {
             if (values[j] == values[i]) return RepeatedPair{i + 1, j + 1};
         }

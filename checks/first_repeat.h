@@ -9,6 +9,7 @@
 #include <span>
 
 #include "checks/checks.h"
+#include "checks/sorted_values.h"
 
 // Positions from 1, first < second.
 struct RepeatedPair {
@@ -21,6 +22,8 @@ struct RepeatedPair {
 // Equality is the double's ==: 0.0 equals -0.0, NaN equals nothing.
 // O(n log n). {0.5, 0.2, 0.7, 0.2, 0.5} → (1, 5); none when all differ.
 [[nodiscard]] std::optional<RepeatedPair> FindFirstRepeat(std::span<const double> values);
+// The same from the values and SortValues(values), made once for the other rules that need it too.
+[[nodiscard]] std::optional<RepeatedPair> FindFirstRepeat(std::span<const double> values, const SortedValues& sorted);
 
 // The comparisons the pairwise search of n values makes up to and including
 // the one that finds the pair: (i − 1)·n − (i − 1)·i/2 + (j − i) across rows,

@@ -95,8 +95,10 @@ nlohmann::json Optional(std::optional<double> value) {
 
 FileChecks RunFileChecks(ValueFile file, double alpha, char decimalPoint) {
     FileChecks tests{std::move(file), alpha, decimalPoint, {}, std::nullopt};
-    tests.tests = RunAllTests(tests.file.values, alpha);
-    tests.repeat = FindFirstRepeat(tests.file.values);
+    // One sorted copy for Kolmogorov-Smirnov and the first repeat: 8 bytes a value beside the values' 8.
+    const SortedValues sorted = SortValues(tests.file.values);
+    tests.tests = RunAllTests(tests.file.values, sorted, alpha);
+    tests.repeat = FindFirstRepeat(tests.file.values, sorted);
     return tests;
 }
 

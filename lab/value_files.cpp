@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <streambuf>
@@ -328,7 +330,14 @@ private:
     }
 
     bool IsOrdinal(std::string_view word) const {
-        const std::optional<double> index = WholeNumber(Unquoted(word));
+        word = Unquoted(word);
+        // generar's index, digits alone, compares as an integer without a
+        // second parse of a double on every line; any other form as a number.
+        std::uint64_t digits = 0;
+        if (const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), digits);
+            error == std::errc{} && end == word.data() + word.size() && word.size() <= 18)
+            return digits == dataLines_;
+        const std::optional<double> index = WholeNumber(word);
         return index && *index == static_cast<double>(dataLines_);
     }
 

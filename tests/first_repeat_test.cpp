@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <random>
 #include <vector>
@@ -118,6 +120,57 @@ TEST(FindFirstRepeat, AgreesWithThePairwiseSearchOnRandomRuns) {
         EXPECT_EQ(pair->second, expected.pair->second);
         EXPECT_EQ(ComparisonsToRepeat(*pair, n, PeriodCounting::AcrossRows), expected.acrossRows);
         EXPECT_EQ(ComparisonsToRepeat(*pair, n, PeriodCounting::PerRow), expected.perRow);
+    }
+}
+
+// The one sorted copy that the first repeat and Kolmogorov-Smirnov share.
+TEST(SortValues, SortsTheValuesLeavingNaNOutAndCountsThemAll) {
+    struct Case {
+        std::vector<double> values;
+        std::vector<double> numbers;
+        bool hasNaN;
+    };
+    const std::vector<Case> cases = {
+        {{0.5, NOT_A_NUMBER, 0.2}, {0.2, 0.5}, true},
+        {{}, {}, false},
+        {{NOT_A_NUMBER}, {}, true},
+        {{1.5, -INF, 0.25, INF, 0.25}, {-INF, 0.25, 0.25, 1.5, INF}, false},
+    };
+    for (const Case& c : cases) {
+        const SortedValues sorted = SortValues(c.values);
+        EXPECT_EQ(sorted.numbers, c.numbers);
+        EXPECT_EQ(sorted.count, c.values.size());
+        EXPECT_EQ(sorted.HasNaN(), c.hasNaN);
+    }
+    // 0.0 and -0.0 are equal to <: both kept, side by side.
+    const SortedValues zeros = SortValues(std::vector<double>{0.5, -0.0, 0.1, 0.0});
+    ASSERT_EQ(zeros.numbers.size(), 4u);
+    EXPECT_EQ(zeros.numbers[0], 0.0);
+    EXPECT_EQ(zeros.numbers[1], 0.0);
+    EXPECT_NE(std::signbit(zeros.numbers[0]), std::signbit(zeros.numbers[1]));
+}
+
+// Long enough for the radix passes: negatives, both zeros, infinities,
+// subnormals, ties and values that share all but their last bits.
+TEST(SortValues, AgreesWithStdSortOnLongRuns) {
+    std::mt19937 random(20261225);
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    const std::vector<double> pool = {0.0, -0.0, INF, -INF, -1.5, 4.9e-324, 1e300, 0.5, NOT_A_NUMBER};
+    for (const std::size_t n : {600u, 5'000u, 200'000u}) {
+        std::vector<double> values(n);
+        for (double& v : values) {
+            const unsigned kind = random() % 4;
+            if (kind == 0) v = pool[random() % pool.size()];
+            else if (kind == 1) v = std::nextafter(0.25, random() % 2 == 0 ? 1.0 : 0.0) * (1 + random() % 3);
+            else v = uniform(random) * (random() % 2 == 0 ? 1.0 : -1e-3);
+        }
+        std::vector<double> expected;
+        std::copy_if(values.begin(), values.end(), std::back_inserter(expected), [](double v) { return !std::isnan(v); });
+        std::sort(expected.begin(), expected.end());
+        const SortedValues sorted = SortValues(values);
+        EXPECT_TRUE(std::is_sorted(sorted.numbers.begin(), sorted.numbers.end()));
+        EXPECT_EQ(sorted.numbers, expected);  // == : a -0.0 may stand where std::sort put 0.0
+        EXPECT_EQ(sorted.count, n);
     }
 }
 

@@ -167,6 +167,35 @@ TEST(HypothesisTable, RunAllTestsRunsEveryRowInOrder) {
     }
 }
 
+// The rows that read order statistics read the caller's sorted copy instead
+// of sorting again, and give what they give on the values alone.
+TEST(HypothesisTable, TheSortedRowsReadTheCallersSortedCopy) {
+    std::vector<double> spread = Lineal();
+    spread[3] = -0.5;
+    spread[7] = 1.5;
+    for (const std::vector<double>& values : {Lineal(), spread}) {
+        const std::vector<TestResult> shared = RunAllTests(values, SortValues(values), 0.05);
+        const std::vector<TestResult> alone = RunAllTests(values, 0.05);
+        ASSERT_EQ(shared.size(), alone.size());
+        for (std::size_t row = 0; row < shared.size(); ++row) {
+            EXPECT_EQ(shared[row].statistic, alone[row].statistic);
+            EXPECT_EQ(shared[row].p, alone[row].p);
+            EXPECT_EQ(shared[row].decision, alone[row].decision);
+        }
+    }
+    // Handed the sorted copy of other values of the same count, a sorted row
+    // measures those: it reads the copy, it does not sort the values again.
+    const std::vector<double> halves(Lineal().size(), 0.5);
+    int sortedRows = 0;
+    for (const HypothesisTest& test : HYPOTHESIS_TESTS) {
+        if (test.runSorted == nullptr) continue;
+        ++sortedRows;
+        EXPECT_EQ(test.runSorted(Lineal(), SortValues(halves), 0.05).statistic, test.run(halves, 0.05).statistic);
+        EXPECT_NE(test.run(Lineal(), 0.05).statistic, test.run(halves, 0.05).statistic);
+    }
+    EXPECT_EQ(sortedRows, 1);  // Kolmogorov-Smirnov
+}
+
 TEST(HypothesisTable, TheReportListsTheRowsInTheTablesOrder) {
     ReportInput input;
     input.values = Lineal();
