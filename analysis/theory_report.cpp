@@ -19,10 +19,17 @@ std::vector<SpectralRow> SpectralOf(double a, double c, double modulus) {
 }  // namespace
 
 TheoryReport TheoryReportOf(Method method, TypedTexts texts) {
+    // A token without a stop state is never stopped.
+    return *TheoryReportOf(method, texts, std::stop_token{});
+}
+
+std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, const std::stop_token& stop) {
+    std::optional<CycleSearch> measured = FindCycle(method, texts, stop);
+    if (!measured) return std::nullopt;
     TheoryReport report;
     report.method = method;
     report.theory = PeriodTheoryOf(method, texts);
-    report.measured = FindCycle(method, texts);
+    report.measured = *measured;
     if (method == Method::Linear) {
         const auto linear = ReadLinear(texts);
         report.spectral = SpectralOf(linear.dividend.a, linear.dividend.c, linear.modulus);

@@ -4,6 +4,8 @@
 // and multiplicative methods, the spectral test.
 #pragma once
 
+#include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,9 @@ struct TheoryReport {
 
 // Runs the cycle search (up to 4·10^7 steps) and the spectral test: call it
 // off the interface thread.
-TheoryReport TheoryReportOf(Method method, TypedTexts texts);
+[[nodiscard]] TheoryReport TheoryReportOf(Method method, TypedTexts texts);
+// The same, given up (none) as soon as stop is requested.
+[[nodiscard]] std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, const std::stop_token& stop);
 
 enum class Agreement {
     Agrees,      // the predicted tail and cycle are the measured ones

@@ -79,9 +79,11 @@ QString Plain(const std::string& text) { return Text(text).toHtmlEscaped(); }
 
 }  // namespace
 
-LatticeData LatticeDataOf(Method method, std::vector<std::string> texts) {
+std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts, const std::stop_token& stop) {
+    std::optional<TheoryReport> report = TheoryReportOf(method, texts, stop);
+    if (!report) return std::nullopt;
     LatticeData data;
-    data.report = TheoryReportOf(method, texts);
+    data.report = std::move(*report);
     const CycleSearch& cycle = data.report.measured;
     std::size_t count = LATTICE_STATES;
     if (cycle.outcome == CycleSearch::Outcome::Found)
@@ -293,6 +295,9 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     resize(880, 900);
 }
 
+// The worker's pool waits for its task when it goes: the task stops first.
+PeriodLatticeWindow::~PeriodLatticeWindow() { stop_.request_stop(); }
+
 void PeriodLatticeWindow::showEvent(QShowEvent* event) {
     Refresh();
     QWidget::showEvent(event);
@@ -306,9 +311,13 @@ void PeriodLatticeWindow::Refresh() {
     status_->setText(QStringLiteral("Calculando…"));
     // The cycle search may walk 4·10⁷ steps: never on this thread. A result
     // that a newer generation overtakes is dropped when it comes.
+    // A search still running for an older generation is given up.
+    stop_.request_stop();
+    stop_ = std::stop_source();
     watcher_.setFuture(QtConcurrent::run(&worker_, [latest = generation_, generation, method = run_.GeneratedMethod(),
-                                                    texts = run_.Texts()] {
-        return *latest == generation ? LatticeDataOf(method, texts) : LatticeData{};
+                                                    texts = run_.Texts(), stop = stop_.get_token()] {
+        if (*latest != generation) return LatticeData{};
+        return LatticeDataOf(method, texts, stop).value_or(LatticeData{});
     }));
 }
 

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <stop_token>
 
 #include "analysis/theory_report.h"
 
@@ -31,7 +32,9 @@ struct LatticeData {
 // The first states to draw.
 inline constexpr std::size_t LATTICE_STATES = 20'000;
 
-LatticeData LatticeDataOf(Method method, std::vector<std::string> texts);
+// The report and the states to draw; none once stop is requested.
+[[nodiscard]] std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts,
+                                                     const std::stop_token& stop);
 
 // The pairs (uᵢ, uᵢ₊₁) on the left and the triples in a cube on the right,
 // which a drag of the mouse turns; the caption line below them.
@@ -64,6 +67,7 @@ class PeriodLatticeWindow : public QWidget {
 public:
     // A window of the screen's own that follows every generation of the run.
     PeriodLatticeWindow(QWidget& screen, ScreenRun& run);
+    ~PeriodLatticeWindow() override;
 
     // The last report shown, none while «Calculando…».
     const LatticeData* Shown() const { return shown_ ? &*shown_ : nullptr; }
@@ -88,6 +92,7 @@ private:
     QThreadPool worker_;
     QFutureWatcher<LatticeData> watcher_;
     std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);
+    std::stop_source stop_;
     std::optional<LatticeData> shown_;
     QLabel* status_;
     QLabel* conditions_;

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -451,6 +452,19 @@ TEST(TheoryReport, HoldsThePredictionAgainstTheMeasurement) {
     TheoryReport wrong = full;
     wrong.measured.length = 8;
     EXPECT_EQ(AgreementOf(wrong), Agreement::Disagrees);
+}
+
+// A report asked to stop gives nothing, even for a search of 10⁷ steps; one
+// never asked is the plain report.
+TEST(TheoryReport, GivesUpWhenAskedToStop) {
+    std::stop_source stopped;
+    stopped.request_stop();
+    const std::vector<std::string> minimal{"1", "16807", "2147483647"};
+    EXPECT_FALSE(TheoryReportOf(Method::Multiplicative, minimal, stopped.get_token()).has_value());
+    const std::optional<TheoryReport> going =
+        TheoryReportOf(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"}, std::stop_source().get_token());
+    ASSERT_TRUE(going.has_value());
+    EXPECT_EQ(going->measured.length, 16u);
 }
 
 }  // namespace
