@@ -286,20 +286,22 @@ CommandSyntax TablesSyntax(CLI::App& program) {
             }};
 }
 
-// «ciclo»
-CommandSyntax CycleSyntax(CLI::App& program) {
+// A command that reads a method's texts and prints one report of them in
+// texto or json: «ciclo» and «teoria».
+template <typename ReportCommand>
+CommandSyntax MethodReportSyntax(CLI::App& program, const char* name, const char* description) {
     struct Options {
         MethodTextArguments run;
         std::string format = "texto";
     };
     auto options = std::make_shared<Options>();
-    CLI::App* command = AddCommand(program, "ciclo", "La cola μ y el ciclo λ de la corrida, como en «Pruebas adicionales»");
+    CLI::App* command = AddCommand(program, name, description);
     AddMethodTexts(*command, options->run);
     command->add_option("--formato", options->format, "texto o json")->type_name("FORMATO");
     return {command, [options]() -> Command {
                 auto run = ReadMethodTexts(options->run);
                 if (auto* refusal = std::get_if<ImmediateAnswer>(&run)) return *refusal;
-                CycleCommand read;
+                ReportCommand read;
                 static_cast<MethodTexts&>(read) = std::get<MethodTexts>(std::move(run));
                 std::string error;
                 const auto format = ReadFormat<ReportFormat>(
@@ -310,29 +312,14 @@ CommandSyntax CycleSyntax(CLI::App& program) {
             }};
 }
 
-// «teoria»
+CommandSyntax CycleSyntax(CLI::App& program) {
+    return MethodReportSyntax<CycleCommand>(program, "ciclo",
+                                            "La cola μ y el ciclo λ de la corrida, como en «Pruebas adicionales»");
+}
+
 CommandSyntax TheorySyntax(CLI::App& program) {
-    struct Options {
-        MethodTextArguments run;
-        std::string format = "texto";
-    };
-    auto options = std::make_shared<Options>();
-    CLI::App* command =
-        AddCommand(program, "teoria", "Por qué este período y esta retícula: condiciones, período y prueba espectral");
-    AddMethodTexts(*command, options->run);
-    command->add_option("--formato", options->format, "texto o json")->type_name("FORMATO");
-    return {command, [options]() -> Command {
-                auto run = ReadMethodTexts(options->run);
-                if (auto* refusal = std::get_if<ImmediateAnswer>(&run)) return *refusal;
-                TheoryCommand read;
-                static_cast<MethodTexts&>(read) = std::get<MethodTexts>(std::move(run));
-                std::string error;
-                const auto format = ReadFormat<ReportFormat>(
-                    Uncovered(options->format), {{"texto", ReportFormat::Text}, {"json", ReportFormat::Json}}, error);
-                if (!format) return Refusal(error);
-                read.format = *format;
-                return read;
-            }};
+    return MethodReportSyntax<TheoryCommand>(
+        program, "teoria", "Por qué este período y esta retícula: condiciones, período y prueba espectral");
 }
 
 // "a, b y c" or "a, b o c".
