@@ -95,6 +95,7 @@ wait_for_window() {
     wait_until 5 eval 'xprop -id "$window" _NET_FRAME_EXTENTS | grep -q "="' ||
         fail "\"$caption\" got no frame"
     # Placed once its frame is known: wait until it stays where it is.
+    # shellcheck disable=SC2034 # read and set inside the eval
     before=''
     wait_until 5 eval '[[ $(frame_of_window "$window") == "$before" ]] || { before=$(frame_of_window "$window"); false; }'
     sleep 0.2

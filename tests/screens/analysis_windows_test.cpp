@@ -796,7 +796,10 @@ TEST_F(AnalysisWindowsTest, F1InAWindowOpensTheGuideAtItsSection) {
     ActionOf(screen, "Gráficas")->trigger();
     const std::pair<QWidget*, const char*> cases[] = {{TestsWindowOf(screen), "La ventana «Pruebas adicionales»"},
                                                       {ChartsWindowOf(screen), "La ventana «Gráficas»"}};
-    for (const auto& [window, section] : cases) {
+    for (const auto& [windowInCase, sectionInCase] : cases) {
+        // Named copies: clang 14 lets no lambda capture a structured binding.
+        QWidget* const window = windowInCase;
+        const char* const section = sectionInCase;
         SCOPED_TRACE(section);
         // The offscreen platform hands activation over late: the key goes
         // to the window once Qt counts it active, as a desktop does at once.
