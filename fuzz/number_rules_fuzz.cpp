@@ -27,8 +27,13 @@ void CheckReading(std::string_view text) {
     const bool readWhole = reading.used > 0 &&
                            text.find_first_not_of(" \t", reading.used) == std::string_view::npos;
     Check(ReadingHint(text).has_value() != readWhole);
-    // A level is read as a number, whole or for its «%» or comma.
-    if (LevelTyped(text)) Check(reading.used > 0);
+    // A level is read as a number, whole or for its «%» or comma, unless its
+    // comma comes before any digit (",95", which is .95 once the comma is a
+    // point); its fraction lies strictly between 0 and 1.
+    if (const std::optional<TypedLevel> level = LevelTyped(text)) {
+        Check(reading.used > 0 || text.find(',') < text.find_first_of("0123456789"));
+        if (level->level) Check(*level->level > 0.0 && *level->level < 1.0);
+    }
 }
 
 void CheckValue(double value) {

@@ -25,6 +25,7 @@ TEST(AcceptanceHint, NamesTheZOfALevelAndEverySuggestionReadsWithoutHint) {
     const std::vector<AcceptanceCase> cases = {
         {"0,95", LEVEL_95, "1.959964"},
         {".95", LEVEL_95, "1.959964"},
+        {",95", LEVEL_95, "1.959964"},
         {"0.95", LEVEL_95, "1.959964"},
         {"95", LEVEL_95, "1.959964"},
         {"95%", LEVEL_95, "1.959964"},

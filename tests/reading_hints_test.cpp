@@ -74,6 +74,7 @@ TEST(LevelTyped, TellsALevelFromAZ) {
     const std::vector<LevelCase> cases = {
         {"0,95", 0.95, "95", true},
         {".95", 0.95, "95", true},
+        {",95", 0.95, "95", true},
         {"0.95", 0.95, "95", true},
         {"95", 0.95, "95", true},
         {"95%", 0.95, "95", true},
