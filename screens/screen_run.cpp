@@ -123,7 +123,7 @@ void ScreenRun::StartSearch() {
 void ScreenRun::StopSearch() {
     if (!search_.joinable()) return;
     search_.request_stop();
-    search_.join();
+    givenUp_ = std::move(search_);
 }
 
 void ScreenRun::Deliver(std::uint64_t generation, CycleSearch search) {

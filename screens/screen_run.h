@@ -88,4 +88,8 @@ private:
     // Counts the searches started: a result of an earlier one is dropped.
     std::uint64_t generation_ = 0;
     std::jthread search_;
+    // The search given up last, asked to stop but not waited for: the click
+    // that gives it up does not wait for its next look at the stop token.
+    // The next one given up takes its place, long after it has stopped.
+    std::jthread givenUp_;
 };
