@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <vector>
@@ -59,6 +60,10 @@ public:
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The window manager's moves are spontaneous: they say where the frame went.
+        if (event->type() == QEvent::Move && watched != &screen_) {
+            if (Entry* entry = EntryOf(*static_cast<QWidget*>(watched))) KeepOnDesktop(*entry);
+        }
         if (event->spontaneous()) return false;
         if (watched == &screen_) {
             if (event->type() == QEvent::Hide) {
@@ -106,6 +111,22 @@ private:
         const QSize grown = now.size() - entry.placedAt.size();
         return entry.placedAt.isValid() && std::abs(shift.x()) <= TOLERANCE && std::abs(shift.y()) <= TOLERANCE &&
                std::abs(grown.width()) <= TOLERANCE && std::abs(grown.height()) <= TOLERANCE;
+    }
+
+    // A window placed before the window manager reported its frame can land
+    // partly off the desktop: once its frame is known it is pulled back in.
+    // One the student moved stays where they put it.
+    void KeepOnDesktop(Entry& entry) {
+        QWidget& window = *entry.window;
+        if (!window.isVisible() || !Untouched(entry) || !window.screen()) return;
+        const QRect desktop = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        if (desktop.contains(frame) || frame.width() > desktop.width() || frame.height() > desktop.height()) return;
+        const int dx = frame.left() < desktop.left() ? desktop.left() - frame.left()
+                                                     : std::min(0, desktop.right() - frame.right());
+        const int dy = frame.top() < desktop.top() ? desktop.top() - frame.top()
+                                                   : std::min(0, desktop.bottom() - frame.bottom());
+        window.move(frame.topLeft() + QPoint(dx, dy));
     }
 
     Entry* EntryOf(const QWidget& window) {
@@ -179,8 +200,9 @@ private:
         if (placement.screen != screen_.frameGeometry().topLeft()) screen_.move(placement.screen);
         for (std::size_t i = 0; i < others.size(); ++i) {
             if (placement.others[i] == request.others[i].topLeft()) continue;
-            // By the shift, in Qt's own frame: it may not know the frame yet.
-            others[i]->move(others[i]->pos() + (placement.others[i] - request.others[i].topLeft()));
+            // A window's move() places its frame, as frameGeometry() reads it;
+            // pos() may still hold the place asked for before the frame was known.
+            others[i]->move(placement.others[i]);
             if (Entry* other = EntryOf(*others[i])) other->placedAt.moveTopLeft(placement.others[i]);
         }
         window.resize(placement.window.size() - border);
