@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "analysis/period_theory.h"
-#include "analysis/spectral.h"
+#include "analysis/lattice.h"
 #include "generators/cycle.h"
 
 struct TheoryReport {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "analysis/period_theory.h"
-#include "analysis/spectral.h"
+#include "analysis/lattice.h"
 
 namespace {
 

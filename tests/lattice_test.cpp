@@ -2,7 +2,7 @@
 // The spectral test against a brute-force search of the short vectors for
 // every a with m up to 1000 and t up to 4, and against Knuth's published
 // figures (The Art of Computer Programming, vol. 2, §3.3.4, table 1).
-#include "analysis/spectral.h"
+#include "analysis/lattice.h"
 
 #include <gtest/gtest.h>
 

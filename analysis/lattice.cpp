@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "analysis/spectral.h"
+#include "analysis/lattice.h"
 
 #include <algorithm>
 #include <array>
