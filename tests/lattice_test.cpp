@@ -17,6 +17,7 @@
 #include "analysis/period_theory.h"
 #include "generators/method_run.h"
 #include "numbers/number_theory.h"
+#include "tests/modulus_sweep.h"
 
 namespace {
 
@@ -53,44 +54,24 @@ u64 BruteForceNu2(u64 a, u64 m, int t) {
 }
 
 TEST(SpectralTest, EqualsBruteForceForEveryMultiplierUpTo1000) {
-    std::vector<std::pair<u64, u64>> jobs;
-    for (u64 m = 1000; m >= 2; --m) {
-        for (u64 a = 0; a < m; ++a) jobs.emplace_back(m, a);
-    }
-    std::atomic<std::size_t> next{0};
-    std::mutex lock;
-    std::vector<std::string> failures;
-    std::vector<std::thread> workers;
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    for (unsigned k = 0; k < count; ++k) {
-        workers.emplace_back([&] {
-            std::vector<std::string> mine;
-            for (std::size_t i = next++; i < jobs.size(); i = next++) {
-                const auto [m, a] = jobs[i];
-                for (int t = 2; t <= 4; ++t) {
-                    const SpectralRow row = SpectralRowFor(a, 0, m, t);
-                    const u64 expected = BruteForceNu2(a, m, t);
-                    // The vector is in the lattice and as short as said.
-                    long long residue = 0, power = 1, length = 0;
-                    for (std::int64_t s : row.vector) {
-                        residue = (residue + s % static_cast<long long>(m) * power) % static_cast<long long>(m);
-                        power = power * static_cast<long long>(a) % static_cast<long long>(m);
-                        length += s * s;
-                    }
-                    const bool nonzero = std::any_of(row.vector.begin(), row.vector.end(), [](std::int64_t s) { return s != 0; });
-                    if (row.nu2 != expected || static_cast<u64>(length) != expected || residue != 0 || !nonzero ||
-                        row.vector.size() != static_cast<std::size_t>(t))
-                        mine.push_back("a=" + std::to_string(a) + " m=" + std::to_string(m) + " t=" + std::to_string(t) +
-                                       ": " + std::to_string(row.nu2) + ", brute force " + std::to_string(expected));
-                }
+    ForEveryModulusAndMultiplier(1000, [](u64 m, u64 a, std::vector<std::string>& mine) {
+        for (int t = 2; t <= 4; ++t) {
+            const SpectralRow row = SpectralRowFor(a, 0, m, t);
+            const u64 expected = BruteForceNu2(a, m, t);
+            // The vector is in the lattice and as short as said.
+            long long residue = 0, power = 1, length = 0;
+            for (std::int64_t s : row.vector) {
+                residue = (residue + s % static_cast<long long>(m) * power) % static_cast<long long>(m);
+                power = power * static_cast<long long>(a) % static_cast<long long>(m);
+                length += s * s;
             }
-            const std::lock_guard<std::mutex> guard(lock);
-            failures.insert(failures.end(), mine.begin(), mine.end());
-        });
-    }
-    for (std::thread& worker : workers) worker.join();
-    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) ADD_FAILURE() << failures[i];
-    EXPECT_EQ(failures.size(), 0u);
+            const bool nonzero = std::any_of(row.vector.begin(), row.vector.end(), [](std::int64_t s) { return s != 0; });
+            if (row.nu2 != expected || static_cast<u64>(length) != expected || residue != 0 || !nonzero ||
+                row.vector.size() != static_cast<std::size_t>(t))
+                mine.push_back("a=" + std::to_string(a) + " m=" + std::to_string(m) + " t=" + std::to_string(t) +
+                               ": " + std::to_string(row.nu2) + ", brute force " + std::to_string(expected));
+        }
+    });
 }
 
 // RANDU: ν₃² = 118 by s = (9, −6, 1), so every triple lies on one of 15 planes,

@@ -5,6 +5,7 @@
 // every parameter and seed, held against the generator's own steps and
 // Brent's search (FindCycle).
 #include "analysis/period_theory.h"
+#include "tests/modulus_sweep.h"
 
 #include <gtest/gtest.h>
 
@@ -146,32 +147,6 @@ std::vector<std::string> Texts(std::initializer_list<u64> values) {
     std::vector<std::string> texts;
     for (u64 v : values) texts.push_back(std::to_string(v));
     return texts;
-}
-
-// Runs check(m, a) for m = 2 … highest and a = 0 … m − 1 on a few threads,
-// the largest m first, and reports the first failures found (gtest's
-// assertions stay on this thread).
-void ForEveryModulusAndMultiplier(u64 highest, const std::function<void(u64, u64, std::vector<std::string>&)>& check) {
-    std::vector<std::pair<u64, u64>> jobs;
-    for (u64 m = highest; m >= 2; --m) {
-        for (u64 a = 0; a < m; ++a) jobs.emplace_back(m, a);
-    }
-    std::atomic<std::size_t> next{0};
-    std::mutex lock;
-    std::vector<std::string> failures;
-    std::vector<std::thread> workers;
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    for (unsigned k = 0; k < count; ++k) {
-        workers.emplace_back([&] {
-            std::vector<std::string> mine;
-            for (std::size_t i = next++; i < jobs.size(); i = next++) check(jobs[i].first, jobs[i].second, mine);
-            const std::lock_guard<std::mutex> guard(lock);
-            failures.insert(failures.end(), mine.begin(), mine.end());
-        });
-    }
-    for (std::thread& worker : workers) worker.join();
-    for (std::size_t i = 0; i < std::min<std::size_t>(failures.size(), 20); ++i) ADD_FAILURE() << failures[i];
-    EXPECT_EQ(failures.size(), 0u);
 }
 
 std::string CycleText(const TailAndCycle& c) { return "(" + std::to_string(c.tail) + ", " + std::to_string(c.length) + ")"; }
