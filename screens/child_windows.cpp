@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "screens/window_frame.h"
 #include "screens/window_placement.h"
 
 namespace {
@@ -47,6 +48,7 @@ public:
     void Show(QWidget& window) {
         Entry* entry = EntryOf(window);
         if (!entry) return;
+        entry->openWhenLeft = false;  // shown now, not when the screen comes back
         if (!entry->placed) {
             Place(*entry);
             entry->placed = true;
@@ -61,6 +63,10 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The window manager's moves are spontaneous: they say where the frame went.
+        if (event->type() == QEvent::Move && event->spontaneous()) {
+            const QMargins frame = FrameMarginsOf(*static_cast<QWidget*>(watched));
+            if (!frame.isNull()) frame_ = frame;
+        }
         if (event->type() == QEvent::Move && watched != &screen_) {
             if (Entry* entry = EntryOf(*static_cast<QWidget*>(watched))) KeepOnDesktop(*entry);
         }
@@ -72,12 +78,10 @@ public:
                     if (entry.openWhenLeft) entry.window->hide();
                 }
             } else if (event->type() == QEvent::Show) {
-                for (Entry& entry : windows_) {
-                    if (!entry.window || !entry.openWhenLeft) continue;
-                    entry.openWhenLeft = false;
-                    if (entry.closedAt) Reopen(*entry.window, *entry.closedAt);
-                    ShowInFront(*entry.window);
-                }
+                // The screen's own native window is mapped only after its Show
+                // event: the windows follow it, so that the window manager
+                // knows the screen they are transient for when they appear.
+                QMetaObject::invokeMethod(this, &ChildWindows::ShowThoseOpenWhenLeft, Qt::QueuedConnection);
             }
         } else if (event->type() == QEvent::Hide) {
             if (Entry* entry = EntryOf(*static_cast<QWidget*>(watched))) {
@@ -89,6 +93,17 @@ public:
     }
 
 private:
+    void ShowThoseOpenWhenLeft() {
+        if (!screen_.isVisible()) return;
+        for (Entry& entry : windows_) {
+            if (!entry.window || !entry.openWhenLeft) continue;
+            entry.openWhenLeft = false;
+            if (entry.window->isVisible()) continue;  // opened again meanwhile
+            if (entry.closedAt) Reopen(*entry.window, *entry.closedAt);
+            ShowInFront(*entry.window);
+        }
+    }
+
     struct Entry {
         QPointer<QWidget> window;
         ChildWindowOptions options;
@@ -101,32 +116,44 @@ private:
         bool untouchedWhenClosed = false;
     };
 
-    // Where the program put it, give or take the frame it guessed (which Qt
-    // may not know yet right after the window was shown): the student has
-    // not moved or resized it since.
-    static bool Untouched(const Entry& entry) {
+    // A window's frame, from its client area and the frame the window
+    // manager draws around the program's windows. Qt's own frameGeometry()
+    // knows a window's frame only once the window manager has reported it
+    // for that native window: not before the window is first shown, nor
+    // after its native window is made anew.
+    QRect FrameOf(const QWidget& window) const { return window.geometry().marginsAdded(frame_); }
+
+    // Puts the window's frame at frame: by its client area, which the window
+    // manager takes as given, where move() would rely on a frame Qt may not
+    // know yet.
+    void PlaceFrame(QWidget& window, const QRect& frame) const {
+        window.setGeometry(frame.marginsRemoved(frame_));
+    }
+
+    // Where the program put it: the student has not moved or resized it since.
+    bool Untouched(const Entry& entry) const {
         constexpr int TOLERANCE = 32;
-        const QRect now = entry.window->frameGeometry();
+        const QRect now = FrameOf(*entry.window);
         const QPoint shift = now.topLeft() - entry.placedAt.topLeft();
         const QSize grown = now.size() - entry.placedAt.size();
         return entry.placedAt.isValid() && std::abs(shift.x()) <= TOLERANCE && std::abs(shift.y()) <= TOLERANCE &&
                std::abs(grown.width()) <= TOLERANCE && std::abs(grown.height()) <= TOLERANCE;
     }
 
-    // A window placed before the window manager reported its frame can land
-    // partly off the desktop: once its frame is known it is pulled back in.
-    // One the student moved stays where they put it.
+    // A window manager that places a new window itself can put it partly
+    // off the desktop: it is pulled back in. One the student moved stays
+    // where they put it.
     void KeepOnDesktop(Entry& entry) {
         QWidget& window = *entry.window;
         if (!window.isVisible() || !Untouched(entry) || !window.screen()) return;
         const QRect desktop = window.screen()->availableGeometry();
-        const QRect frame = window.frameGeometry();
+        const QRect frame = FrameOf(window);
         if (desktop.contains(frame) || frame.width() > desktop.width() || frame.height() > desktop.height()) return;
         const int dx = frame.left() < desktop.left() ? desktop.left() - frame.left()
                                                      : std::min(0, desktop.right() - frame.right());
         const int dy = frame.top() < desktop.top() ? desktop.top() - frame.top()
                                                    : std::min(0, desktop.bottom() - frame.bottom());
-        window.move(frame.topLeft() + QPoint(dx, dy));
+        PlaceFrame(window, frame.translated(dx, dy));
     }
 
     Entry* EntryOf(const QWidget& window) {
@@ -154,13 +181,6 @@ private:
         window.activateWindow();
     }
 
-    static QMargins FrameOf(const QWidget& window) {
-        const QRect frame = window.frameGeometry();
-        const QRect client = window.geometry();
-        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                frame.bottom() - client.bottom()};
-    }
-
     static QRect Global(const QWidget& control) {
         return QRect(control.mapToGlobal(QPoint(0, 0)), control.size());
     }
@@ -168,15 +188,14 @@ private:
     void Place(Entry& entry) {
         QWidget& window = *entry.window;
         window.ensurePolished();
-        // A window's own frame is known only once shown: the screen's stands for it.
-        const QMargins frame = FrameOf(screen_);
-        const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
+        if (const QMargins frame = FrameMarginsOf(screen_); !frame.isNull()) frame_ = frame;
+        const QSize border(frame_.left() + frame_.right(), frame_.top() + frame_.bottom());
         // The window's own minimum: its layout's hint would keep every line
         // whole (a long cycle line, say), where the window scrolls or cuts.
         const QSize minimum = entry.options.minimum.isValid() ? entry.options.minimum : window.minimumSizeHint();
         PlacementRequest request;
         request.desktop = screen_.screen()->availableGeometry();
-        request.screen = screen_.frameGeometry();
+        request.screen = FrameOf(screen_);
         // Its own size, as first asked for, even when it was shrunk since.
         if (!entry.ownSize.isValid()) entry.ownSize = window.size();
         request.wanted = entry.ownSize + border;
@@ -186,7 +205,7 @@ private:
         for (const Entry& other : windows_) {
             if (other.window && other.window != &window && other.window->isVisible()) {
                 others.push_back(other.window);
-                request.others.push_back(other.window->frameGeometry());
+                request.others.push_back(FrameOf(*other.window));
                 request.othersMovable.push_back(Untouched(other));
             }
         }
@@ -197,20 +216,21 @@ private:
             if (control) request.keyControls.push_back(Global(*control));
         }
         const WindowPlacement placement = PlaceWindow(request);
-        if (placement.screen != screen_.frameGeometry().topLeft()) screen_.move(placement.screen);
+        if (placement.screen != request.screen.topLeft()) {
+            PlaceFrame(screen_, request.screen.translated(placement.screen - request.screen.topLeft()));
+        }
         for (std::size_t i = 0; i < others.size(); ++i) {
             if (placement.others[i] == request.others[i].topLeft()) continue;
-            // A window's move() places its frame, as frameGeometry() reads it;
-            // pos() may still hold the place asked for before the frame was known.
-            others[i]->move(placement.others[i]);
-            if (Entry* other = EntryOf(*others[i])) other->placedAt.moveTopLeft(placement.others[i]);
+            const QRect moved = request.others[i].translated(placement.others[i] - request.others[i].topLeft());
+            PlaceFrame(*others[i], moved);
+            if (Entry* other = EntryOf(*others[i])) other->placedAt = moved;
         }
-        window.resize(placement.window.size() - border);
-        window.move(placement.window.topLeft());
+        PlaceFrame(window, placement.window);
         entry.placedAt = placement.window;
     }
 
     QWidget& screen_;
+    QMargins frame_;  // as last reported for any of them: the window manager draws the same around each
     std::vector<Entry> windows_;
     std::vector<QPointer<QWidget>> keyControls_;
 };

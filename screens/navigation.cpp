@@ -12,6 +12,7 @@
 #include "screens/guide_window.h"
 #include "screens/method_screen.h"
 #include "screens/screen_builder.h"
+#include "screens/window_frame.h"
 
 namespace {
 
@@ -40,13 +41,6 @@ void CentreOnScreen(QWidget& window, const QMargins& frame) {
     QRect framed = window.geometry().marginsAdded(frame);
     framed.moveCenter(window.screen()->availableGeometry().center());
     window.move(framed.topLeft());
-}
-
-QMargins FrameMarginsOf(const QWidget& window) {
-    const QRect frame = window.frameGeometry();
-    const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
 }
 
 // The frame is known only once the window manager has put it around the

@@ -524,8 +524,8 @@ TEST_F(AnalysisWindowsTest, TheWindowsGoWithTheirScreenAndComeBackWithIt) {
     EXPECT_FALSE(charts.isVisible());
     Click(Screen(ScreenId::Form1), MenuButtonFor(ScreenId::Form3));
     ASSERT_TRUE(screen.isVisible());
-    // Only what was open when the screen went comes back.
-    EXPECT_TRUE(tests.isVisible());
+    // Only what was open when the screen went comes back, once the screen is up.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tests.isVisible(); }));
     EXPECT_FALSE(charts.isVisible());
 }
 
