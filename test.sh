@@ -53,15 +53,20 @@ run_script_then_readme() {
 
 # Configures, builds and tests one build directory; the rest of the
 # arguments are CMake options. Tests whose names match $skip_tests, when it
-# is set, are left out.
+# is set, are left out. The names of the tests that failed are kept for the
+# end of the output, where a reader of the last lines sees them.
+failed_tests=()
 build_and_test() {
     local dir=$1
     shift
     local exclude=()
     [[ -n ${skip_tests:-} ]] && exclude=(-E "$skip_tests")
     cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=ON "$@" &&
-        cmake --build "$root/$dir" -j "$jobs" &&
-        ctest --test-dir "$root/$dir" --output-on-failure --no-tests=error -j "$jobs" "${exclude[@]}"
+        cmake --build "$root/$dir" -j "$jobs" || return 1
+    ctest --test-dir "$root/$dir" --output-on-failure --no-tests=error -j "$jobs" "${exclude[@]}" && return 0
+    local failures=$root/$dir/Testing/Temporary/LastTestsFailed.log
+    [[ -f $failures ]] && mapfile -t -O "${#failed_tests[@]}" failed_tests < <(sed "s|^|$dir: test |" "$failures")
+    return 1
 }
 
 step scripts check_scripts
@@ -81,6 +86,7 @@ echo "=== where the time went"
 printf '%s\n' "${timings[@]}"
 times
 if ((${#failed[@]} > 0)); then
+    ((${#failed_tests[@]} == 0)) || printf '%s\n' "${failed_tests[@]}"
     echo "=== FAILED in: ${failed[*]}"
     exit 1
 fi

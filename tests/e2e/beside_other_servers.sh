@@ -46,6 +46,14 @@ held_by_another() {
 serves() {
     xdpyinfo -display ":$1" >/dev/null 2>&1
 }
+# Whether the server started here for display $1 is the one holding it: its
+# lock file names the process that won the number, and another script (this
+# one in a second test run, say) may have started a server for it too.
+holds() {
+    local holder
+    holder=$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")
+    [[ $holder == "${occupant[$1]}" ]]
+}
 for number in $(seq 91 99); do
     [[ -e /tmp/.X$number-lock ]] && continue
     Xvfb ":$number" -screen 0 640x480x24 -nolisten tcp >"$scratch/occupant-$number.log" 2>&1 &
@@ -53,7 +61,7 @@ for number in $(seq 91 99); do
 done
 for number in "${!occupant[@]}"; do
     wait_until 10 eval 'serves "$number" || ! kill -0 "${occupant[$number]}" 2>/dev/null'
-    if ! serves "$number"; then
+    if ! { holds "$number" && serves "$number"; }; then
         # Another server took the number first (it is held all the same), or
         # ours does not answer: ours goes.
         kill "${occupant[$number]}" 2>/dev/null
