@@ -92,7 +92,7 @@ public:
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
         for (const int size : PROGRAM_ICON_SIZES) {
-            if (!IconPixels(size).isNull()) sizes.append(QSize(size, size));
+            if (size <= WINDOW_ICON_LARGEST && !IconPixels(size).isNull()) sizes.append(QSize(size, size));
         }
         return sizes;
     }

@@ -355,8 +355,10 @@ window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
     fail "the title screen's window class \"$window_class\" is not the desktop entry's StartupWMClass"
 # xprop reads a property's first 4 KiB unless told more.
 icon_sizes=$(xprop -len 4000000 -id "$window" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \1).*/\1/p' | sort -n | xargs)
-[[ $icon_sizes == "$(printf '%s\n' "${sizes[@]}" | sort -n | xargs)" ]] ||
-    fail "the title screen's icon comes at sizes \"$icon_sizes\", not ${sizes[*]}"
+# The windows offer the small sizes; launchers take the large ones from the theme.
+IFS=, read -ra window_sizes <<<"${VELMORA_WINDOW_ICON_SIZES:?set by the test}"
+[[ $icon_sizes == "$(printf '%s\n' "${window_sizes[@]}" | sort -n | xargs)" ]] ||
+    fail "the title screen's icon comes at sizes \"$icon_sizes\", not ${window_sizes[*]}"
 stop_program "while its title screen was shown"
 
 echo "PASS: ${deb##*/}: its fields and ${#files[@]} files, lintian, the desktop entry, AppStream," \

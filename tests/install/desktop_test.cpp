@@ -27,10 +27,16 @@ TEST(DesktopEntry, TheProgramNamesTheInstalledDesktopFile) {
     EXPECT_EQ(QGuiApplication::desktopFileName(), QStringLiteral(VELMORA_DESKTOP_ID));
 }
 
+static_assert(WINDOW_ICON_LARGEST == VELMORA_WINDOW_ICON_LARGEST, "the build and the program name one largest size");
+
+// The windows offer the theme's sizes up to the largest they offer; asked
+// for any of the theme's sizes, the icon gives the theme's picture.
 TEST(DesktopEntry, EveryIconSizeIsTheWindowIconAtThatSize) {
     const QIcon icon = ProgramIcon();
     QList<QSize> expectedSizes;
-    for (const int size : {VELMORA_ICON_SIZES}) expectedSizes.append(QSize(size, size));
+    for (const int size : {VELMORA_ICON_SIZES}) {
+        if (size <= VELMORA_WINDOW_ICON_LARGEST) expectedSizes.append(QSize(size, size));
+    }
     EXPECT_EQ(icon.availableSizes(), expectedSizes);
     for (const int size : {VELMORA_ICON_SIZES}) {
         SCOPED_TRACE(size);
