@@ -126,13 +126,30 @@ void BenchGenerateUntilPixels(benchmark::State& state, QWidget* screen, ScreenId
     if (list->toPlainText().isEmpty()) state.SkipWithError("the list stayed empty");
 }
 
+// What no click can go below on this X server: a round trip alone
+// ("RondaX"), and the list's repaint and flush without a new text
+// ("RepintadoHastaPixeles").
+void BenchRoundTrip(benchmark::State& state) {
+    for (auto _ : state) SyncWithXServer();
+}
+
+void BenchRepaintUntilPixels(benchmark::State& state, QWidget* screen, ScreenId id) {
+    const ShownScreen shown(*screen);
+    auto* list = FindControl<QPlainTextEdit>(*screen, FindMethodTable(id)->roles.outputList);
+    for (auto _ : state) {
+        list->viewport()->update();
+        QCoreApplication::processEvents();
+        SyncWithXServer();
+    }
+}
+
+// The run is generated with the screen shown, so that leaving it gives up
+// the search of its states' cycle (2·10⁷ steps for 16807 modulo 2^31 − 1),
+// which would otherwise go on beside the benchmarks that follow.
 void BenchCheck(benchmark::State& state, QWidget* screen, std::string_view buttonName) {
     const ShownScreen shown(*screen);
+    FindControl<QPushButton>(*screen, GENERATE_BUTTON)->click();
     QPushButton* button = FindControl<QPushButton>(*screen, buttonName);
-    // The first period search of a run also searches its states' cycle, once
-    // per generation (up to ten million steps, half a second here): left out,
-    // so that the figure is a click's.
-    button->click();
     for (auto _ : state) button->click();
 }
 
@@ -340,6 +357,12 @@ int main(int argc, char** argv) {
                 ->UseRealTime();
         }
     }
+    if (onX11) {
+        benchmark::RegisterBenchmark("RondaX", BenchRoundTrip)->UseRealTime();
+        benchmark::RegisterBenchmark("RepintadoHastaPixeles/lineal", BenchRepaintUntilPixels,
+                                     &screens.Screen(ScreenId::Form3), ScreenId::Form3)
+            ->UseRealTime();
+    }
     // The checks are the same code on every screen. The multiplicative run
     // of 16807 modulo 2^31 - 1 has no repeat among its 50 values, so the
     // period search makes all 1,225 comparisons.
@@ -351,7 +374,6 @@ int main(int argc, char** argv) {
                   {"varianza", VARIANCE_TEST_BUTTON},
                   {"chi_cuadrada", CHI_SQUARE_BUTTON}};
     QWidget* multiplicative = &screens.Screen(ScreenId::Form4);
-    FindControl<QPushButton>(*multiplicative, GENERATE_BUTTON)->click();
     for (const auto& check : checks) {
         benchmark::RegisterBenchmark(("Prueba/" + std::string(check.name)).c_str(), BenchCheck,
                                      multiplicative, check.button);

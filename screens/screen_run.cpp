@@ -26,6 +26,8 @@ ScreenRun::ScreenRun(QWidget& screen, const MethodTable& table, const MethodStat
       state_(state),
       caption_(ShortCaption(table.screen.caption)),
       texts_(table.inputs.size()) {
+    worker_.setMaxThreadCount(1);
+    worker_.setExpiryTimeout(-1);
     screen.installEventFilter(this);
     StartSearch();
 }
@@ -101,7 +103,7 @@ bool ScreenRun::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &screen_ && !event->spontaneous()) {
         if (event->type() == QEvent::Hide) {
             StopSearch();
-        } else if (event->type() == QEvent::Show && !cycle_ && !search_.joinable()) {
+        } else if (event->type() == QEvent::Show && !cycle_ && !searching_) {
             StartSearch();
         }
     }
@@ -112,7 +114,11 @@ void ScreenRun::StartSearch() {
     StopSearch();
     cycle_.reset();
     const std::uint64_t generation = ++generation_;
-    search_ = std::jthread([this, generation, method = table_.method, texts = texts_](std::stop_token stop) {
+    stop_ = std::stop_source();
+    searching_ = true;
+    worker_.start([this, generation, method = table_.method, texts = texts_, stop = stop_.get_token()] {
+        // Given up before its turn came: nothing to search.
+        if (stop.stop_requested()) return;
         if (std::optional<CycleSearch> search = FindCycle(method, texts, stop)) {
             QMetaObject::invokeMethod(this, [this, generation, found = *search] { Deliver(generation, found); },
                                       Qt::QueuedConnection);
@@ -121,14 +127,14 @@ void ScreenRun::StartSearch() {
 }
 
 void ScreenRun::StopSearch() {
-    if (!search_.joinable()) return;
-    search_.request_stop();
-    givenUp_ = std::move(search_);
+    if (!searching_) return;
+    stop_.request_stop();
+    searching_ = false;
 }
 
 void ScreenRun::Deliver(std::uint64_t generation, CycleSearch search) {
     if (generation != generation_) return;
-    if (search_.joinable()) search_.join();
+    searching_ = false;
     cycle_ = search;
     emit CycleFound();
 }

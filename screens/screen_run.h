@@ -6,12 +6,12 @@
 
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <stop_token>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "analysis/report.h"
@@ -87,9 +87,13 @@ private:
     std::optional<CycleSearch> cycle_;
     // Counts the searches started: a result of an earlier one is dropped.
     std::uint64_t generation_ = 0;
-    std::jthread search_;
-    // The search given up last, asked to stop but not waited for: the click
-    // that gives it up does not wait for its next look at the stop token.
-    // The next one given up takes its place, long after it has stopped.
-    std::jthread givenUp_;
+    // Stops the search under way, which is asked to stop and not waited
+    // for: the click that gives it up does not wait for its next look at
+    // the stop token.
+    std::stop_source stop_;
+    bool searching_ = false;
+    // The one thread the searches run on, one after another, kept between
+    // them: a click starts no thread. Last, so that it is the first to go,
+    // waiting for the search it was running, asked to stop by then.
+    QThreadPool worker_;
 };
