@@ -2,7 +2,6 @@
 #include "screens/application.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -10,9 +9,6 @@
 #include "screens/artwork.h"
 
 void PrepareApplication() {
-    // The layout was drawn for MS Sans Serif. Liberation Sans has Arial's
-    // narrow metrics; the usual fallback, DejaVu Sans, would clip captions.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     QCoreApplication::setApplicationName(QStringLiteral("velmora"));
     QGuiApplication::setDesktopFileName(QStringLiteral("velmora"));
     QApplication::setWindowIcon(ProgramIcon());

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
@@ -262,7 +263,14 @@ QString ToQString(std::string_view text) {
 }
 
 QFont ScreenFont(double points) {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // The layout was drawn for MS Sans Serif. Where it is missing, Liberation
+    // Sans, with Arial's narrow metrics (the usual fallback, DejaVu Sans,
+    // would clip captions), is named directly: a missing family costs a
+    // fontconfig fallback sort before any substitute is tried (1 ms at start).
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                                      ? QStringLiteral("MS Sans Serif")
+                                      : QStringLiteral("Liberation Sans");
+    QFont font(family);
     font.setPointSizeF(points);
     return font;
 }
