@@ -57,20 +57,27 @@ wait_for_focus() {
 }
 
 # Presses Ctrl+C in the window $1 and compares the clipboard with the
-# core's report for the linear screen's texts given after it.
+# core's report for the linear screen's texts given after it. A report
+# copied while the run's cycle is still searched says so on its «Ciclo»
+# line; the student would copy again once it is known, and so does this.
 copy_and_check_report() {
-    local window=$1 what=$2
+    local window=$1 what=$2 attempt
     shift 2
     "$reference" report linear Lineal semilla "$1" a "$2" \
         c "$3" m "$4" >"$scratch/report.expected" ||
         fail "core_reference could not build the report"
-    printf 'nothing copied yet' >"$scratch/sentinel"
-    xclip -selection clipboard -i "$scratch/sentinel" </dev/null >/dev/null 2>&1
-    wait_for_focus "$window"
-    xdotool key ctrl+c
-    wait_until 5 eval '[[ $(clipboard) != "nothing copied yet" ]]' ||
-        fail "$what: Ctrl+C put nothing on the clipboard"
-    clipboard >"$scratch/report.shown"
+    for attempt in $(seq 20); do
+        printf 'nothing copied yet' >"$scratch/sentinel"
+        xclip -selection clipboard -i "$scratch/sentinel" </dev/null >/dev/null 2>&1
+        wait_for_focus "$window"
+        xdotool key ctrl+c
+        wait_until 5 eval '[[ $(clipboard) != "nothing copied yet" ]]' ||
+            fail "$what: Ctrl+C put nothing on the clipboard"
+        clipboard >"$scratch/report.shown"
+        grep -qx $'Ciclo\tcalculando\tcalculando' "$scratch/report.shown" || break
+        ((attempt < 20)) || fail "$what: the cycle was still searched 10 s after the run"
+        sleep 0.5
+    done
     if ! cmp -s "$scratch/report.expected" "$scratch/report.shown"; then
         echo "--- $what: core's report (<) against the clipboard (>):"
         diff "$scratch/report.expected" "$scratch/report.shown" | head -n 20
