@@ -30,12 +30,14 @@ struct TheoryReport {
 
 enum class Agreement {
     Agrees,      // the predicted tail and cycle are the measured ones
-    Disagrees,   // they differ: a fault in the theory or in the search
-    NotCompared, // no prediction, or no measured cycle to hold it against
+    Disagrees,   // they differ, or nothing was measured: a fault in the theory or in the search
+    NotCompared, // the theory predicts no tail and cycle
 };
 
 // A prediction beyond the search's reach agrees with «no state repeats»
-// when its tail and cycle add up to more states than the search walks.
+// when its tail and cycle add up to more states than the search walks; a
+// prediction disagrees with a search stopped by overflow or with nothing
+// generated.
 Agreement AgreementOf(const TheoryReport& report);
 
 // The texts both front ends show, so that they say the same:

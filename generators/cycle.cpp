@@ -12,15 +12,15 @@ namespace {
 
 CycleSearch OverLimit() { return {.outcome = CycleSearch::Outcome::OverLimit}; }
 
+// How many steps a search takes between looks at its stop token.
+constexpr std::uint64_t STEPS_BETWEEN_LOOKS = 4096;
+
 // Brent's search with the tortoise waiting at positions 0, 1, 3, 7, ...,
 // 2^j − 1 below L − 1 and last at L − 1 (L = CYCLE_STEP_LIMIT), each time
 // while the hare walks to the next one, and L steps from the last. The first
 // meeting gives λ. Any cycle with μ + λ ≤ L is met by position 2L − 1,
 // because position L − 1 ≥ μ is on it; no meeting by then means more than L
 // states. The waiting states are kept to start the search for μ close by.
-// How many steps a search takes between looks at its stop token.
-constexpr std::uint64_t STEPS_BETWEEN_LOOKS = 4096;
-
 template <Recurrence R>
 std::optional<CycleSearch> SearchCycle(const R& recurrence, const std::stop_token& stop) {
     using State = typename R::State;
