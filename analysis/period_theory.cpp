@@ -16,7 +16,7 @@ namespace {
 using u64 = std::uint64_t;
 using u128 = UInt128;
 
-constexpr u64 EXACT_LIMIT = 9007199254740992;  // 2^53, as IntegerMod takes it
+constexpr u64 EXACT_LIMIT = static_cast<u64>(EXACT_INTEGER_LIMIT);  // 2^53, as IntegerMod takes it
 // How far the suggestions look for parameters that meet the conditions.
 constexpr u64 SEARCH_REACH = 4096;
 
@@ -65,42 +65,6 @@ std::string Changes(std::initializer_list<std::tuple<const char*, u64, u64>> par
     return "Con " + Joined(parts, " y ");
 }
 
-// The parameters as whole numbers and the rounded modulus, or the theory's
-// reason to say nothing about these texts.
-struct Reading {
-    std::vector<u64> values;
-    u64 m = 0;
-    std::optional<std::string> refusal;
-};
-
-Reading ReadWhole(std::initializer_list<std::pair<const char*, double>> parameters, double modulus) {
-    Reading reading;
-    if (!(modulus > 1.0)) {
-        reading.refusal = "Con m no mayor que 1 no se genera ningún valor";
-        return reading;
-    }
-    const double m = RoundHalfEven(modulus);
-    if (!(m <= EXACT_INTEGER_LIMIT)) {
-        reading.refusal = "m pasa de 2^53: la pantalla no toma el resto y no genera ningún valor";
-        return reading;
-    }
-    reading.m = static_cast<u64>(m);
-    if (reading.m < 2) {
-        reading.refusal = "m se redondea a 1: todos los estados son 0";
-        return reading;
-    }
-    for (const auto& [name, value] : parameters) {
-        const std::optional<u64> whole = WholeValue(value);
-        if (!whole) {
-            reading.refusal = std::string("La teoría del período supone enteros no negativos hasta 2^53, y ") + name +
-                              " = " + FullPrecisionText(value) + " no lo es: no se aplica a estos textos";
-            return reading;
-        }
-        reading.values.push_back(*whole);
-    }
-    return reading;
-}
-
 PeriodTheory Refused(std::string reason) {
     PeriodTheory theory;
     theory.remarks.push_back(std::move(reason));
@@ -116,6 +80,29 @@ void GuardRange(PeriodTheory& theory, u128 largestDividend, const std::string& w
                                     "no se predice el ciclo");
 }
 
+// The seed's multiplicative order modulo m, split as 2^twos · odd.
+struct SeedOrder {
+    u64 order = 0;
+    u64 twos = 0;
+    u64 odd = 0;
+};
+
+SeedOrder SeedOrderOf(u64 seed, u64 m) {
+    SeedOrder split;
+    split.order = MultiplicativeOrder(seed % m, m);
+    split.odd = split.order;
+    while (split.odd % 2 == 0) {
+        split.odd /= 2;
+        ++split.twos;
+    }
+    return split;
+}
+
+// x ↦ x² mod m from a seed of that order: tail max(twos − 1, 0), cycle the order of 2 modulo odd.
+TailAndCycle SquaringCycleOf(const SeedOrder& order) {
+    return {order.twos > 0 ? order.twos - 1 : 0, order.odd == 1 ? 1 : MultiplicativeOrder(2, order.odd)};
+}
+
 // The part of n made of the primes that do not divide a.
 u64 PartCoprimeTo(u64 a, u64 n) {
     for (const PrimePower& power : Factorize(n)) {
@@ -125,13 +112,24 @@ u64 PartCoprimeTo(u64 a, u64 n) {
     return n;
 }
 
-std::vector<PeriodCondition> MultiplicativeConditions(u64 a, u64 seed, u64 m, u64 lambda) {
-    if (IsPowerOfTwo(m) && m >= 16) {
+// The moduli the multiplicative theory treats apart.
+enum class MultiplicativeModulus { PowerOfTwoFrom16, OddPrime, Other };
+
+MultiplicativeModulus MultiplicativeModulusOf(u64 m) {
+    if (IsPowerOfTwo(m) && m >= 16) return MultiplicativeModulus::PowerOfTwoFrom16;
+    if (m >= 3 && IsPrime(m)) return MultiplicativeModulus::OddPrime;
+    return MultiplicativeModulus::Other;
+}
+
+// cycleLength: MultiplicativeCycle's, the order that the last condition checks.
+std::vector<PeriodCondition> MultiplicativeConditions(u64 a, u64 seed, u64 m, MultiplicativeModulus kind, u64 lambda,
+                                                      u64 cycleLength) {
+    if (kind == MultiplicativeModulus::PowerOfTwoFrom16) {
         const u64 r = a % 8;
         return {Condition("a = " + Text(a) + " da resto 3 o 5 al dividirlo entre 8 (da " + Text(r) + ")", r == 3 || r == 5),
                 Condition("la semilla " + Text(seed) + " es impar", seed % 2 == 1)};
     }
-    if (m >= 3 && IsPrime(m)) {
+    if (kind == MultiplicativeModulus::OddPrime) {
         const u64 reduced = a % m;
         const std::string order = reduced == 0 ? "es múltiplo de m"
                                                : "su orden módulo m es " + Text(MultiplicativeOrder(reduced, m));
@@ -141,22 +139,22 @@ std::vector<PeriodCondition> MultiplicativeConditions(u64 a, u64 seed, u64 m, u6
                 Condition("la semilla " + Text(seed) + " no es múltiplo de m", seed % m != 0)};
     }
     const u64 rest = PartCoprimeTo(a, m / Gcd(seed % m, m));
-    const u64 order = rest == 1 ? 1 : MultiplicativeOrder(a % rest, rest);
     return {Condition("el orden de a = " + Text(a) + " módulo " + Text(rest) +
                           " (la parte de m / mcd(semilla, m) prima con a) es λ(m) = " + Text(lambda) + " (es " +
-                          Text(order) + ")",
-                      order == lambda)};
+                          Text(cycleLength) + ")",
+                      cycleLength == lambda)};
 }
 
-std::optional<std::string> MultiplicativeSuggestion(u64 a, u64 seed, u64 m, u64 lambda, u64 maximum) {
+std::optional<std::string> MultiplicativeSuggestion(u64 a, u64 seed, u64 m, MultiplicativeModulus kind, u64 lambda,
+                                                    u64 maximum) {
     u64 seedNext = seed;
     std::optional<u64> aNext;
-    if (IsPowerOfTwo(m) && m >= 16) {
+    if (kind == MultiplicativeModulus::PowerOfTwoFrom16) {
         if (seed % 2 == 0) seedNext = seed + 1;
         aNext = Nearest(a, 0, [](u64 x) { return x % 8 == 3 || x % 8 == 5; });
     } else {
         // An a of order λ(m) (m − 1 for a prime): a^(λ/p) ≢ 1 for every prime p of λ.
-        if (Gcd(seed % m, m) != 1) seedNext = m >= 3 && IsPrime(m) ? seed + 1 : 1;
+        if (Gcd(seed % m, m) != 1) seedNext = kind == MultiplicativeModulus::OddPrime ? seed + 1 : 1;
         const std::vector<PrimePower> primes = Factorize(lambda);
         aNext = Nearest(a, 2, [m, lambda, &primes](u64 x) {
             return Gcd(x, m) == 1 && std::none_of(primes.begin(), primes.end(), [&](const PrimePower& p) {
@@ -172,11 +170,15 @@ std::optional<std::string> MultiplicativeSuggestion(u64 a, u64 seed, u64 m, u64 
 PeriodTheory MultiplicativeTheory(u64 seed, u64 a, u64 m) {
     PeriodTheory theory;
     const u64 lambda = CarmichaelLambda(m);
-    theory.maximum = IsPowerOfTwo(m) && m >= 16 ? m / 4 : (m >= 3 && IsPrime(m)) ? m - 1 : lambda;
+    const MultiplicativeModulus kind = MultiplicativeModulusOf(m);
+    theory.maximum = kind == MultiplicativeModulus::PowerOfTwoFrom16 ? m / 4
+                     : kind == MultiplicativeModulus::OddPrime       ? m - 1
+                                                                     : lambda;
     theory.conditionsDecideMaximum = true;
-    theory.conditions = MultiplicativeConditions(a, seed, m, lambda);
     theory.prediction = MultiplicativeCycle(a, seed, m);
-    if (!theory.ConditionsHold()) theory.suggestion = MultiplicativeSuggestion(a, seed, m, lambda, *theory.maximum);
+    theory.conditions = MultiplicativeConditions(a, seed, m, kind, lambda, theory.prediction->length);
+    if (!theory.ConditionsHold())
+        theory.suggestion = MultiplicativeSuggestion(a, seed, m, kind, lambda, *theory.maximum);
     theory.remarks.push_back("λ(m) = " + Text(lambda) +
                              " (función de Carmichael): ningún ciclo del método multiplicativo es más largo");
     theory.remarks.push_back("Con m′ = m / mcd(semilla, m) = " + Text(m / Gcd(seed % m, m)) +
@@ -252,14 +254,29 @@ PeriodTheory QuadraticTheory(u64 seed, u64 a, u64 b, u64 c, u64 m) {
     return theory;
 }
 
+// Blum's modulus: two distinct primes, each 3 modulo 4.
+bool IsTwoDistinctPrimes(const std::vector<PrimePower>& factors) {
+    return factors.size() == 2 && factors[0].exponent == 1 && factors[1].exponent == 1;
+}
+
+std::vector<std::string> PrimesNotThreeModFour(const std::vector<PrimePower>& factors) {
+    std::vector<std::string> primes;
+    for (const PrimePower& power : factors) {
+        if (power.prime % 4 != 3) primes.push_back(Text(power.prime));
+    }
+    return primes;
+}
+
+bool IsBlumModulus(u64 n) {
+    const std::vector<PrimePower> factors = Factorize(n);
+    return IsTwoDistinctPrimes(factors) && PrimesNotThreeModFour(factors).empty();
+}
+
 PeriodTheory BlumBlumShubTheory(u64 seed, u64 m) {
     PeriodTheory theory;
     const std::vector<PrimePower> factors = Factorize(m);
-    const bool twoPrimes = factors.size() == 2 && factors[0].exponent == 1 && factors[1].exponent == 1;
-    std::vector<std::string> notThree;
-    for (const PrimePower& power : factors) {
-        if (power.prime % 4 != 3) notThree.push_back(Text(power.prime));
-    }
+    const bool twoPrimes = IsTwoDistinctPrimes(factors);
+    const std::vector<std::string> notThree = PrimesNotThreeModFour(factors);
     const bool coprime = Gcd(seed % m, m) == 1;
     theory.conditions = {
         Condition("m = " + Text(m) + " = " + FactorText(factors) + " es producto de dos primos distintos", twoPrimes),
@@ -273,27 +290,17 @@ PeriodTheory BlumBlumShubTheory(u64 seed, u64 m) {
     theory.remarks.push_back("Con λ(m) = " + Text(lambda) + ", ningún ciclo pasa de λ(λ(m)) = " + Text(*theory.maximum) +
                              " estados");
     if (coprime) {
-        const u64 order = MultiplicativeOrder(seed % m, m);
-        u64 odd = order;
-        int e = 0;
-        while (odd % 2 == 0) {
-            odd /= 2;
-            ++e;
-        }
-        theory.prediction = SquaringCycle(seed, m);
-        theory.remarks.push_back("El orden de la semilla módulo m es " + Text(order) + " = 2^" + std::to_string(e) +
-                                 " · " + Text(odd) + ": desde la semilla la cola tiene " + std::to_string(e) +
-                                 " estados y el ciclo es el orden de 2 módulo " + Text(odd) + ", " +
+        const SeedOrder order = SeedOrderOf(seed, m);
+        theory.prediction = SquaringCycleOf(order);
+        theory.remarks.push_back("El orden de la semilla módulo m es " + Text(order.order) + " = 2^" +
+                                 std::to_string(order.twos) + " · " + Text(order.odd) +
+                                 ": desde la semilla la cola tiene " + std::to_string(order.twos) +
+                                 " estados y el ciclo es el orden de 2 módulo " + Text(order.odd) + ", " +
                                  Text(theory.prediction->length) + "; desde x(1), la cola es " +
                                  Text(theory.prediction->tail));
     }
     if (!theory.ConditionsHold()) {
-        const auto blum = [](u64 n) {
-            const std::vector<PrimePower> f = Factorize(n);
-            return f.size() == 2 && f[0].exponent == 1 && f[1].exponent == 1 && f[0].prime % 4 == 3 &&
-                   f[1].prime % 4 == 3;
-        };
-        if (const std::optional<u64> mNext = Nearest(m, 21, blum)) {
+        if (const std::optional<u64> mNext = Nearest(m, 21, IsBlumModulus)) {
             const u64 seedNext = *Nearest(seed, 1, [n = *mNext](u64 x) { return Gcd(x % n, n) == 1; });
             theory.suggestion = Changes({{"m", m, *mNext}, {"la semilla", seed, seedNext}}) +
                                 " se cumplen las condiciones: m = " + Text(*mNext) + " = " +
@@ -305,13 +312,39 @@ PeriodTheory BlumBlumShubTheory(u64 seed, u64 m) {
     return theory;
 }
 
-PeriodTheory NoTheory(std::string remark) { return Refused(std::move(remark)); }
-
 }  // namespace
 
 std::optional<u64> WholeValue(double value) {
     if (!(value >= 0.0 && value <= EXACT_INTEGER_LIMIT) || value != std::trunc(value)) return std::nullopt;
     return static_cast<u64>(value);
+}
+
+WholeReading ReadWhole(std::initializer_list<std::pair<const char*, double>> parameters, double modulus) {
+    WholeReading reading;
+    if (!(modulus > 1.0)) {
+        reading.refusal = "Con m no mayor que 1 no se genera ningún valor";
+        return reading;
+    }
+    const double m = RoundHalfEven(modulus);
+    if (!(m <= EXACT_INTEGER_LIMIT)) {
+        reading.refusal = "m pasa de 2^53: la pantalla no toma el resto y no genera ningún valor";
+        return reading;
+    }
+    reading.m = static_cast<u64>(m);
+    if (reading.m < 2) {
+        reading.refusal = "m se redondea a 1: todos los estados son 0";
+        return reading;
+    }
+    for (const auto& [name, value] : parameters) {
+        const std::optional<u64> whole = WholeValue(value);
+        if (!whole) {
+            reading.refusal = std::string("La teoría del período supone enteros no negativos hasta 2^53, y ") + name +
+                              " = " + FullPrecisionText(value) + " no lo es: no se aplica a estos textos";
+            return reading;
+        }
+        reading.values.push_back(*whole);
+    }
+    return reading;
 }
 
 bool PeriodTheory::ConditionsHold() const {
@@ -370,49 +403,41 @@ TailAndCycle MultiplicativeCycle(u64 a, u64 seed, u64 m) {
     return {tailFromSeed > 0 ? tailFromSeed - 1 : 0, coprime == 1 ? 1 : MultiplicativeOrder(a % coprime, coprime)};
 }
 
-TailAndCycle SquaringCycle(u64 seed, u64 m) {
-    u64 odd = MultiplicativeOrder(seed % m, m);
-    u64 e = 0;
-    while (odd % 2 == 0) {
-        odd /= 2;
-        ++e;
-    }
-    return {e > 0 ? e - 1 : 0, odd == 1 ? 1 : MultiplicativeOrder(2, odd)};
-}
+TailAndCycle SquaringCycle(u64 seed, u64 m) { return SquaringCycleOf(SeedOrderOf(seed, m)); }
 
 PeriodTheory PeriodTheoryOf(Method method, TypedTexts texts) {
     switch (method) {
         case Method::Linear: {
             const auto r = ReadLinear(texts);
-            const Reading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"c", r.dividend.c}}, r.modulus);
+            const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"c", r.dividend.c}}, r.modulus);
             if (w.refusal) return Refused(*w.refusal);
             return LinearTheory(w.values[0], w.values[1], w.values[2], w.m);
         }
         case Method::Multiplicative: {
             const auto r = ReadMultiplicative(texts);
-            const Reading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}}, r.modulus);
+            const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}}, r.modulus);
             if (w.refusal) return Refused(*w.refusal);
             return MultiplicativeTheory(w.values[0], w.values[1], w.m);
         }
         case Method::Quadratic: {
             const auto r = ReadQuadratic(texts);
-            const Reading w = ReadWhole(
+            const WholeReading w = ReadWhole(
                 {{"la semilla", r.seed}, {"a", r.dividend.a}, {"b", r.dividend.b}, {"c", r.dividend.c}}, r.modulus);
             if (w.refusal) return Refused(*w.refusal);
             return QuadraticTheory(w.values[0], w.values[1], w.values[2], w.values[3], w.m);
         }
         case Method::BlumBlumShub: {
             const auto r = ReadBlumBlumShub(texts);
-            const Reading w = ReadWhole({{"la semilla", r.seed}}, r.modulus);
+            const WholeReading w = ReadWhole({{"la semilla", r.seed}}, r.modulus);
             if (w.refusal) return Refused(*w.refusal);
             return BlumBlumShubTheory(w.values[0], w.m);
         }
         case Method::Additive:
-            return NoTheory("El libro no da una teoría del período para el método aditivo: su ciclo solo se mide");
+            return Refused("El libro no da una teoría del período para el método aditivo: su ciclo solo se mide");
         case Method::MiddleSquare:
         case Method::MiddleProduct:
         case Method::ConstantMultiplier:
-            return NoTheory("Los métodos de dígitos medios no tienen teoría del período en el libro: se sabe que caen "
+            return Refused("Los métodos de dígitos medios no tienen teoría del período en el libro: se sabe que caen "
                             "pronto en 0 o en ciclos cortos, como muestra la medición");
     }
     return {};

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "generators/generated_sequence.h"
@@ -51,6 +53,15 @@ PeriodTheory PeriodTheoryOf(Method method, TypedTexts texts);
 // A typed value as the theory takes it: a whole number from 0 to 2^53.
 // WholeValue(16) = 16; WholeValue(2.5) and WholeValue(-1) give none.
 std::optional<std::uint64_t> WholeValue(double value);
+
+// The parameters as whole numbers and m rounded half to even, or why the theory says nothing of these texts.
+struct WholeReading {
+    std::vector<std::uint64_t> values;
+    std::uint64_t m = 0;
+    std::optional<std::string> refusal;
+};
+// Each parameter a WholeValue and m > 1 rounding to 2 … 2^53, else a refusal: ReadWhole({{"a", 5}}, 16.4) = {{5}, 16}.
+WholeReading ReadWhole(std::initializer_list<std::pair<const char*, double>> parameters, double modulus);
 
 // The multiplicative recurrence x(n) = a·x(n−1) mod m from x(0) = seed,
 // counted from x(1), for m ≥ 1: the tail ends once the prime factors that a

@@ -9,11 +9,9 @@ namespace {
 
 // a, c and m as the spectral test takes them, read as the screen reads them.
 std::vector<SpectralRow> SpectralOf(double a, double c, double modulus) {
-    const std::optional<std::uint64_t> wholeA = WholeValue(a), wholeC = WholeValue(c);
-    if (!wholeA || !wholeC || !(modulus > 1.0)) return {};
-    const std::optional<std::uint64_t> m = WholeValue(RoundHalfEven(modulus));
-    if (!m || *m < 2) return {};
-    return SpectralTest(*wholeA, *wholeC, *m);
+    const WholeReading whole = ReadWhole({{"a", a}, {"c", c}}, modulus);
+    if (whole.refusal) return {};
+    return SpectralTest(whole.values[0], whole.values[1], whole.m);
 }
 
 }  // namespace
