@@ -18,13 +18,28 @@ constexpr std::string_view VARIANCE_NOTE =
     "Los límites de esta prueba suponen datos normales: con datos uniformes rechaza mucho menos a "
     "menudo que α (≈ 1 % con α = 10 %, ≈ 0.2 % con α = 5 %, ≈ 0.005 % con α = 1 %), así que un "
     "«No se rechaza» dice poco";
-}  // namespace
-
-namespace {
 
 // Z₀ = (mean − 0.5)·√(12n).
 double MeanStatistic(double mean, std::size_t count) {
     return (mean - 0.5) * std::sqrt(12.0 * static_cast<double>(count));
+}
+
+// X₀ = 12n·S² on n − 1 degrees of freedom and its two-sided p, for count ≥ 2.
+TestMeasurement VarianceMeasurementOf(double sampleVariance, std::size_t count) {
+    TestMeasurement measurement;
+    const double n = static_cast<double>(count);
+    const double degreesOfFreedom = n - 1.0;
+    const double x = 12.0 * n * sampleVariance;
+    const std::optional<double> below = ChiSquareCdf(x, degreesOfFreedom);
+    const std::optional<double> above = ChiSquareUpperTail(x, degreesOfFreedom);
+    if (!below || !above) {
+        measurement.reason = NOT_A_NUMBER_REASON;
+        return measurement;
+    }
+    measurement.degreesOfFreedom = degreesOfFreedom;
+    measurement.statistic = x;
+    measurement.p = 2.0 * std::min(*below, *above);
+    return measurement;
 }
 
 }  // namespace
@@ -54,19 +69,7 @@ TestMeasurement VarianceMeasurement(std::span<const double> values) {
     TestMeasurement measurement;
     measurement.reason = TooFewValuesReason(values, 2);
     if (!measurement.reason.empty()) return measurement;
-    const double n = static_cast<double>(values.size());
-    const double degreesOfFreedom = n - 1.0;
-    const double x = 12.0 * n * SampleVarianceOf(values);
-    const std::optional<double> below = ChiSquareCdf(x, degreesOfFreedom);
-    const std::optional<double> above = ChiSquareUpperTail(x, degreesOfFreedom);
-    if (!below || !above) {
-        measurement.reason = NOT_A_NUMBER_REASON;
-        return measurement;
-    }
-    measurement.degreesOfFreedom = degreesOfFreedom;
-    measurement.statistic = x;
-    measurement.p = 2.0 * std::min(*below, *above);
-    return measurement;
+    return VarianceMeasurementOf(SampleVarianceOf(values), values.size());
 }
 
 TestResult VarianceTest(std::span<const double> values, double alpha) {
@@ -77,7 +80,9 @@ TestResult VarianceTest(std::span<const double> values, double alpha) {
                                   .upper = ChiSquareUpperQuantile(alpha / 2.0, degreesOfFreedom),
                                   .degreesOfFreedom = degreesOfFreedom};
     if (!known.lower || !known.upper) return NotApplicable(VARIANCE_TEST_NAME, NO_CRITICAL_VALUE_REASON);
-    TestMeasurement measurement = VarianceMeasurement(values);
+    // RefuseInput has seen the two values the measurement needs.
+    const double sampleVariance = SampleVarianceOf(values);
+    const TestMeasurement measurement = VarianceMeasurementOf(sampleVariance, values.size());
     if (!measurement.reason.empty()) return NotApplicable(VARIANCE_TEST_NAME, measurement.reason, known);
 
     TestResult result;
@@ -89,7 +94,7 @@ TestResult VarianceTest(std::span<const double> values, double alpha) {
     result.statistic = measurement.statistic;
     result.p = measurement.p;
     result.decision =
-        VarianceWithinLimits(SampleVarianceOf(values), *result.lowerCritical, *result.critical, n)
+        VarianceWithinLimits(sampleVariance, *result.lowerCritical, *result.critical, n)
             ? Decision::NotRejected
             : Decision::Rejected;
     return result;
