@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -7,17 +6,6 @@
 #include "analysis/hypothesis_tests.h"
 #include "analysis/verdict_rules.h"
 #include "numbers/number_rules.h"
-
-namespace {
-
-// An end of the interval as the student reads it: 0, 0.5.
-std::string EndText(double end) {
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, end);
-    return std::string(digits, written.ptr);
-}
-
-}  // namespace
 
 TestResult GapTest(std::span<const double> values, double alpha, GapInterval interval) {
     // A gap has at most n − 2 zeros: more classes than values stay empty.
@@ -52,8 +40,9 @@ TestResult GapTest(std::span<const double> values, double alpha, GapInterval int
         }
     }
     if (gaps == 0.0) {
-        return NotApplicable(GAP_TEST_NAME, "no hay huecos: menos de dos valores en [" + EndText(interval.low) + ", " +
-                                                EndText(interval.high) + "]",
+        return NotApplicable(GAP_TEST_NAME,
+                             "no hay huecos: menos de dos valores en [" + ShortestText(interval.low) + ", " +
+                                 ShortestText(interval.high) + "]",
                              known);
     }
 

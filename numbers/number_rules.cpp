@@ -137,6 +137,12 @@ std::string IntegerToText(long long value) {
     return std::string(buffer, end);
 }
 
+std::string ShortestText(double value) {
+    char digits[32];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    return std::string(digits, written.ptr);
+}
+
 std::string NumberToText(double value) {
     if (value == 0.0) return " 0";
     if (std::isnan(value)) return " nan";

@@ -47,6 +47,9 @@ inline constexpr double EXACT_INTEGER_LIMIT = 9007199254740992.0;
 // Decimal digits, "-" before a negative number, no blanks.
 [[nodiscard]] std::string IntegerToText(long long value);
 
+// The shortest digits that read back to the same double, as C++ writes them: 0.5, 99.5, 95, 1e+20.
+[[nodiscard]] std::string ShortestText(double value);
+
 // The shortest decimal text that reads back to the same double, with a blank
 // in front of a value of 0 or more and "-" in front of a negative one; no zero
 // before the point below 1 (" .4567"), whole numbers without a point (" 1"),

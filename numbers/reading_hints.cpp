@@ -2,7 +2,6 @@
 #include "numbers/reading_hints.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "numbers/number_rules.h"
@@ -72,13 +71,6 @@ std::string CommaAdvice(std::string_view typed, std::string_view rest, Suggestio
     if (point) return " Use el punto decimal: " + withPoint;
     if (thousands) return " Escriba los miles sin separador: " + withoutSeparators;
     return {};
-}
-
-// The shortest digits of a value, "95" or "99.5".
-std::string ShortestText(double value) {
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
-    return std::string(digits, written.ptr);
 }
 
 }  // namespace
