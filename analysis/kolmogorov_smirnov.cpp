@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
-#include <cmath>
 
 #include "analysis/hypothesis_tests.h"
 #include "analysis/verdict_rules.h"

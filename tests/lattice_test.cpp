@@ -7,14 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "analysis/period_theory.h"
 #include "generators/method_run.h"
 #include "numbers/number_theory.h"
 #include "tests/modulus_sweep.h"
