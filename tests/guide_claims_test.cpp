@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,24 +16,19 @@
 #include "analysis/hypothesis_table.h"
 #include "analysis/hypothesis_tests.h"
 #include "analysis/significance.h"
+#include "analysis/theory_report.h"
 #include "checks/checks.h"
 #include "generators/cycle.h"
 #include "generators/generators.h"
 #include "numbers/number_rules.h"
+#include "tests/guide_text.h"
 
 namespace {
-
-std::string Guide() {
-    std::ifstream file(VELMORA_GUIDE);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 // The guide's text with every run of blanks and line ends as one blank, as it reads.
 std::string Prose() {
     std::string prose;
-    for (const char c : Guide()) {
+    for (const char c : GuideText()) {
         const bool blank = c == ' ' || c == '\n';
         if (blank && (prose.empty() || prose.back() == ' ')) continue;
         prose += blank ? ' ' : c;
@@ -57,16 +51,7 @@ std::vector<std::vector<std::string>> TableAfter(const std::string& guide, const
         }
         inTable = true;
         if (line.starts_with("|---")) continue;
-        std::vector<std::string> cells;
-        std::size_t from = 1;
-        for (std::size_t bar = line.find('|', from); bar != std::string::npos; bar = line.find('|', from)) {
-            std::string cell = line.substr(from, bar - from);
-            cell.erase(0, cell.find_first_not_of(' '));
-            cell.erase(cell.find_last_not_of(' ') + 1);
-            cells.push_back(cell);
-            from = bar + 1;
-        }
-        rows.push_back(cells);
+        rows.push_back(MarkdownCells(line));
     }
     if (!rows.empty()) rows.erase(rows.begin());  // the header
     return rows;
@@ -122,13 +107,13 @@ std::vector<std::string> ComputedRow(const Suggested& suggested) {
     }
     const CycleSearch cycle = FindCycle(suggested.generator, suggested.texts);
     const std::string cycleText = cycle.outcome == CycleSearch::Outcome::Found
-                                      ? "cola " + std::to_string(cycle.tail) + ", ciclo " + std::to_string(cycle.length)
+                                      ? TailAndCycleText({cycle.tail, cycle.length})
                                       : CycleDescription(cycle);
     return {suggested.method, Joined(checks), Joined(tests), cycleText};
 }
 
 TEST(Guide, SuggestsExactlyTheParameterSetsThisTestRuns) {
-    const std::vector<std::vector<std::string>> rows = TableAfter(Guide(), "Algunos parámetros para empezar");
+    const std::vector<std::vector<std::string>> rows = TableAfter(GuideText(), "Algunos parámetros para empezar");
     ASSERT_EQ(rows.size(), SUGGESTED.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         ASSERT_GE(rows[i].size(), 2u);
@@ -139,7 +124,7 @@ TEST(Guide, SuggestsExactlyTheParameterSetsThisTestRuns) {
 
 TEST(Guide, SaysTruthfullyWhatEachSuggestedSetFails) {
     const std::vector<std::vector<std::string>> rows =
-        TableAfter(Guide(), "| Método | Rechazan en la pantalla | Rechazan en «Pruebas adicionales» | Ciclo |");
+        TableAfter(GuideText(), "| Método | Rechazan en la pantalla | Rechazan en «Pruebas adicionales» | Ciclo |");
     ASSERT_EQ(rows.size(), SUGGESTED.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(SUGGESTED[i].method);
@@ -168,8 +153,7 @@ TEST(Guide, GivesTheFiguresOfItsNotesAsTheProgramComputesThem) {
     EXPECT_NE(guide.find("ciclo " + ring), std::string::npos) << ring;
     EXPECT_NE(guide.find("no pasan de " + FullPrecisionText(highest)), std::string::npos) << highest;
     const CycleSearch square = FindCycle(Method::MiddleSquare, std::vector<std::string>{"5735"});
-    EXPECT_NE(guide.find("cola " + std::to_string(square.tail) + ", ciclo " + std::to_string(square.length)),
-              std::string::npos);
+    EXPECT_NE(guide.find(TailAndCycleText({square.tail, square.length})), std::string::npos);
 }
 
 }  // namespace

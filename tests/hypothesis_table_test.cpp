@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -18,6 +16,7 @@
 #include "analysis/significance.h"
 #include "analysis/table_values.h"
 #include "tests/analysis_rows.h"
+#include "tests/guide_text.h"
 #include "tests/sequence_builders.h"
 
 namespace {
@@ -33,20 +32,6 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-// The cells of a Markdown table row "| a | b |": {"a", "b"}.
-std::vector<std::string> Cells(const std::string& line) {
-    std::vector<std::string> cells;
-    std::size_t start = 1;
-    for (std::size_t end = line.find('|', start); end != std::string::npos; end = line.find('|', start)) {
-        std::string cell = line.substr(start, end - start);
-        cell.erase(0, cell.find_first_not_of(' '));
-        cell.erase(cell.find_last_not_of(' ') + 1);
-        cells.push_back(cell);
-        start = end + 1;
-    }
-    return cells;
-}
-
 // The body rows of the guide's Markdown table whose header line starts so.
 std::vector<std::vector<std::string>> GuideTable(const std::vector<std::string>& guide, std::string_view header) {
     const auto top = std::find_if(guide.begin(), guide.end(),
@@ -54,15 +39,11 @@ std::vector<std::vector<std::string>> GuideTable(const std::vector<std::string>&
     EXPECT_NE(top, guide.end()) << header;
     std::vector<std::vector<std::string>> rows;
     if (top == guide.end()) return rows;
-    for (auto line = top + 2; line != guide.end() && line->starts_with("|"); ++line) rows.push_back(Cells(*line));
+    for (auto line = top + 2; line != guide.end() && line->starts_with("|"); ++line) rows.push_back(MarkdownCells(*line));
     return rows;
 }
 
-std::vector<std::string> TheGuide() {
-    std::ifstream file(VELMORA_GUIDE);
-    EXPECT_TRUE(file) << VELMORA_GUIDE;
-    return Lines(std::string(std::istreambuf_iterator<char>(file), {}));
-}
+std::vector<std::string> TheGuide() { return Lines(GuideText()); }
 
 // Values that no test refuses: Lineal 302, 40, 13, 33.
 const std::vector<double>& Lineal() {
