@@ -26,5 +26,5 @@ TestResult AutocorrelationTest(std::span<const double> values, double alpha, int
     }
     const double rho = sum / (last + 1.0) - 0.25;
     const double sigma = std::sqrt(13.0 * last + 7.0) / (12.0 * (last + 1.0));
-    return TwoSidedNormalTest(AUTOCORRELATION_TEST_NAME, rho / sigma, alpha);
+    return TwoSidedNormalTest(AUTOCORRELATION_TEST_NAME, rho / sigma, known);
 }

@@ -53,5 +53,5 @@ TestResult GapTest(std::span<const double> values, double alpha, GapInterval int
     }
     counts.push_back({"≥ " + IntegerToText(interval.classes), observed[classes],
                       gaps * std::pow(1.0 - width, static_cast<double>(interval.classes))});
-    return ChiSquareClassTest(GAP_TEST_NAME, std::move(counts), static_cast<double>(interval.classes), alpha);
+    return ChiSquareClassTest(GAP_TEST_NAME, std::move(counts), static_cast<double>(interval.classes), known);
 }

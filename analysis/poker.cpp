@@ -47,5 +47,5 @@ TestResult PokerTest(std::span<const double> values, double alpha) {
                               {{.label = "TD", .observed = observed[ALL_DIFFERENT], .expected = n * 0.72},
                                {.label = "1P", .observed = observed[ONE_PAIR], .expected = n * 0.27},
                                {.label = "T", .observed = observed[THREE_OF_A_KIND], .expected = n * 0.01}},
-                              POKER_DEGREES_OF_FREEDOM, alpha);
+                              POKER_DEGREES_OF_FREEDOM, known);
 }

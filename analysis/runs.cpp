@@ -30,9 +30,8 @@ double CountRuns(const std::vector<bool>& symbols) {
 }  // namespace
 
 TestResult RunsUpDownTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(RUNS_UP_DOWN_TEST_NAME, values, alpha, 2, NormalCriticalValue(alpha))) {
-        return *refusal;
-    }
+    const CriticalValues known = NormalCriticalValue(alpha);
+    if (auto refusal = RefuseInput(RUNS_UP_DOWN_TEST_NAME, values, alpha, 2, known)) return *refusal;
     // 1 where a value exceeds the one before; a tie gives 0.
     std::vector<bool> symbols;
     for (std::size_t i = 1; i < values.size(); ++i) symbols.push_back(values[i] > values[i - 1]);
@@ -40,15 +39,14 @@ TestResult RunsUpDownTest(std::span<const double> values, double alpha) {
     const double mean = (2.0 * n - 1.0) / 3.0;
     const double variance = (16.0 * n - 29.0) / 90.0;
     TestResult result =
-        TwoSidedNormalTest(RUNS_UP_DOWN_TEST_NAME, (CountRuns(symbols) - mean) / std::sqrt(variance), alpha);
+        TwoSidedNormalTest(RUNS_UP_DOWN_TEST_NAME, (CountRuns(symbols) - mean) / std::sqrt(variance), known);
     if (result.statistic && n < RUNS_UP_DOWN_FEW_VALUES) result.note = std::string(RUNS_UP_DOWN_NOTE);
     return result;
 }
 
 TestResult RunsAboveBelowMeanTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(RUNS_ABOVE_BELOW_MEAN_TEST_NAME, values, alpha, 2, NormalCriticalValue(alpha))) {
-        return *refusal;
-    }
+    const CriticalValues known = NormalCriticalValue(alpha);
+    if (auto refusal = RefuseInput(RUNS_ABOVE_BELOW_MEAN_TEST_NAME, values, alpha, 2, known)) return *refusal;
     std::vector<bool> symbols;
     double ones = 0.0;
     for (const double u : values) {
@@ -63,8 +61,8 @@ TestResult RunsAboveBelowMeanTest(std::span<const double> values, double alpha) 
     const double variance = pairs * (pairs - n) / (n * n * (n - 1.0));
     if (!(variance > 0.0)) {
         return NotApplicable(RUNS_ABOVE_BELOW_MEAN_TEST_NAME,
-                             "σ² ≤ 0: hay muy pocos valores a uno de los lados de 0.5", NormalCriticalValue(alpha));
+                             "σ² ≤ 0: hay muy pocos valores a uno de los lados de 0.5", known);
     }
     return TwoSidedNormalTest(RUNS_ABOVE_BELOW_MEAN_TEST_NAME, (CountRuns(symbols) - mean) / std::sqrt(variance),
-                              alpha);
+                              known);
 }

@@ -52,10 +52,11 @@ TestMeasurement MeanMeasurement(std::span<const double> values) {
 }
 
 TestResult MeanTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(MEAN_TEST_NAME, values, alpha, 1, NormalCriticalValue(alpha))) return *refusal;
+    const CriticalValues known = NormalCriticalValue(alpha);
+    if (auto refusal = RefuseInput(MEAN_TEST_NAME, values, alpha, 1, known)) return *refusal;
     const double n = static_cast<double>(values.size());
     const double mean = MeanOf(values);
-    TestResult result = TwoSidedNormalTest(MEAN_TEST_NAME, MeanStatistic(mean, values.size()), alpha);
+    TestResult result = TwoSidedNormalTest(MEAN_TEST_NAME, MeanStatistic(mean, values.size()), known);
     // The screen's comparison of the mean with its limits decides, so that
     // both always agree.
     if (result.statistic) {
@@ -118,9 +119,7 @@ TestMeasurement ChiSquareMeasurement(std::span<const double> values) {
 }
 
 TestResult ChiSquareTest(std::span<const double> values, double alpha) {
-    if (auto refusal = RefuseInput(CHI_SQUARE_TEST_NAME, values, alpha, 1,
-                                   ChiSquareCriticalValue(alpha, CLASS_DEGREES_OF_FREEDOM))) {
-        return *refusal;
-    }
-    return ChiSquareVerdict(CHI_SQUARE_TEST_NAME, ChiSquareMeasurement(values), CLASS_DEGREES_OF_FREEDOM, alpha);
+    const CriticalValues known = ChiSquareCriticalValue(alpha, CLASS_DEGREES_OF_FREEDOM);
+    if (auto refusal = RefuseInput(CHI_SQUARE_TEST_NAME, values, alpha, 1, known)) return *refusal;
+    return ChiSquareVerdict(CHI_SQUARE_TEST_NAME, ChiSquareMeasurement(values), known);
 }

@@ -89,5 +89,5 @@ TestMeasurement SeriesMeasurement(std::span<const double> values) {
 TestResult SeriesTest(std::span<const double> values, double alpha) {
     const CriticalValues known = ChiSquareCriticalValue(alpha, SERIES_DEGREES_OF_FREEDOM);
     if (auto refusal = RefuseInput(SERIES_TEST_NAME, values, alpha, 2, known)) return *refusal;
-    return ChiSquareVerdict(SERIES_TEST_NAME, SeriesMeasurement(values), SERIES_DEGREES_OF_FREEDOM, alpha);
+    return ChiSquareVerdict(SERIES_TEST_NAME, SeriesMeasurement(values), known);
 }

@@ -22,6 +22,18 @@ std::string ExpectedText(double value) {
     return std::string(buffer, static_cast<std::size_t>(end - buffer));
 }
 
+// The note on the class with the smallest expected count (the first of
+// equals) when that is below FEWEST_EXPECTED; empty otherwise.
+std::string SmallExpectationNote(std::span<const ClassCount> classes) {
+    const ClassCount* smallest = nullptr;
+    for (const ClassCount& c : classes) {
+        if (!smallest || c.expected < smallest->expected) smallest = &c;
+    }
+    if (!smallest || !(smallest->expected < FEWEST_EXPECTED)) return {};
+    return "Frecuencia esperada menor que 5 en " + smallest->label + " (" + ExpectedText(smallest->expected) +
+           "): el resultado es aproximado";
+}
+
 }  // namespace
 
 CriticalValues NormalCriticalValue(double alpha) {
@@ -69,8 +81,7 @@ TestMeasurement TwoSidedNormalMeasurement(double z0) {
     return measurement;
 }
 
-TestResult TwoSidedNormalTest(std::string_view name, double z0, double alpha) {
-    const CriticalValues known = NormalCriticalValue(alpha);
+TestResult TwoSidedNormalTest(std::string_view name, double z0, const CriticalValues& known) {
     if (!known.upper) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
     const TestMeasurement measurement = TwoSidedNormalMeasurement(z0);
     if (!measurement.reason.empty()) return NotApplicable(name, measurement.reason, known);
@@ -115,9 +126,7 @@ TestMeasurement ChiSquareStatisticMeasurement(std::vector<ClassCount> classes, d
     return measurement;
 }
 
-TestResult ChiSquareVerdict(std::string_view name, TestMeasurement measurement, double degreesOfFreedom,
-                            double alpha) {
-    const CriticalValues known = ChiSquareCriticalValue(alpha, degreesOfFreedom);
+TestResult ChiSquareVerdict(std::string_view name, TestMeasurement measurement, const CriticalValues& known) {
     if (!known.upper) return NotApplicable(name, NO_CRITICAL_VALUE_REASON);
     if (!measurement.reason.empty()) return NotApplicable(name, measurement.reason, known);
     TestResult result;
@@ -134,17 +143,6 @@ TestResult ChiSquareVerdict(std::string_view name, TestMeasurement measurement, 
 }
 
 TestResult ChiSquareClassTest(std::string_view name, std::vector<ClassCount> classes,
-                              double degreesOfFreedom, double alpha) {
-    return ChiSquareVerdict(name, ChiSquareClassMeasurement(std::move(classes), degreesOfFreedom),
-                            degreesOfFreedom, alpha);
-}
-
-std::string SmallExpectationNote(std::span<const ClassCount> classes) {
-    const ClassCount* smallest = nullptr;
-    for (const ClassCount& c : classes) {
-        if (!smallest || c.expected < smallest->expected) smallest = &c;
-    }
-    if (!smallest || !(smallest->expected < FEWEST_EXPECTED)) return {};
-    return "Frecuencia esperada menor que 5 en " + smallest->label + " (" + ExpectedText(smallest->expected) +
-           "): el resultado es aproximado";
+                              double degreesOfFreedom, const CriticalValues& known) {
+    return ChiSquareVerdict(name, ChiSquareClassMeasurement(std::move(classes), degreesOfFreedom), known);
 }

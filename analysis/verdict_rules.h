@@ -49,31 +49,27 @@ struct CriticalValues {
 // Z₀ and p = 2(1 − Φ(|Z₀|)) by erfc; only the reason when Z₀ is NaN.
 [[nodiscard]] TestMeasurement TwoSidedNormalMeasurement(double z0);
 
-// A two-sided normal test of Z₀: critical value z with α/2 above it, p = 2(1 − Φ(|Z₀|)) by erfc,
-// «Se rechaza» when |Z₀| > z; «No aplica» when Z₀ is NaN. α must be valid.
-[[nodiscard]] TestResult TwoSidedNormalTest(std::string_view name, double z0, double alpha);
+// A two-sided normal test of Z₀ against known = NormalCriticalValue(α) for a valid α: p = 2(1 − Φ(|Z₀|))
+// by erfc, «Se rechaza» when |Z₀| > z; «No aplica» when Z₀ is NaN or z has no double.
+[[nodiscard]] TestResult TwoSidedNormalTest(std::string_view name, double z0, const CriticalValues& known);
 
 // The classes' X₀ = Σ (O − E)²/E, then ChiSquareStatisticMeasurement; only the
 // reason when an expected count is not above 0.
 [[nodiscard]] TestMeasurement ChiSquareClassMeasurement(std::vector<ClassCount> classes,
                                                         double degreesOfFreedom);
 // A chi-square statistic X₀ of the classes with p = 1 − F_gl(X₀) by the upper incomplete gamma
-// and the note of SmallExpectationNote; only the reason when X₀ is NaN.
+// and, when an expected count is below 5, the note «Frecuencia esperada menor que 5 en T (0.5): el
+// resultado es aproximado» for the smallest (the first of equals); only the reason when X₀ is NaN.
 [[nodiscard]] TestMeasurement ChiSquareStatisticMeasurement(std::vector<ClassCount> classes, double x0,
                                                             double degreesOfFreedom);
 
-// The verdict on a chi-square measurement with gl degrees of freedom: critical value χ² with α
-// above it, from the upper tail, «Se rechaza» when X₀ > χ²; «No aplica» with the measurement's
-// reason, keeping the critical value. α must be valid.
+// The verdict on a chi-square measurement against known = ChiSquareCriticalValue(α, gl) for a valid α:
+// «Se rechaza» when X₀ > χ²; «No aplica» with the measurement's reason, keeping the critical value,
+// or when χ² has no double.
 [[nodiscard]] TestResult ChiSquareVerdict(std::string_view name, TestMeasurement measurement,
-                                          double degreesOfFreedom, double alpha);
+                                          const CriticalValues& known);
 
-// A chi-square test of the classes' observed counts against the expected
-// ones: ChiSquareVerdict of their ChiSquareClassMeasurement. α must be valid.
+// A chi-square test of the classes' observed counts against the expected ones with gl degrees of
+// freedom: ChiSquareVerdict of their ChiSquareClassMeasurement, known as there.
 [[nodiscard]] TestResult ChiSquareClassTest(std::string_view name, std::vector<ClassCount> classes,
-                                            double degreesOfFreedom, double alpha);
-
-// «Frecuencia esperada menor que 5 en T (0.5): el resultado es aproximado» for
-// the class with the smallest expected count when that is below 5 (the first
-// of equals); empty otherwise.
-[[nodiscard]] std::string SmallExpectationNote(std::span<const ClassCount> classes);
+                                            double degreesOfFreedom, const CriticalValues& known);
