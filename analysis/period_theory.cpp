@@ -254,7 +254,6 @@ PeriodTheory QuadraticTheory(u64 seed, u64 a, u64 b, u64 c, u64 m) {
     return theory;
 }
 
-// Blum's modulus: two distinct primes, each 3 modulo 4.
 bool IsTwoDistinctPrimes(const std::vector<PrimePower>& factors) {
     return factors.size() == 2 && factors[0].exponent == 1 && factors[1].exponent == 1;
 }
@@ -267,6 +266,7 @@ std::vector<std::string> PrimesNotThreeModFour(const std::vector<PrimePower>& fa
     return primes;
 }
 
+// Blum's modulus: two distinct primes, each 3 modulo 4.
 bool IsBlumModulus(u64 n) {
     const std::vector<PrimePower> factors = Factorize(n);
     return IsTwoDistinctPrimes(factors) && PrimesNotThreeModFour(factors).empty();
@@ -409,7 +409,8 @@ PeriodTheory PeriodTheoryOf(Method method, TypedTexts texts) {
     switch (method) {
         case Method::Linear: {
             const auto r = ReadLinear(texts);
-            const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"c", r.dividend.c}}, r.modulus);
+            const WholeReading w =
+                ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"c", r.dividend.c}}, r.modulus);
             if (w.refusal) return Refused(*w.refusal);
             return LinearTheory(w.values[0], w.values[1], w.values[2], w.m);
         }
@@ -438,7 +439,7 @@ PeriodTheory PeriodTheoryOf(Method method, TypedTexts texts) {
         case Method::MiddleProduct:
         case Method::ConstantMultiplier:
             return Refused("Los métodos de dígitos medios no tienen teoría del período en el libro: se sabe que caen "
-                            "pronto en 0 o en ciclos cortos, como muestra la medición");
+                           "pronto en 0 o en ciclos cortos, como muestra la medición");
     }
     return {};
 }

@@ -60,7 +60,8 @@ struct WholeReading {
     std::uint64_t m = 0;
     std::optional<std::string> refusal;
 };
-// Each parameter a WholeValue and m > 1 rounding to 2 … 2^53, else a refusal: ReadWhole({{"a", 5}}, 16.4) = {{5}, 16}.
+// Each parameter a WholeValue and m > 1 rounding to 2 … 2^53, else the refusal in words:
+// ReadWhole({{"a", 5}}, 16.4) = {{5}, 16}; ReadWhole({{"a", 5}}, 1) refuses.
 WholeReading ReadWhole(std::initializer_list<std::pair<const char*, double>> parameters, double modulus);
 
 // The multiplicative recurrence x(n) = a·x(n−1) mod m from x(0) = seed,

@@ -39,7 +39,9 @@ std::vector<std::vector<std::string>> GuideTable(const std::vector<std::string>&
     EXPECT_NE(top, guide.end()) << header;
     std::vector<std::vector<std::string>> rows;
     if (top == guide.end()) return rows;
-    for (auto line = top + 2; line != guide.end() && line->starts_with("|"); ++line) rows.push_back(MarkdownCells(*line));
+    for (auto line = top + 2; line != guide.end() && line->starts_with("|"); ++line) {
+        rows.push_back(MarkdownCells(*line));
+    }
     return rows;
 }
 
