@@ -169,6 +169,13 @@ int RunCycle(const CycleCommand& command, std::ostream& out, std::ostream&) {
     return EXIT_DONE;
 }
 
+int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream&) {
+    const TheoryReport report = TheoryReportOf(command.method, command.texts);
+    if (command.format == ReportFormat::Json) out << JsonText(TheoryJson(report));
+    else out << TheoryText(report);
+    return EXIT_DONE;
+}
+
 int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
     const Command command = ParseCommandLine(arguments);
     struct Runner {

@@ -29,5 +29,9 @@
 // there is none: texto lines or {"metodo", "textos", "cola", "ciclo", "motivo"}.
 [[nodiscard]] int RunCycle(const CycleCommand& command, std::ostream& out, std::ostream& err);
 
+// The period theory, the measured cycle and the spectral test of the
+// command's texts, as TheoryText or TheoryJson writes them.
+[[nodiscard]] int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream& err);
+
 // The program: parses the arguments after its name and runs the command.
 [[nodiscard]] int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);
