@@ -80,6 +80,14 @@ std::string AgreementText(Agreement agreement) {
     return {};
 }
 
+std::string ConditionMark(bool holds) { return holds ? "✓ " : "✗ "; }
+
+std::string SpectralVectorText(const std::vector<std::int64_t>& s) {
+    std::string text = "(";
+    for (std::size_t i = 0; i < s.size(); ++i) text += (i > 0 ? ", " : "") + IntegerToText(s[i]);
+    return text + ")";
+}
+
 StateRun FirstStates(Method method, TypedTexts texts, std::size_t count) {
     return VisitRecurrence(method, texts, [count](const auto& recurrence) {
         StateRun run;

@@ -4,6 +4,7 @@
 // and multiplicative methods, the spectral test.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -52,6 +53,10 @@ std::string MeasuredText(const TheoryReport& report);
 // «la previsión y la medición coinciden», «¡la previsión y la medición no
 // coinciden!», or «no hay previsión que comparar».
 std::string AgreementText(Agreement agreement);
+// The mark before a condition's words, its space included: «✓ » if it holds, else «✗ ».
+std::string ConditionMark(bool holds);
+// A spectral row's shortest vector s: {1, -2, 1} → «(1, -2, 1)».
+std::string SpectralVectorText(const std::vector<std::int64_t>& s);
 
 // The first count states from x(1), as the cycle search walks them (the
 // newest value of each), raw and scaled as the list scales them; fewer when

@@ -47,8 +47,6 @@ std::string Uncovered(std::string value) {
     return value;
 }
 
-std::string Quoted(std::string_view text) { return "«" + VisibleText(text) + "»"; }
-
 std::optional<double> ReadAlpha(const std::string& text, std::string& error) {
     const std::optional<double> alpha = WholeNumber(text);
     if (!alpha) {
@@ -136,6 +134,11 @@ std::string ParseErrorText(const CLI::ParseError& error, const CLI::App& app) {
 // --alfa's help, from the default α.
 std::string AlphaHelp() { return "Nivel de significación (" + FullPrecisionText(DEFAULT_ALPHA) + " por omisión)"; }
 
+// --cantidad's help, from the default and the largest count.
+std::string CountHelp() {
+    return "Cuántos valores (" + IntegerToText(DEFAULT_COUNT) + " por omisión, hasta " + IntegerToText(MAX_COUNT) + ")";
+}
+
 std::optional<char> ReadDecimal(const std::string& text, std::string& error) {
     return ReadFormat<char>(text, {{"punto", DECIMAL_POINT}, {"coma", DECIMAL_COMMA}}, error, "--decimal", "separador");
 }
@@ -198,7 +201,7 @@ CommandSyntax GenerateSyntax(CLI::App& program) {
     auto options = std::make_shared<Options>();
     CLI::App* command = AddCommand(program, "generar", "Lista los valores de un método para los textos de sus casillas");
     AddMethodTexts(*command, options->run);
-    command->add_option("--cantidad", options->count, "Cuántos valores (50 por omisión, hasta 10000000)")->type_name("N");
+    command->add_option("--cantidad", options->count, CountHelp())->type_name("N");
     command->add_option("--formato", options->format, "lista (como la pantalla), tsv o json")->type_name("FORMATO");
     command->add_option("--decimal", options->decimal, "punto (por omisión) o coma, para tsv")->type_name("SEPARADOR");
     command->add_option("--bdl", options->exportPath, "Escribe también el Datos.bdl de los 50 primeros valores")

@@ -25,11 +25,15 @@ std::string JsonText(const nlohmann::json& document) {
     return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
 }
 
+// A file of the arguments or of a folder, or why a folder given gives none.
 ValueFileReading ReadSubmission(const Submission& submission, char decimalPoint) {
-    if (submission.missing)
-        return {std::nullopt, DisplayName(submission.path) + ": " + std::string(MISSING_SUBMISSION)};
     if (!submission.error.empty()) return {std::nullopt, DisplayName(submission.path) + ": " + submission.error};
     return ReadValueFile(submission.path, decimalPoint);
+}
+
+int TestsStatus(bool refused, bool rejected, bool strict) {
+    if (refused) return EXIT_BAD_INPUT;
+    return strict && rejected ? EXIT_TEST_REJECTED : EXIT_DONE;
 }
 
 // The plain reports, one per file, and with several files their summary.
@@ -41,16 +45,24 @@ int RunTestReports(const TestsCommand& command, std::span<const Submission> subm
     bool rejected = false;
     for (std::size_t k = 0; k < submissions.size(); ++k) {
         const std::string& name = submissions[k].path;
+        // A file not read, or a folder without one: said on err, kept in the summary.
+        const auto unread = [&](const std::string& message) {
+            err << PREFIX << message << "\n";
+            outcomes.push_back({name, std::nullopt, message});
+            files.push_back({{"archivo", name}, {"error", message}});
+        };
+        if (submissions[k].missing) {
+            unread(DisplayName(name) + ": " + std::string(MISSING_SUBMISSION));
+            continue;
+        }
         ValueFileReading reading = ReadSubmission(submissions[k], command.decimalPoint);
         if (!reading.file) {
-            err << PREFIX << reading.error << "\n";
-            refused = refused || !submissions[k].missing;
-            outcomes.push_back({name, std::nullopt, reading.error});
-            files.push_back({{"archivo", name}, {"error", reading.error}});
+            refused = true;
+            unread(reading.error);
             continue;
         }
         const FileChecks tests = RunFileChecks(std::move(*reading.file), command.alpha, command.decimalPoint);
-        std::vector<std::string> names = RejectedTests(tests);
+        std::vector<std::string> names = RejectedTests(tests.tests);
         rejected = rejected || !names.empty();
         switch (command.format) {
             case ReportFormat::Text: out << (k > 0 ? "\n" : "") << TestsText(tests); break;
@@ -72,21 +84,20 @@ int RunTestReports(const TestsCommand& command, std::span<const Submission> subm
             break;
         case ReportFormat::Json: out << JsonText({{"alfa", command.alpha}, {"archivos", std::move(files)}}); break;
     }
-    if (refused) return EXIT_BAD_INPUT;
-    return command.strict && rejected ? EXIT_TEST_REJECTED : EXIT_DONE;
+    return TestsStatus(refused, rejected, command.strict);
 }
 
-// --resumen: one row per file, refused ones included.
+// --resumen: one row per file, refused ones included; a folder without a
+// Datos.bdl has its row alone.
 int RunTestSummary(const TestsCommand& command, std::span<const Submission> submissions, std::ostream& out,
                    std::ostream& err) {
     std::vector<SummaryRow> rows;
-    std::vector<std::vector<double>> values;
+    IdenticalRows identical;
     bool refused = false;
     bool rejected = false;
     for (const Submission& submission : submissions) {
         if (submission.missing) {
             rows.push_back({submission.path, "", true, 0, std::nullopt, {}, std::nullopt});
-            values.emplace_back();
             continue;
         }
         ValueFileReading reading = ReadSubmission(submission, command.decimalPoint);
@@ -94,22 +105,20 @@ int RunTestSummary(const TestsCommand& command, std::span<const Submission> subm
             err << PREFIX << reading.error << "\n";
             refused = true;
             rows.push_back({submission.path, reading.error, false, 0, std::nullopt, {}, std::nullopt});
-            values.emplace_back();
             continue;
         }
         FileChecks checks = RunFileChecks(std::move(*reading.file), command.alpha, command.decimalPoint);
-        rejected = rejected || !RejectedTests(checks).empty();
-        rows.push_back(SummaryRowOf(checks));
-        values.push_back(std::move(checks.file.values));
+        SummaryRow row = SummaryRowOf(checks);
+        row.sameAs = identical.Add(std::move(checks.file.values), rows.size());
+        rejected = rejected || !RejectedTests(row.tests).empty();
+        rows.push_back(std::move(row));
     }
-    MarkIdenticalRows(rows, values);
     switch (command.format) {
         case ReportFormat::Text: out << SummaryTableText(rows, command.decimalPoint); break;
         case ReportFormat::Tsv: out << SummaryTableTsv(rows, command.decimalPoint); break;
         case ReportFormat::Json: out << JsonText({{"alfa", command.alpha}, {"resumen", SummaryTableJson(rows)}}); break;
     }
-    if (refused) return EXIT_BAD_INPUT;
-    return command.strict && rejected ? EXIT_TEST_REJECTED : EXIT_DONE;
+    return TestsStatus(refused, rejected, command.strict);
 }
 
 }  // namespace
@@ -166,6 +175,13 @@ int RunCycle(const CycleCommand& command, std::ostream& out, std::ostream&) {
     } else {
         out << CycleText(search);
     }
+    return EXIT_DONE;
+}
+
+int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream&) {
+    const TheoryReport report = TheoryReportOf(command.method, command.texts);
+    if (command.format == ReportFormat::Json) out << JsonText(TheoryJson(report));
+    else out << TheoryText(report);
     return EXIT_DONE;
 }
 

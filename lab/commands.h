@@ -16,9 +16,10 @@
 
 // One report per file, then with several files a summary; or with --resumen
 // the class table alone. A folder stands for its Datos.bdl files. A refused
-// file is said on err (and keeps its row) and the others are still tested;
-// status 2 if any was refused, else 1 if --estricto and a test was rejected,
-// else 0.
+// file is said on err (and keeps its row) and the others are still tested; a
+// sub-folder without a Datos.bdl is said on err too, but with --resumen only
+// its row says so. Status 2 if any file was refused, else 1 if --estricto and
+// a test was rejected, else 0.
 [[nodiscard]] int RunTests(const TestsCommand& command, std::ostream& out, std::ostream& err);
 
 // The four table values, one per line: the box's label, TAB, the value as
@@ -28,6 +29,10 @@
 // The run's cola μ and ciclo λ as «Pruebas adicionales» finds them, or why
 // there is none: texto lines or {"metodo", "textos", "cola", "ciclo", "motivo"}.
 [[nodiscard]] int RunCycle(const CycleCommand& command, std::ostream& out, std::ostream& err);
+
+// The period theory, the measured cycle and the spectral test of the
+// command's texts, as TheoryText or TheoryJson writes them.
+[[nodiscard]] int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream& err);
 
 // The program: parses the arguments after its name and runs the command.
 [[nodiscard]] int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <map>
 
 #include "analysis/report.h"
 #include "analysis/table_values.h"
@@ -102,9 +101,9 @@ FileChecks RunFileChecks(ValueFile file, double alpha, char decimalPoint) {
     return tests;
 }
 
-std::vector<std::string> RejectedTests(const FileChecks& tests) {
+std::vector<std::string> RejectedTests(std::span<const TestResult> tests) {
     std::vector<std::string> names;
-    for (const TestResult& test : tests.tests) {
+    for (const TestResult& test : tests) {
         if (test.decision == Decision::Rejected) names.emplace_back(test.name);
     }
     return names;
@@ -123,7 +122,7 @@ std::string TestsText(const FileChecks& tests) {
     }
     text += '\n';
     text += RepeatText(tests);
-    text += "Rechazadas: " + RejectedText(RejectedTests(tests), tests.tests.size()) + "\n";
+    text += "Rechazadas: " + RejectedText(RejectedTests(tests.tests), tests.tests.size()) + "\n";
     return text;
 }
 
@@ -183,7 +182,7 @@ nlohmann::json TestsJson(const FileChecks& tests) {
         {"alfa", tests.alpha},
         {"pruebas", std::move(rows)},
         {"primeraRepeticion", std::move(repeat)},
-        {"rechazadas", RejectedTests(tests)},
+        {"rechazadas", RejectedTests(tests.tests)},
     };
 }
 
@@ -218,18 +217,16 @@ SummaryRow SummaryRowOf(const FileChecks& checks) {
     return {checks.file.name, "", false, checks.file.values.size(), checks.repeat, checks.tests, std::nullopt};
 }
 
-void MarkIdenticalRows(std::vector<SummaryRow>& rows, const std::vector<std::vector<double>>& values) {
-    // Exact equality of the doubles, bit for bit, so that 0.0 and -0.0 differ
-    // as two submissions' texts would.
-    std::map<std::vector<std::uint64_t>, std::size_t> firstOf;
-    for (std::size_t k = 0; k < rows.size(); ++k) {
-        if (rows[k].tests.empty()) continue;
-        std::vector<std::uint64_t> bits(values[k].size());
-        std::transform(values[k].begin(), values[k].end(), bits.begin(),
-                       [](double value) { return std::bit_cast<std::uint64_t>(value); });
-        const auto [it, inserted] = firstOf.try_emplace(std::move(bits), k);
-        if (!inserted) rows[k].sameAs = it->second;
-    }
+bool IdenticalRows::BitwiseLess::operator()(const std::vector<double>& a, const std::vector<double>& b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](double x, double y) {
+        return std::bit_cast<std::uint64_t>(x) < std::bit_cast<std::uint64_t>(y);
+    });
+}
+
+std::optional<std::size_t> IdenticalRows::Add(std::vector<double> values, std::size_t row) {
+    const auto [it, inserted] = firstRow_.try_emplace(std::move(values), row);
+    if (inserted) return std::nullopt;
+    return it->second;
 }
 
 namespace {
@@ -238,13 +235,6 @@ std::string RepeatCell(const SummaryRow& row) {
     if (!row.repeat) return "ninguna";
     return Count(row.repeat->first) + " y " + Count(row.repeat->second);
 }
-
-std::size_t RejectedCount(const SummaryRow& row) {
-    return static_cast<std::size_t>(std::count_if(row.tests.begin(), row.tests.end(), [](const TestResult& test) {
-        return test.decision == Decision::Rejected;
-    }));
-}
-
 
 // The table's cells, the header first; p at full precision, so that a
 // spreadsheet reads the number itself.
@@ -270,7 +260,7 @@ Rows SummaryCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
                 line.push_back(test.p ? FullPrecisionText(*test.p, decimalPoint) : "—");
                 line.push_back(ResultText(test));
             }
-            line.push_back(Count(RejectedCount(row)));
+            line.push_back(Count(RejectedTests(row.tests).size()));
             line.push_back(row.sameAs ? DisplayName(rows[*row.sameAs].name) : "");
         }
         line.resize(cells.front().size());
@@ -314,7 +304,7 @@ nlohmann::json SummaryTableJson(const std::vector<SummaryRow>& rows) {
             {"n", row.count},
             {"primeraRepeticion", std::move(repeat)},
             {"pruebas", std::move(tests)},
-            {"rechazadas", RejectedCount(row)},
+            {"rechazadas", RejectedTests(row.tests).size()},
             {"igualA", row.sameAs ? nlohmann::json(rows[*row.sameAs].name) : nlohmann::json(nullptr)},
         });
     }

@@ -2,8 +2,10 @@
 // What «pruebas» computes and prints for each file it reads.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,19 +28,19 @@ struct FileChecks {
 
 [[nodiscard]] FileChecks RunFileChecks(ValueFile file, double alpha, char decimalPoint = '.');
 
-// The names of the rejected tests, in order.
-[[nodiscard]] std::vector<std::string> RejectedTests(const FileChecks& tests);
+// The names of the rejected tests, in order; their count is the reports' «Rechazadas».
+[[nodiscard]] std::vector<std::string> RejectedTests(std::span<const TestResult> tests);
 
-// The readable Spanish report: the file, its count of values, α, a note on
-// what a Datos.bdl keeps, one row per test (statistic, critical value, p,
-// verdict or why it does not apply), a line «Nota de <prueba>: …» for each
-// row with a note, the first repeat with the comparisons
-// the screens count, and the rejected tests.
+// The readable Spanish report: the file, its count of values, a line «Nota:
+// …» on what a Datos.bdl keeps and one on the form of text read (the file's
+// note), α, one row per test (statistic, critical value, p, verdict or why it
+// does not apply), a line «Nota de <prueba>: …» for each row with a note, the
+// first repeat with the comparisons the screens count, and the rejected tests.
 [[nodiscard]] std::string TestsText(const FileChecks& tests);
 
-// «Archivo» TAB the name, for a Datos.bdl a «Nota» line, then exactly the
-// report of «Copiar informe» (BuildReport) for the values at α, its value
-// lines written in pieces.
+// «Archivo» TAB the name, a «Nota» line for a Datos.bdl and one for the form
+// of text read (the file's note), then exactly the report of «Copiar informe»
+// (BuildReport) for the values at α, its value lines written in pieces.
 void WriteTestsTsv(std::ostream& out, const FileChecks& tests);
 
 // Every count, statistic, critical value, p and verdict, the row's note (null
@@ -74,9 +76,21 @@ struct SummaryRow {
 // The row of a tested file.
 [[nodiscard]] SummaryRow SummaryRowOf(const FileChecks& checks);
 
-// Marks each tested row whose values equal an earlier row's with that row.
-// values[k] are row k's values (empty for a row not tested).
-void MarkIdenticalRows(std::vector<SummaryRow>& rows, const std::vector<std::vector<double>>& values);
+// The tested rows' values, one copy of each distinct file's kept, to tell a
+// row that repeats an earlier one exactly: bit for bit, so that 0.0 and -0.0
+// differ as two submissions' texts would.
+class IdenticalRows {
+public:
+    // Row row's values: the first earlier row added with exactly these, or
+    // none, and then they are kept as row's.
+    [[nodiscard]] std::optional<std::size_t> Add(std::vector<double> values, std::size_t row);
+
+private:
+    struct BitwiseLess {
+        bool operator()(const std::vector<double>& a, const std::vector<double>& b) const;
+    };
+    std::map<std::vector<double>, std::size_t, BitwiseLess> firstRow_;
+};
 
 // The class table: «Archivo», «n», «Primera repetición», «<prueba> p» and
 // «<prueba>» for each test, «Rechazadas», «Igual a»; one row per file, an

@@ -15,7 +15,7 @@ std::optional<double> WholeNumber(std::string_view text) {
 }
 
 std::string NotANumberMessage(std::string_view place, std::string_view text, bool pointHint) {
-    std::string message = std::string(place) + ": «" + VisibleText(text) + "» no es un número";
+    std::string message = std::string(place) + ": " + Quoted(text) + " no es un número";
     if (pointHint && std::count(text.begin(), text.end(), ',') == 1) {
         std::string withPoint(text);
         std::replace(withPoint.begin(), withPoint.end(), ',', '.');

@@ -6,15 +6,14 @@
 #include <optional>
 #include <system_error>
 
+#include "lab/visible_text.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
 bool IsExportName(const fs::path& path) {
-    std::string name = path.filename().string();
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-    return name == "datos.bdl";
+    return AsciiLowercase(path.filename().string()) == "datos.bdl";
 }
 
 // The folder's Datos.bdl files and missing sub-folders, sorted by path; none

@@ -8,12 +8,6 @@
 
 namespace {
 
-std::string VectorText(const std::vector<std::int64_t>& s) {
-    std::string text = "(";
-    for (std::size_t i = 0; i < s.size(); ++i) text += (i > 0 ? ", " : "") + IntegerToText(s[i]);
-    return text + ")";
-}
-
 template <typename T>
 nlohmann::json OrNull(const std::optional<T>& value) {
     return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
@@ -26,7 +20,7 @@ std::string TheoryText(const TheoryReport& report) {
     if (!report.theory.conditions.empty()) {
         text += "Condiciones:\n";
         for (const PeriodCondition& condition : report.theory.conditions)
-            text += std::string("  ") + (condition.holds ? "✓ " : "✗ ") + condition.text + "\n";
+            text += "  " + ConditionMark(condition.holds) + condition.text + "\n";
     }
     text += "Período máximo: " + MaximumText(report) + "\n";
     text += "Período previsto: " + PredictedText(report) + "\n";
@@ -38,7 +32,7 @@ std::string TheoryText(const TheoryReport& report) {
         text += "Prueba espectral:\n  t\tν²\ts\t1/ν\tμ\tvaloración\tplanos a lo sumo\n";
         for (const SpectralRow& row : report.spectral) {
             text += "  " + std::to_string(row.t) + "\t" + IntegerToText(static_cast<long long>(row.nu2)) + "\t" +
-                    VectorText(row.vector) + "\t" + FullPrecisionText(row.distance) + "\t" +
+                    SpectralVectorText(row.vector) + "\t" + FullPrecisionText(row.distance) + "\t" +
                     FullPrecisionText(row.merit) + "\t" + std::string(MeritVerdict(row.merit)) + "\t" +
                     IntegerToText(static_cast<long long>(row.planeBound)) + "\n";
         }
@@ -67,13 +61,4 @@ nlohmann::json TheoryJson(const TheoryReport& report) {
             {"ciclo", CycleJson(report.measured)["ciclo"]},
             {"sugerencia", OrNull(report.theory.suggestion)},
             {"espectral", std::move(spectral)}};
-}
-
-int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream&) {
-    const TheoryReport report = TheoryReportOf(command.method, command.texts);
-    if (command.format == ReportFormat::Json)
-        out << TheoryJson(report).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-    else
-        out << TheoryText(report);
-    return EXIT_DONE;
 }

@@ -3,17 +3,17 @@
 // measurement beside it and the spectral test.
 #pragma once
 
-#include <ostream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "analysis/theory_report.h"
-#include "lab/command_line.h"
 
 // Lines ended by LF: Método, Condiciones (✓ or ✗ and the words), Período
-// máximo, Período previsto, Período medido, the agreement, Sugerencia,
-// Observaciones and the spectral table (t, ν², s, 1/ν, μ, Knuth's word).
+// máximo, Período previsto, Período medido, Comparación, Sugerencia, a line
+// «Nota: …» per remark and the spectral table (t, ν², s, 1/ν, μ, Knuth's
+// word, planos a lo sumo); Condiciones, Comparación, Sugerencia and the table
+// only where there is something to say.
 std::string TheoryText(const TheoryReport& report);
 
 // {"metodo", "condiciones": [{"texto", "cumple"}], "periodoMaximo",
@@ -21,6 +21,3 @@ std::string TheoryText(const TheoryReport& report);
 // measured ones as CycleJson gives them), "sugerencia" (or null), "espectral":
 // [{"t", "nu2", "vector", "distancia", "merito"}]}; integers as integers.
 nlohmann::json TheoryJson(const TheoryReport& report);
-
-// The report of the command's texts in its format; always status 0.
-[[nodiscard]] int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream& err);

@@ -35,6 +35,16 @@ std::string Plural(std::size_t count, std::string_view one, std::string_view man
 
 std::string LineNumber(std::size_t line) { return IntegerToText(static_cast<long long>(line)); }
 
+// Where a refusal in a text lies: «alumno.txt, línea 3».
+std::string LinePlace(std::string_view name, std::size_t line) {
+    return DisplayName(name) + ", línea " + LineNumber(line);
+}
+
+// The refusal of a file with fewer numbers than the tests need.
+std::string TooFewValues(std::string_view name, std::size_t count) {
+    return DisplayName(name) + ": tiene " + Plural(count, "número", "números") + "; las pruebas necesitan al menos 2";
+}
+
 // What may follow the number in a record: nothing, a TAB and blanks, or
 // blanks; or the start of an exponent that the 6 bytes cut off ("e+").
 bool IsRecordTail(std::string_view tail) {
@@ -187,7 +197,7 @@ std::optional<double> WordValue(std::string_view word, char decimalPoint) {
 }
 
 std::string NotAValue(std::string_view name, std::size_t line, std::string_view word, char decimalPoint) {
-    std::string message = NotANumberMessage(DisplayName(name) + ", línea " + LineNumber(line), word, false);
+    std::string message = NotANumberMessage(LinePlace(name, line), word, false);
     const char other = decimalPoint == '.' ? ',' : '.';
     if (std::count(word.begin(), word.end(), other) == 1 && WordValue(word, other))
         message += other == ',' ? " (con coma decimal, use --decimal coma)" : " (con punto decimal, use --decimal punto)";
@@ -281,7 +291,7 @@ public:
                 return std::nullopt;
             }
             if (std::none_of(split.words.begin(), split.words.end(), StartsLikeANumber)) {
-                header_ = VisibleText(line);
+                header_ = Quoted(line);
                 return std::nullopt;
             }
         }
@@ -295,11 +305,10 @@ public:
             return Refused(DisplayName(name_) + ": es un informe sin su sección «Valores»");
         if (values_.Size() == 0) return Refused(DisplayName(name_) + ": no tiene ningún número");
         if (values_.Size() < 2)
-            return Refused(DisplayName(name_) + ": tiene " + Plural(values_.Size(), "número", "números") +
-                           "; las pruebas necesitan al menos 2");
+            return Refused(TooFewValues(name_, values_.Size()));
         file_.values = values_.Take();
         std::vector<std::string> notes;
-        if (!header_.empty()) notes.push_back("se saltó la primera línea, «" + header_ + "», que no es un número");
+        if (!header_.empty()) notes.push_back("se saltó la primera línea, " + header_ + ", que no es un número");
         switch (form_) {
             case Form::Report: notes.push_back("se leyeron los «Valores» de un informe"); break;
             case Form::Numbered: notes.push_back("se leyó el valor tras el número de orden de cada línea (la forma de generar)"); break;
@@ -323,7 +332,7 @@ private:
         const std::optional<double> value = WordValue(word, decimalPoint_);
         if (!value) return NotAValue(name_, lineNumber_, Unquoted(word), decimalPoint_);
         if (values_.Size() == MAX_VALUES)
-            return DisplayName(name_) + ", línea " + LineNumber(lineNumber_) + ": tiene más de " +
+            return LinePlace(name_, lineNumber_) + ": tiene más de " +
                    IntegerToText(static_cast<long long>(MAX_VALUES)) + " números, el máximo que se prueba";
         values_.Add(*value);
         return std::nullopt;
@@ -350,9 +359,9 @@ private:
             case Form::Numbered:
                 if (words.size() == 1 && form_ == Form::Numbered) return Add(words.front());
                 if (words.size() == 2 && IsOrdinal(words.front())) return Add(words.back());
-                return DisplayName(name_) + ", línea " + LineNumber(lineNumber_) + ": se esperaba el número " +
-                       LineNumber(dataLines_) + " y un valor, como en las líneas anteriores; se leyó «" +
-                       VisibleText(std::string_view(words.front().data(), words.back().end() - words.front().begin())) + "»";
+                return LinePlace(name_, lineNumber_) + ": se esperaba el número " + LineNumber(dataLines_) +
+                       " y un valor, como en las líneas anteriores; se leyó " +
+                       Quoted(std::string_view(words.front().data(), words.back().end() - words.front().begin()));
             case Form::LastField: return Add(words.back());
             case Form::Plain:
                 for (std::string_view word : words) {
@@ -387,7 +396,7 @@ private:
     std::size_t dataLines_ = 0;
     bool seenText_ = false;
     bool inValues_ = false;
-    std::string header_;
+    std::string header_;  // the first line, quoted, when it held no number
     Form form_ = Form::Undecided;
     Separation lastFieldSeparation_ = Separation::Semicolons;
 };
@@ -461,8 +470,7 @@ ValueFileReading ReadJson(std::string_view name, std::streambuf& bytes) {
     if (!sax.failure.empty()) return Refused(DisplayName(name) + ": " + sax.failure);
     if (!sax.found) return Refused(DisplayName(name) + ": es JSON sin «valores» (la forma de generar --formato json)");
     if (sax.values.Size() < 2)
-        return Refused(DisplayName(name) + ": tiene " + Plural(sax.values.Size(), "número", "números") +
-                       "; las pruebas necesitan al menos 2");
+        return Refused(TooFewValues(name, sax.values.Size()));
     return {ValueFile{std::string(name), ValueFileKind::Text, sax.values.Take(),
                       "Se leyeron los «valores» de la forma json de generar."},
             {}};
@@ -515,8 +523,8 @@ ValueFileReading ReadText(std::string_view name, std::streambuf& bytes, char dec
         }
         line.append(rest);
         if (line.size() > MAX_LINE_BYTES)
-            return Refused(DisplayName(name) + ", línea " + LineNumber(reader.LineCount() + 1) +
-                           ": es demasiado larga (más de " + IntegerToText(MAX_LINE_BYTES >> 20) + " MiB)");
+            return Refused(LinePlace(name, reader.LineCount() + 1) + ": es demasiado larga (más de " +
+                           IntegerToText(MAX_LINE_BYTES >> 20) + " MiB)");
     }
     if (!line.empty()) {
         if (auto refusal = reader.Line(line)) return Refused(*refusal);
@@ -555,12 +563,8 @@ std::string DisplayName(std::string_view name) {
 }
 
 ValueFileKind KindOfName(std::string_view name) {
-    if (name.size() < 4) return ValueFileKind::Text;
-    std::string extension(name.substr(name.size() - 4));
-    for (char& c : extension) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return extension == ".bdl" ? ValueFileKind::Export : ValueFileKind::Text;
+    const bool exported = name.size() >= 4 && AsciiLowercase(name.substr(name.size() - 4)) == ".bdl";
+    return exported ? ValueFileKind::Export : ValueFileKind::Text;
 }
 
 ValueFileReading ReadExportBytes(std::string_view name, std::string_view bytes) {

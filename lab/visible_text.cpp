@@ -64,6 +64,16 @@ std::string VisibleText(std::string_view text, std::size_t maxCharacters) {
     return out;
 }
 
+std::string Quoted(std::string_view text) { return "«" + VisibleText(text) + "»"; }
+
+std::string AsciiLowercase(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return lower;
+}
+
 std::size_t CharacterCount(std::string_view text) {
     std::size_t count = 0;
     for (char c : text) {

@@ -69,12 +69,6 @@ const SpectralRow* TriplesRow(const LatticeData* data) {
     return nullptr;
 }
 
-QString VectorText(const std::vector<std::int64_t>& s) {
-    QStringList parts;
-    for (std::int64_t x : s) parts << QString::number(x);
-    return QStringLiteral("(") + parts.join(QStringLiteral(", ")) + QStringLiteral(")");
-}
-
 QString Plain(const std::string& text) { return Text(text).toHtmlEscaped(); }
 
 }  // namespace
@@ -133,7 +127,7 @@ QString LatticeView::Caption() const {
     caption += QStringLiteral("los tríos están en %1 %2 (s = %3, a lo sumo %4)")
                    .arg(data_->planes)
                    .arg(data_->planes == 1 ? QStringLiteral("plano") : QStringLiteral("planos"))
-                   .arg(VectorText(row->vector))
+                   .arg(Text(SpectralVectorText(row->vector)))
                    .arg(row->planeBound);
     return caption + (edgeOn_ ? QStringLiteral("; vista de canto: cada plano es una línea")
                               : QStringLiteral("; arrastre para girar el cubo"));
@@ -331,8 +325,7 @@ void PeriodLatticeWindow::Present(LatticeData data) {
     status_->setText(status);
     QString conditions;
     for (const PeriodCondition& condition : report.theory.conditions)
-        conditions += QString(condition.holds ? QStringLiteral("✓ ") : QStringLiteral("✗ ")) + Plain(condition.text) +
-                      QStringLiteral("<br>");
+        conditions += Text(ConditionMark(condition.holds)) + Plain(condition.text) + QStringLiteral("<br>");
     conditions_->setText(conditions.isEmpty() ? QStringLiteral("Sin condiciones del libro para este método.") : conditions);
     maximum_->setText(QStringLiteral("Período máximo: ") + Text(MaximumText(report)));
     predicted_->setText(QStringLiteral("Período previsto: ") + Text(PredictedText(report)));
@@ -345,7 +338,7 @@ void PeriodLatticeWindow::Present(LatticeData data) {
         const SpectralRow& row = report.spectral[r];
         const QString cells[] = {QString::number(row.t), Text(FullPrecisionText(std::sqrt(double(row.nu2)))),
                                  Text(FullPrecisionText(row.distance)), Text(FullPrecisionText(row.merit)),
-                                 Text(std::string(MeritVerdict(row.merit))), VectorText(row.vector)};
+                                 Text(std::string(MeritVerdict(row.merit))), Text(SpectralVectorText(row.vector))};
         for (int c = 0; c < 6; ++c) spectral_->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     spectral_->resizeColumnsToContents();
