@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The frame the window manager draws around a top-level window, and the
-// ways back on the desktop that do not rely on it.
+// The frame the window manager draws around a top-level window, and how a
+// hidden top-level comes back in front.
 #pragma once
 
 #include <QMargins>
