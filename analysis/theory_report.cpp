@@ -22,12 +22,18 @@ TheoryReport TheoryReportOf(Method method, TypedTexts texts) {
 }
 
 std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, const std::stop_token& stop) {
-    std::optional<CycleSearch> measured = FindCycle(method, texts, stop);
+    const std::optional<CycleSearch> measured = FindCycle(method, texts, stop);
     if (!measured) return std::nullopt;
+    return TheoryReportOf(method, texts, *measured, stop);
+}
+
+std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, const CycleSearch& measured,
+                                           const std::stop_token& stop) {
+    if (stop.stop_requested()) return std::nullopt;
     TheoryReport report;
     report.method = method;
     report.theory = PeriodTheoryOf(method, texts);
-    report.measured = *measured;
+    report.measured = measured;
     if (method == Method::Linear) {
         const auto linear = ReadLinear(texts);
         report.spectral = SpectralOf(linear.dividend.a, linear.dividend.c, linear.modulus);

@@ -28,6 +28,9 @@ struct TheoryReport {
 [[nodiscard]] TheoryReport TheoryReportOf(Method method, TypedTexts texts);
 // The same, given up (none) as soon as stop is requested.
 [[nodiscard]] std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, const std::stop_token& stop);
+// The same around measured, FindCycle's search for these texts, done already; none if stop is requested.
+[[nodiscard]] std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, const CycleSearch& measured,
+                                                         const std::stop_token& stop);
 
 enum class Agreement {
     Agrees,      // the predicted tail and cycle are the measured ones

@@ -33,7 +33,9 @@ constexpr Library LIBRARIES[] = {
     {"JSON for Modern C++ (nlohmann-json)", "MIT", "la salida json de velmora-lab"},
 };
 
-// Escape closes it, as the guide.
+// Escape closes it, as the guide, also when it reaches the window as a key
+// press: the window's Escape shortcut (InstallChildWindow) does not fire
+// while Qt counts another window active.
 class AboutWindow : public QWidget {
 public:
     explicit AboutWindow(QWidget& screen) : QWidget(&screen, Qt::Window) {}

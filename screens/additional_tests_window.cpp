@@ -21,28 +21,25 @@
 #include "analysis/report.h"
 #include "analysis/significance.h"
 #include "analysis/table_values.h"
+#include "analysis/theory_report.h"
+#include "screens/screen_builder.h"
 #include "screens/screen_run.h"
 
 namespace {
 
 enum Column { NAME, STATISTIC, CRITICAL, P, RESULT, COLUMN_COUNT };
 
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString CriticalText(const TestResult& result) {
     if (result.lowerCritical) {
-        return Text(TableValueText(result.lowerCritical)) + QStringLiteral(" – ") +
-               Text(TableValueText(result.critical));
+        return ToQString(TableValueText(result.lowerCritical)) + QStringLiteral(" – ") +
+               ToQString(TableValueText(result.critical));
     }
-    return Text(TableValueText(result.critical));
+    return ToQString(TableValueText(result.critical));
 }
 
 QString ResultText(const TestResult& result) {
-    QString text = Text(DecisionText(result.decision));
-    if (!result.reason.empty()) text += QStringLiteral(": ") + Text(result.reason);
+    QString text = ToQString(DecisionText(result.decision));
+    if (!result.reason.empty()) text += QStringLiteral(": ") + ToQString(result.reason);
     return text;
 }
 
@@ -59,7 +56,7 @@ QColor ResultColour(Decision decision) {
 QString CycleLine(const ScreenRun& run) {
     const std::optional<CycleSearch>& search = run.Cycle();
     if (search && search->outcome == CycleSearch::Outcome::Found) {
-        return QStringLiteral("Ciclo: cola %1, ciclo %2").arg(search->tail).arg(search->length);
+        return QStringLiteral("Ciclo: ") + ToQString(TailAndCycleText({search->tail, search->length}));
     }
     return QStringLiteral("Ciclo: ") + run.CycleText();
 }
@@ -137,7 +134,11 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     connect(copyWithComma, &QPushButton::clicked, this, [this, copyWithComma] { CopyReport(',', *copyWithComma); });
     connect(copyAction, &QAction::triggered, this, [this] { CopyReport(ReportDecimalPoint(QLocale::system()), *this); });
     connect(&run_, &ScreenRun::Changed, this, [this] {
-        if (isVisible()) Refresh();
+        if (isVisible()) {
+            Refresh();
+        } else {
+            current_ = false;
+        }
     });
     connect(&run_, &ScreenRun::CycleFound, this, &AdditionalTestsWindow::ShowCycle);
 
@@ -169,8 +170,9 @@ bool AdditionalTestsWindow::eventFilter(QObject* watched, QEvent* event) {
 double AdditionalTestsWindow::Alpha() const { return alpha_->currentData().toDouble(); }
 
 void AdditionalTestsWindow::showEvent(QShowEvent* event) {
-    // A hidden window skipped the generations since it was closed.
-    Refresh();
+    // A hidden window skipped the generations since it was closed; the
+    // constructor's own table is current until one comes.
+    if (!current_) Refresh();
     QWidget::showEvent(event);
 }
 
@@ -179,14 +181,14 @@ void AdditionalTestsWindow::Refresh() {
     table_->setRowCount(static_cast<int>(results.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const TestResult& result = results[static_cast<std::size_t>(row)];
-        const QString cells[COLUMN_COUNT] = {Text(result.name), Text(TableValueText(result.statistic)),
-                                             CriticalText(result), Text(PValueText(result.p)),
+        const QString cells[COLUMN_COUNT] = {ToQString(result.name), ToQString(TableValueText(result.statistic)),
+                                             CriticalText(result), ToQString(PValueText(result.p)),
                                              ResultText(result)};
         // The row's own explanation, found by the result's name.
         const HypothesisTest* test = HypothesisTestNamed(result.name);
-        QString explanation = test ? Text(test->explanation) : QString();
-        if (!result.reason.empty()) explanation += QStringLiteral("\nNo aplica: ") + Text(result.reason);
-        if (!result.note.empty()) explanation += QStringLiteral("\nNota: ") + Text(result.note);
+        QString explanation = test ? ToQString(test->explanation) : QString();
+        if (!result.reason.empty()) explanation += QStringLiteral("\nNo aplica: ") + ToQString(result.reason);
+        if (!result.note.empty()) explanation += QStringLiteral("\nNota: ") + ToQString(result.note);
         for (int column = 0; column < COLUMN_COUNT; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             item->setToolTip(explanation);
@@ -197,6 +199,7 @@ void AdditionalTestsWindow::Refresh() {
     }
     table_->resizeColumnsToContents();
     ShowCycle();
+    current_ = true;
 }
 
 char ReportDecimalPoint(const QLocale& locale) {
@@ -207,7 +210,7 @@ void AdditionalTestsWindow::ShowCycle() { cycle_->setText(CycleLine(run_)); }
 
 void AdditionalTestsWindow::CopyReport(char decimalPoint, QWidget& at) {
     const std::string report = BuildReport(run_.Report(Alpha()), decimalPoint);
-    QApplication::clipboard()->setText(Text(report));
+    QApplication::clipboard()->setText(ToQString(report));
     const auto lines = std::count(report.begin(), report.end(), '\n');
     const QString note = QStringLiteral("Informe copiado: %1 líneas, %2")
                              .arg(lines)

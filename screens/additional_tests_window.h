@@ -45,4 +45,6 @@ private:
     QComboBox* alpha_;
     QTableWidget* table_;
     QLabel* cycle_;
+    // The table is the run's last generation at the chosen α.
+    bool current_ = false;
 };

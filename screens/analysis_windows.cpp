@@ -19,6 +19,7 @@ namespace {
 // The guide's sections on each window, for F1 there.
 constexpr auto TESTS_SECTION = "La ventana «Pruebas adicionales»";
 constexpr auto CHARTS_SECTION = "La ventana «Gráficas»";
+constexpr auto LATTICE_SECTION = "Período y retícula";
 
 // Each window is made when first asked for, and then shown again.
 template <typename Window>
@@ -27,8 +28,7 @@ void Open(QPointer<Window>& window, QWidget& screen, ScreenRun& run, ChildWindow
     if (!window) {
         window = new Window(screen, run);
         InstallChildWindow(screen, *window, options);
-        // A window with a guide action of its own has none added.
-        if (section) AddGuideAction(*window, screen, QString::fromUtf8(section));
+        AddGuideAction(*window, screen, QString::fromUtf8(section));
     }
     ShowChildWindow(*window);
 }
@@ -51,7 +51,7 @@ ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, con
     });
     auto lattice = std::make_shared<QPointer<PeriodLatticeWindow>>();
     AddScreenAction(screen, "Período y retícula", QKeySequence(Qt::CTRL | Qt::Key_R), [&screen, run, lattice] {
-        Open(*lattice, screen, *run, {.rightFirst = true, .minimum = QSize()}, nullptr);
+        Open(*lattice, screen, *run, {.rightFirst = true, .minimum = QSize()}, LATTICE_SECTION);
     });
     return *run;
 }

@@ -13,14 +13,14 @@
 #include <numbers>
 
 #include "checks/checks.h"
+#include "screens/chart_ink.h"
 #include "screens/picture_file.h"
+#include "screens/screen_builder.h"
 #include "screens/screen_run.h"
 
 namespace {
 
 // Colours that stay apart for every kind of colour vision (Okabe and Ito).
-const QColor INK(0x20, 0x20, 0x20);
-const QColor FAINT(0x70, 0x70, 0x70);
 const QColor GRID(0xd8, 0xd8, 0xd8);
 const QColor BLUE(0x00, 0x72, 0xb2);
 const QColor ORANGE(0xd5, 0x5e, 0x00);
@@ -31,7 +31,6 @@ const QColor BAR(0x56, 0xb4, 0xe9);
 constexpr std::uint64_t DRAWN_STATES = 60;
 
 QString Number(double value) { return QString::number(value, 'g', 6); }
-QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 // A step of 1, 2 or 5 times a power of ten that cuts span into at most
 // count parts.
@@ -320,7 +319,7 @@ void DrawStates(QPainter& painter, const QRectF& area, const ChartData& data) {
     const auto ring = static_cast<std::size_t>(data.cycle->length);
     const QFontMetricsF metrics(painter.font());
     double label = 0;
-    for (const std::string& state : data.states) label = std::max(label, metrics.horizontalAdvance(Text(state)));
+    for (const std::string& state : data.states) label = std::max(label, metrics.horizontalAdvance(ToQString(state)));
 
     const double radius = std::max(12.0, std::min(area.height() / 2 - metrics.height() - 4,
                                                   (tail > 0 ? 0.55 : 1.0) * area.width() / 2 - label - 6));
@@ -367,7 +366,7 @@ void DrawStates(QPainter& painter, const QRectF& area, const ChartData& data) {
         const bool inTail = i < tail;
         const std::size_t position = inTail ? i : i - tail;
         if (position % (inTail ? tailEvery : ringEvery) != 0) continue;
-        const QString text = Text(data.states[i]);
+        const QString text = ToQString(data.states[i]);
         const double width = metrics.horizontalAdvance(text);
         QPointF at;
         if (inTail) {
@@ -412,7 +411,7 @@ void DrawCycle(QPainter& painter, const QRectF& panel, const ChartData& data) {
     const QFontMetricsF metrics(painter.font());
     const bool found = data.cycle && data.cycle->outcome == CycleSearch::Outcome::Found;
     QString summary = found ? QStringLiteral("Cola μ = %1, ciclo λ = %2").arg(data.cycle->tail).arg(data.cycle->length)
-                            : Text(data.cycleDescription);
+                            : ToQString(data.cycleDescription);
     const bool drawn = found && data.cycle->tail + data.cycle->length <= DRAWN_STATES &&
                        data.states.size() == data.cycle->tail + data.cycle->length;
     painter.save();
@@ -466,7 +465,7 @@ ChartsView::ChartsView(QWidget* parent) : QWidget(parent) {
 void ChartsView::Show(ChartData data) {
     data_ = std::move(data);
     setAccessibleDescription(QStringLiteral("Histograma, pares consecutivos, serie y ciclo: ") +
-                             Text(data_.cycleDescription));
+                             ToQString(data_.cycleDescription));
     update();
 }
 
@@ -513,7 +512,7 @@ ChartsWindow::ChartsWindow(QWidget& screen, ScreenRun& run)
     connect(&run_, &ScreenRun::CycleFound, this, [this] {
         if (isVisible()) Refresh();
     });
-    Refresh();
+    // Filled when shown: a hidden window follows no generation.
     resize(880, 680);
     setMinimumSize(MINIMUM);
 }
@@ -544,7 +543,7 @@ QImage ChartsWindow::CaptionedPicture() {
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setFont(caption_->font());
-    painter.setPen(QColor(0x20, 0x20, 0x20));
+    painter.setPen(INK);
     const QSizeF logical = panels.deviceIndependentSize();
     painter.drawText(QRectF(8, 0, logical.width() - 16, band), Qt::AlignLeft | Qt::AlignVCenter,
                      metrics.elidedText(CaptionLine(), Qt::ElideRight, static_cast<int>(logical.width()) - 16));

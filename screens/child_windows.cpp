@@ -49,16 +49,15 @@ public:
         Entry* entry = EntryOf(window);
         if (!entry) return;
         entry->openWhenLeft = false;  // shown now, not when the screen comes back
-        if (!entry->placed) {
+        if (!entry->placedAt.isValid()) {
             Place(*entry);
-            entry->placed = true;
         } else if (entry->closedAt && !window.isVisible()) {
-            Reopen(window, *entry->closedAt);
+            RemapAt(window, *entry->closedAt);
             // Where the program put it, not the student: placed again
             // among the windows open now.
             if (entry->untouchedWhenClosed) Place(*entry);
         }
-        ShowInFront(window);
+        ShowAboveScreen(window);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -99,16 +98,18 @@ private:
             if (!entry.window || !entry.openWhenLeft) continue;
             entry.openWhenLeft = false;
             if (entry.window->isVisible()) continue;  // opened again meanwhile
-            if (entry.closedAt) Reopen(*entry.window, *entry.closedAt);
-            ShowInFront(*entry.window);
+            if (entry.closedAt) RemapAt(*entry.window, *entry.closedAt);
+            ShowAboveScreen(*entry.window);
         }
     }
 
     struct Entry {
         QPointer<QWidget> window;
         ChildWindowOptions options;
-        bool placed = false;
-        QRect placedAt;  // the frame the program gave it, until the student moves it
+        // The frame the program gave it, until the student moves it; invalid
+        // until it is first placed (PlaceWindow gives a window of at least its
+        // minimum, never empty on a desktop).
+        QRect placedAt;
         QSize ownSize;   // its size before it was first placed
         bool openWhenLeft = false;
         // Where the window was, inside its frame, when it was last hidden.
@@ -163,22 +164,12 @@ private:
         return nullptr;
     }
 
-    // Some window managers leave a top-level that was hidden and shown again
-    // unmapped; a fresh native window is always mapped, and goes where the
-    // window was.
-    static void Reopen(QWidget& window, const QRect& geometry) {
-        if (QWindow* handle = window.windowHandle()) handle->destroy();
-        window.setGeometry(geometry);
-    }
-
     // Above its screen for the window manager: the link, which the native
     // window takes when it is shown, is made again each time, since the
     // screen's own native window may have been made anew.
-    void ShowInFront(QWidget& window) {
+    void ShowAboveScreen(QWidget& window) {
         if (QWindow* handle = window.windowHandle()) handle->setTransientParent(screen_.windowHandle());
-        window.show();
-        window.raise();
-        window.activateWindow();
+        ShowInFront(window);
     }
 
     static QRect Global(const QWidget& control) {

@@ -22,7 +22,10 @@ namespace {
 
 constexpr auto GUIDE_OBJECT_NAME = "GuideWindow";
 
-// Escape closes it; closed, it hands the keyboard back to its screen.
+// Escape closes it, also when it reaches the guide as a key press: the
+// window's Escape shortcut (InstallChildWindow) does not fire while Qt
+// counts another window active. Closed, it hands the keyboard back to its
+// screen.
 class GuideWindow : public QTextBrowser {
 public:
     explicit GuideWindow(QWidget& screen) : QTextBrowser(&screen) { setWindowFlags(Qt::Window); }

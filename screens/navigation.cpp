@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QWidget>
-#include <QWindow>
 #include <functional>
 
 #include "screens/guide_window.h"
@@ -141,17 +140,13 @@ void ScreenRegistry::Show(Slot& slot) {
     if (!slot.leftAt) {
         CentreOnScreen(window, frameMargins_);
         new CentreWhenFramed(window, frameMargins_, frameMargins_);
-    } else if (QWindow* handle = window.windowHandle()) {
-        // Some window managers leave a top-level that was hidden and shown
-        // again unmapped; a fresh native window is always mapped. Unframed
-        // on hiding, the old one took its frame's position as its own: the
-        // new one goes where the window was, so its frame is where it was.
-        handle->destroy();
-        window.setGeometry(*slot.leftAt);
+    } else if (window.windowHandle()) {
+        // Unframed on hiding, the old native window took its frame's
+        // position as its own: the new one goes where the window was, so its
+        // frame is where it was.
+        RemapAt(window, *slot.leftAt);
     }
-    window.show();
-    window.raise();
-    window.activateWindow();
+    ShowInFront(window);
 }
 
 void ScreenRegistry::Leave(QWidget& current, std::optional<ScreenId> target) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,31 +18,16 @@
 
 #include "analysis/report.h"
 #include "numbers/number_rules.h"
-#include "screens/screen_run.h"
-#include "screens/guide_window.h"
+#include "screens/chart_ink.h"
 #include "screens/picture_file.h"
+#include "screens/screen_builder.h"
+#include "screens/screen_run.h"
 
 namespace {
 
 using Matrix = std::array<std::array<double, 3>, 3>;
 
-const QColor INK(0x20, 0x20, 0x20);
-const QColor FAINT(0x70, 0x70, 0x70);
 const QColor DOT(0x1f, 0x5f, 0xb0);
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-// A slight turn, so that the cube shows as a cube at first.
-Matrix StartingRotation() {
-    const double yaw = 0.6, pitch = 0.45;
-    const Matrix turnY = {{{std::cos(yaw), 0, std::sin(yaw)}, {0, 1, 0}, {-std::sin(yaw), 0, std::cos(yaw)}}};
-    const Matrix turnX = {{{1, 0, 0}, {0, std::cos(pitch), -std::sin(pitch)}, {0, std::sin(pitch), std::cos(pitch)}}};
-    Matrix product{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k) product[i][j] += turnX[i][k] * turnY[k][j];
-    return product;
-}
 
 Matrix Times(const Matrix& a, const Matrix& b) {
     Matrix product{};
@@ -50,6 +36,17 @@ Matrix Times(const Matrix& a, const Matrix& b) {
             for (int k = 0; k < 3; ++k) product[i][j] += a[i][k] * b[k][j];
     return product;
 }
+
+// Turns about the vertical axis (yaw) and about the horizontal one (pitch), in radians.
+Matrix TurnY(double yaw) {
+    return {{{std::cos(yaw), 0, std::sin(yaw)}, {0, 1, 0}, {-std::sin(yaw), 0, std::cos(yaw)}}};
+}
+Matrix TurnX(double pitch) {
+    return {{{1, 0, 0}, {0, std::cos(pitch), -std::sin(pitch)}, {0, std::sin(pitch), std::cos(pitch)}}};
+}
+
+// A slight turn, so that the cube shows as a cube at first.
+Matrix StartingRotation() { return Times(TurnX(0.45), TurnY(0.6)); }
 
 std::array<double, 3> Normalized(std::array<double, 3> v) {
     const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
@@ -69,12 +66,13 @@ const SpectralRow* TriplesRow(const LatticeData* data) {
     return nullptr;
 }
 
-QString Plain(const std::string& text) { return Text(text).toHtmlEscaped(); }
+QString Plain(const std::string& text) { return ToQString(text).toHtmlEscaped(); }
 
 }  // namespace
 
-std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts, const std::stop_token& stop) {
-    std::optional<TheoryReport> report = TheoryReportOf(method, texts, stop);
+std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts, const CycleSearch& measured,
+                                         const std::stop_token& stop) {
+    std::optional<TheoryReport> report = TheoryReportOf(method, texts, measured, stop);
     if (!report) return std::nullopt;
     LatticeData data;
     data.report = std::move(*report);
@@ -127,7 +125,7 @@ QString LatticeView::Caption() const {
     caption += QStringLiteral("los tríos están en %1 %2 (s = %3, a lo sumo %4)")
                    .arg(data_->planes)
                    .arg(data_->planes == 1 ? QStringLiteral("plano") : QStringLiteral("planos"))
-                   .arg(Text(SpectralVectorText(row->vector)))
+                   .arg(ToQString(SpectralVectorText(row->vector)))
                    .arg(row->planeBound);
     return caption + (edgeOn_ ? QStringLiteral("; vista de canto: cada plano es una línea")
                               : QStringLiteral("; arrastre para girar el cubo"));
@@ -141,10 +139,7 @@ void LatticeView::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) return;
     const QPoint delta = event->position().toPoint() - dragFrom_;
     dragFrom_ = event->position().toPoint();
-    const double yaw = delta.x() * 0.01, pitch = delta.y() * 0.01;
-    const Matrix turnY = {{{std::cos(yaw), 0, std::sin(yaw)}, {0, 1, 0}, {-std::sin(yaw), 0, std::cos(yaw)}}};
-    const Matrix turnX = {{{1, 0, 0}, {0, std::cos(pitch), -std::sin(pitch)}, {0, std::sin(pitch), std::cos(pitch)}}};
-    rotation_ = Times(turnX, Times(turnY, rotation_));
+    rotation_ = Times(TurnX(delta.y() * 0.01), Times(TurnY(delta.x() * 0.01), rotation_));
     edgeOn_ = false;
     setAccessibleDescription(Caption());
     update();
@@ -212,7 +207,6 @@ void LatticeView::paintEvent(QPaintEvent*) {
 
 PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     : QWidget(&screen, Qt::Window),
-      screen_(screen),
       run_(run),
       status_(new QLabel(this)),
       conditions_(new QLabel(this)),
@@ -237,6 +231,8 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
+    // «Ningún estado se repite…» wraps within its third of the row.
+    measured_->setWordWrap(true);
     spectral_->setHorizontalHeaderLabels({QStringLiteral("t"), QStringLiteral("ν_t"), QStringLiteral("1/ν_t"),
                                           QStringLiteral("μ_t"), QStringLiteral("Valoración"), QStringLiteral("s")});
     spectral_->verticalHeader()->hide();
@@ -267,17 +263,21 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     });
     connect(edgeOn_, &QPushButton::clicked, view_, &LatticeView::ViewEdgeOn);
     connect(&watcher_, &QFutureWatcher<LatticeData>::finished, this, [this] {
-        if (watcher_.isCanceled()) return;
+        // Given up when the window was hidden, computed again when it is
+        // shown; or an older generation's, with the new one's cycle awaited.
+        if (stop_.stop_requested() || awaitingCycle_) return;
         Present(watcher_.result());
     });
-    connect(&run_, &ScreenRun::Changed, this, [this] {
-        if (isVisible()) Refresh();
+    connect(&run_, &ScreenRun::CycleFound, this, [this] {
+        if (awaitingCycle_) Compute();
     });
-    auto* guide = new QAction(QStringLiteral("Guía del estudiante"), this);
-    guide->setShortcut(Qt::Key_F1);
-    guide->setShortcutContext(Qt::WindowShortcut);
-    connect(guide, &QAction::triggered, this, [this] { ShowGuide(screen_, QStringLiteral("Período y retícula")); });
-    addAction(guide);
+    connect(&run_, &ScreenRun::Changed, this, [this] {
+        if (isVisible()) {
+            Refresh();
+        } else {
+            stale_ = true;
+        }
+    });
     // The button's work from the keyboard too, wherever the focus is in the window.
     auto* edgeOnKey = new QAction(QStringLiteral("Ver de canto"), this);
     edgeOnKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -289,29 +289,49 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     resize(880, 900);
 }
 
-// The worker's pool waits for its task when it goes: the task stops first.
+// The worker's pool waits for its task when it goes: one not begun is
+// skipped, and one under way searches no cycle (the run's own gives up by
+// itself).
 PeriodLatticeWindow::~PeriodLatticeWindow() { stop_.request_stop(); }
 
 void PeriodLatticeWindow::showEvent(QShowEvent* event) {
-    Refresh();
+    if (stale_) Refresh();
     QWidget::showEvent(event);
 }
 
+void PeriodLatticeWindow::hideEvent(QHideEvent* event) {
+    // Closed, or its screen left (not minimized): a report still under way is given up.
+    if (!event->spontaneous() && !shown_) {
+        stop_.request_stop();
+        awaitingCycle_ = false;
+        stale_ = true;
+    }
+    QWidget::hideEvent(event);
+}
+
 void PeriodLatticeWindow::Refresh() {
-    const int generation = ++*generation_;
+    stale_ = false;
     shown_.reset();
     view_->Show(nullptr);
     edgeOn_->setEnabled(false);
     status_->setText(QStringLiteral("Calculando…"));
-    // The cycle search may walk 4·10⁷ steps: never on this thread. A result
-    // that a newer generation overtakes is dropped when it comes.
-    // A search still running for an older generation is given up.
+    // A report still computed for an older generation is given up, and the
+    // watcher drops its result for the new one's.
     stop_.request_stop();
     stop_ = std::stop_source();
-    watcher_.setFuture(QtConcurrent::run(&worker_, [latest = generation_, generation, method = run_.GeneratedMethod(),
-                                                    texts = run_.Texts(), stop = stop_.get_token()] {
-        if (*latest != generation) return LatticeData{};
-        return LatticeDataOf(method, texts, stop).value_or(LatticeData{});
+    // The run searches the cycle (up to 4·10⁷ steps) off this thread already.
+    awaitingCycle_ = !run_.Cycle();
+    if (!awaitingCycle_) Compute();
+}
+
+void PeriodLatticeWindow::Compute() {
+    awaitingCycle_ = false;
+    // The spectral test and the states: not on this thread either.
+    watcher_.setFuture(QtConcurrent::run(&worker_, [method = run_.GeneratedMethod(), texts = run_.Texts(),
+                                                    measured = *run_.Cycle(), stop = stop_.get_token()] {
+        // Overtaken by a newer generation before its turn came: nothing to compute.
+        if (stop.stop_requested()) return LatticeData{};
+        return LatticeDataOf(method, texts, measured, stop).value_or(LatticeData{});
     }));
 }
 
@@ -319,26 +339,25 @@ void PeriodLatticeWindow::Present(LatticeData data) {
     shown_ = std::move(data);
     const TheoryReport& report = shown_->report;
     const Agreement agreement = AgreementOf(report);
-    QString status = Text(AgreementText(agreement));
+    QString status = ToQString(AgreementText(agreement));
     if (agreement == Agreement::Disagrees) status = QStringLiteral("<b style='color:#b00000'>✗ ") + status + "</b>";
     for (const std::string& remark : report.theory.remarks) status += QStringLiteral("<br>") + Plain(remark);
     status_->setText(status);
     QString conditions;
     for (const PeriodCondition& condition : report.theory.conditions)
-        conditions += Text(ConditionMark(condition.holds)) + Plain(condition.text) + QStringLiteral("<br>");
+        conditions += ToQString(ConditionMark(condition.holds)) + Plain(condition.text) + QStringLiteral("<br>");
     conditions_->setText(conditions.isEmpty() ? QStringLiteral("Sin condiciones del libro para este método.") : conditions);
-    maximum_->setText(QStringLiteral("Período máximo: ") + Text(MaximumText(report)));
-    predicted_->setText(QStringLiteral("Período previsto: ") + Text(PredictedText(report)));
-    measured_->setText(QStringLiteral("Período medido: ") + Text(MeasuredText(report)));
-    measured_->setWordWrap(true);
-    suggestion_->setText(report.theory.suggestion ? QStringLiteral("Sugerencia: ") + Text(*report.theory.suggestion) : QString());
+    maximum_->setText(QStringLiteral("Período máximo: ") + ToQString(MaximumText(report)));
+    predicted_->setText(QStringLiteral("Período previsto: ") + ToQString(PredictedText(report)));
+    measured_->setText(QStringLiteral("Período medido: ") + ToQString(MeasuredText(report)));
+    suggestion_->setText(report.theory.suggestion ? QStringLiteral("Sugerencia: ") + ToQString(*report.theory.suggestion) : QString());
     suggestion_->setVisible(report.theory.suggestion.has_value());
     spectral_->setRowCount(static_cast<int>(report.spectral.size()));
     for (int r = 0; r < spectral_->rowCount(); ++r) {
         const SpectralRow& row = report.spectral[r];
-        const QString cells[] = {QString::number(row.t), Text(FullPrecisionText(std::sqrt(double(row.nu2)))),
-                                 Text(FullPrecisionText(row.distance)), Text(FullPrecisionText(row.merit)),
-                                 Text(std::string(MeritVerdict(row.merit))), Text(SpectralVectorText(row.vector))};
+        const QString cells[] = {QString::number(row.t), ToQString(FullPrecisionText(std::sqrt(double(row.nu2)))),
+                                 ToQString(FullPrecisionText(row.distance)), ToQString(FullPrecisionText(row.merit)),
+                                 ToQString(MeritVerdict(row.merit)), ToQString(SpectralVectorText(row.vector))};
         for (int c = 0; c < 6; ++c) spectral_->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     spectral_->resizeColumnsToContents();

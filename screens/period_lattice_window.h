@@ -10,8 +10,6 @@
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <atomic>
-#include <memory>
 #include <optional>
 #include <stop_token>
 
@@ -32,9 +30,10 @@ struct LatticeData {
 // The first states to draw.
 inline constexpr std::size_t LATTICE_STATES = 20'000;
 
-// The report and the states to draw; none once stop is requested.
+// The report around measured, the texts' cycle as the run found it, and the
+// states to draw; none once stop is requested.
 [[nodiscard]] std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts,
-                                                     const std::stop_token& stop);
+                                                     const CycleSearch& measured, const std::stop_token& stop);
 
 // The pairs (uᵢ, uᵢ₊₁) on the left and the triples in a cube on the right,
 // which a drag of the mouse turns; the caption line below them.
@@ -71,7 +70,8 @@ public:
 
     // The last report shown, none while «Calculando…».
     const LatticeData* Shown() const { return shown_ ? &*shown_ : nullptr; }
-    bool Calculating() const { return watcher_.isRunning(); }
+    // Waiting for the run's cycle, or computing the report around it.
+    bool Calculating() const { return awaitingCycle_ || watcher_.isRunning(); }
     std::optional<QString> SavePicture(const QString& path);
 
 signals:
@@ -80,20 +80,27 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Refresh();
+    // The report of the run's generation around its cycle, found by now.
+    void Compute();
     void Present(LatticeData data);
 
-    QWidget& screen_;
     ScreenRun& run_;
     // One worker: a computation that a newer generation overtook before it
-    // started is skipped, so quick generations do not pile up searches.
+    // started is skipped, so quick generations do not pile up.
     QThreadPool worker_;
     QFutureWatcher<LatticeData> watcher_;
-    std::shared_ptr<std::atomic<int>> generation_ = std::make_shared<std::atomic<int>>(0);
     std::stop_source stop_;
     std::optional<LatticeData> shown_;
+    // The report on show, or the one under way, is not the run's latest:
+    // none was asked for yet, the run changed while the window was hidden, or
+    // hiding it gave the computation up.
+    bool stale_ = true;
+    // The run's own search finds the cycle, which the report takes from it.
+    bool awaitingCycle_ = false;
     QLabel* status_;
     QLabel* conditions_;
     QLabel* maximum_;

@@ -22,8 +22,8 @@ inline constexpr int LIST_CAPACITY = 2048;
 
 [[nodiscard]] QString ToQString(std::string_view text);
 
-// The screens' font at the given size; the family is substituted where it
-// is missing (see PrepareApplication).
+// The screens' font at the given size: MS Sans Serif, or Liberation Sans
+// where it is missing.
 [[nodiscard]] QFont ScreenFont(double points);
 
 // A hidden top-level window holding the table's controls, each named after

@@ -103,7 +103,7 @@ bool ScreenRun::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &screen_ && !event->spontaneous()) {
         if (event->type() == QEvent::Hide) {
             StopSearch();
-        } else if (event->type() == QEvent::Show && !cycle_ && !searching_) {
+        } else if (event->type() == QEvent::Show && !cycle_ && stop_.stop_requested()) {
             StartSearch();
         }
     }
@@ -115,7 +115,6 @@ void ScreenRun::StartSearch() {
     cycle_.reset();
     const std::uint64_t generation = ++generation_;
     stop_ = std::stop_source();
-    searching_ = true;
     worker_.start([this, generation, method = table_.method, texts = texts_, stop = stop_.get_token()] {
         // Given up before its turn came: nothing to search.
         if (stop.stop_requested()) return;
@@ -126,15 +125,10 @@ void ScreenRun::StartSearch() {
     });
 }
 
-void ScreenRun::StopSearch() {
-    if (!searching_) return;
-    stop_.request_stop();
-    searching_ = false;
-}
+void ScreenRun::StopSearch() { stop_.request_stop(); }
 
 void ScreenRun::Deliver(std::uint64_t generation, CycleSearch search) {
     if (generation != generation_) return;
-    searching_ = false;
     cycle_ = search;
     emit CycleFound();
 }

@@ -34,8 +34,6 @@ public:
     ScreenRun(QWidget& screen, const MethodTable& table, const MethodState& state);
     ~ScreenRun() override;
 
-    // The screen's caption without its leading blank or final point: «Lineal».
-    QString Caption() const { return caption_; }
     // «Pruebas adicionales — Lineal».
     QString WindowTitle(const char* window) const;
     // The screen's method, and the texts of its last generation in table order.
@@ -79,9 +77,10 @@ private:
     QWidget& screen_;
     const MethodTable& table_;
     const MethodState& state_;
+    // The screen's caption without its leading blank or final point: «Lineal».
     QString caption_;
-    // The texts of the last generation; empty before the first, whose 50
-    // zeros no typed text produced.
+    // The texts of the last generation in table order; blank before the
+    // first, whose 50 zeros no typed text produced: hence generated_.
     std::vector<std::string> texts_;
     bool generated_ = false;
     std::optional<CycleSearch> cycle_;
@@ -89,9 +88,8 @@ private:
     std::uint64_t generation_ = 0;
     // Stops the search under way, which is asked to stop and not waited
     // for: the click that gives it up does not wait for its next look at
-    // the stop token.
+    // the stop token. Searching: no cycle yet and no stop requested.
     std::stop_source stop_;
-    bool searching_ = false;
     // The one thread the searches run on, one after another, kept between
     // them: a click starts no thread. Last, so that it is the first to go,
     // waiting for the search it was running, asked to stop by then.

@@ -3,10 +3,22 @@
 
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 QMargins FrameMarginsOf(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
     return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
             frame.bottom() - client.bottom()};
+}
+
+void RemapAt(QWidget& window, const QRect& geometry) {
+    if (QWindow* handle = window.windowHandle()) handle->destroy();
+    window.setGeometry(geometry);
+}
+
+void ShowInFront(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
 }

@@ -32,8 +32,10 @@ struct WindowPlacement {
 // at the screen's top where it can); beside it with the screen moved
 // sideways just enough, staying whole on the desktop, at full size or shrunk
 // down to the minimum; both sharing the free side with the other windows,
-// a movable one moved up or down its side to make room; else, at full size (within the desktop), where it covers the fewest key
-// controls, then the fewest controls and other windows. Windows 8 pixels apart.
+// a movable one moved up or down its side to make room; else where it
+// covers the fewest key controls, then the fewest controls and other
+// windows, at full size (within the desktop), halfway to the minimum or at
+// the minimum, smaller only where that covers fewer. Windows 8 pixels apart.
 // A 741×527 screen centred on 1366×768 and a window of 880×680: the screen
 // moves to x = 0 and the window takes 617 pixels on its right.
 [[nodiscard]] WindowPlacement PlaceWindow(const PlacementRequest& request);

@@ -29,10 +29,7 @@ TEST_F(AboutWindowTest, OpensFromTheMenuOfEveryMethodScreenAsItsChild) {
     QWidget* screen = &OpenFromTitle(ScreenId::Form3);
     for (ScreenId id : {ScreenId::Form3, ScreenId::Form10}) {
         if (id != ScreenId::Form3) screen = &Reopen(*screen, id);
-        QAction* about = nullptr;
-        for (QAction* action : screen->actions()) {
-            if (action->text() == QStringLiteral("Acerca de Generación de Velmora")) about = action;
-        }
+        QAction* about = ActionOf(*screen, QStringLiteral("Acerca de Generación de Velmora"));
         ASSERT_NE(about, nullptr);
         about->trigger();
         auto* window = screen->findChild<QWidget*>(QStringLiteral("AboutWindow"), Qt::FindDirectChildrenOnly);

@@ -61,13 +61,6 @@ const TitleCase TITLES[] = {
     {ScreenId::Form10, "Blum, Blum y Shub"},
 };
 
-QAction* ActionOf(QWidget& screen, const QString& text) {
-    for (QAction* action : screen.actions()) {
-        if (action->text() == text) return action;
-    }
-    return nullptr;
-}
-
 AdditionalTestsWindow* TestsWindowOf(QWidget& screen) {
     return screen.findChild<AdditionalTestsWindow*>();
 }

@@ -45,10 +45,8 @@ QStringList ResultTexts(QWidget& screen, const MethodFacts& facts) {
 }
 
 QMenu* TablesMenu(QWidget& screen) {
-    for (QAction* action : screen.actions()) {
-        if (action->text() == "Valores de tablas") return action->menu();
-    }
-    return nullptr;
+    QAction* tables = ActionOf(screen, "Valores de tablas");
+    return tables ? tables->menu() : nullptr;
 }
 
 class KeyboardTest : public ScreensTest {

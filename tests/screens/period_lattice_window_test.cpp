@@ -30,11 +30,9 @@ protected:
         const MethodFacts& facts = FactsOf(id);
         for (std::size_t i = 0; i < texts.size(); ++i) Type(screen, facts.inputs[i].box, texts[i]);
         Click(screen, "Command2");
-        for (QAction* action : screen.actions()) {
-            if (action->text() == QStringLiteral("Período y retícula")) {
-                EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
-                action->trigger();
-            }
+        if (QAction* action = ActionOf(screen, QStringLiteral("Período y retícula"))) {
+            EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_R));
+            action->trigger();
         }
         auto* window = screen.findChild<PeriodLatticeWindow*>();
         EXPECT_NE(window, nullptr);

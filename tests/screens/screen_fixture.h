@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QDir>
 #include <QHelpEvent>
 #include <QLineEdit>
@@ -60,6 +61,14 @@ inline const char* MenuButtonFor(ScreenId screen) {
 
 inline QString ScreenName(ScreenId id) {
     return QStringLiteral("Form%1").arg(static_cast<int>(id) + 1);
+}
+
+// The screen's action of that text (its menu's entry), or none.
+inline QAction* ActionOf(QWidget& screen, const QString& text) {
+    for (QAction* action : screen.actions()) {
+        if (action->text() == text) return action;
+    }
+    return nullptr;
 }
 
 // The box's tooltip as a user who rests the pointer on it sees it: a check's
