@@ -35,7 +35,7 @@ check_scripts() {
     mapfile -t scripts < <(cd "$root" && {
         git ls-files '*.sh' 2>/dev/null || find . -name '*.sh' -not -path './build*'
     })
-    (cd "$root" && shellcheck "${scripts[@]}" run.sh test.sh .ci/run data/velmora-lab.bash-completion)
+    (cd "$root" && shellcheck "${scripts[@]}" .ci/run data/velmora-lab.bash-completion)
 }
 
 # run.sh as a user starts it, without a display: it builds the program,
