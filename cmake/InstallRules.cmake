@@ -40,17 +40,15 @@ function(velmora_install_file_target target)
 endfunction()
 
 # velmora_install_man_page(PAGE)
-# Installs the man page PAGE (name.section), its date @VELMORA_MAN_DATE@
+# Installs the man page PAGE (name.section), its date @VELMORA_SOURCE_DATE@
 # set to the source date (cmake/SourceDate.cmake), compressed with gzip -9n
 # as Debian wants it, into man<section> of the man pages' folder.
 function(velmora_install_man_page page)
-  include(${PROJECT_SOURCE_DIR}/cmake/SourceDate.cmake)
   get_filename_component(name "${page}" NAME)
   string(REGEX MATCH "[1-9]$" section "${name}")
   if(NOT section)
     message(FATAL_ERROR "velmora_install_man_page: ${page} has no section number")
   endif()
-  set(VELMORA_MAN_DATE ${VELMORA_SOURCE_DATE})
   set(dated "${CMAKE_CURRENT_BINARY_DIR}/man/${name}")
   configure_file("${page}" "${dated}" @ONLY)
   set(compressed "${dated}.gz")
@@ -60,14 +58,12 @@ endfunction()
 
 # velmora_compress(FILE COMPRESSED)
 # Builds COMPRESSED from FILE with gzip -9n: no name or time stamp inside, so
-# the same file always gives the same bytes.
+# the same file always gives the same bytes. COMPRESSED's folder exists at
+# configure (FILE is configured into it).
 function(velmora_compress file compressed)
   get_filename_component(name "${compressed}" NAME)
-  get_filename_component(folder "${compressed}" DIRECTORY)
-  # Ninja makes an output's folder by itself, Make does not.
   add_custom_command(
     OUTPUT "${compressed}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
     COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh "${file}" "${compressed}"
     DEPENDS "${file}"
     COMMENT "Compressing ${name}"
