@@ -35,7 +35,7 @@ check_scripts() {
     mapfile -t scripts < <(cd "$root" && {
         git ls-files '*.sh' 2>/dev/null || find . -name '*.sh' -not -path './build*'
     })
-    (cd "$root" && shellcheck "${scripts[@]}" run.sh test.sh .ci/run data/velmora-lab.bash-completion)
+    (cd "$root" && shellcheck "${scripts[@]}" .ci/run data/velmora-lab.bash-completion)
 }
 
 # run.sh as a user starts it, without a display: it builds the program,
@@ -71,7 +71,7 @@ build_and_test() {
 
 step scripts check_scripts
 step run.sh run_script_then_readme
-step build build_and_test build -DVELMORA_GUI=ON -DVELMORA_SANITIZE=OFF -DVELMORA_FUZZ=OFF -DVELMORA_BENCH=ON
+step build build_and_test build -DVELMORA_GUI=ON -DVELMORA_FUZZ=OFF -DVELMORA_BENCH=ON
 # The fuzz build's sanitizers cover the tests as well. LeakSanitizer leaves
 # out what a system library keeps until exit. The exhaustive period and
 # lattice sweeps run only in the GCC build: they repeat the same few
@@ -80,7 +80,7 @@ step build build_and_test build -DVELMORA_GUI=ON -DVELMORA_SANITIZE=OFF -DVELMOR
 skip_tests='^(PeriodTheoryExhaustive|SpectralTest\.EqualsBruteForce)' \
 LSAN_OPTIONS=suppressions=$root/.ci/lsan-suppressions.txt \
     step build-clang build_and_test build-clang -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_GUI=ON \
-    -DVELMORA_SANITIZE=OFF -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF
+    -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF
 
 echo "=== where the time went"
 printf '%s\n' "${timings[@]}"

@@ -40,17 +40,15 @@ function(velmora_install_file_target target)
 endfunction()
 
 # velmora_install_man_page(PAGE)
-# Installs the man page PAGE (name.section), its date @VELMORA_MAN_DATE@
+# Installs the man page PAGE (name.section), its date @VELMORA_SOURCE_DATE@
 # set to the source date (cmake/SourceDate.cmake), compressed with gzip -9n
 # as Debian wants it, into man<section> of the man pages' folder.
 function(velmora_install_man_page page)
-  include(${PROJECT_SOURCE_DIR}/cmake/SourceDate.cmake)
   get_filename_component(name "${page}" NAME)
   string(REGEX MATCH "[1-9]$" section "${name}")
   if(NOT section)
     message(FATAL_ERROR "velmora_install_man_page: ${page} has no section number")
   endif()
-  set(VELMORA_MAN_DATE ${VELMORA_SOURCE_DATE})
   set(dated "${CMAKE_CURRENT_BINARY_DIR}/man/${name}")
   configure_file("${page}" "${dated}" @ONLY)
   set(compressed "${dated}.gz")
@@ -60,14 +58,12 @@ endfunction()
 
 # velmora_compress(FILE COMPRESSED)
 # Builds COMPRESSED from FILE with gzip -9n: no name or time stamp inside, so
-# the same file always gives the same bytes.
+# the same file always gives the same bytes. COMPRESSED's folder exists at
+# configure (FILE is configured into it).
 function(velmora_compress file compressed)
   get_filename_component(name "${compressed}" NAME)
-  get_filename_component(folder "${compressed}" DIRECTORY)
-  # Ninja makes an output's folder by itself, Make does not.
   add_custom_command(
     OUTPUT "${compressed}"
-    COMMAND ${CMAKE_COMMAND} -E make_directory "${folder}"
     COMMAND sh -c "gzip -9n -c \"$1\" > \"$2\"" sh "${file}" "${compressed}"
     DEPENDS "${file}"
     COMMENT "Compressing ${name}"
@@ -82,18 +78,23 @@ endfunction()
 # Installs what Debian wants beside every package's files into
 # share/doc/PACKAGE: the copyright in its machine-readable form and the
 # changelog, its entries signed by the package's maintainer, compressed.
+# Every package gets the same two files, made once in the build's doc/.
 function(velmora_install_package_docs package)
-  set(VELMORA_COPYRIGHT_UPSTREAM "")
-  if(NOT VELMORA_MAINTAINER STREQUAL "")
-    string(APPEND VELMORA_COPYRIGHT_UPSTREAM "\nUpstream-Contact: ${VELMORA_MAINTAINER}")
+  set(folder "${PROJECT_BINARY_DIR}/doc")
+  get_property(made GLOBAL PROPERTY VELMORA_PACKAGE_DOCS_MADE)
+  if(NOT made)
+    set(VELMORA_COPYRIGHT_UPSTREAM "")
+    if(NOT VELMORA_MAINTAINER STREQUAL "")
+      string(APPEND VELMORA_COPYRIGHT_UPSTREAM "\nUpstream-Contact: ${VELMORA_MAINTAINER}")
+    endif()
+    if(NOT VELMORA_HOMEPAGE STREQUAL "")
+      string(APPEND VELMORA_COPYRIGHT_UPSTREAM "\nSource: ${VELMORA_HOMEPAGE}")
+    endif()
+    configure_file("${PROJECT_SOURCE_DIR}/data/changelog" "${folder}/changelog" @ONLY)
+    velmora_compress("${folder}/changelog" "${folder}/changelog.gz")
+    configure_file("${PROJECT_SOURCE_DIR}/data/copyright" "${folder}/copyright" @ONLY)
+    set_property(GLOBAL PROPERTY VELMORA_PACKAGE_DOCS_MADE TRUE)
   endif()
-  if(NOT VELMORA_HOMEPAGE STREQUAL "")
-    string(APPEND VELMORA_COPYRIGHT_UPSTREAM "\nSource: ${VELMORA_HOMEPAGE}")
-  endif()
-  set(folder "${CMAKE_CURRENT_BINARY_DIR}/doc")
-  configure_file("${PROJECT_SOURCE_DIR}/data/changelog" "${folder}/changelog" @ONLY)
-  velmora_compress("${folder}/changelog" "${folder}/changelog.gz")
-  configure_file("${PROJECT_SOURCE_DIR}/data/copyright" "${folder}/copyright" @ONLY)
   install(FILES "${folder}/copyright" "${folder}/changelog.gz"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${package}")
 endfunction()

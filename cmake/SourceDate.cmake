@@ -20,7 +20,9 @@ if(VELMORA_SOURCE_DATE_EPOCH STREQUAL "")
 endif()
 if(VELMORA_SOURCE_DATE_EPOCH STREQUAL "")
   file(STRINGS ${PROJECT_SOURCE_DIR}/data/changelog trailer REGEX "^ -- " LIMIT_COUNT 1)
-  string(REGEX REPLACE "^ -- .*>  " "" changelog_date "${trailer}")
+  # " -- maintainer  date": the date follows the last two spaces (the
+  # maintainer is a template here, with or without an address).
+  string(REGEX REPLACE "^ -- .*  " "" changelog_date "${trailer}")
   execute_process(COMMAND date -u -d "${changelog_date}" +%s
                   OUTPUT_VARIABLE VELMORA_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE)
 endif()

@@ -65,7 +65,7 @@ for row, line in enumerate(open(reference, encoding='utf-8').read().split('\n')[
             expected = None
         if expected is not None and math.isfinite(expected):
             numbers += 1
-            if kind != '40' or float(value) != expected or float(value) * 2 != expected * 2:
+            if kind != '40' or float(value) != expected:
                 failures.append(f'{row + 1}:{col + 1} «{field}» read as {kind} «{value}»')
         elif field:
             texts += 1

@@ -29,26 +29,12 @@ mkdir -m 700 "$workdir"
 start_x_server "${desktop}x24"
 start_window_manager
 start_program "$workdir" "$program"
-read -r root_width root_height < <(xwininfo -root | sed -n 's/.*\(Width\|Height\): *//p' | xargs)
+read -r root_width root_height < <(root_size)
 
 SCREEN=" Lineal."
 TESTS="Pruebas adicionales — Lineal"
 CHARTS="Gráficas — Lineal"
 GUIDE="Guía del estudiante"
-
-# The client area of the window $1: left top width height in root pixels.
-client_of() {
-    xwininfo -id "$1" | sed -n 's/.*\(Absolute upper-left [XY]\|Width\|Height\): *//p' | xargs
-}
-
-# The frame the window manager draws around the window $1.
-frame_of_window() {
-    local left right top bottom x y width height
-    IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
-    [[ -n $bottom ]] || fail "the window manager put no frame around \"$(xdotool getwindowname "$1")\""
-    read -r x y width height < <(client_of "$1")
-    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
-}
 
 # Whether the rectangles "x y w h" $1 and $2 share a pixel.
 overlap() {
@@ -97,7 +83,7 @@ wait_for_window() {
     # Placed once its frame is known: wait until it stays where it is.
     # shellcheck disable=SC2034 # read and set inside the eval
     before=''
-    wait_until 5 eval '[[ $(frame_of_window "$window") == "$before" ]] || { before=$(frame_of_window "$window"); false; }'
+    wait_until 5 eval '[[ $(frame_of "$window") == "$before" ]] || { before=$(frame_of "$window"); false; }'
     sleep 0.2
 }
 
@@ -108,8 +94,8 @@ open_alone() {
     xdotool windowactivate --sync "$screen" 2>/dev/null
     xdotool key "$key"
     wait_for_window "$caption" "$key on \"$SCREEN\""
-    frame=$(frame_of_window "$window")
-    screen_frame=$(frame_of_window "$screen")
+    frame=$(frame_of "$window")
+    screen_frame=$(frame_of "$screen")
     check_on_desktop "\"$caption\"" "$frame"
     check_on_desktop "the screen" "$screen_frame"
     ! overlap "$frame" "$screen_frame" ||
@@ -146,19 +132,19 @@ charts=$window
 check_above_screen "\"$CHARTS\"" "$charts"
 check_above_screen "\"$TESTS\"" "$tests"
 if ((root_width >= 1920 && root_height >= 1080)); then
-    screen_frame=$(frame_of_window "$screen")
+    screen_frame=$(frame_of "$screen")
     for pair in "$TESTS|$tests" "$CHARTS|$charts"; do
-        frame=$(frame_of_window "${pair#*|}")
+        frame=$(frame_of "${pair#*|}")
         check_on_desktop "\"${pair%|*}\"" "$frame"
         ! overlap "$frame" "$screen_frame" || fail "with both open, \"${pair%|*}\" at $frame covers the screen at $screen_frame"
     done
-    ! overlap "$(frame_of_window "$tests")" "$(frame_of_window "$charts")" || fail "the two windows cover each other"
+    ! overlap "$(frame_of "$tests")" "$(frame_of "$charts")" || fail "the two windows cover each other"
 fi
 
 # --- Moved by the student, both come back where they were left, above the screen.
 # Within the desktop: openbox pulls a window that maps partly off it back in.
 for window in "$tests" "$charts"; do
-    read -r fx fy fw fh < <(frame_of_window "$window")
+    read -r fx fy fw fh < <(frame_of "$window")
     read -r x y _ < <(client_of "$window")
     dx=$((fx >= 20 ? -20 : 20)) dy=$((fy >= 15 ? -15 : 15))
     ((fx + dx + fw <= root_width && fy + dy + fh <= root_height)) || dx=0 dy=0

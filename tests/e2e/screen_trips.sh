@@ -63,33 +63,16 @@ check_seed() {
         fail "${CAPTION[$form]} at move $move holds \"$(<"$scratch/seed")\", typed \"${SEED[$form]}\""
 }
 
-# The client area of $screen: left top width height, in pixels of the root
-# window, from one question to the X server.
-client_area() {
-    xwininfo -id "$screen" | sed -n 's/.*\(Absolute upper-left [XY]\|Width\|Height\): *//p' | xargs
-}
-
-# The frame around $screen as the window manager draws it: left top width
-# height, in pixels of the root window.
-frame_of() {
-    local left right top bottom x y width height
-    IFS=', ' read -r left right top bottom < <(xprop -id "$screen" _NET_FRAME_EXTENTS |
-        sed -n 's/.*= //p')
-    [[ -n $bottom ]] || fail "the window manager put no frame around $screen"
-    read -r x y width height < <(client_area)
-    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
-}
-
 # Where each screen's frame was left (left top), and the root's size.
 declare -A left_at=()
-read -r root_width root_height < <(xwininfo -root | sed -n 's/.*\(Width\|Height\): *//p' | xargs)
+read -r root_width root_height < <(root_size)
 
 # The frame of the screen $1 just shown: centred the first time (openbox
 # reserves no part of the screen, so its centre is the root's), where it was
 # left every later time.
 check_frame() {
     local name=$1 move=$2 x y width height
-    read -r x y width height < <(frame_of)
+    read -r x y width height < <(frame_of "$screen")
     if [[ -z ${left_at[$name]:-} ]]; then
         # Odd sizes cannot be centred to the pixel.
         ((2 * x + width - root_width <= 1 && root_width - 2 * x - width <= 1 &&
@@ -103,7 +86,7 @@ check_frame() {
 # Remembers where the frame of the screen $1 is as it is left.
 leave_frame() {
     local x y width height
-    read -r x y width height < <(frame_of)
+    read -r x y width height < <(frame_of "$screen")
     left_at[$1]="$x $y"
 }
 
@@ -111,10 +94,10 @@ leave_frame() {
 # waits for its frame to have moved.
 drag_by() {
     local before x y
-    before=$(frame_of)
-    read -r x y _ < <(client_area)
+    before=$(frame_of "$screen")
+    read -r x y _ < <(client_of "$screen")
     xdotool windowmove "$screen" $((x + $1)) $((y + $2))
-    wait_until 5 eval '[[ $(frame_of) != "$before" ]]' ||
+    wait_until 5 eval '[[ $(frame_of "$screen") != "$before" ]]' ||
         fail "the screen's frame did not move from $before"
     sleep 0.3 # a move still settling
 }

@@ -9,11 +9,11 @@
 #
 # Provides: $scratch (a temporary folder, removed at exit), fail,
 # wait_until, require_tools, start_x_server, start_window_manager,
-# start_program, wait_for_program_end, visible_windows, only_screen_named,
-# wait_for_screen ($screen), control_middle, click_control, type_into,
-# clipboard, copy_control_text, shown_window_named, open_linear_screen
-# ($title), leave_from_linear_screen; and the controls' places of
-# control_positions.sh.
+# root_size, client_of, frame_of, start_program, wait_for_program_end,
+# visible_windows, only_screen_named, wait_for_screen ($screen),
+# control_middle, click_control, type_into, clipboard, copy_control_text,
+# shown_window_named, open_linear_screen ($title), leave_from_linear_screen;
+# and the controls' places of control_positions.sh.
 
 # shellcheck source=control_positions.sh
 source "$(dirname "${BASH_SOURCE[0]}")/control_positions.sh"
@@ -79,6 +79,29 @@ start_window_manager() {
     wm_pid=$!
     wait_until 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"' ||
         fail "openbox did not start"
+}
+
+# --- Where things are, in pixels of the root window (xwininfo and xprop).
+
+# The root window's size: width height.
+root_size() {
+    xwininfo -root | sed -n 's/.*\(Width\|Height\): *//p' | xargs
+}
+
+# The client area of the window $1: left top width height, from one
+# question to the X server.
+client_of() {
+    xwininfo -id "$1" | sed -n 's/.*\(Absolute upper-left [XY]\|Width\|Height\): *//p' | xargs
+}
+
+# The frame the window manager draws around the window $1: left top width
+# height.
+frame_of() {
+    local left right top bottom x y width height
+    IFS=', ' read -r left right top bottom < <(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p')
+    [[ -n $bottom ]] || fail "the window manager put no frame around \"$(xdotool getwindowname "$1")\""
+    read -r x y width height < <(client_of "$1")
+    echo "$((x - left)) $((y - top)) $((width + left + right)) $((height + top + bottom))"
 }
 
 # Starts the program $2 in the working directory $1, with the environment

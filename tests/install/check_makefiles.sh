@@ -3,7 +3,7 @@
 # The build with CMake's default generator, Unix Makefiles, which makes no
 # folder by itself: a fresh configure with no generator named builds every
 # file that the install rules copy besides the programs (the man pages, the
-# changelogs, the icon's pictures), each in a folder the build made.
+# changelog, the icon's pictures), each in a folder the build made.
 # The programs' sources are the same under either generator: they are not
 # built twice. The configure names a distributor (reserved .invalid
 # addresses): the package's fields and the copyright follow the cache
@@ -40,13 +40,12 @@ cmake --build "$build" --target velmora_install_files -j "$(nproc)" >"$scratch/b
 for page in app/man/velmora.1.gz lab/man/velmora-lab.1.gz; do
     gzip -t "$build/$page" 2>/dev/null || fail "make built no $page"
 done
-for changelog in app/doc/changelog.gz lab/doc/changelog.gz; do
-    gzip -dc "$build/$changelog" 2>/dev/null | grep -q '^velmora (' || fail "make built no $changelog"
-    gzip -dc "$build/$changelog" | grep -qF -- " -- $maintainer  " ||
-        fail "$changelog is not signed by the maintainer given"
-done
-{ grep -qxF "Upstream-Contact: $maintainer" "$build/app/doc/copyright" &&
-    grep -qxF "Source: $homepage" "$build/app/doc/copyright"; } ||
+changelog=doc/changelog.gz
+gzip -dc "$build/$changelog" 2>/dev/null | grep -q '^velmora (' || fail "make built no $changelog"
+gzip -dc "$build/$changelog" | grep -qF -- " -- $maintainer  " ||
+    fail "$changelog is not signed by the maintainer given"
+{ grep -qxF "Upstream-Contact: $maintainer" "$build/doc/copyright" &&
+    grep -qxF "Source: $homepage" "$build/doc/copyright"; } ||
     fail "the copyright does not name the maintainer and the homepage given"
 for variable in "CPACK_DEBIAN_PACKAGE_MAINTAINER \"$maintainer\"" "CPACK_DEBIAN_PACKAGE_HOMEPAGE \"$homepage\""; do
     grep -qF "set($variable)" "$build/CPackConfig.cmake" || fail "the packages' settings lack $variable"
@@ -59,4 +58,4 @@ while read -r size; do
     ((count++))
 done < <(sed -n 's/^VELMORA_ICON_SIZES:INTERNAL=//p' "$build/CMakeCache.txt" | tr ';' '\n')
 ((count > 0)) || fail "the build names no icon size"
-echo "PASS: Unix Makefiles built the man pages, the changelogs and the icon at $count sizes; the distributor's maintainer and homepage reach the packages' settings and the copyright"
+echo "PASS: Unix Makefiles built the man pages, the changelog and the icon at $count sizes; the distributor's maintainer and homepage reach the packages' settings and the copyright"

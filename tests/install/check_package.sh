@@ -9,8 +9,9 @@
 # again, and the extracted program started headless up to its title screen,
 # on Qt's offscreen platform and on an X server of its own.
 # The environment gives VELMORA_SOURCE_DATE (the man pages' date),
-# VELMORA_HOMEPAGE (empty: no Homepage field) and VELMORA_COMPILE_COMMANDS
-# (the build's compile_commands.json).
+# VELMORA_HOMEPAGE (empty: no Homepage field), VELMORA_WINDOW_ICON_LARGEST
+# (the largest icon size a window offers) and VELMORA_COMPILE_COMMANDS (the
+# build's compile_commands.json).
 #
 # Usage: check_package.sh BUILD_DIR SOURCE_DIR DESKTOP_ID APPSTREAM_ID VERSION BINARIES ICON_ROOT SIZE...
 # BINARIES: the programs built, separated by commas.
@@ -356,7 +357,11 @@ window_class=$(xprop -id "$window" WM_CLASS | sed -n 's/.*", "\(.*\)"$/\1/p')
 # xprop reads a property's first 4 KiB unless told more.
 icon_sizes=$(xprop -len 4000000 -id "$window" _NET_WM_ICON | sed -n 's/.*Icon (\([0-9]*\) x \1).*/\1/p' | sort -n | xargs)
 # The windows offer the small sizes; launchers take the large ones from the theme.
-IFS=, read -ra window_sizes <<<"${VELMORA_WINDOW_ICON_SIZES:?set by the test}"
+window_icon_largest=${VELMORA_WINDOW_ICON_LARGEST:?set by the test}
+window_sizes=()
+for size in "${sizes[@]}"; do
+    ((size <= window_icon_largest)) && window_sizes+=("$size")
+done
 [[ $icon_sizes == "$(printf '%s\n' "${window_sizes[@]}" | sort -n | xargs)" ]] ||
     fail "the title screen's icon comes at sizes \"$icon_sizes\", not ${window_sizes[*]}"
 stop_program "while its title screen was shown"

@@ -139,7 +139,7 @@ check_man_page() {
     local page=$1 original=$2 date=$3 warnings
     [[ -f $page ]] || fail "no man page $page"
     [[ $date =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] || fail "\"$date\" is not a date for the man pages"
-    cmp -s <(gzip -dc "$page") <(sed "s/@VELMORA_MAN_DATE@/$date/" "$original") ||
+    cmp -s <(gzip -dc "$page") <(sed "s/@VELMORA_SOURCE_DATE@/$date/" "$original") ||
         fail "$page is not $(basename "$original") dated $date, compressed"
     warnings=$(gzip -dc "$page" | mandoc -T lint -W warning 2>&1)
     [[ -z $warnings ]] || fail "mandoc warns on $(basename "$page"): $warnings"

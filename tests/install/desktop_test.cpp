@@ -134,9 +134,21 @@ TEST(DesktopEntry, AnIconPictureAtAnySizeAndNoneBelowOne) {
     }
 }
 
-// The user's folders, made up inside a temporary directory.
+// The user's folders, made up inside a temporary directory. The tests move
+// the process and point HOME and XDG_CONFIG_HOME there: each test's end puts
+// back what they were, also when an assertion stops it early.
 class WorkingDirectoryTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        startedIn_ = QDir::currentPath();
+        home_ = qgetenv("HOME");
+        configHome_ = qgetenv("XDG_CONFIG_HOME");
+    }
+    void TearDown() override {
+        QDir::setCurrent(startedIn_);
+        Restore("HOME", home_);
+        Restore("XDG_CONFIG_HOME", configHome_);
+    }
     QString Path(const QString& name) const { return root_.filePath(name); }
     // A directory that existed and is gone, as when the one a program was
     // started in is removed. Root may write anywhere, but not there.
@@ -157,7 +169,17 @@ protected:
     }
 
 private:
+    static void Restore(const char* name, const QByteArray& value) {
+        if (value.isNull()) {
+            qunsetenv(name);
+        } else {
+            qputenv(name, value);
+        }
+    }
+
     QTemporaryDir root_;
+    QString startedIn_;
+    QByteArray home_, configHome_;
 };
 
 struct Choice {
@@ -195,8 +217,6 @@ TEST_F(WorkingDirectoryTest, StaysWhereItCanWriteElseMovesToTheUsersFolders) {
 // The whole move, as at start-up, for a user whose folders are made up here
 // and a program started in a folder that has been removed since.
 TEST_F(WorkingDirectoryTest, StartedInARemovedFolderTheProgramWorksInTheDocuments) {
-    const QString previous = QDir::currentPath();
-    const QByteArray home = qgetenv("HOME"), configHome = qgetenv("XDG_CONFIG_HOME");
     const QString userHome = Existing(QStringLiteral("user"));
     qputenv("HOME", userHome.toLocal8Bit());
     // No user-dirs.dirs there: the documents folder is $HOME/Documents.
@@ -206,24 +226,13 @@ TEST_F(WorkingDirectoryTest, StartedInARemovedFolderTheProgramWorksInTheDocument
     ASSERT_TRUE(QDir(started).removeRecursively());
 
     MoveToUsableWorkingDirectory();
-    const QString now = QDir::currentPath();
-
-    QDir::setCurrent(previous);
-    qputenv("HOME", home);
-    if (configHome.isNull()) {
-        qunsetenv("XDG_CONFIG_HOME");
-    } else {
-        qputenv("XDG_CONFIG_HOME", configHome);
-    }
-    EXPECT_EQ(now, userHome + QStringLiteral("/Documents"));
+    EXPECT_EQ(QDir::currentPath(), userHome + QStringLiteral("/Documents"));
 }
 
 // The export's fallback, as the program installs it: started at the root,
 // nothing is made until an export needs a folder; with HOME unset none is
 // made at all and the export says where it could not write.
 TEST_F(WorkingDirectoryTest, TheExportMovesToTheDocumentsOnlyWhenItNeedsTo) {
-    const QString previous = QDir::currentPath();
-    const QByteArray home = qgetenv("HOME"), configHome = qgetenv("XDG_CONFIG_HOME");
     const QString userHome = Existing(QStringLiteral("alumna"));
     qputenv("HOME", userHome.toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (userHome + QStringLiteral("/.config")).toLocal8Bit());
@@ -243,13 +252,6 @@ TEST_F(WorkingDirectoryTest, TheExportMovesToTheDocumentsOnlyWhenItNeedsTo) {
     const bool rootDocumentsAfter = QFileInfo::exists(QStringLiteral("/Documents"));
 
     SetExportFallback({});
-    QDir::setCurrent(previous);
-    qputenv("HOME", home);
-    if (configHome.isNull()) {
-        qunsetenv("XDG_CONFIG_HOME");
-    } else {
-        qputenv("XDG_CONFIG_HOME", configHome);
-    }
     EXPECT_FALSE(documentsBefore);
     EXPECT_EQ(exported, std::nullopt);
     EXPECT_EQ(movedTo, userHome + QStringLiteral("/Documents"));
