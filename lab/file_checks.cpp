@@ -257,7 +257,7 @@ Rows SummaryCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
         } else {
             line.insert(line.end(), {Count(row.count), RepeatCell(row)});
             for (const TestResult& test : row.tests) {
-                line.push_back(test.p ? FullPrecisionText(*test.p, decimalPoint) : "—");
+                line.push_back(test.p ? PValueFullText(*test.p, decimalPoint) : "—");
                 line.push_back(ResultText(test));
             }
             line.push_back(Count(RejectedTests(row.tests).size()));

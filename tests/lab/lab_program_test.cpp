@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -949,7 +950,7 @@ std::vector<std::string> ExpectedRow(const std::string& name, const std::vector<
                                            : "ninguna"};
     int rejected = 0;
     for (const TestResult& test : RunAllTests(values, 0.05)) {
-        row.push_back(test.p ? FullPrecisionText(*test.p, point) : "—");
+        row.push_back(test.p ? PValueFullText(*test.p, point) : "—");
         row.push_back(std::string(DecisionText(test.decision)) + (test.reason.empty() ? "" : ": " + test.reason));
         rejected += test.decision == Decision::Rejected;
     }
@@ -993,6 +994,26 @@ TEST_F(ClassFolder, OneRowPerSubmissionInTheOrderOfTheirPaths) {
     EXPECT_EQ(read.status, 0) << read.err;
     EXPECT_EQ(read.err, "");
     EXPECT_EQ(Fields(SplitLines(read.out)[4]).at(1), "sin archivo");
+}
+
+// A tiny p is written as the report writes it, in scientific form, not as
+// 50 zeros that a spreadsheet cell cuts: 50 values of 0.1 give
+// Kolmogorov-Smirnov's p = 2.01606e-50 (mpmath, scripts/kolmogorov_reference.py).
+TEST_F(ClassFolder, ATinyPIsWrittenInScientificForm) {
+    for (const auto& [decimal, tenth, mantissa] :
+         {std::tuple{"punto", "0.1\n", "2.016"}, std::tuple{"coma", "0,1\n", "2,016"}}) {
+        SCOPED_TRACE(decimal);
+        std::string tenths;
+        for (int i = 0; i < 50; ++i) tenths += tenth;
+        WriteBytes(folder_ / "decimos.txt", tenths);
+        const Finished tsv = Run({"pruebas", "--resumen", "--formato", "tsv", "--decimal", decimal, "decimos.txt"});
+        const std::vector<std::string> lines = SplitLines(tsv.out);
+        ASSERT_EQ(lines.size(), 2u) << tsv.out << tsv.err;
+        const std::vector<std::string> header = Fields(lines[0]);
+        const auto column = std::find(header.begin(), header.end(), "Kolmogorov-Smirnov p") - header.begin();
+        const std::string cell = Fields(lines[1]).at(static_cast<std::size_t>(column));
+        EXPECT_TRUE(cell.starts_with(mantissa) && cell.ends_with("e-50")) << cell;
+    }
 }
 
 TEST_F(ClassFolder, TheTableAsJsonAndForATerminal) {
