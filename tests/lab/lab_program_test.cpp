@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 #include <cmath>
 #include <cstdlib>
@@ -132,7 +133,7 @@ protected:
         posix_spawn_file_actions_destroy(&actions);
         Finished finished;
         if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << argv[0];
+            ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(spawned);
             return finished;
         }
         int status = 0;
