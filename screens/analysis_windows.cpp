@@ -51,7 +51,7 @@ ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, con
     });
     auto lattice = std::make_shared<QPointer<PeriodLatticeWindow>>();
     AddScreenAction(screen, "Período y retícula", QKeySequence(Qt::CTRL | Qt::Key_R), [&screen, run, lattice] {
-        Open(*lattice, screen, *run, {.rightFirst = true, .minimum = QSize()}, LATTICE_SECTION);
+        Open(*lattice, screen, *run, {.rightFirst = true, .minimum = PeriodLatticeWindow::MINIMUM}, LATTICE_SECTION);
     });
     return *run;
 }

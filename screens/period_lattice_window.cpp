@@ -87,7 +87,9 @@ std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string>
 
 LatticeView::LatticeView(QWidget* parent) : QWidget(parent), rotation_(StartingRotation()) {
     setObjectName(QStringLiteral("lattice"));
-    setMinimumSize(720, 380);
+    // Two pictures of 250 pixels side by side: the window still fits beside
+    // its screen on a 1366 × 768 desktop.
+    setMinimumSize(520, 280);
     setAccessibleName(QStringLiteral("Pares y tríos de la sucesión"));
 }
 
@@ -150,7 +152,11 @@ void LatticeView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     const QFontMetricsF metrics(font());
-    const double gap = 10, captionHeight = metrics.height() + 6;
+    const double gap = 10;
+    // The caption wraps where the window is narrow, taking room from the pictures.
+    const QString caption = Caption();
+    const double captionHeight =
+        metrics.boundingRect(QRectF(0, 0, width() - 2 * gap, height()), Qt::TextWordWrap, caption).height() + 6;
     const double side = std::min((width() - 3 * gap) / 2, height() - 2 * gap - captionHeight - metrics.height());
     const QRectF pairs(gap, gap + metrics.height(), side, side);
     const QRectF cube(2 * gap + side, gap + metrics.height(), side, side);
@@ -160,7 +166,7 @@ void LatticeView::paintEvent(QPaintEvent*) {
     painter.drawText(QRectF(cube.left(), gap, side, metrics.height()), Qt::AlignHCenter,
                      QStringLiteral("Tríos (uᵢ, uᵢ₊₁, uᵢ₊₂)"));
     painter.drawText(QRectF(gap, height() - captionHeight, width() - 2 * gap, captionHeight),
-                     Qt::AlignLeft | Qt::AlignVCenter, Caption());
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
     painter.setPen(QPen(FAINT, 1));
     painter.drawRect(pairs);
     if (!data_) return;
@@ -231,8 +237,9 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
         label->setWordWrap(true);
         label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    // «Ningún estado se repite…» wraps within its third of the row.
-    measured_->setWordWrap(true);
+    // Each period wraps within its third of the row («Ningún estado se
+    // repite…», a long predicted cycle) rather than widening the window.
+    for (QLabel* label : {maximum_, predicted_, measured_}) label->setWordWrap(true);
     spectral_->setHorizontalHeaderLabels({QStringLiteral("t"), QStringLiteral("ν_t"), QStringLiteral("1/ν_t"),
                                           QStringLiteral("μ_t"), QStringLiteral("Valoración"), QStringLiteral("s")});
     spectral_->verticalHeader()->hide();

@@ -7,6 +7,7 @@
 #include <QFutureWatcher>
 #include <QThreadPool>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -67,6 +68,9 @@ public:
     // A window of the screen's own that follows every generation of the run.
     PeriodLatticeWindow(QWidget& screen, ScreenRun& run);
     ~PeriodLatticeWindow() override;
+
+    // The smallest it stays legible at: beside its screen on 1366 × 768.
+    static constexpr QSize MINIMUM{560, 600};
 
     // The last report shown, none while «Calculando…».
     const LatticeData* Shown() const { return shown_ ? &*shown_ : nullptr; }

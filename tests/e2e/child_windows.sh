@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The screen's windows under openbox on a student's desktop of the given
-# size: «Pruebas adicionales», «Gráficas» and the guide, each opened alone,
-# cover nothing of the linear screen (the screen may move sideways for
-# them), are transient for it and above it in the window manager's stacking
+# size: «Pruebas adicionales», «Gráficas», «Período y retícula» and the
+# guide, each opened alone, cover nothing of the linear screen (the screen
+# may move sideways for them), are transient for it and above it in the window manager's stacking
 # order; on 1920×1080 both analysis windows together cover nothing either.
 # Moved by the student, they come back after «Regresar» and «Lineal» where
 # they were left, above the screen again. A cycle search still running when
@@ -35,6 +35,7 @@ SCREEN=" Lineal."
 TESTS="Pruebas adicionales — Lineal"
 CHARTS="Gráficas — Lineal"
 GUIDE="Guía del estudiante"
+LATTICE="Período y retícula — Lineal"
 
 # Whether the rectangles "x y w h" $1 and $2 share a pixel.
 overlap() {
@@ -117,7 +118,7 @@ type_into 16 "${LINEAR_M[@]}"
 click_control "${LINEAR_GENERATE[@]}"
 
 # --- Each window alone.
-for pair in "$TESTS|ctrl+p" "$CHARTS|ctrl+g" "$GUIDE|F1"; do
+for pair in "$TESTS|ctrl+p" "$CHARTS|ctrl+g" "$LATTICE|ctrl+r" "$GUIDE|F1"; do
     open_alone "${pair%|*}" "${pair#*|}"
     close_window "$window" "${pair%|*}"
 done
