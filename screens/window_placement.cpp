@@ -155,8 +155,11 @@ WindowPlacement PlaceWindow(const PlacementRequest& request) {
         for (int y = desktop.top(); y + tried.height() <= desktop.bottom() + 1; y += STEP) {
             for (int x = desktop.left(); x + tried.width() <= desktop.right() + 1; x += STEP) {
                 const QRect window(QPoint(x, y), tried);
+                // The screen's own frame (its border, its title) weighs more
+                // than another window of ours, less than any control.
                 const long long cost = 1'000'000LL * CountMet(window, request.keyControls) +
                                        1'000LL * CountMet(window, request.controls) +
+                                       20LL * window.intersects(screen) +
                                        10LL * CountMet(window, request.others) + shrink +
                                        (std::abs(x - screen.right()) + std::abs(y - screen.top())) / STEP;
                 if (chosenCost < 0 || cost < chosenCost) {

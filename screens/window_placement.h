@@ -33,8 +33,8 @@ struct WindowPlacement {
 // sideways just enough, staying whole on the desktop, at full size or shrunk
 // down to the minimum; both sharing the free side with the other windows,
 // a movable one moved up or down its side to make room; else where it
-// covers the fewest key controls, then the fewest controls and other
-// windows, at full size (within the desktop), halfway to the minimum or at
+// covers the fewest key controls, then the fewest controls, then not the
+// screen's frame, then the fewest other windows, at full size (within the desktop), halfway to the minimum or at
 // the minimum, smaller only where that covers fewer. Windows 8 pixels apart.
 // A 741×527 screen centred on 1366×768 and a window of 880×680: the screen
 // moves to x = 0 and the window takes 617 pixels on its right.

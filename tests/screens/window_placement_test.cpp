@@ -124,6 +124,32 @@ TEST(PlaceWindow, ASecondWindowSharesTheFreeSideAndBothCoverNothingOn1920By1080)
     }
 }
 
+// With «Período y retícula» taking the free side of 1920×1080, the guide
+// has no clear place: it covers that window rather than the screen's own
+// frame, even by a few pixels of its border.
+TEST(PlaceWindow, WithNoClearPlaceAnotherWindowIsCoveredBeforeTheScreensFrame) {
+    const QRect desktop(0, 0, 1920, 1080);
+    const QRect screen(287, 264, 743, 552);
+    const QRect lattice(1038, 160, 882, 920);
+    PlacementRequest request;
+    request.desktop = desktop;
+    request.screen = screen;
+    request.wanted = GUIDE;
+    request.minimum = GUIDE_MINIMUM;
+    request.others = {lattice};
+    request.othersMovable = {false};
+    // The screen's right column of boxes, 92 pixels wide, ending 29 pixels
+    // inside its frame.
+    for (int row = 0; row < 11; ++row) request.controls.push_back(QRect(908, 290 + 44 * row, 92, 22));
+    const WindowPlacement guide = PlaceWindow(request);
+    EXPECT_EQ(guide.screen, screen.topLeft());
+    EXPECT_TRUE(desktop.contains(guide.window));
+    for (const QRect& control : request.controls) EXPECT_FALSE(guide.window.intersects(control));
+    EXPECT_FALSE(guide.window.intersects(screen))
+        << "guide at " << guide.window.x() << "," << guide.window.y() << ", screen's right edge at "
+        << screen.right();
+}
+
 TEST(PlaceWindow, OnADesktopTooSmallItCoversTheFewestControlsAndNoKeyOneWhereItCan) {
     const QRect desktop(0, 0, 800, 600);
     const QRect screen(28, 24, 743, 552);
