@@ -2,10 +2,7 @@
 // velmora-lab as a program: the real executable, run in a fresh folder for
 // each test, against what the screens' generators, their export and the
 // core's report give for the same input.
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,8 +13,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -35,9 +30,8 @@
 #include "generators/method_run.h"
 #include "numbers/number_rules.h"
 #include "tests/generator_cases.h"
+#include "tests/lab/lab_process.h"
 #include "tests/sequence_builders.h"
-
-extern char** environ;
 
 namespace {
 
@@ -81,21 +75,6 @@ std::vector<std::string> SplitLines(const std::string& text) {
     return lines;
 }
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-struct Finished {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
 class LabProgram : public testing::Test {
 protected:
     void SetUp() override {
@@ -112,38 +91,10 @@ protected:
     // The output may go elsewhere (/dev/full), and the input may be closed.
     Finished Run(const std::vector<std::string>& arguments, const std::string& input = "",
                  const fs::path& output = {}, bool closedInput = false) const {
-        const fs::path in = base_ / "entrada", err = base_ / "errores";
-        const fs::path out = output.empty() ? base_ / "salida" : output;
+        const fs::path in = base_ / "entrada";
         WriteBytes(in, input);
-        std::vector<std::string> words = {VELMORA_LAB};
-        words.insert(words.end(), arguments.begin(), arguments.end());
-        std::vector<char*> argv;
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        if (closedInput) posix_spawn_file_actions_addclose(&actions, 0);
-        else posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addchdir_np(&actions, folder_.c_str());
-        pid_t pid = 0;
-        const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-        posix_spawn_file_actions_destroy(&actions);
-        Finished finished;
-        if (spawned != 0) {
-            ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(spawned);
-            return finished;
-        }
-        int status = 0;
-        while (waitpid(pid, &status, 0) < 0) {
-        }
-        EXPECT_TRUE(WIFEXITED(status)) << "velmora-lab did not exit by itself";
-        finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        finished.out = output.empty() ? ReadBytes(out) : "";
-        finished.err = ReadBytes(err);
-        return finished;
+        return RunLab(arguments, {folder_, in, output.empty() ? base_ / "salida" : output,
+                                  base_ / "errores", closedInput});
     }
 
     fs::path base_;

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// velmora-lab run as a real process, for the tests of the program as a whole.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct Finished {
+    int status = -1;  // the exit status; -1 if it did not exit by itself
+    std::string out;
+    std::string err;
+};
+
+// Where a run reads and writes: its working folder, and the files of its
+// standard streams (outside that folder, so that nothing can block).
+struct LabStreams {
+    std::filesystem::path folder;
+    std::filesystem::path input;   // read as the standard input
+    std::filesystem::path output;  // written as the standard output (may be /dev/full)
+    std::filesystem::path errors;  // written as the standard error
+    bool closedInput = false;      // no standard input at all, instead of `input`
+};
+
+// Runs velmora-lab with `arguments` and waits for it; `out` is empty unless
+// the output went to a regular file. A failure to start is a test failure.
+// RunLab({"--version"}, streams).out → "velmora-lab 1.0\n"
+[[nodiscard]] Finished RunLab(const std::vector<std::string>& arguments, const LabStreams& streams);
+
+[[nodiscard]] std::string ReadBytes(const std::filesystem::path& path);
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes);
