@@ -102,8 +102,10 @@ std::optional<TypedLevel> LevelTyped(std::string_view text) {
     const bool inPercent = percent ? value > 0.0 : value >= 10.0;
     if (!fraction && !inPercent) return std::nullopt;
     const double hundredths = fraction ? value * 100.0 : value;
-    if (!(hundredths < 100.0)) return TypedLevel{};
+    const double level = fraction ? value : value / 100.0;
+    // A percent so small that its fraction underflows to 0 ("1e-322%") is no level either.
+    if (!(hundredths < 100.0) || level == 0.0) return TypedLevel{};
     // 0.57 · 100 is 56.99999999999999 in binary: the student typed 57 %.
     const double shown = std::round(hundredths * 1e9) / 1e9;
-    return TypedLevel{fraction ? value : value / 100.0, ShortestText(shown)};
+    return TypedLevel{level, ShortestText(shown)};
 }

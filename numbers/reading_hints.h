@@ -22,8 +22,8 @@ using SuggestionFilter = bool (*)(std::string_view suggestion);
 // wanted: a value read whole with 0 < z < 1 or z ≥ 10, or one with a
 // decimal comma or a final «%» (blanks allowed before it). The level as a
 // fraction when it is one below 1 ("0,95", ".95", "95", "95%", "95 %" → 0.95),
-// none when it is no level at all ("150", "1e999"). Nothing for "1.96", "0",
-// "-2" or a text that is no number.
+// none when it is no level at all ("150", "1e999", "1e-322%", whose fraction
+// underflows to 0). Nothing for "1.96", "0", "-2" or a text that is no number.
 struct TypedLevel {
     std::optional<double> level;
     std::string percent;  // the level in percent as the student reads it: "95", "99.5"

@@ -87,6 +87,9 @@ TEST(LevelTyped, TellsALevelFromAZ) {
         {"150", std::nullopt, "", true},
         {"100%", std::nullopt, "", true},
         {"1e999", std::nullopt, "", true},
+        // 1e-322 / 100 ≈ 9.9e-325 lies below half the least subnormal double
+        // (4.9e-324): the fraction would be 0.
+        {"1e-322%", std::nullopt, "", true},
         // A z, or no number: the reading hint speaks for it.
         {"1.96", std::nullopt, "", false},
         {"1,96", std::nullopt, "", false},
