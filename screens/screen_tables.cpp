@@ -505,14 +505,16 @@ constexpr MethodTable METHOD_TABLES[] = {
      .method = Method::BlumBlumShub},
 };
 
-}  // namespace
-
-const MethodTable* FindMethodTable(ScreenId id) {
+constexpr const MethodTable* MethodTableFor(ScreenId id) {
     for (const MethodTable& table : METHOD_TABLES) {
         if (table.screen.id == id) return &table;
     }
     return nullptr;
 }
+
+}  // namespace
+
+const MethodTable* FindMethodTable(ScreenId id) { return MethodTableFor(id); }
 
 const ScreenTable& ScreenTableOf(ScreenId id) {
     if (id == ScreenId::Form1) return MENU;
@@ -694,11 +696,7 @@ constexpr ProblemText WRONG_INPUT_COUNT = FirstProblem(
     });
 
 constexpr bool HasTable(ScreenId id) {
-    if (id == TITLE_SCREEN.id || id == MENU.id) return true;
-    for (const MethodTable& method : METHOD_TABLES) {
-        if (method.screen.id == id) return true;
-    }
-    return false;
+    return id == TITLE_SCREEN.id || id == MENU.id || MethodTableFor(id) != nullptr;
 }
 
 constexpr ProblemText MISSING_TARGET = FirstProblem(
@@ -716,13 +714,6 @@ constexpr ProblemText WRONG_TITLE = FirstProblem(
         if (method != nullptr && screen.caption != WordsOf(method->method).screenTitle)
             problem << screen.name << ": titled " << screen.caption;
     });
-
-constexpr const MethodTable* MethodTableFor(ScreenId id) {
-    for (const MethodTable& method : METHOD_TABLES) {
-        if (method.screen.id == id) return &method;
-    }
-    return nullptr;
-}
 
 // Every row of METHOD_ROWS has one menu button, which opens its screen and
 // bears its menu caption.
