@@ -405,41 +405,40 @@ TailAndCycle MultiplicativeCycle(u64 a, u64 seed, u64 m) {
 
 TailAndCycle SquaringCycle(u64 seed, u64 m) { return SquaringCycleOf(SeedOrderOf(seed, m)); }
 
-PeriodTheory PeriodTheoryOf(Method method, TypedTexts texts) {
-    switch (method) {
-        case Method::Linear: {
-            const auto r = ReadLinear(texts);
-            const WholeReading w =
-                ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"c", r.dividend.c}}, r.modulus);
-            if (w.refusal) return Refused(*w.refusal);
-            return LinearTheory(w.values[0], w.values[1], w.values[2], w.m);
-        }
-        case Method::Multiplicative: {
-            const auto r = ReadMultiplicative(texts);
-            const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}}, r.modulus);
-            if (w.refusal) return Refused(*w.refusal);
-            return MultiplicativeTheory(w.values[0], w.values[1], w.m);
-        }
-        case Method::Quadratic: {
-            const auto r = ReadQuadratic(texts);
-            const WholeReading w = ReadWhole(
-                {{"la semilla", r.seed}, {"a", r.dividend.a}, {"b", r.dividend.b}, {"c", r.dividend.c}}, r.modulus);
-            if (w.refusal) return Refused(*w.refusal);
-            return QuadraticTheory(w.values[0], w.values[1], w.values[2], w.values[3], w.m);
-        }
-        case Method::BlumBlumShub: {
-            const auto r = ReadBlumBlumShub(texts);
-            const WholeReading w = ReadWhole({{"la semilla", r.seed}}, r.modulus);
-            if (w.refusal) return Refused(*w.refusal);
-            return BlumBlumShubTheory(w.values[0], w.m);
-        }
-        case Method::Additive:
-            return Refused("El libro no da una teoría del período para el método aditivo: su ciclo solo se mide");
-        case Method::MiddleSquare:
-        case Method::MiddleProduct:
-        case Method::ConstantMultiplier:
-            return Refused("Los métodos de dígitos medios no tienen teoría del período en el libro: se sabe que caen "
-                           "pronto en 0 o en ciclos cortos, como muestra la medición");
-    }
-    return {};
+PeriodTheory LinearPeriodTheory(TypedTexts texts) {
+    const auto r = ReadLinear(texts);
+    const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"c", r.dividend.c}}, r.modulus);
+    if (w.refusal) return Refused(*w.refusal);
+    return LinearTheory(w.values[0], w.values[1], w.values[2], w.m);
+}
+
+PeriodTheory MultiplicativePeriodTheory(TypedTexts texts) {
+    const auto r = ReadMultiplicative(texts);
+    const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}}, r.modulus);
+    if (w.refusal) return Refused(*w.refusal);
+    return MultiplicativeTheory(w.values[0], w.values[1], w.m);
+}
+
+PeriodTheory QuadraticPeriodTheory(TypedTexts texts) {
+    const auto r = ReadQuadratic(texts);
+    const WholeReading w =
+        ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"b", r.dividend.b}, {"c", r.dividend.c}}, r.modulus);
+    if (w.refusal) return Refused(*w.refusal);
+    return QuadraticTheory(w.values[0], w.values[1], w.values[2], w.values[3], w.m);
+}
+
+PeriodTheory BlumBlumShubPeriodTheory(TypedTexts texts) {
+    const auto r = ReadBlumBlumShub(texts);
+    const WholeReading w = ReadWhole({{"la semilla", r.seed}}, r.modulus);
+    if (w.refusal) return Refused(*w.refusal);
+    return BlumBlumShubTheory(w.values[0], w.m);
+}
+
+PeriodTheory AdditivePeriodTheory(TypedTexts) {
+    return Refused("El libro no da una teoría del período para el método aditivo: su ciclo solo se mide");
+}
+
+PeriodTheory MiddleDigitsPeriodTheory(TypedTexts) {
+    return Refused("Los métodos de dígitos medios no tienen teoría del período en el libro: se sabe que caen "
+                   "pronto en 0 o en ciclos cortos, como muestra la medición");
 }

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "generators/generated_sequence.h"
-#include "generators/method.h"
 
 // One condition in words with its answer: «c = 3 y m = 16 son primos entre
 // sí: sí», holds = true.
@@ -45,10 +44,16 @@ struct PeriodTheory {
     bool ConditionsHold() const;
 };
 
-// The theory for the method's typed texts (InputCount(method) of them).
-// Lineal 7, 4, 3, 16: the condition on a fails, maximum 16, no prediction,
-// the suggestion a = 5.
-PeriodTheory PeriodTheoryOf(Method method, TypedTexts texts);
+// The theory for each method's typed texts, read as its screen reads them;
+// analysis/method_theory.h gives each method its own. Lineal 7, 4, 3, 16:
+// the condition on a fails, maximum 16, no prediction, the suggestion a = 5.
+PeriodTheory LinearPeriodTheory(TypedTexts texts);
+PeriodTheory MultiplicativePeriodTheory(TypedTexts texts);
+PeriodTheory QuadraticPeriodTheory(TypedTexts texts);
+PeriodTheory BlumBlumShubPeriodTheory(TypedTexts texts);
+// The book gives none for these: the theory says why, in its remarks.
+PeriodTheory AdditivePeriodTheory(TypedTexts texts);
+PeriodTheory MiddleDigitsPeriodTheory(TypedTexts texts);
 
 // A typed value as the theory takes it: a whole number from 0 to 2^53.
 // WholeValue(16) = 16; WholeValue(2.5) and WholeValue(-1) give none.

@@ -1,20 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/theory_report.h"
 
-#include "generators/congruential.h"
+#include "analysis/method_theory.h"
 #include "generators/method_recurrence.h"
 #include "numbers/number_rules.h"
-
-namespace {
-
-// a, c and m as the spectral test takes them, read as the screen reads them.
-std::vector<SpectralRow> SpectralOf(double a, double c, double modulus) {
-    const WholeReading whole = ReadWhole({{"a", a}, {"c", c}}, modulus);
-    if (whole.refusal) return {};
-    return SpectralTest(whole.values[0], whole.values[1], whole.m);
-}
-
-}  // namespace
 
 TheoryReport TheoryReportOf(Method method, TypedTexts texts) {
     // A token without a stop state is never stopped.
@@ -34,13 +23,7 @@ std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, cons
     report.method = method;
     report.theory = PeriodTheoryOf(method, texts);
     report.measured = measured;
-    if (method == Method::Linear) {
-        const auto linear = ReadLinear(texts);
-        report.spectral = SpectralOf(linear.dividend.a, linear.dividend.c, linear.modulus);
-    } else if (method == Method::Multiplicative) {
-        const auto multiplicative = ReadMultiplicative(texts);
-        report.spectral = SpectralOf(multiplicative.dividend.a, 0.0, multiplicative.modulus);
-    }
+    report.spectral = SpectralTestOf(method, texts);
     return report;
 }
 

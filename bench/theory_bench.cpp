@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/period_theory.h"
+#include "analysis/method_theory.h"
 #include "analysis/lattice.h"
 
 namespace {

@@ -1,27 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// From a method and its typed texts to its recurrence: the one place that
-// names each method's recurrence.
+// From a method and its typed texts to the recurrence its row of
+// METHOD_ROWS reads.
 #pragma once
 
-#include "generators/additive.h"
-#include "generators/congruential.h"
+#include <cstddef>
+#include <tuple>
+
 #include "generators/generated_sequence.h"
 #include "generators/method.h"
-#include "generators/middle_digits.h"
+
+namespace method_rows {
+
+// visit(the recurrence of the row-th row, from the K-th row on).
+template <std::size_t K, typename Visit>
+decltype(auto) VisitFrom(std::size_t row, TypedTexts texts, Visit& visit) {
+    if constexpr (K + 1 < std::tuple_size_v<decltype(METHOD_ROWS)>) {
+        if (row != K) return VisitFrom<K + 1>(row, texts, visit);
+    }
+    return visit(std::get<K>(METHOD_ROWS).read(texts));
+}
+
+}  // namespace method_rows
 
 // Calls visit with the method's recurrence read from the texts and returns
-// what it returns.
+// what it returns, the same type for every method.
 template <typename Visit>
 decltype(auto) VisitRecurrence(Method method, TypedTexts texts, Visit&& visit) {
-    switch (method) {
-        case Method::Linear: return visit(ReadLinear(texts));
-        case Method::Multiplicative: return visit(ReadMultiplicative(texts));
-        case Method::Additive: return visit(ReadAdditive(texts));
-        case Method::Quadratic: return visit(ReadQuadratic(texts));
-        case Method::MiddleSquare: return visit(ReadMiddleSquare(texts));
-        case Method::MiddleProduct: return visit(ReadMiddleProduct(texts));
-        case Method::ConstantMultiplier: return visit(ReadConstantMultiplier(texts));
-        case Method::BlumBlumShub: return visit(ReadBlumBlumShub(texts));
-    }
-    return visit(ReadLinear(texts));  // not reached: every method is listed
+    return method_rows::VisitFrom<0>(static_cast<std::size_t>(method), texts, visit);
 }

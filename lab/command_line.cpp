@@ -22,7 +22,7 @@ namespace {
 
 constexpr std::string_view PROGRAM = "velmora-lab";
 
-ImmediateAnswer Refusal(const std::string& message) {
+ImmediateAnswer Refused(const std::string& message) {
     return {"", std::string(PROGRAM) + ": " + message + "\n", EXIT_BAD_INPUT};
 }
 
@@ -95,12 +95,25 @@ void SpeakSpanish(CLI::App& app) {
     formatter->column_width(34);
 }
 
+// The width of a method's name in the help with the blanks after it, as in the
+// man page (.TP 26).
+constexpr std::size_t METHOD_NAME_WIDTH = 26;
+
+constexpr bool EveryMethodNameFitsItsWidth() {
+    for (const MethodWords& words : METHOD_WORDS) {
+        if (words.labName.size() >= METHOD_NAME_WIDTH) return false;
+    }
+    return true;
+}
+static_assert(EveryMethodNameFitsItsWidth(), "a method's name is too long for its column in the help");
+
 // The methods and what their texts are, for the help of «generar».
 std::string MethodsHelp() {
     std::string help = "Métodos y sus textos, en el orden de la pantalla:\n";
-    for (Method method : ALL_METHODS) {
-        const std::string_view name = MethodName(method);
-        help += "  " + std::string(name) + std::string(26 - name.size(), ' ') + std::string(InputDescription(method)) + "\n";
+    for (const MethodWords& words : METHOD_WORDS) {
+        const std::string_view name = words.labName;
+        help += "  " + std::string(name) + std::string(METHOD_NAME_WIDTH - name.size(), ' ') +
+                TextsHelp(words.method) + "\n";
     }
     return help + "\nVea también man velmora-lab.";
 }
@@ -176,14 +189,14 @@ void AddMethodTexts(CLI::App& command, MethodTextArguments& arguments) {
 std::variant<MethodTexts, ImmediateAnswer> ReadMethodTexts(MethodTextArguments& arguments) {
     const std::string method = Uncovered(arguments.method);
     const std::optional<Method> known = MethodByName(method);
-    if (method.empty()) return Refusal("falta el método: " + MethodNameList());
-    if (!known) return Refusal("método desconocido " + Quoted(method) + "; los métodos son " + MethodNameList());
+    if (method.empty()) return Refused("falta el método: " + MethodNameList());
+    if (!known) return Refused("método desconocido " + Quoted(method) + "; los métodos son " + MethodNameList());
     MethodTexts read{*known, {}};
     for (std::string& text : arguments.texts) read.texts.push_back(Uncovered(std::move(text)));
     const auto expected = static_cast<std::size_t>(InputCount(read.method));
     if (read.texts.size() != expected)
-        return Refusal(method + " lee " + IntegerToText(static_cast<long long>(expected)) +
-                       (expected == 1 ? " texto (" : " textos (") + std::string(InputDescription(read.method)) +
+        return Refused(method + " lee " + IntegerToText(static_cast<long long>(expected)) +
+                       (expected == 1 ? " texto (" : " textos (") + TextsHelp(read.method) +
                        "); se " + (read.texts.size() == 1 ? "dio " : "dieron ") +
                        IntegerToText(static_cast<long long>(read.texts.size())));
     return read;
@@ -213,19 +226,19 @@ CommandSyntax GenerateSyntax(CLI::App& program) {
                 static_cast<MethodTexts&>(read) = std::get<MethodTexts>(std::move(run));
                 std::string error;
                 const std::optional<int> count = ReadCount(Uncovered(options->count), error);
-                if (!count) return Refusal(error);
+                if (!count) return Refused(error);
                 read.count = *count;
                 const auto format = ReadFormat<ListFormat>(
                     Uncovered(options->format),
                     {{"lista", ListFormat::List}, {"tsv", ListFormat::Tsv}, {"json", ListFormat::Json}}, error);
-                if (!format) return Refusal(error);
+                if (!format) return Refused(error);
                 read.format = *format;
                 const std::optional<char> decimal = ReadDecimal(Uncovered(options->decimal), error);
-                if (!decimal) return Refusal(error);
+                if (!decimal) return Refused(error);
                 read.decimalPoint = *decimal;
                 if (command->count("--bdl") > 0) {
                     read.exportPath = Uncovered(options->exportPath);
-                    if (read.exportPath->empty()) return Refusal("--bdl necesita una ruta");
+                    if (read.exportPath->empty()) return Refused("--bdl necesita una ruta");
                 }
                 return read;
             }};
@@ -257,18 +270,18 @@ CommandSyntax TestsSyntax(CLI::App& program) {
                 TestsCommand read;
                 for (std::string& file : options->files) read.files.push_back(Uncovered(std::move(file)));
                 if (read.files.empty())
-                    return Refusal("pruebas necesita al menos un archivo (o - para la entrada estándar)");
+                    return Refused("pruebas necesita al menos un archivo (o - para la entrada estándar)");
                 std::string error;
                 const std::optional<double> alpha = ReadAlpha(Uncovered(options->alpha), error);
-                if (!alpha) return Refusal(error);
+                if (!alpha) return Refused(error);
                 read.alpha = *alpha;
                 const auto format = ReadFormat<ReportFormat>(
                     Uncovered(options->format),
                     {{"texto", ReportFormat::Text}, {"tsv", ReportFormat::Tsv}, {"json", ReportFormat::Json}}, error);
-                if (!format) return Refusal(error);
+                if (!format) return Refused(error);
                 read.format = *format;
                 const std::optional<char> decimal = ReadDecimal(Uncovered(options->decimal), error);
-                if (!decimal) return Refusal(error);
+                if (!decimal) return Refused(error);
                 read.decimalPoint = *decimal;
                 read.summary = options->summary;
                 read.strict = options->strict;
@@ -284,7 +297,7 @@ CommandSyntax TablesSyntax(CLI::App& program) {
     return {command, [alpha]() -> Command {
                 std::string error;
                 const std::optional<double> read = ReadAlpha(Uncovered(*alpha), error);
-                if (!read) return Refusal(error);
+                if (!read) return Refused(error);
                 return TablesCommand{*read};
             }};
 }
@@ -309,7 +322,7 @@ CommandSyntax MethodReportSyntax(CLI::App& program, const char* name, const char
                 std::string error;
                 const auto format = ReadFormat<ReportFormat>(
                     Uncovered(options->format), {{"texto", ReportFormat::Text}, {"json", ReportFormat::Json}}, error);
-                if (!format) return Refusal(error);
+                if (!format) return Refused(error);
                 read.format = *format;
                 return read;
             }};
@@ -376,7 +389,7 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     } catch (const CLI::CallForVersion& version) {
         return ImmediateAnswer{std::string(version.what()) + "\n", "", EXIT_DONE};
     } catch (const CLI::ParseError& error) {
-        return Refusal(ParseErrorText(error, app));
+        return Refused(ParseErrorText(error, app));
     }
     const auto given = std::find_if(commands.begin(), commands.end(),
                                     [](const CommandSyntax& command) { return command.app->parsed(); });
@@ -384,8 +397,8 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     // CLI11 keeps the "--" that ended the options among what it left.
     std::erase(extra, "--");
     if (!extra.empty())
-        return Refusal(UnknownArgument(Uncovered(extra.front()), given != commands.end(), Listed(commands, " y ")));
+        return Refused(UnknownArgument(Uncovered(extra.front()), given != commands.end(), Listed(commands, " y ")));
     if (given == commands.end())
-        return Refusal("falta la orden: " + Listed(commands, " o ") + "; vea velmora-lab --ayuda");
+        return Refused("falta la orden: " + Listed(commands, " o ") + "; vea velmora-lab --ayuda");
     return given->read();
 }

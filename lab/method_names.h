@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Spanish words by which the command line names the eight methods.
+// The words by which the command line names the eight methods: each row's
+// labName in METHOD_ROWS.
 #pragma once
 
 #include <optional>
@@ -8,13 +9,11 @@
 
 #include "generators/method.h"
 
-// «lineal», «multiplicativo», «aditivo», «cuadratico», «cuadrados-medios»,
-// «productos-medios», «multiplicador-constante», «bbs»; exact, lower case.
+// The method whose labName is the name, exactly: MethodByName("bbs") is
+// Method::BlumBlumShub; none for another word.
 std::optional<Method> MethodByName(std::string_view name);
+// Its labName: «lineal».
 std::string_view MethodName(Method method);
 
-// What the method's texts are, in the screen's order: «semilla, a, c, m».
-std::string_view InputDescription(Method method);
-
-// All the names, separated by ", ": for the messages and the help.
+// All the names in the table's order, separated by ", ": for the messages.
 std::string MethodNameList();

@@ -59,17 +59,20 @@ constexpr NavigationButton FORM2_NAVIGATION[] = {
     {.button = "Command1", .opens = std::nullopt},
 };
 
+// A method's button on the menu bears the caption its row of METHOD_ROWS gives.
+constexpr std::string_view MenuCaption(Method method) { return WordsOf(method).menuCaption; }
+
 // The method menu: down the left column, then down the right one.
 constexpr ControlRow FORM1_CONTROLS[] = {
     Picture("Image1", 4560, 240, 2040, 1800),
-    Button("Command1", "Cuadrados Medios", 960, 2280, 3135, 615),
-    Button("Command2", "Productos Medios", 960, 3360, 3135, 615),
-    Button("Command3", "Multiplicador Constante", 960, 4440, 3135, 615),
-    Button("Command4", "Lineal", 960, 5520, 3135, 615),
-    Button("Command5", "Congruencial Multiplicativo", 7080, 2280, 3135, 615),
-    Button("Command6", "Congruencial Aditivo", 7080, 3360, 3135, 615),
-    Button("Command7", "Congruencial Cuadrático", 7080, 4440, 3135, 615),
-    Button("Command8", "BLum, Blum y Shub", 7080, 5520, 3135, 615),
+    Button("Command1", MenuCaption(Method::MiddleSquare), 960, 2280, 3135, 615),
+    Button("Command2", MenuCaption(Method::MiddleProduct), 960, 3360, 3135, 615),
+    Button("Command3", MenuCaption(Method::ConstantMultiplier), 960, 4440, 3135, 615),
+    Button("Command4", MenuCaption(Method::Linear), 960, 5520, 3135, 615),
+    Button("Command5", MenuCaption(Method::Multiplicative), 7080, 2280, 3135, 615),
+    Button("Command6", MenuCaption(Method::Additive), 7080, 3360, 3135, 615),
+    Button("Command7", MenuCaption(Method::Quadratic), 7080, 4440, 3135, 615),
+    Button("Command8", MenuCaption(Method::BlumBlumShub), 7080, 5520, 3135, 615),
     Button("Command9", "Regresar", 4320, 6600, 2535, 735, 12),
 };
 constexpr NavigationButton FORM1_NAVIGATION[] = {
@@ -445,11 +448,12 @@ constexpr RoleTable Roles(std::string_view periodBox, std::string_view acceptanc
             .chiResultBox = "Text12"};
 }
 
-constexpr ScreenTable MethodScreen(ScreenId id, std::string_view name, std::string_view caption,
-                                   double defaultPoints, std::span<const ControlRow> controls) {
+// Titled as its method's row of METHOD_ROWS says.
+constexpr ScreenTable MethodScreen(ScreenId id, std::string_view name, Method method, double defaultPoints,
+                                   std::span<const ControlRow> controls) {
     return {.id = id,
             .name = name,
-            .caption = caption,
+            .caption = WordsOf(method).screenTitle,
             .defaultPoints = defaultPoints,
             .minMaxButtons = true,
             .initialFocus = "Text5",
@@ -459,56 +463,58 @@ constexpr ScreenTable MethodScreen(ScreenId id, std::string_view name, std::stri
 }
 
 constexpr MethodTable METHOD_TABLES[] = {
-    {.screen = MethodScreen(ScreenId::Form3, "Form3", " Lineal.", DEFAULT_POINTS, FORM3_CONTROLS),
+    {.screen = MethodScreen(ScreenId::Form3, "Form3", Method::Linear, DEFAULT_POINTS, FORM3_CONTROLS),
      .roles = Roles("Text6", "Text8", "Text7"),
      .inputs = FORM3_INPUTS,
      .periodCounting = PeriodCounting::AcrossRows,
      .method = Method::Linear},
-    {.screen = MethodScreen(ScreenId::Form4, "Form4", "Congruencial Multiplicativo.", DEFAULT_POINTS, FORM4_CONTROLS),
+    {.screen = MethodScreen(ScreenId::Form4, "Form4", Method::Multiplicative, DEFAULT_POINTS, FORM4_CONTROLS),
      .roles = Roles("Text6", "Text8", "Text7"),
      .inputs = FORM4_INPUTS,
      .periodCounting = PeriodCounting::AcrossRows,
      .method = Method::Multiplicative},
-    {.screen = MethodScreen(ScreenId::Form5, "Form5", "Congruencial Aditivo.", 12.0, FORM5_CONTROLS),
+    {.screen = MethodScreen(ScreenId::Form5, "Form5", Method::Additive, 12.0, FORM5_CONTROLS),
      .roles = Roles("Text8", "Text17", "Text18"),
      .inputs = FORM5_INPUTS,
      .periodCounting = PeriodCounting::AcrossRows,
      .method = Method::Additive},
-    {.screen = MethodScreen(ScreenId::Form6, "Form6", "Congruencial Cuadrático.", DEFAULT_POINTS, FORM6_CONTROLS),
+    {.screen = MethodScreen(ScreenId::Form6, "Form6", Method::Quadratic, DEFAULT_POINTS, FORM6_CONTROLS),
      .roles = Roles("Text7", "Text8", "Text17"),
      .inputs = FORM6_INPUTS,
      .periodCounting = PeriodCounting::AcrossRows,
      .method = Method::Quadratic},
-    {.screen = MethodScreen(ScreenId::Form7, "Form7", "Cuadrados Medios.", DEFAULT_POINTS, FORM7_CONTROLS),
+    {.screen = MethodScreen(ScreenId::Form7, "Form7", Method::MiddleSquare, DEFAULT_POINTS, FORM7_CONTROLS),
      .roles = Roles("Text7", "Text8", "Text1"),
      .inputs = FORM7_INPUTS,
      .periodCounting = PeriodCounting::PerRow,
      .method = Method::MiddleSquare},
-    {.screen = MethodScreen(ScreenId::Form8, "Form8", "Productos Medios.", DEFAULT_POINTS, FORM8_CONTROLS),
+    {.screen = MethodScreen(ScreenId::Form8, "Form8", Method::MiddleProduct, DEFAULT_POINTS, FORM8_CONTROLS),
      .roles = Roles("Text7", "Text8", "Text1"),
      .inputs = FORM8_INPUTS,
      .periodCounting = PeriodCounting::AcrossRows,
      .method = Method::MiddleProduct},
-    {.screen = MethodScreen(ScreenId::Form9, "Form9", "Multiplicador Constante.", DEFAULT_POINTS, FORM9_CONTROLS),
+    {.screen = MethodScreen(ScreenId::Form9, "Form9", Method::ConstantMultiplier, DEFAULT_POINTS, FORM9_CONTROLS),
      .roles = Roles("Text7", "Text8", "Text2"),
      .inputs = FORM9_INPUTS,
      .periodCounting = PeriodCounting::AcrossRows,
      .method = Method::ConstantMultiplier},
-    {.screen = MethodScreen(ScreenId::Form10, "Form10", "Blum, Blum y Shub", DEFAULT_POINTS, FORM10_CONTROLS),
+    {.screen = MethodScreen(ScreenId::Form10, "Form10", Method::BlumBlumShub, DEFAULT_POINTS, FORM10_CONTROLS),
      .roles = Roles("Text7", "Text8", "Text2"),
      .inputs = FORM10_INPUTS,
      .periodCounting = PeriodCounting::AcrossRows,
      .method = Method::BlumBlumShub},
 };
 
-}  // namespace
-
-const MethodTable* FindMethodTable(ScreenId id) {
+constexpr const MethodTable* MethodTableFor(ScreenId id) {
     for (const MethodTable& table : METHOD_TABLES) {
         if (table.screen.id == id) return &table;
     }
     return nullptr;
 }
+
+}  // namespace
+
+const MethodTable* FindMethodTable(ScreenId id) { return MethodTableFor(id); }
 
 const ScreenTable& ScreenTableOf(ScreenId id) {
     if (id == ScreenId::Form1) return MENU;
@@ -568,6 +574,14 @@ struct input_count_differs_from_method {
 template <ProblemText Problem>
 struct target_screen_without_table {
     static_assert(Problem.empty(), "a screen leads to a screen that has no table");
+};
+template <ProblemText Problem>
+struct screen_titled_for_another_method {
+    static_assert(Problem.empty(), "a method screen bears the title of another method than the one it runs");
+};
+template <ProblemText Problem>
+struct menu_differs_from_the_methods {
+    static_assert(Problem.empty(), "the menu does not open every method's screen once, under the method's caption");
 };
 
 constexpr const ControlRow* FindRow(const ScreenTable& screen, std::string_view name) {
@@ -682,11 +696,7 @@ constexpr ProblemText WRONG_INPUT_COUNT = FirstProblem(
     });
 
 constexpr bool HasTable(ScreenId id) {
-    if (id == TITLE_SCREEN.id || id == MENU.id) return true;
-    for (const MethodTable& method : METHOD_TABLES) {
-        if (method.screen.id == id) return true;
-    }
-    return false;
+    return id == TITLE_SCREEN.id || id == MENU.id || MethodTableFor(id) != nullptr;
 }
 
 constexpr ProblemText MISSING_TARGET = FirstProblem(
@@ -699,10 +709,39 @@ constexpr ProblemText MISSING_TARGET = FirstProblem(
             problem << screen.name << ": where closing the frame leads";
     });
 
+constexpr ProblemText WRONG_TITLE = FirstProblem(
+    [](const ScreenTable& screen, const MethodTable* method, ProblemText& problem) {
+        if (method != nullptr && screen.caption != WordsOf(method->method).screenTitle)
+            problem << screen.name << ": titled " << screen.caption;
+    });
+
+// Every row of METHOD_ROWS has one menu button, which opens its screen and
+// bears its menu caption.
+constexpr ProblemText MENU_PROBLEM = [] {
+    ProblemText problem;
+    for (const MethodWords& words : METHOD_WORDS) {
+        std::size_t buttons = 0;
+        for (const NavigationButton& navigation : MENU.navigation) {
+            const MethodTable* opened = navigation.opens ? MethodTableFor(*navigation.opens) : nullptr;
+            if (opened == nullptr || opened->method != words.method) continue;
+            ++buttons;
+            const ControlRow* row = FindRow(MENU, navigation.button);
+            if (problem.empty() && row != nullptr && row->caption != words.menuCaption)
+                problem << MENU.name << ": " << navigation.button << " opens " << words.labName << " as "
+                        << row->caption;
+        }
+        if (problem.empty() && buttons != 1)
+            problem << MENU.name << ": " << buttons << " buttons open " << words.labName;
+    }
+    return problem;
+}();
+
 template struct control_missing_on_screen<MISSING_CONTROL>;
 template struct control_of_wrong_kind_on_screen<WRONG_KIND>;
 template struct control_name_repeated_on_screen<REPEATED_NAME>;
 template struct input_count_differs_from_method<WRONG_INPUT_COUNT>;
 template struct target_screen_without_table<MISSING_TARGET>;
+template struct screen_titled_for_another_method<WRONG_TITLE>;
+template struct menu_differs_from_the_methods<MENU_PROBLEM>;
 
 }  // namespace

@@ -5,6 +5,7 @@
 // every parameter and seed, held against the generator's own steps and
 // Brent's search (FindCycle).
 #include "analysis/period_theory.h"
+#include "analysis/method_theory.h"
 #include "tests/modulus_sweep.h"
 
 #include <gtest/gtest.h>

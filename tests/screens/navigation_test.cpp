@@ -66,6 +66,36 @@ TEST_F(ScreensTest, EachMenuButtonOpensItsScreenAndRegresarComesBack) {
     }
 }
 
+// The menu's buttons stand as its layout places them; each method of the
+// table of methods is on one of them, under its caption, and opens the
+// screen that runs it, under its title.
+TEST_F(ScreensTest, TheMenuOpensEachMethodOfTheTableUnderItsCaptionAndTitle) {
+    const auto text = [](std::string_view utf8) {
+        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    };
+    QWidget& menu = OpenFromTitle(ScreenId::Form1);
+    for (const MethodWords& words : METHOD_WORDS) {
+        SCOPED_TRACE(std::string(words.labName));
+        QList<QPushButton*> buttons;
+        for (QPushButton* button : menu.findChildren<QPushButton*>()) {
+            if (button->text() == text(words.menuCaption)) buttons << button;
+        }
+        ASSERT_EQ(buttons.size(), 1);
+        QTest::mouseClick(buttons.front(), Qt::LeftButton);
+        const QStringList visible = VisibleScreens();
+        ASSERT_EQ(visible.size(), 1);
+        const ScreenId* opened = nullptr;
+        for (const ScreenId& id : METHOD_SCREENS) {
+            if (ScreenName(id) == visible.front()) opened = &id;
+        }
+        ASSERT_NE(opened, nullptr) << visible.front().toStdString();
+        EXPECT_EQ(FindMethodTable(*opened)->method, words.method);
+        QWidget& screen = Screen(*opened);
+        EXPECT_EQ(screen.windowTitle(), text(words.screenTitle));
+        Click(screen, "Command1");
+    }
+}
+
 TEST_F(ScreensTest, MenuRegresarLeadsToTheTitleScreenAndContinuarToTheSameMenu) {
     QWidget& menu = OpenFromTitle(ScreenId::Form1);
     Click(menu, "Command9");
