@@ -385,10 +385,6 @@ TEST_F(ExportFile, TheUsersOwnLinksWriteTheFileTheyLeadTo) {
     fs::create_symlink("relativo.bdl", root_ / "cadena.bdl");
     fs::create_symlink("notas/clase", root_ / "carpeta");
     fs::create_symlink("../notas/clase/ana.bdl", root_ / "notas" / "subiendo.bdl");
-    struct LinkCase {
-        fs::path path;
-        fs::path named;  // as the message of a failure would name it
-    };
     const std::vector<fs::path> paths = {
         root_ / "relativo.bdl",
         root_ / "absoluto.bdl",

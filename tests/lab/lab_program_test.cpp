@@ -1234,16 +1234,22 @@ TEST_F(LabProgram, AStudentsLinkNeverLetsTheExportWriteTheTeachersFile) {
         EXPECT_EQ(std::distance(fs::directory_iterator(ana), fs::directory_iterator()), 1);
     }
 
-    // The teacher's own link still writes its target, which keeps its mode.
+    // The teacher's own links, and root's (the system's), still write their
+    // target, which keeps its mode.
     launcher_ = asTeacher;
-    fs::create_symlink("notas.csv", folder_ / "mio.bdl");
-    ASSERT_EQ(lchown((folder_ / "mio.bdl").c_str(), TEACHER, TEACHER), 0);
-    const Finished own = Run({"generar", "lineal", "7", "5", "3", "16", "--bdl", "mio.bdl"});
-    EXPECT_EQ(own.status, 0) << own.err;
-    EXPECT_EQ(own.err, "");
-    EXPECT_EQ(ReadBytes(notes), LinearExport());
-    EXPECT_EQ(StatusOf(notes).st_mode & 07777, 0600u);
-    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / "mio.bdl")));
+    for (const uid_t owner : {TEACHER, uid_t{0}}) {
+        SCOPED_TRACE(testing::Message() << "a link of uid " << owner);
+        WriteBytes(notes, grades);
+        const std::string link = "de-" + std::to_string(owner) + ".bdl";
+        fs::create_symlink("notas.csv", folder_ / link);
+        ASSERT_EQ(lchown((folder_ / link).c_str(), owner, owner), 0);
+        const Finished followed = Run({"generar", "lineal", "7", "5", "3", "16", "--bdl", link});
+        EXPECT_EQ(followed.status, 0) << followed.err;
+        EXPECT_EQ(followed.err, "");
+        EXPECT_EQ(ReadBytes(notes), LinearExport());
+        EXPECT_EQ(StatusOf(notes).st_mode & 07777, 0600u);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / link)));
+    }
 }
 
 TEST_F(LabProgram, FailedOutputAndClosedInputAreSaid) {
