@@ -33,8 +33,10 @@ using ExportRecord = std::array<char, EXPORT_RECORD_LENGTH>;
 // Datos.bdl, a dot, the file's name, a dot and six letters or digits
 // (".Datos.bdl.a1B2c3"), then renamed over it; a successful export also
 // removes such files older than STALE_TEMPORARY_AGE, which only a killed
-// export can leave behind. A symbolic link named Datos.bdl is replaced, not
-// followed; a device, a named pipe or a socket of that name is refused.
+// export can leave behind. A regular file replaced keeps its permissions
+// (a Datos.bdl of 0600 stays 0600); a new one gets those of any new file.
+// A symbolic link named Datos.bdl is replaced, not followed; a device, a
+// named pipe or a socket of that name is refused.
 // The working directory "." that cannot take the file (the file system's
 // root, not writable, removed) is first left for the folder of
 // SetExportFallback, when one is set.
@@ -52,10 +54,16 @@ using ExportRecord = std::array<char, EXPORT_RECORD_LENGTH>;
 using ExportFallback = std::function<std::optional<std::string>()>;
 void SetExportFallback(ExportFallback fallback);
 
-// The same export to a file of any name ("notas/run7.bdl"), with the same
-// temporary files beside it (".run7.bdl.a1B2c3") and messages that name it.
-// Only a regular file or a missing name is replaced: a symbolic link to a
+// The same export to a file of any name ("notas/run7.bdl"), or into a folder
+// ("entregas/ana/", "entregas/ana") as its Datos.bdl, with the same temporary
+// files beside it (".run7.bdl.a1B2c3") and messages that name it. Only a
+// regular file or a missing name is replaced. A symbolic link, on the way or
+// the last one, is followed only when its owner is the user who runs the
+// program or root (root's links are the system's own): one of another user,
+// even the owner of the folder that holds it, is refused, so that nobody can
+// point a student's Datos.bdl at the teacher's files. A followed link to a
 // regular file writes that file (the link stays); a link to anything else, a
-// device, a named pipe or a socket is refused.
+// device, a named pipe or a socket is refused. A missing folder is «la
+// carpeta de destino no existe».
 [[nodiscard]] std::optional<std::string> ExportSequenceToFile(const GeneratedSequence& sequence,
-                                                const std::filesystem::path& file);
+                                                              const std::filesystem::path& path);

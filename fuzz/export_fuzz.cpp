@@ -48,7 +48,7 @@ struct PretendSystem {
 
     ExportSystemCalls Calls() {
         ExportSystemCalls calls;
-        calls.mkstemp = [this](char* path) {
+        calls.mkstempat = [this](int, char* path) {
             if (Fails()) return -1;
             char* x = std::strstr(path, "XXXXXX");
             Check(x != nullptr);
@@ -66,13 +66,13 @@ struct PretendSystem {
         calls.fchmod = [this](int, mode_t) { return Fails() ? -1 : 0; };
         calls.fsync = [this](int) { return Fails() ? -1 : 0; };
         calls.close = [this](int) { return Fails() ? -1 : 0; };
-        calls.rename = [this](const char*, const char* to) {
+        calls.renameat = [this](int, const char*, const char* to) {
             Check(std::string_view(to).ends_with(EXPORT_FILE_NAME));
             if (Fails()) return -1;
             renamed = true;
             return 0;
         };
-        calls.unlink = [this](const char* path) {
+        calls.unlinkat = [this](int, const char* path) {
             // Only the hidden temporary file beside Datos.bdl is ever removed.
             Check(std::string_view(path).find(".Datos.bdl.") != std::string_view::npos);
             if (Fails()) {
@@ -83,7 +83,7 @@ struct PretendSystem {
             temporaryRemoved = true;
             return 0;
         };
-        calls.open = [](const char*, int) {
+        calls.openat = [](int, const char*, int) {
             errno = ENOENT;
             return -1;
         };
@@ -93,9 +93,10 @@ struct PretendSystem {
 
 void CheckWriter(const GeneratedSequence& sequence, FuzzInput& input) {
     PretendSystem system(input);
-    // No such folder: the clean-up of left-over temporary files finds none.
+    // No open folder (-1): every real call on it fails, so the old file's
+    // permissions and the clean-up of left-over temporary files find nothing.
     const std::optional<std::string> message =
-        ExportSequenceThrough(system.Calls(), sequence, "/nonexistent-velmora-fuzz/Datos.bdl");
+        ExportSequenceThrough(system.Calls(), sequence, -1, "/nonexistent-velmora-fuzz/Datos.bdl");
     if (!message) {
         // Datos.bdl took the whole file.
         Check(system.renamed && system.written == ExportBytes(sequence));

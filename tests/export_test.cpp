@@ -10,6 +10,7 @@
 #include "tests/sequence_builders.h"
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,7 +80,8 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
 std::map<std::string, std::string> Snapshot(const fs::path& root) {
     std::map<std::string, std::string> entries;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-        const std::string name = fs::relative(entry.path(), root).string();
+        // Lexically: a link is named by itself, not by where it leads.
+        const std::string name = entry.path().lexically_relative(root).string();
         if (entry.is_symlink()) {
             entries[name] = "link to " + fs::read_symlink(entry.path()).string();
         } else if (entry.is_directory()) {
@@ -321,6 +323,173 @@ TEST_F(ExportFile, AFailedExportSaysWhyAndLeavesEverythingAsItWas) {
 const std::string OLDER_RECORDS = "older records";
 const std::string FAILURE_START = "No se pudo exportar Datos.bdl: ";
 
+// ------------------------------------------- permissions and links
+
+// The permission bits of the entry itself (a link's own are not asked).
+mode_t Permissions(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+    return status.st_mode & 07777;
+}
+
+// The umask in force while it lives.
+class Umask {
+public:
+    explicit Umask(mode_t mask) : saved_(::umask(mask)) {}
+    ~Umask() { ::umask(saved_); }
+    Umask(const Umask&) = delete;
+    Umask& operator=(const Umask&) = delete;
+
+private:
+    mode_t saved_;
+};
+
+TEST_F(ExportFile, AReplacedFileKeepsItsPermissionsAndANewOneGetsTheUsualOnes) {
+    const Umask mask(022);
+    struct ModeCase {
+        const char* name;
+        std::function<std::optional<std::string>(const fs::path& root)> exportTo;
+        fs::path file;  // in the test directory
+    };
+    const std::vector<ModeCase> cases = {
+        {"the screens' export", [](const fs::path& root) { return ExportSequence(Steps(), root); }, EXPORT_FILE_NAME},
+        {"to a file of any name", [](const fs::path& root) { return ExportSequenceToFile(Steps(), root / "notas.bdl"); },
+         "notas.bdl"},
+        {"into a named folder", [](const fs::path& root) { return ExportSequenceToFile(Steps(), root); },
+         EXPORT_FILE_NAME},
+    };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = root_ / c.file;
+        fs::remove(file);
+        EXPECT_EQ(c.exportTo(root_), std::nullopt);
+        EXPECT_EQ(Permissions(file), 0644u);
+        for (const mode_t mode : {0600u, 0640u, 0400u, 0666u}) {
+            SCOPED_TRACE(testing::Message() << std::oct << mode);
+            WriteBytes(file, OLDER_RECORDS);
+            ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+            EXPECT_EQ(c.exportTo(root_), std::nullopt);
+            EXPECT_EQ(ReadBytes(file), StepsFile());
+            EXPECT_EQ(Permissions(file), mode);
+        }
+    }
+}
+
+// The user's own links lead anywhere: each writes the regular file it ends
+// on, which keeps its permissions, and every link stays.
+TEST_F(ExportFile, TheUsersOwnLinksWriteTheFileTheyLeadTo) {
+    fs::create_directories(root_ / "notas" / "clase");
+    const fs::path target = root_ / "notas" / "clase" / "ana.bdl";
+    fs::create_symlink("notas/clase/ana.bdl", root_ / "relativo.bdl");
+    fs::create_symlink(target, root_ / "absoluto.bdl");
+    fs::create_symlink("relativo.bdl", root_ / "cadena.bdl");
+    fs::create_symlink("notas/clase", root_ / "carpeta");
+    fs::create_symlink("../notas/clase/ana.bdl", root_ / "notas" / "subiendo.bdl");
+    const std::vector<fs::path> paths = {
+        root_ / "relativo.bdl",
+        root_ / "absoluto.bdl",
+        root_ / "cadena.bdl",
+        root_ / "carpeta" / "ana.bdl",
+        root_ / "notas" / "subiendo.bdl",
+        root_ / "notas" / ".." / "relativo.bdl",
+    };
+    for (const fs::path& path : paths) {
+        SCOPED_TRACE(path);
+        WriteBytes(target, OLDER_RECORDS);
+        ASSERT_EQ(::chmod(target.c_str(), 0600), 0);
+        const std::map<std::string, std::string> links = [&] {
+            std::map<std::string, std::string> kept = Snapshot(root_);
+            kept.erase("notas/clase/ana.bdl");
+            return kept;
+        }();
+
+        EXPECT_EQ(ExportSequenceToFile(Steps(), path), std::nullopt);
+        EXPECT_EQ(ReadBytes(target), StepsFile());
+        EXPECT_EQ(Permissions(target), 0600u);
+        std::map<std::string, std::string> after = Snapshot(root_);
+        after.erase("notas/clase/ana.bdl");
+        EXPECT_EQ(after, links);
+    }
+    // A link to a folder, named as a folder, stands for its Datos.bdl.
+    for (const fs::path& folder : {root_ / "carpeta", root_ / "carpeta/"}) {
+        SCOPED_TRACE(folder);
+        fs::remove(root_ / "notas" / "clase" / EXPORT_FILE_NAME);
+        EXPECT_EQ(ExportSequenceToFile(Steps(), folder), std::nullopt);
+        EXPECT_EQ(ReadBytes(root_ / "notas" / "clase" / EXPORT_FILE_NAME), StepsFile());
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(root_ / "carpeta")));
+    }
+}
+
+// A uid that is neither root nor the tests' own user (which is root here).
+constexpr uid_t ANOTHER_USER = 65533;
+
+void LinkOwnedBy(const fs::path& target, const fs::path& link, uid_t owner) {
+    fs::create_symlink(target, link);
+    ASSERT_EQ(::lchown(link.c_str(), owner, owner), 0) << link << ": " << std::strerror(errno);
+}
+
+// A student's folder, its own, where it planted links to the teacher's file:
+// no link of the student's is followed, wherever it lies on the path.
+TEST_F(ExportFile, NoLinkOfAnotherUserIsFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link to another user (lchown)";
+    const fs::path teachers = root_ / "notas.csv";
+    const fs::path student = root_ / "entregas" / "ana";
+    fs::create_directories(student);
+    ASSERT_EQ(::chown(student.c_str(), ANOTHER_USER, ANOTHER_USER), 0);
+    WriteBytes(teachers, "nota\n9\n");
+    ASSERT_EQ(::chmod(teachers.c_str(), 0600), 0);
+    LinkOwnedBy(teachers, student / EXPORT_FILE_NAME, ANOTHER_USER);
+    LinkOwnedBy(teachers, student / "otro.bdl", ANOTHER_USER);
+    LinkOwnedBy(root_, root_ / "entregas" / "pepe", ANOTHER_USER);
+    fs::create_symlink("entregas/ana/otro.bdl", root_ / "mio.bdl");
+    const std::string refused = "es un enlace simbólico de otro usuario y no se sigue.";
+    const std::vector<std::pair<fs::path, std::string>> cases = {
+        {student, "No se pudo exportar Datos.bdl: " + refused},
+        {student / "", "No se pudo exportar Datos.bdl: " + refused},
+        {student / EXPORT_FILE_NAME, "No se pudo exportar Datos.bdl: " + refused},
+        {student / "otro.bdl", "No se pudo exportar otro.bdl: " + refused},
+        // The user's own link to the student's.
+        {root_ / "mio.bdl", "No se pudo exportar mio.bdl: " + refused},
+        // A folder on the way: the teacher's folder, under the student's name.
+        {root_ / "entregas" / "pepe", "No se pudo exportar pepe: " + refused},
+        {root_ / "entregas" / "pepe" / "notas.csv",
+         "No se pudo exportar notas.csv: la ruta pasa por " + (root_ / "entregas" / "pepe").string() + ", que " +
+             refused},
+    };
+    const std::map<std::string, std::string> before = Snapshot(root_);
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ExportSequenceToFile(Steps(), path), message);
+        EXPECT_EQ(Snapshot(root_), before);
+        EXPECT_EQ(Permissions(teachers), 0600u);
+    }
+    // The screens' export replaces the student's link, as it replaces any.
+    EXPECT_EQ(ExportSequence(Steps(), student), std::nullopt);
+    EXPECT_FALSE(fs::is_symlink(fs::symlink_status(student / EXPORT_FILE_NAME)));
+    EXPECT_EQ(ReadBytes(teachers), "nota\n9\n");
+}
+
+TEST_F(ExportFile, AMissingFolderOrAnEndlessLinkIsSaid) {
+    WriteBytes(root_ / "plano", "plano");
+    fs::create_symlink("bucle", root_ / "bucle");
+    fs::create_directories(root_ / "carpeta" / EXPORT_FILE_NAME);
+    fs::create_symlink(".", root_ / "aqui");
+    const std::vector<std::pair<fs::path, std::string>> cases = {
+        {root_ / "nueva/", "No se pudo exportar Datos.bdl: la carpeta de destino no existe."},
+        {root_ / "nueva" / "x.bdl", "No se pudo exportar x.bdl: la carpeta de destino no existe."},
+        {root_ / "plano" / "x.bdl", "No se pudo exportar x.bdl: la carpeta de destino no existe."},
+        {root_ / "bucle", "No se pudo exportar bucle: hay demasiados enlaces simbólicos seguidos."},
+        {root_ / "carpeta", "No se pudo exportar Datos.bdl: ya existe una carpeta con ese nombre."},
+        {root_ / "aqui" / "aqui" / "carpeta", "No se pudo exportar Datos.bdl: ya existe una carpeta con ese nombre."},
+    };
+    const std::map<std::string, std::string> before = Snapshot(root_);
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        EXPECT_EQ(ExportSequenceToFile(Steps(), path), message);
+        EXPECT_EQ(Snapshot(root_), before);
+    }
+}
+
 // A call that fails with the error, whatever its arguments.
 auto FailsWith(int error) {
     return [error](auto&&...) {
@@ -329,13 +498,13 @@ auto FailsWith(int error) {
     };
 }
 
-// The operating system's calls, but every temporary file that mkstemp
-// creates is remembered.
+// The operating system's calls, but every temporary file that mkstempat
+// creates in the folder is remembered, by its path.
 struct RecordingCalls {
-    RecordingCalls() : calls(OperatingSystemCalls()) {
-        calls.mkstemp = [this](char* pathTemplate) {
-            const int fd = ::mkstemp(pathTemplate);
-            if (fd >= 0) temporaries.emplace_back(pathTemplate);
+    explicit RecordingCalls(const fs::path& folder) : calls(OperatingSystemCalls()) {
+        calls.mkstempat = [this, folder](int folderFd, char* nameTemplate) {
+            const int fd = OperatingSystemCalls().mkstempat(folderFd, nameTemplate);
+            if (fd >= 0) temporaries.push_back(folder / nameTemplate);
             return fd;
         };
     }
@@ -360,7 +529,7 @@ fs::file_time_type Ago(std::chrono::seconds age) {
 }
 
 TEST_F(ExportFile, TheTemporaryFileIsHiddenBesideDatosBdlAndGoneAfterwards) {
-    RecordingCalls recording;
+    RecordingCalls recording(root_);
     bool seenWhileWriting = false;
     recording.calls.write = [&](int fd, const void* bytes, size_t count) {
         seenWhileWriting = recording.temporaries.size() == 1 &&
@@ -440,35 +609,35 @@ TEST_F(ExportFile, EachFailingSystemCallGivesItsSpanishReasonAndKeepsTheOldFile)
              };
          },
          "error de entrada y salida"},
-        {"rename: permission denied", [](ExportSystemCalls& c) { c.rename = FailsWith(EACCES); },
+        {"rename: permission denied", [](ExportSystemCalls& c) { c.renameat = FailsWith(EACCES); },
          "permiso denegado"},
-        {"rename: read-only", [](ExportSystemCalls& c) { c.rename = FailsWith(EROFS); },
+        {"rename: read-only", [](ExportSystemCalls& c) { c.renameat = FailsWith(EROFS); },
          "el sistema de archivos es de solo lectura"},
-        {"mkstemp: no space", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(ENOSPC); },
+        {"mkstemp: no space", [](ExportSystemCalls& c) { c.mkstempat = FailsWith(ENOSPC); },
          "no queda espacio en el disco"},
-        {"mkstemp: permission denied", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(EACCES); },
+        {"mkstemp: permission denied", [](ExportSystemCalls& c) { c.mkstempat = FailsWith(EACCES); },
          "permiso denegado"},
-        {"mkstemp: not permitted", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(EPERM); },
+        {"mkstemp: not permitted", [](ExportSystemCalls& c) { c.mkstempat = FailsWith(EPERM); },
          "permiso denegado"},
-        {"mkstemp: read-only", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(EROFS); },
+        {"mkstemp: read-only", [](ExportSystemCalls& c) { c.mkstempat = FailsWith(EROFS); },
          "el sistema de archivos es de solo lectura"},
         {"mkstemp: name too long",
-         [](ExportSystemCalls& c) { c.mkstemp = FailsWith(ENAMETOOLONG); },
+         [](ExportSystemCalls& c) { c.mkstempat = FailsWith(ENAMETOOLONG); },
          "el nombre de la carpeta es demasiado largo"},
-        {"mkstemp: no such folder", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(ENOENT); },
+        {"mkstemp: no such folder", [](ExportSystemCalls& c) { c.mkstempat = FailsWith(ENOENT); },
          "la carpeta de destino ya no existe"},
-        {"mkstemp: not a folder", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(ENOTDIR); },
+        {"mkstemp: not a folder", [](ExportSystemCalls& c) { c.mkstempat = FailsWith(ENOTDIR); },
          "la carpeta de destino ya no existe"},
-        {"mkstemp: input/output error", [](ExportSystemCalls& c) { c.mkstemp = FailsWith(EIO); },
+        {"mkstemp: input/output error", [](ExportSystemCalls& c) { c.mkstempat = FailsWith(EIO); },
          "error de entrada y salida"},
         {"mkstemp: too many open files in the program",
-         [](ExportSystemCalls& c) { c.mkstemp = FailsWith(EMFILE); },
+         [](ExportSystemCalls& c) { c.mkstempat = FailsWith(EMFILE); },
          "hay demasiados archivos abiertos"},
         {"mkstemp: too many open files in the system",
-         [](ExportSystemCalls& c) { c.mkstemp = FailsWith(ENFILE); },
+         [](ExportSystemCalls& c) { c.mkstempat = FailsWith(ENFILE); },
          "hay demasiados archivos abiertos"},
         // An error no student meets keeps the system's own words.
-        {"rename: across devices", [](ExportSystemCalls& c) { c.rename = FailsWith(EXDEV); },
+        {"rename: across devices", [](ExportSystemCalls& c) { c.renameat = FailsWith(EXDEV); },
          std::string("error del sistema (") + std::strerror(EXDEV) + ")"},
     };
     for (const FaultCase& c : cases) {
@@ -494,7 +663,7 @@ TEST_F(ExportFile, ATemporaryFileThatCannotBeRemovedIsNamedInTheMessage) {
         std::string reason;
     };
     const std::vector<UnremovableCase> cases = {
-        {"rename refused", [](ExportSystemCalls& c) { c.rename = FailsWith(EACCES); },
+        {"rename refused", [](ExportSystemCalls& c) { c.renameat = FailsWith(EACCES); },
          "permiso denegado"},
         {"write takes nothing", [](ExportSystemCalls& c) { c.write = [](auto&&...) { return 0; }; },
          "el disco dejó de aceptar datos"},
@@ -504,10 +673,10 @@ TEST_F(ExportFile, ATemporaryFileThatCannotBeRemovedIsNamedInTheMessage) {
     for (const UnremovableCase& c : cases) {
         SCOPED_TRACE(c.name);
         WriteBytes(DataFile(), OLDER_RECORDS);
-        RecordingCalls recording;
+        RecordingCalls recording(root_);
         c.inject(recording.calls);
         // As in a folder where files can be added but not removed.
-        recording.calls.unlink = FailsWith(EPERM);
+        recording.calls.unlinkat = FailsWith(EPERM);
 
         const std::optional<std::string> failure =
             ExportSequenceThrough(recording.calls, Steps(), root_ / EXPORT_FILE_NAME);
@@ -575,7 +744,7 @@ TEST_F(ExportFile, ALeftOverThatCannotBeRemovedIsTriedAgainByTheNextExport) {
     WriteBytes(leftOver, "left over");
     fs::last_write_time(leftOver, Ago(std::chrono::seconds(3600)));
     ExportSystemCalls calls = OperatingSystemCalls();
-    calls.unlink = FailsWith(EPERM);
+    calls.unlinkat = FailsWith(EPERM);
     // The export itself succeeded; the old file is not its own.
     EXPECT_EQ(ExportSequenceThrough(calls, Steps(), root_ / EXPORT_FILE_NAME), std::nullopt);
     EXPECT_TRUE(fs::exists(leftOver));

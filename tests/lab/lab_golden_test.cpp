@@ -175,7 +175,7 @@ protected:
         const fs::path out = c.output.empty() ? base_ / "salida" : folder_ / c.output;
         Outcome outcome;
         outcome.finished = RunLab(c.arguments, {folder_, c.input.empty() ? empty : folder_ / c.input, out,
-                                                base_ / "errores"});
+                                                base_ / "errores", false, {}});
         for (auto& [path, bytes] : FilesUnder(folder_)) {
             const auto old = before.find(path);
             if (path != c.output && (old == before.end() || old->second != bytes)) {

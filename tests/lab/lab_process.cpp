@@ -17,7 +17,8 @@ extern char** environ;
 namespace fs = std::filesystem;
 
 Finished RunLab(const std::vector<std::string>& arguments, const LabStreams& streams) {
-    std::vector<std::string> words = {VELMORA_LAB};
+    std::vector<std::string> words = streams.launcher;
+    words.push_back(VELMORA_LAB);
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());

@@ -20,6 +20,7 @@ struct LabStreams {
     std::filesystem::path output;  // written as the standard output (may be /dev/full)
     std::filesystem::path errors;  // written as the standard error
     bool closedInput = false;      // no standard input at all, instead of `input`
+    std::vector<std::string> launcher;  // what starts velmora-lab, before its path (e.g. setpriv …)
 };
 
 // Runs velmora-lab with `arguments` and waits for it; `out` is empty unless

@@ -94,11 +94,14 @@ protected:
         const fs::path in = base_ / "entrada";
         WriteBytes(in, input);
         return RunLab(arguments, {folder_, in, output.empty() ? base_ / "salida" : output,
-                                  base_ / "errores", closedInput});
+                                  base_ / "errores", closedInput, launcher_});
     }
 
     fs::path base_;
     fs::path folder_;
+    // What starts velmora-lab, before its path: nothing, or setpriv and the
+    // user it runs as.
+    std::vector<std::string> launcher_;
 };
 
 // ------------------------------------------------------------- generar
@@ -1090,7 +1093,7 @@ TEST_F(LabProgram, TheExportReplacesOnlyARegularFileOrAMissingName) {
         {"fifo", "--bdl fifo: No se pudo exportar fifo: es una tubería con nombre, no un archivo."},
         {"al-fifo.bdl", "--bdl al-fifo.bdl: No se pudo exportar al-fifo.bdl: es un enlace simbólico a algo que no es un archivo."},
         {"roto.bdl", "--bdl roto.bdl: No se pudo exportar roto.bdl: es un enlace simbólico a algo que no es un archivo."},
-        {"nueva/", "--bdl nueva/: No se pudo exportar Datos.bdl: la carpeta de destino ya no existe."},
+        {"nueva/", "--bdl nueva/: No se pudo exportar Datos.bdl: la carpeta de destino no existe."},
     };
     for (const auto& [path, message] : refusals) {
         SCOPED_TRACE(path);
@@ -1100,6 +1103,103 @@ TEST_F(LabProgram, TheExportReplacesOnlyARegularFileOrAMissingName) {
     }
     EXPECT_EQ(fs::symlink_status(folder_ / "fifo").type(), fs::file_type::fifo);
     EXPECT_TRUE(fs::is_symlink(folder_ / "roto.bdl"));
+}
+
+// The screen's export of lineal 7 5 3 16.
+std::string LinearExport() {
+    GeneratedSequence sequence;
+    GenerateForScreen(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"}, sequence);
+    return ExportBytes(sequence);
+}
+
+struct stat StatusOf(const fs::path& path) {
+    struct stat status {};
+    EXPECT_EQ(lstat(path.c_str(), &status), 0) << path;
+    return status;
+}
+
+TEST_F(LabProgram, TheExportKeepsThePermissionsOfTheFileItReplaces) {
+    const fs::path real = folder_ / "real.bdl";
+    WriteBytes(real, "viejo");
+    fs::create_symlink("real.bdl", folder_ / "enlace.bdl");
+    WriteBytes(folder_ / "plano.bdl", "viejo");
+    ASSERT_EQ(chmod(real.c_str(), 0600), 0);
+    ASSERT_EQ(chmod((folder_ / "plano.bdl").c_str(), 0640), 0);
+    for (const char* path : {"enlace.bdl", "plano.bdl"}) {
+        const Finished run = Run({"generar", "lineal", "7", "5", "3", "16", "--bdl", path});
+        EXPECT_EQ(run.status, 0) << run.err;
+    }
+    EXPECT_EQ(ReadBytes(real), LinearExport());
+    EXPECT_EQ(StatusOf(real).st_mode & 07777, 0600u);
+    EXPECT_EQ(StatusOf(folder_ / "plano.bdl").st_mode & 07777, 0640u);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / "enlace.bdl")));
+}
+
+// Two users besides root, by number: setpriv needs no account for them.
+constexpr uid_t TEACHER = 65534;
+constexpr uid_t STUDENT = 65533;
+
+// A class folder on a shared machine: the teacher's notas.csv (0600) and a
+// student's folder that the teacher may write into, where the student
+// planted Datos.bdl, a link to notas.csv. The teacher, and root, run
+// velmora-lab as real processes of their own.
+TEST_F(LabProgram, AStudentsLinkNeverLetsTheExportWriteTheTeachersFile) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root, to give files to a teacher and a student of their own";
+    const std::string setpriv = "/usr/bin/setpriv";
+    if (access(setpriv.c_str(), X_OK) != 0) GTEST_SKIP() << "no " << setpriv << " to run as another user";
+    const std::vector<std::string> asTeacher = {setpriv, "--reuid=" + std::to_string(TEACHER),
+                                                "--regid=" + std::to_string(TEACHER), "--clear-groups"};
+    ASSERT_EQ(chmod(base_.c_str(), 0755), 0);
+    ASSERT_EQ(chown(folder_.c_str(), TEACHER, TEACHER), 0);
+    launcher_ = asTeacher;
+    if (Run({"--version"}).status != 0)
+        GTEST_SKIP() << "the teacher's user cannot run " << "velmora-lab" << " from where it was built";
+
+    const fs::path notes = folder_ / "notas.csv", ana = folder_ / "entregas" / "ana";
+    const std::string grades = "alumno\tnota\nana\t7\n";
+    WriteBytes(notes, grades);
+    ASSERT_EQ(chown(notes.c_str(), TEACHER, TEACHER), 0);
+    ASSERT_EQ(chmod(notes.c_str(), 0600), 0);
+    fs::create_directories(ana);
+    ASSERT_EQ(chown(ana.c_str(), STUDENT, STUDENT), 0);
+    ASSERT_EQ(chmod(ana.c_str(), 0777), 0);
+    fs::create_symlink("../../notas.csv", ana / "Datos.bdl");
+    ASSERT_EQ(lchown((ana / "Datos.bdl").c_str(), STUDENT, STUDENT), 0);
+
+    const std::string refusal =
+        "velmora-lab: --bdl entregas/ana/: No se pudo exportar Datos.bdl: es un enlace simbólico de otro usuario y "
+        "no se sigue.\n";
+    for (const bool root : {false, true}) {
+        SCOPED_TRACE(root ? "as root" : "as the teacher");
+        launcher_ = root ? std::vector<std::string>{} : asTeacher;
+        const Finished refused = Run({"generar", "lineal", "7", "5", "3", "16", "--bdl", "entregas/ana/"});
+        EXPECT_EQ(refused.status, 2);
+        EXPECT_EQ(refused.err, refusal);
+        EXPECT_EQ(ReadBytes(notes), grades);
+        const struct stat kept = StatusOf(notes);
+        EXPECT_EQ(kept.st_mode & 07777, 0600u);
+        EXPECT_EQ(kept.st_uid, TEACHER);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(ana / "Datos.bdl")));
+        // The link alone: no temporary file was left beside it.
+        EXPECT_EQ(std::distance(fs::directory_iterator(ana), fs::directory_iterator()), 1);
+    }
+
+    // The teacher's own links, and root's (the system's), still write their
+    // target, which keeps its mode.
+    launcher_ = asTeacher;
+    for (const uid_t owner : {TEACHER, uid_t{0}}) {
+        SCOPED_TRACE(testing::Message() << "a link of uid " << owner);
+        WriteBytes(notes, grades);
+        const std::string link = "de-" + std::to_string(owner) + ".bdl";
+        fs::create_symlink("notas.csv", folder_ / link);
+        ASSERT_EQ(lchown((folder_ / link).c_str(), owner, owner), 0);
+        const Finished followed = Run({"generar", "lineal", "7", "5", "3", "16", "--bdl", link});
+        EXPECT_EQ(followed.status, 0) << followed.err;
+        EXPECT_EQ(followed.err, "");
+        EXPECT_EQ(ReadBytes(notes), LinearExport());
+        EXPECT_EQ(StatusOf(notes).st_mode & 07777, 0600u);
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(folder_ / link)));
+    }
 }
 
 TEST_F(LabProgram, FailedOutputAndClosedInputAreSaid) {
