@@ -136,8 +136,10 @@ TEST_F(FolderWalk, MemoryDoesNotGrowWithTheSquareOfTheDepth) {
     EXPECT_TRUE(deeper.err.ends_with("…: el nombre es demasiado largo\n")) << deeper.err;
     // The walk used to keep every level's whole path, split into its parts:
     // 257 MB at 2000 levels and 529 MB at 3000. Linear in the depth, the
-    // paths and listings of 3000 levels are well under a megabyte.
-    constexpr long MARGIN_KB = 16 * 1024;
+    // paths and listings of 3000 levels are well under a megabyte; the margin
+    // leaves room for AddressSanitizer, whose quarantine keeps each level's
+    // freed listing buffer (some 20 MB at 3000 levels).
+    constexpr long MARGIN_KB = 64 * 1024;
     EXPECT_LT(deep.peakKilobytes, shallow.peakKilobytes + MARGIN_KB);
     EXPECT_LT(deeper.peakKilobytes, shallow.peakKilobytes + MARGIN_KB);
 }
