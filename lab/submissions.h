@@ -17,6 +17,7 @@ struct Submission {
 // file named Datos.bdl (any case) under it, at any depth, in the order of
 // their paths, and each of its sub-folders that holds none as missing; a
 // folder that holds none and no sub-folder is refused. Other files in
-// folders are left out. A folder that cannot be listed is passed on as it
-// is, so that reading it says why.
+// folders are left out; a link to a folder counts as a sub-folder but is not
+// walked into. A folder that cannot be listed is passed on as it is, so that
+// reading it says why. Memory grows with the depth as the paths do.
 [[nodiscard]] std::vector<Submission> ListSubmissions(std::span<const std::string> arguments);

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
@@ -40,8 +41,10 @@ Finished RunLab(const std::vector<std::string>& arguments, const LabStreams& str
         return finished;
     }
     int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    rusage usage{};
+    while (wait4(pid, &status, 0, &usage) < 0 && errno == EINTR) {
     }
+    finished.peakKilobytes = usage.ru_maxrss;
     EXPECT_TRUE(WIFEXITED(status)) << "velmora-lab did not exit by itself";
     finished.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     finished.out = fs::is_regular_file(streams.output) ? ReadBytes(streams.output) : "";

@@ -10,6 +10,7 @@ struct Finished {
     int status = -1;  // the exit status; -1 if it did not exit by itself
     std::string out;
     std::string err;
+    long peakKilobytes = 0;  // the most memory it held at once (ru_maxrss)
 };
 
 // Where a run reads and writes: its working folder, and the files of its
