@@ -43,7 +43,7 @@ protected:
     }
 
     Finished Run(const std::vector<std::string>& arguments) const {
-        return RunLab(arguments, {folder_, base_ / "entrada", base_ / "salida", base_ / "errores"});
+        return RunLab(arguments, {folder_, base_ / "entrada", base_ / "salida", base_ / "errores", false, {}});
     }
 
     // top/d/d/…/d, `depth` folders named d below top, made one from the
