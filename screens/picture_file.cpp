@@ -7,12 +7,11 @@
 #include <QToolTip>
 #include <QTimer>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSaveFile>
 #include <cerrno>
 
 #include "export/system_error_reason.h"
+#include "screens/warning_box.h"
 
 std::optional<QString> SavePicture(const QImage& picture, const QString& path) {
     const QFileInfo file(path);
@@ -72,10 +71,7 @@ void AskAndSavePicture(QWidget& parent, const QString& suggestedName, const std:
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().front();
     if (const std::optional<QString> failure = SavePicture(picture(), path)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Guardar imagen"),
-                        QStringLiteral("No se guardó la imagen. ") + *failure, QMessageBox::Ok, &parent);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-        box.exec();
+        ShowWarning(parent, QStringLiteral("Guardar imagen"), QStringLiteral("No se guardó la imagen. ") + *failure);
         return;
     }
     // After the dialog has gone and the window has the focus back: a change
