@@ -62,10 +62,7 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The window manager's moves are spontaneous: they say where the frame went.
-        if (event->type() == QEvent::Move && event->spontaneous()) {
-            const QMargins frame = FrameMarginsOf(*static_cast<QWidget*>(watched));
-            if (!frame.isNull()) frame_ = frame;
-        }
+        if (event->type() == QEvent::Move && event->spontaneous()) LearnFrameMargins(*static_cast<QWidget*>(watched));
         if (event->type() == QEvent::Move && watched != &screen_) {
             if (Entry* entry = EntryOf(*static_cast<QWidget*>(watched))) KeepOnDesktop(*entry);
         }
@@ -118,17 +115,15 @@ private:
     };
 
     // A window's frame, from its client area and the frame the window
-    // manager draws around the program's windows. Qt's own frameGeometry()
-    // knows a window's frame only once the window manager has reported it
-    // for that native window: not before the window is first shown, nor
-    // after its native window is made anew.
-    QRect FrameOf(const QWidget& window) const { return window.geometry().marginsAdded(frame_); }
+    // manager draws around the program's windows, known before Qt knows
+    // this window's.
+    static QRect FrameOf(const QWidget& window) { return window.geometry().marginsAdded(KnownFrameMargins()); }
 
     // Puts the window's frame at frame: by its client area, which the window
     // manager takes as given, where move() would rely on a frame Qt may not
     // know yet.
-    void PlaceFrame(QWidget& window, const QRect& frame) const {
-        window.setGeometry(frame.marginsRemoved(frame_));
+    static void PlaceFrame(QWidget& window, const QRect& frame) {
+        window.setGeometry(frame.marginsRemoved(KnownFrameMargins()));
     }
 
     // Where the program put it: the student has not moved or resized it since.
@@ -179,8 +174,9 @@ private:
     void Place(Entry& entry) {
         QWidget& window = *entry.window;
         window.ensurePolished();
-        if (const QMargins frame = FrameMarginsOf(screen_); !frame.isNull()) frame_ = frame;
-        const QSize border(frame_.left() + frame_.right(), frame_.top() + frame_.bottom());
+        LearnFrameMargins(screen_);
+        const QMargins frame = KnownFrameMargins();
+        const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
         // The window's own minimum: its layout's hint would keep every line
         // whole (a long cycle line, say), where the window scrolls or cuts.
         const QSize minimum = entry.options.minimum.isValid() ? entry.options.minimum : window.minimumSizeHint();
@@ -221,7 +217,6 @@ private:
     }
 
     QWidget& screen_;
-    QMargins frame_;  // as last reported for any of them: the window manager draws the same around each
     std::vector<Entry> windows_;
     std::vector<QPointer<QWidget>> keyControls_;
 };

@@ -6,7 +6,6 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -32,6 +31,7 @@
 #include "screens/screen_builder.h"
 #include "screens/screen_menu.h"
 #include "screens/typed_box_hint.h"
+#include "screens/warning_box.h"
 
 namespace {
 
@@ -114,14 +114,6 @@ CheckBoxes ResultBoxesOf(QWidget& screen, std::string_view button, QLineEdit* va
 // The period box's note: the run's cycle, «Calculando el ciclo…» while it is searched.
 std::shared_ptr<LazyFigures> CycleFigures(const ScreenRun& run) {
     return std::make_shared<LazyFigures>([text = run.CycleText()] { return text; });
-}
-
-// The program's only message box. Its button speaks Spanish too.
-void ShowExportFailure(QWidget& screen, const std::string& failure) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Exportar Datos"),
-                    QString::fromStdString(failure), QMessageBox::Ok, &screen);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-    box.exec();
 }
 
 // A few seconds' note at the button, no dialog; the button keeps the last one.
@@ -237,7 +229,7 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
     QPushButton* exportButton = ButtonOf(screen, EXPORT_BUTTON);
     OnClick(screen, EXPORT_BUTTON, [&screen, &sequence, exportButton] {
         if (const std::optional<std::string> failure = ExportSequence(sequence)) {
-            ShowExportFailure(screen, *failure);
+            ShowWarning(screen, QStringLiteral("Exportar Datos"), QString::fromStdString(*failure));
         } else {
             ShowExportSuccess(*exportButton);
         }

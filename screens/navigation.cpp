@@ -48,8 +48,7 @@ void CentreOnScreen(QWidget& window, const QMargins& frame) {
 // can have moved it.
 class CentreWhenFramed : public QObject {
 public:
-    CentreWhenFramed(QWidget& window, const QMargins& assumed, QMargins& learned)
-        : QObject(&window), window_(window), assumed_(assumed), learned_(learned) {
+    CentreWhenFramed(QWidget& window, const QMargins& assumed) : QObject(&window), window_(window), assumed_(assumed) {
         window.installEventFilter(this);
     }
 
@@ -58,9 +57,8 @@ public:
         if (event->type() == QEvent::Hide) {
             deleteLater();
         } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
-            const QMargins frame = FrameMarginsOf(window_);
+            const QMargins frame = LearnFrameMargins(window_);
             if (!frame.isNull()) {
-                learned_ = frame;
                 if (frame != assumed_) CentreOnScreen(window_, frame);
                 window_.removeEventFilter(this);
                 deleteLater();
@@ -72,7 +70,6 @@ public:
 private:
     QWidget& window_;
     QMargins assumed_;
-    QMargins& learned_;
 };
 
 }  // namespace
@@ -88,8 +85,7 @@ void ScreenRegistry::ShowTitleScreen() { Show(SlotOf(ScreenId::Form2)); }
 void ScreenRegistry::SwitchScreen(QWidget& current, ScreenId target) {
     if (const std::optional<ScreenId> left = IdOf(current)) {
         SlotOf(*left).leftAt = current.geometry();
-        const QMargins frame = FrameMarginsOf(current);
-        if (!frame.isNull()) frameMargins_ = frame;
+        LearnFrameMargins(current);
     }
     current.hide();
     Slot& slot = SlotOf(target);
@@ -138,8 +134,8 @@ void ScreenRegistry::BindNavigation(QWidget& window, const ScreenTable& table) {
 void ScreenRegistry::Show(Slot& slot) {
     QWidget& window = *slot.window;
     if (!slot.leftAt) {
-        CentreOnScreen(window, frameMargins_);
-        new CentreWhenFramed(window, frameMargins_, frameMargins_);
+        CentreOnScreen(window, KnownFrameMargins());
+        new CentreWhenFramed(window, KnownFrameMargins());
     } else if (window.windowHandle()) {
         // Unframed on hiding, the old native window took its frame's
         // position as its own: the new one goes where the window was, so its

@@ -2,7 +2,6 @@
 // The ten screens of the program and the one way between them.
 #pragma once
 
-#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <array>
@@ -58,8 +57,5 @@ private:
 
     // Declared first so that it outlives the windows it watches.
     std::unique_ptr<QObject> frameCloseFilter_;
-    // The window manager's frame around a screen, as last seen: none until
-    // a screen has been framed.
-    QMargins frameMargins_;
     std::array<Slot, SCREEN_COUNT> slots_;
 };

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cmath>
 
@@ -269,12 +268,6 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
         AskAndSavePicture(*this, QStringLiteral("reticula.png"), [this] { return view_->Picture(); });
     });
     connect(edgeOn_, &QPushButton::clicked, view_, &LatticeView::ViewEdgeOn);
-    connect(&watcher_, &QFutureWatcher<LatticeData>::finished, this, [this] {
-        // Given up when the window was hidden, computed again when it is
-        // shown; or an older generation's, with the new one's cycle awaited.
-        if (stop_.stop_requested() || awaitingCycle_) return;
-        Present(watcher_.result());
-    });
     connect(&run_, &ScreenRun::CycleFound, this, [this] {
         if (awaitingCycle_) Compute();
     });
@@ -291,15 +284,9 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     edgeOnKey->setShortcutContext(Qt::WindowShortcut);
     connect(edgeOnKey, &QAction::triggered, edgeOn_, &QPushButton::click);
     addAction(edgeOnKey);
-    worker_.setMaxThreadCount(1);
     // As wide as «Gráficas», whose picture is the widest the guide holds.
     resize(880, 900);
 }
-
-// The worker's pool waits for its task when it goes: one not begun is
-// skipped, and one under way searches no cycle (the run's own gives up by
-// itself).
-PeriodLatticeWindow::~PeriodLatticeWindow() { stop_.request_stop(); }
 
 void PeriodLatticeWindow::showEvent(QShowEvent* event) {
     if (stale_) Refresh();
@@ -309,7 +296,7 @@ void PeriodLatticeWindow::showEvent(QShowEvent* event) {
 void PeriodLatticeWindow::hideEvent(QHideEvent* event) {
     // Closed, or its screen left (not minimized): a report still under way is given up.
     if (!event->spontaneous() && !shown_) {
-        stop_.request_stop();
+        report_.Stop();
         awaitingCycle_ = false;
         stale_ = true;
     }
@@ -322,10 +309,8 @@ void PeriodLatticeWindow::Refresh() {
     view_->Show(nullptr);
     edgeOn_->setEnabled(false);
     status_->setText(QStringLiteral("Calculando…"));
-    // A report still computed for an older generation is given up, and the
-    // watcher drops its result for the new one's.
-    stop_.request_stop();
-    stop_ = std::stop_source();
+    // A report still computed for an older generation is given up.
+    report_.Stop();
     // The run searches the cycle (up to 4·10⁷ steps) off this thread already.
     awaitingCycle_ = !run_.Cycle();
     if (!awaitingCycle_) Compute();
@@ -334,12 +319,16 @@ void PeriodLatticeWindow::Refresh() {
 void PeriodLatticeWindow::Compute() {
     awaitingCycle_ = false;
     // The spectral test and the states: not on this thread either.
-    watcher_.setFuture(QtConcurrent::run(&worker_, [method = run_.GeneratedMethod(), texts = run_.Texts(),
-                                                    measured = *run_.Cycle(), stop = stop_.get_token()] {
-        // Overtaken by a newer generation before its turn came: nothing to compute.
-        if (stop.stop_requested()) return LatticeData{};
-        return LatticeDataOf(method, texts, measured, stop).value_or(LatticeData{});
-    }));
+    report_.Start(
+        [method = run_.GeneratedMethod(), texts = run_.Texts(), measured = *run_.Cycle()](const std::stop_token& stop) {
+            return LatticeDataOf(method, texts, measured, stop);
+        },
+        [this](LatticeData data) {
+            // Given up when the window was hidden, computed again when it is
+            // shown; or an older generation's, with the new one's cycle awaited.
+            if (stale_ || awaitingCycle_) return;
+            Present(std::move(data));
+        });
 }
 
 void PeriodLatticeWindow::Present(LatticeData data) {

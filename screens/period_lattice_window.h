@@ -4,8 +4,6 @@
 // TheoryReportOf, computed off the interface thread.
 #pragma once
 
-#include <QFutureWatcher>
-#include <QThreadPool>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -15,6 +13,7 @@
 #include <stop_token>
 
 #include "analysis/theory_report.h"
+#include "screens/background_job.h"
 
 class QLabel;
 class QPushButton;
@@ -67,7 +66,6 @@ class PeriodLatticeWindow : public QWidget {
 public:
     // A window of the screen's own that follows every generation of the run.
     PeriodLatticeWindow(QWidget& screen, ScreenRun& run);
-    ~PeriodLatticeWindow() override;
 
     // The smallest it stays legible at: beside its screen on 1366 × 768.
     static constexpr QSize MINIMUM{560, 600};
@@ -75,7 +73,7 @@ public:
     // The last report shown, none while «Calculando…».
     const LatticeData* Shown() const { return shown_ ? &*shown_ : nullptr; }
     // Waiting for the run's cycle, or computing the report around it.
-    bool Calculating() const { return awaitingCycle_ || watcher_.isRunning(); }
+    bool Calculating() const { return awaitingCycle_ || report_.Running(); }
     std::optional<QString> SavePicture(const QString& path);
 
 signals:
@@ -93,11 +91,6 @@ private:
     void Present(LatticeData data);
 
     ScreenRun& run_;
-    // One worker: a computation that a newer generation overtook before it
-    // started is skipped, so quick generations do not pile up.
-    QThreadPool worker_;
-    QFutureWatcher<LatticeData> watcher_;
-    std::stop_source stop_;
     std::optional<LatticeData> shown_;
     // The report on show, or the one under way, is not the run's latest:
     // none was asked for yet, the run changed while the window was hidden, or
@@ -114,4 +107,10 @@ private:
     QTableWidget* spectral_;
     LatticeView* view_;
     QPushButton* edgeOn_;
+    // Computes the report off the interface thread; a computation that a
+    // newer generation overtook before it started is skipped, so quick
+    // generations do not pile up. Last, so that it is the first to go: the
+    // report under way is asked to stop (the run's own search gives up by
+    // itself).
+    BackgroundJob report_;
 };

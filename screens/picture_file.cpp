@@ -7,12 +7,27 @@
 #include <QToolTip>
 #include <QTimer>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QSaveFile>
+#include <unistd.h>
+
 #include <cerrno>
 
 #include "export/system_error_reason.h"
+#include "screens/warning_box.h"
+
+namespace {
+
+// Why the system would not let this process write at path: errno, or 0 if it would.
+int WriteRefusal(const QString& path) {
+    return access(QFile::encodeName(path).constData(), W_OK) == 0 ? 0 : errno;
+}
+
+// «No se pudo escribir «/ruta/graficas.png»: no queda espacio en el disco.»
+QString SystemRefusal(const QString& shown, int error) {
+    return QStringLiteral("No se pudo escribir «%1»: %2.").arg(shown, QString::fromStdString(SystemErrorReason(error)));
+}
+
+}  // namespace
 
 std::optional<QString> SavePicture(const QImage& picture, const QString& path) {
     const QFileInfo file(path);
@@ -31,11 +46,16 @@ std::optional<QString> SavePicture(const QImage& picture, const QString& path) {
     }
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (file.exists() && !file.isWritable()) return QStringLiteral("El archivo «%1» es de solo lectura.").arg(shown);
-        if (!folder.isWritable()) {
+        // The system says why: the file's or the folder's permissions, or
+        // the file system's own refusal (read-only, say).
+        const int fileRefusal = file.exists() ? WriteRefusal(file.absoluteFilePath()) : 0;
+        const int refusal = fileRefusal != 0 ? fileRefusal : WriteRefusal(folder.absoluteFilePath());
+        if (fileRefusal == EACCES) return QStringLiteral("El archivo «%1» es de solo lectura.").arg(shown);
+        if (refusal == EACCES) {
             return QStringLiteral("No hay permiso para escribir en la carpeta «%1».")
                 .arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
         }
+        if (refusal != 0) return SystemRefusal(shown, refusal);
         return QStringLiteral("No se pudo crear el archivo «%1».").arg(shown);
     }
     // A short write is tried again for the rest: only a write that takes
@@ -46,10 +66,7 @@ std::optional<QString> SavePicture(const QImage& picture, const QString& path) {
         if (now <= 0) break;
     }
     if (written == png.size() && out.commit()) return std::nullopt;
-    if (out.error() == QFileDevice::ResourceError) {
-        return QStringLiteral("No se pudo escribir «%1»: %2.")
-            .arg(shown, QString::fromStdString(SystemErrorReason(ENOSPC)));
-    }
+    if (out.error() == QFileDevice::ResourceError) return SystemRefusal(shown, ENOSPC);
     return QStringLiteral("No se pudo escribir la imagen en «%1».").arg(shown);
 }
 
@@ -72,10 +89,7 @@ void AskAndSavePicture(QWidget& parent, const QString& suggestedName, const std:
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
     const QString path = dialog.selectedFiles().front();
     if (const std::optional<QString> failure = SavePicture(picture(), path)) {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Guardar imagen"),
-                        QStringLiteral("No se guardó la imagen. ") + *failure, QMessageBox::Ok, &parent);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-        box.exec();
+        ShowWarning(parent, QStringLiteral("Guardar imagen"), QStringLiteral("No se guardó la imagen. ") + *failure);
         return;
     }
     // After the dialog has gone and the window has the focus back: a change

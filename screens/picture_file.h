@@ -10,7 +10,9 @@
 class QWidget;
 
 // Writes the picture to the PNG file at path, replacing it only when the
-// whole picture is written; on failure, the reason in Spanish.
+// whole picture is written; on failure, the reason in Spanish, the system's
+// own in the export's words where it has one: «No se pudo escribir «/ruta/
+// reticula.png»: el sistema de archivos es de solo lectura.»
 std::optional<QString> SavePicture(const QImage& picture, const QString& path);
 
 // Qt's own file dialog in Spanish, from the working folder with

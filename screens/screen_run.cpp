@@ -26,13 +26,9 @@ ScreenRun::ScreenRun(QWidget& screen, const MethodTable& table, const MethodStat
       state_(state),
       caption_(ShortCaption(table.screen.caption)),
       texts_(table.inputs.size()) {
-    worker_.setMaxThreadCount(1);
-    worker_.setExpiryTimeout(-1);
     screen.installEventFilter(this);
     StartSearch();
 }
-
-ScreenRun::~ScreenRun() { StopSearch(); }
 
 QString ScreenRun::WindowTitle(const char* window) const {
     return QString::fromUtf8(window) + QStringLiteral(" — ") + caption_;
@@ -102,8 +98,8 @@ bool ScreenRun::eventFilter(QObject* watched, QEvent* event) {
     // A spontaneous hide is the desktop's (minimizing): the screen stays current.
     if (watched == &screen_ && !event->spontaneous()) {
         if (event->type() == QEvent::Hide) {
-            StopSearch();
-        } else if (event->type() == QEvent::Show && !cycle_ && stop_.stop_requested()) {
+            search_.Stop();
+        } else if (event->type() == QEvent::Show && !cycle_ && !search_.Running()) {
             StartSearch();
         }
     }
@@ -111,24 +107,11 @@ bool ScreenRun::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ScreenRun::StartSearch() {
-    StopSearch();
     cycle_.reset();
-    const std::uint64_t generation = ++generation_;
-    stop_ = std::stop_source();
-    worker_.start([this, generation, method = table_.method, texts = texts_, stop = stop_.get_token()] {
-        // Given up before its turn came: nothing to search.
-        if (stop.stop_requested()) return;
-        if (std::optional<CycleSearch> search = FindCycle(method, texts, stop)) {
-            QMetaObject::invokeMethod(this, [this, generation, found = *search] { Deliver(generation, found); },
-                                      Qt::QueuedConnection);
-        }
-    });
-}
-
-void ScreenRun::StopSearch() { stop_.request_stop(); }
-
-void ScreenRun::Deliver(std::uint64_t generation, CycleSearch search) {
-    if (generation != generation_) return;
-    cycle_ = search;
-    emit CycleFound();
+    search_.Start(
+        [method = table_.method, texts = texts_](const std::stop_token& stop) { return FindCycle(method, texts, stop); },
+        [this](CycleSearch search) {
+            cycle_ = search;
+            emit CycleFound();
+        });
 }

@@ -6,16 +6,15 @@
 
 #include <QObject>
 #include <QString>
-#include <QThreadPool>
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "analysis/report.h"
 #include "generators/cycle.h"
+#include "screens/background_job.h"
 #include "screens/control_table.h"
 #include "screens/method_state.h"
 
@@ -32,7 +31,6 @@ class ScreenRun : public QObject {
     Q_OBJECT
 public:
     ScreenRun(QWidget& screen, const MethodTable& table, const MethodState& state);
-    ~ScreenRun() override;
 
     // «Pruebas adicionales — Lineal».
     QString WindowTitle(const char* window) const;
@@ -71,8 +69,6 @@ private:
     // Each text of the last generation by its parameter's name; none before the first.
     std::vector<ReportParameter> Parameters() const;
     void StartSearch();
-    void StopSearch();
-    void Deliver(std::uint64_t generation, CycleSearch search);
 
     QWidget& screen_;
     const MethodTable& table_;
@@ -84,14 +80,11 @@ private:
     std::vector<std::string> texts_;
     bool generated_ = false;
     std::optional<CycleSearch> cycle_;
-    // Counts the searches started: a result of an earlier one is dropped.
-    std::uint64_t generation_ = 0;
-    // Stops the search under way, which is asked to stop and not waited
-    // for: the click that gives it up does not wait for its next look at
-    // the stop token. Searching: no cycle yet and no stop requested.
-    std::stop_source stop_;
-    // The one thread the searches run on, one after another, kept between
-    // them: a click starts no thread. Last, so that it is the first to go,
-    // waiting for the search it was running, asked to stop by then.
-    QThreadPool worker_;
+    // Searches the cycle of each generation, one after another on the
+    // screen's one thread; a given-up search is asked to stop and not waited
+    // for: the click that gives it up does not wait for its next look at the
+    // stop token. Searching: no cycle yet and the search running. Last, so
+    // that it is the first to go, waiting for the search it was running,
+    // asked to stop by then.
+    BackgroundJob search_;
 };

@@ -5,12 +5,23 @@
 #include <QWidget>
 #include <QWindow>
 
-QMargins FrameMarginsOf(const QWidget& window) {
+namespace {
+
+// One for the whole program: the window manager draws the same frame round each window.
+QMargins knownMargins;
+
+}  // namespace
+
+QMargins LearnFrameMargins(const QWidget& window) {
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-            frame.bottom() - client.bottom()};
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                           frame.bottom() - client.bottom());
+    if (!margins.isNull()) knownMargins = margins;
+    return margins;
 }
+
+QMargins KnownFrameMargins() { return knownMargins; }
 
 void RemapAt(QWidget& window, const QRect& geometry) {
     if (QWindow* handle = window.windowHandle()) handle->destroy();

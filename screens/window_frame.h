@@ -9,8 +9,16 @@ class QRect;
 class QWidget;
 
 // The frame around window as Qt knows it now: null until the window
-// manager has reported it for the window's current native window.
-[[nodiscard]] QMargins FrameMarginsOf(const QWidget& window);
+// manager has reported it for the window's current native window. A
+// reported frame is learned, for every window: see KnownFrameMargins.
+QMargins LearnFrameMargins(const QWidget& window);
+
+// The frame the window manager draws around each of the program's windows,
+// as last reported for any of them: null until one has been framed. Qt's
+// own frameGeometry() knows a window's frame only once the window manager
+// has reported it for that native window: not before the window is first
+// shown, nor after its native window is made anew.
+[[nodiscard]] QMargins KnownFrameMargins();
 
 // Some window managers leave a top-level that was hidden and shown again
 // unmapped; a fresh native window is always mapped. Drops the window's

@@ -21,6 +21,7 @@
 #include "screen_fixture.h"
 #include "screens/guide_window.h"
 #include "screens/result_box.h"
+#include "screens/screen_run.h"
 #include "screens/typed_box_hint.h"
 
 namespace {
@@ -247,7 +248,11 @@ TEST_F(ScreensTest, EachCheckTellsItsStatisticItsPValueAndTheAlphaOfTheTypedValu
     ASSERT_EQ(&linear, &screen);
 
     // The period has no p-value; its tooltip tells the cycle of the states:
-    // 7, 5, 3, 16 has the full period of 16 from x(1) = 6 on.
+    // 7, 5, 3, 16 has the full period of 16 from x(1) = 6 on. The search,
+    // given up if leaving the screen overtook it, runs again off the
+    // interface thread now that the screen is back.
+    const ScreenRun& run = *screen.findChild<ScreenRun*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.Cycle().has_value(); }, 20000));
     EXPECT_EQ(TooltipLines(screen, "Text6"), QStringList{"Ciclo de 16 estados tras una cola de 0"});
     EXPECT_EQ(Box(screen, "Text6")->accessibleDescription(), Box(screen, "Text6")->toolTip());
 
