@@ -5,6 +5,7 @@
 #include <concepts>
 #include <iterator>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include "generators/cycle_reference.h"
@@ -139,7 +140,8 @@ std::optional<CycleSearch> FindCycleOnScreenArithmetic(Method method, TypedTexts
 
 std::uint64_t LongSearchLimit(Method method, TypedTexts texts) {
     return VisitRecurrence(method, texts, [](const auto& recurrence) {
-        if constexpr (requires { ExactIntegerRecurrence(recurrence); }) {
+        using State = typename std::remove_cvref_t<decltype(recurrence)>::State;
+        if constexpr (std::is_arithmetic_v<State> && requires { ExactIntegerRecurrence(recurrence); }) {
             if (ExactIntegerRecurrence(recurrence)) return LONG_CYCLE_STEP_LIMIT;
         }
         return CYCLE_STEP_LIMIT;

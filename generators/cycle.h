@@ -51,9 +51,11 @@ struct CycleSearch {
                                                    std::uint64_t limit = CYCLE_STEP_LIMIT);
 
 // The cap for a search that may take seconds: LONG_CYCLE_STEP_LIMIT where
-// FindCycle steps in integers, CYCLE_STEP_LIMIT where each step is the
-// screen's double rule (some six times slower), so that neither takes
-// minutes. Multiplicativo 1, 16807, 2147483647: 2^31; Lineal 0, 1, 1.5, 9: 10^7.
+// FindCycle steps in integers over one-value states, CYCLE_STEP_LIMIT where
+// each step is the screen's double rule (some six times slower) or the state
+// is the additive method's five values (whose cycles reach m^5: the long cap
+// would only make its answer slower), so that no search takes minutes.
+// Multiplicativo 1, 16807, 2147483647: 2^31; Lineal 0, 1, 1.5, 9: 10^7.
 [[nodiscard]] std::uint64_t LongSearchLimit(Method method, TypedTexts texts);
 
 // The text for the period box's tooltip: «Ciclo de 40 estados tras una cola

@@ -97,10 +97,10 @@ std::optional<ExactAdditiveRecurrence> ExactIntegerRecurrence(const AdditiveRecu
     const std::optional<std::int64_t> modulus = WholeNumber(RoundHalfEven(recurrence.modulus));
     if (!modulus || static_cast<std::uint64_t>(*modulus - 1) > HALF_LIMIT) return std::nullopt;
     ExactAdditiveRecurrence exact{.modulus = *modulus};
-    for (std::size_t k = 0; k < exact.seeds.size(); ++k) {
+    for (std::size_t k = 0; k < exact.seeds.values.size(); ++k) {
         const std::optional<std::int64_t> seed = WholeNumber(recurrence.seeds[k]);
         if (!seed || Magnitude(*seed) > HALF_LIMIT) return std::nullopt;
-        exact.seeds[k] = *seed;
+        exact.seeds.values[k] = *seed;
     }
     return exact;
 }

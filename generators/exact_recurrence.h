@@ -52,10 +52,14 @@ struct ExactSquareDividend {
     std::int64_t operator()(std::int64_t x) const { return x * x; }
 };
 
-// The additive state x(n-4) .. x(n) from the five seeds.
+// The additive recurrence from the five seeds.
 struct ExactAdditiveRecurrence {
     static constexpr int SEED_POSITIONS = AdditiveRecurrence::SEED_POSITIONS;
-    using State = std::array<std::int64_t, SEED_POSITIONS>;
+    struct State {
+        std::array<std::int64_t, SEED_POSITIONS> values;  // x(n-4) .. x(n)
+        // The newest value first: the states met on a walk differ there.
+        bool operator==(const State& other) const { return values.back() == other.values.back() && values == other.values; }
+    };
 
     State seeds{};
     std::int64_t modulus = 1;  // m rounded half to even
@@ -64,8 +68,8 @@ struct ExactAdditiveRecurrence {
     Stepped<State> Start() const { return {.state = seeds}; }
     Stepped<State> Step(const State& last) const {
         State shifted;
-        for (std::size_t k = 0; k + 1 < shifted.size(); ++k) shifted[k] = last[k + 1];
-        shifted.back() = (last.front() + last.back()) % modulus;
+        for (std::size_t k = 0; k + 1 < shifted.values.size(); ++k) shifted.values[k] = last.values[k + 1];
+        shifted.values.back() = (last.values.front() + last.values.back()) % modulus;
         return {.state = shifted};
     }
 };

@@ -13,6 +13,7 @@
 #include <random>
 #include <stop_token>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "generators/cycle.h"
@@ -142,8 +143,8 @@ TEST_P(ExactCycleTest, GivesTheScreensStates) {
                 if constexpr (std::is_same_v<decltype(exactState.state), std::int64_t>) {
                     ASSERT_EQ(state.state, static_cast<double>(exactState.state)) << "step " << n;
                 } else {
-                    for (std::size_t k = 0; k < exactState.state.size(); ++k)
-                        ASSERT_EQ(state.state[k], static_cast<double>(exactState.state[k])) << "step " << n;
+                    for (std::size_t k = 0; k < exactState.state.values.size(); ++k)
+                        ASSERT_EQ(state.state[k], static_cast<double>(exactState.state.values[k])) << "step " << n;
                 }
                 state = recurrence.Step(state.state);
                 exactState = exact->Step(exactState.state);
@@ -209,7 +210,6 @@ TEST_P(ExactFormBoundTest, ExistsExactlyWithinTheBound) {
         return false;
     });
     EXPECT_EQ(exact, c.exact);
-    EXPECT_EQ(LongSearchLimit(c.method, c.texts), c.exact ? LONG_CYCLE_STEP_LIMIT : CYCLE_STEP_LIMIT);
 }
 
 // With m − 1 = 2^32: (2^21 − 1)·2^32 + 2^32 = 2^53 = 2^21·2^32. With
@@ -239,6 +239,24 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"AdditiveFractionalSeed", Method::Additive, {"0.5", "0", "0", "1", "2", "10"}, false},
         BoundCase{"MiddleSquareNone", Method::MiddleSquare, {"5735"}, false}),
     [](const testing::TestParamInfo<BoundCase>& info) { return info.param.name; });
+
+// The long search's cap: 2^31 for integer steps over one value, the windows'
+// elsewhere, the additive method's five values included.
+TEST(LongSearchLimit, IsLongOnlyForIntegerStepsOfOneValue) {
+    const std::vector<std::tuple<Method, std::vector<std::string>, u64>> cases = {
+        {Method::Multiplicative, {"1", "16807", "2147483647"}, u64{1} << 31},
+        {Method::Linear, {"7", "5", "3", "16"}, u64{1} << 31},
+        {Method::Quadratic, {"1", "2", "3", "1", "256"}, u64{1} << 31},
+        {Method::BlumBlumShub, {"7", "10403"}, u64{1} << 31},
+        {Method::Linear, {"0", "1", "1.25", "10000001"}, 10'000'000},
+        {Method::Multiplicative, {"1", "2097153", "4294967297"}, 10'000'000},
+        {Method::Additive, {"3", "7", "1", "9", "4", "10"}, 10'000'000},
+        {Method::MiddleSquare, {"5735"}, 10'000'000},
+        {Method::MiddleProduct, {"25", "40"}, 10'000'000},
+        {Method::ConstantMultiplier, {"1234", "5"}, 10'000'000},
+    };
+    for (const auto& [method, texts, limit] : cases) EXPECT_EQ(LongSearchLimit(method, texts), limit) << testing::PrintToString(texts);
+}
 
 // The cap as given: a ring of m states (x + 1 mod m from 0) is found with
 // limit m and is over a limit of m − 1, which its text names; the ring of
