@@ -13,8 +13,9 @@
 // The windows' cap on μ + λ: their search ends within a second.
 inline constexpr std::uint64_t CYCLE_STEP_LIMIT = 10'000'000;
 // The cap of a search that may take seconds (velmora-lab ciclo) where the
-// steps are exact integers: every generator of modulus up to 2^31 has its
-// true cycle measured (16807, 2^31 − 1: 2^31 − 2 states).
+// steps are exact integers: a one-value generator of modulus up to 2^31 with
+// states that are not negative has no more states than that, so its true
+// cycle is measured (16807, 2^31 − 1: 2^31 − 2 states, some 7 s).
 inline constexpr std::uint64_t LONG_CYCLE_STEP_LIMIT = 1ULL << 31;
 
 struct CycleSearch {
