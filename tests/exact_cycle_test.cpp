@@ -163,11 +163,12 @@ TEST_P(ExactCycleTest, FindsWhatTheScreensArithmeticFinds) {
 INSTANTIATE_TEST_SUITE_P(SmallModuli, ExactCycleTest, testing::ValuesIn(SmallCases()));
 INSTANTIATE_TEST_SUITE_P(NearTwoToThe53, ExactCycleTest, testing::ValuesIn(BoundaryCases()));
 
-// Every modulus up to 40, every multiplier (and its negative) and increment,
-// a few seeds: the whole search, both ways (the additive one within a
-// smaller cap, and for a few seeds: its cycles reach 10^5 states).
+// Every modulus up to 100, every multiplier (and its negative) and
+// increment, a few seeds: the whole search, both ways (the additive one up to
+// m = 40, within a smaller cap and for a few seeds: its cycles reach 10^5
+// states).
 TEST(ExactCycleSweep, EverySmallModulus) {
-    ForEveryModulusAndMultiplier(40, [](u64 m, u64 a, std::vector<std::string>& failures) {
+    ForEveryModulusAndMultiplier(100, [](u64 m, u64 a, std::vector<std::string>& failures) {
         const auto compare = [&](Method method, const std::vector<std::string>& texts, u64 limit = CYCLE_STEP_LIMIT) {
             const CycleSearch fast = FindCycle(method, texts, limit);
             if (FindCycleOnScreenArithmetic(method, texts, {}, limit) != fast)
@@ -185,7 +186,7 @@ TEST(ExactCycleSweep, EverySmallModulus) {
             compare(Method::Multiplicative, {t(seed), t(sa), t(sm)});
             compare(Method::Multiplicative, {t(seed), t(-sa), t(sm)});
             compare(Method::BlumBlumShub, {t(seed), t(sm)});
-            if (a < 3) compare(Method::Additive, {t(seed), t(sa), t(0), t(-seed), t(1), t(sm)}, 20'000);
+            if (a < 3 && m <= 40) compare(Method::Additive, {t(seed), t(sa), t(0), t(-seed), t(1), t(sm)}, 20'000);
         }
     });
 }
