@@ -4,7 +4,8 @@
 // on 50 values in [0, 0.4) (D = 0.6, the slowest Kolmogorov distribution at
 // 50 values) and on 50 zeros (the far tails of every distribution); and of
 // the cycle search, on the screens' examples and at its cap of 10,000,000
-// states. Kolmogorov-Smirnov also at 10⁶ values (its distribution apart from
+// states, beside the screen's double rule and a bare Brent loop, and under
+// velmora-lab ciclo's cap of 2^31. Kolmogorov-Smirnov also at 10⁶ values (its distribution apart from
 // its sort) and at 5000, the largest n of the exact distribution.
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,7 @@
 #include "analysis/hypothesis_table.h"
 #include "analysis/report.h"
 #include "generators/cycle.h"
+#include "generators/cycle_reference.h"
 #include "statistics/kolmogorov.h"
 #include "tests/sequence_builders.h"
 
@@ -151,6 +153,66 @@ BENCHMARK_CAPTURE(BenchCycle, anillo_10000001, Method::Linear, {"0", "1", "1", "
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchCycle, estandar_minimo, Method::Multiplicative, {"1", "16807", "2147483647"})
     ->Unit(benchmark::kMillisecond);
+// The additive method's five-value state over the cap.
+BENCHMARK_CAPTURE(BenchCycle, aditivo_1_2_3_4_5_2147483647, Method::Additive,
+                  {"1", "2", "3", "4", "5", "2147483647"})
+    ->Unit(benchmark::kMillisecond);
+
+// The same searches with every step by the screen's double rule, as FindCycle
+// took them before it stepped in integers.
+void BenchCycleOnScreenArithmetic(benchmark::State& state, Method method, std::vector<std::string> texts) {
+    for (auto _ : state) benchmark::DoNotOptimize(FindCycleOnScreenArithmetic(method, texts, {}));
+}
+BENCHMARK_CAPTURE(BenchCycleOnScreenArithmetic, anillo_10000001, Method::Linear, {"0", "1", "1", "10000001"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchCycleOnScreenArithmetic, estandar_minimo, Method::Multiplicative,
+                  {"1", "16807", "2147483647"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchCycleOnScreenArithmetic, aditivo_1_2_3_4_5_2147483647, Method::Additive,
+                  {"1", "2", "3", "4", "5", "2147483647"})
+    ->Unit(benchmark::kMillisecond);
+
+// Brent's search as textbooks write it, on x ← (a·x + c) mod m in 64-bit
+// integers from the same x(1), with the same 2·cap steps at most: the floor
+// FindCycle's integer steps are held to (within 2×). a, c and m are read at
+// run time, as FindCycle reads them, so that neither divides by a constant.
+// λ, or 0 past the cap.
+std::uint64_t BareBrent(std::int64_t a, std::int64_t c, std::int64_t m, std::int64_t seed, std::uint64_t limit) {
+    std::int64_t tortoise = (a * seed + c) % m;
+    std::int64_t hare = (a * tortoise + c) % m;
+    std::uint64_t power = 1, lambda = 1;
+    for (std::uint64_t steps = 1; tortoise != hare; ++steps) {
+        if (steps == 2 * limit) return 0;
+        if (power == lambda) {
+            tortoise = hare;
+            power *= 2;
+            lambda = 0;
+        }
+        hare = (a * hare + c) % m;
+        ++lambda;
+    }
+    return lambda;
+}
+
+// seed, a, c, m.
+void BenchBareBrent(benchmark::State& state, std::vector<std::string> texts) {
+    std::vector<std::int64_t> v;
+    for (const std::string& text : texts) v.push_back(std::stoll(text));
+    for (auto _ : state) benchmark::DoNotOptimize(BareBrent(v[1], v[2], v[3], v[0], CYCLE_STEP_LIMIT));
+}
+BENCHMARK_CAPTURE(BenchBareBrent, anillo_10000000, {"0", "1", "1", "10000000"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchBareBrent, anillo_10000001, {"0", "1", "1", "10000001"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchBareBrent, estandar_minimo, {"1", "16807", "0", "2147483647"})
+    ->Unit(benchmark::kMillisecond);
+
+// velmora-lab ciclo's search of the standard generator: 2^31 − 2 states
+// under the long cap, once.
+void BenchLongCycle(benchmark::State& state) {
+    const std::vector<std::string> texts = {"1", "16807", "2147483647"};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FindCycle(Method::Multiplicative, texts, LongSearchLimit(Method::Multiplicative, texts)));
+}
+BENCHMARK(BenchLongCycle)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
 

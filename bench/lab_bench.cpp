@@ -201,6 +201,15 @@ void BM_FindFirstRepeat(benchmark::State& state) {
 }
 BENCHMARK(BM_FindFirstRepeat)->Arg(50)->Arg(50'000)->Arg(1'000'000)->Unit(benchmark::kMicrosecond);
 
+// The cycle search in a process: generar's json of the screen's 50 values
+// carries the cycle within the windows' 10^7 states (here «más de …»), ciclo
+// measures the standard generator's 2^31 − 2.
+BENCHMARK_CAPTURE(BM_Process, Generar50JsonEstandarMinimo,
+                  {"generar", "multiplicativo", "1", "16807", "2147483647", "--formato", "json"})
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Process, CicloEstandarMinimo, {"ciclo", "multiplicativo", "1", "16807", "2147483647"})
+    ->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
 }  // namespace
 
 BENCHMARK_MAIN();

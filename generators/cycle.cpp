@@ -2,59 +2,82 @@
 #include "generators/cycle.h"
 
 #include <algorithm>
+#include <concepts>
 #include <iterator>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
+#include "generators/cycle_reference.h"
+#include "generators/exact_recurrence.h"
 #include "generators/method_recurrence.h"
 
 namespace {
 
-CycleSearch OverLimit() { return {.outcome = CycleSearch::Outcome::OverLimit}; }
-
 // How many steps a search takes between looks at its stop token.
 constexpr std::uint64_t STEPS_BETWEEN_LOOKS = 4096;
 
+// What Brent's search needs of a recurrence: its states and its step.
+template <typename R>
+concept StateSteps = requires(const R& recurrence, const typename R::State& state) {
+    { R::SEED_POSITIONS } -> std::convertible_to<int>;
+    { recurrence.Generates() } -> std::same_as<bool>;
+    { recurrence.Start() } -> std::same_as<Stepped<typename R::State>>;
+    { recurrence.Step(state) } -> std::same_as<Stepped<typename R::State>>;
+    { state == state } -> std::same_as<bool>;
+};
+
 // Brent's search with the tortoise waiting at positions 0, 1, 3, 7, ...,
-// 2^j − 1 below L − 1 and last at L − 1 (L = CYCLE_STEP_LIMIT), each time
-// while the hare walks to the next one, and L steps from the last. The first
-// meeting gives λ. Any cycle with μ + λ ≤ L is met by position 2L − 1,
-// because position L − 1 ≥ μ is on it; no meeting by then means more than L
-// states. The waiting states are kept to start the search for μ close by.
-template <Recurrence R>
-std::optional<CycleSearch> SearchCycle(const R& recurrence, const std::stop_token& stop) {
+// 2^j − 1 below L − 1 and last at L − 1 (L = limit), each time while the
+// hare walks to the next one, and L steps from the last. The first meeting
+// gives λ. Any cycle with μ + λ ≤ L is met by position 2L − 1, because
+// position L − 1 ≥ μ is on it; no meeting by then means more than L states.
+// The waiting states are kept to start the search for μ close by. The hare
+// is also compared with the start state: when it comes back, μ = 0 and λ is
+// the hare's position, found in λ steps instead of up to 2λ and more.
+template <StateSteps R>
+std::optional<CycleSearch> SearchCycle(const R& recurrence, std::uint64_t limit, const std::stop_token& stop) {
     using State = typename R::State;
-    constexpr std::uint64_t LIMIT = CYCLE_STEP_LIMIT;
-    if (!recurrence.Generates()) return CycleSearch{.outcome = CycleSearch::Outcome::NotGenerated};
+    const CycleSearch overLimit = {.outcome = CycleSearch::Outcome::OverLimit, .limit = limit};
+    if (!recurrence.Generates()) return CycleSearch{.outcome = CycleSearch::Outcome::NotGenerated, .limit = limit};
     // The start state is step 1's result, or the seeds' (step 0).
     constexpr std::uint64_t START_STEP = R::SEED_POSITIONS > 0 ? 0 : 1;
     const Stepped<State> start = recurrence.Start();
-    if (start.refusal) return CycleSearch{.outcome = CycleSearch::Outcome::Overflow, .overflowStep = START_STEP};
+    if (start.refusal)
+        return CycleSearch{.outcome = CycleSearch::Outcome::Overflow, .overflowStep = START_STEP, .limit = limit};
 
     struct Waypoint {
         std::uint64_t position;
         State state;
     };
     std::vector<Waypoint> waypoints = {{0, start.state}};
+    State tortoise = start.state;
     State hare = start.state;
     std::uint64_t position = 0;
     std::uint64_t nextWait = 1;
     while (true) {
         if (position == nextWait) {
             waypoints.push_back({position, hare});
-            nextWait = position == LIMIT - 1 ? 2 * LIMIT : std::min(2 * position + 1, LIMIT - 1);
+            tortoise = hare;
+            nextWait = position == limit - 1 ? 2 * limit : std::min(2 * position + 1, limit - 1);
         }
-        if (position == 2 * LIMIT - 1) return OverLimit();
+        if (position == 2 * limit - 1) return overLimit;
         if (position % STEPS_BETWEEN_LOOKS == 0 && stop.stop_requested()) return std::nullopt;
         const Stepped<State> next = recurrence.Step(hare);
         if (next.refusal) {
             // A refused step ends the run: every state before it is new.
-            if (position + 1 > LIMIT) return OverLimit();
-            return CycleSearch{.outcome = CycleSearch::Outcome::Overflow, .overflowStep = START_STEP + position + 1};
+            if (position + 1 > limit) return overLimit;
+            return CycleSearch{.outcome = CycleSearch::Outcome::Overflow,
+                               .overflowStep = START_STEP + position + 1,
+                               .limit = limit};
         }
         hare = next.state;
         ++position;
-        if (hare == waypoints.back().state) break;
+        if (hare == start.state) {
+            if (position > limit) return overLimit;
+            return CycleSearch{.outcome = CycleSearch::Outcome::Found, .tail = 0, .length = position, .limit = limit};
+        }
+        if (hare == tortoise) break;
     }
     const std::uint64_t length = position - waypoints.back().position;
 
@@ -68,7 +91,7 @@ std::optional<CycleSearch> SearchCycle(const R& recurrence, const std::stop_toke
         if (k % STEPS_BETWEEN_LOOKS == 0 && stop.stop_requested()) return std::nullopt;
         hare = recurrence.Step(hare).state;
     }
-    State tortoise = start.state;
+    tortoise = start.state;
     std::uint64_t tail = 0;
     while (!(hare == tortoise)) {
         if (tail % STEPS_BETWEEN_LOOKS == 0 && stop.stop_requested()) return std::nullopt;
@@ -76,8 +99,8 @@ std::optional<CycleSearch> SearchCycle(const R& recurrence, const std::stop_toke
         hare = recurrence.Step(hare).state;
         ++tail;
     }
-    if (tail + length > LIMIT) return OverLimit();
-    return CycleSearch{.outcome = CycleSearch::Outcome::Found, .tail = tail, .length = length};
+    if (tail + length > limit) return overLimit;
+    return CycleSearch{.outcome = CycleSearch::Outcome::Found, .tail = tail, .length = length, .limit = limit};
 }
 
 // Digits in groups of three from the right, apart by a blank, for numbers of
@@ -95,10 +118,34 @@ std::string GroupedDigits(std::uint64_t value) {
 
 }  // namespace
 
-CycleSearch FindCycle(Method method, TypedTexts texts) { return *FindCycle(method, texts, {}); }
+CycleSearch FindCycle(Method method, TypedTexts texts, std::uint64_t limit) {
+    return *FindCycle(method, texts, std::stop_token{}, limit);
+}
 
-std::optional<CycleSearch> FindCycle(Method method, TypedTexts texts, const std::stop_token& stop) {
-    return VisitRecurrence(method, texts, [&stop](const auto& recurrence) { return SearchCycle(recurrence, stop); });
+std::optional<CycleSearch> FindCycle(Method method, TypedTexts texts, const std::stop_token& stop,
+                                     std::uint64_t limit) {
+    return VisitRecurrence(method, texts, [&](const auto& recurrence) {
+        if constexpr (requires { ExactIntegerRecurrence(recurrence); }) {
+            if (const auto exact = ExactIntegerRecurrence(recurrence)) return SearchCycle(*exact, limit, stop);
+        }
+        return SearchCycle(recurrence, limit, stop);
+    });
+}
+
+std::optional<CycleSearch> FindCycleOnScreenArithmetic(Method method, TypedTexts texts, const std::stop_token& stop,
+                                                       std::uint64_t limit) {
+    return VisitRecurrence(method, texts,
+                           [&](const auto& recurrence) { return SearchCycle(recurrence, limit, stop); });
+}
+
+std::uint64_t LongSearchLimit(Method method, TypedTexts texts) {
+    return VisitRecurrence(method, texts, [](const auto& recurrence) {
+        using State = typename std::remove_cvref_t<decltype(recurrence)>::State;
+        if constexpr (std::is_arithmetic_v<State> && requires { ExactIntegerRecurrence(recurrence); }) {
+            if (ExactIntegerRecurrence(recurrence)) return LONG_CYCLE_STEP_LIMIT;
+        }
+        return CYCLE_STEP_LIMIT;
+    });
 }
 
 std::string CycleDescription(const CycleSearch& search) {
@@ -107,8 +154,8 @@ std::string CycleDescription(const CycleSearch& search) {
             return "Ciclo de " + GroupedDigits(search.length) + (search.length == 1 ? " estado" : " estados") +
                    " tras una cola de " + GroupedDigits(search.tail);
         case CycleSearch::Outcome::OverLimit:
-            return "Ningún estado se repite en " + GroupedDigits(CYCLE_STEP_LIMIT) +
-                   " pasos: la cola y el ciclo suman más de " + GroupedDigits(CYCLE_STEP_LIMIT) + " estados";
+            return "Ningún estado se repite en " + GroupedDigits(search.limit) +
+                   " pasos: la cola y el ciclo suman más de " + GroupedDigits(search.limit) + " estados";
         case CycleSearch::Outcome::Overflow:
             return "Sin ciclo: la generación se detiene por desbordamiento en el paso " +
                    GroupedDigits(search.overflowStep);

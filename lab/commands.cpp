@@ -167,7 +167,7 @@ int RunTables(const TablesCommand& command, std::ostream& out, std::ostream&) {
 }
 
 int RunCycle(const CycleCommand& command, std::ostream& out, std::ostream&) {
-    const CycleSearch search = FindCycle(command.method, command.texts);
+    const CycleSearch search = FindCycle(command.method, command.texts, LongSearchLimit(command.method, command.texts));
     if (command.format == ReportFormat::Json) {
         nlohmann::json document = {{"metodo", MethodName(command.method)}, {"textos", command.texts}};
         document.update(CycleJson(search));

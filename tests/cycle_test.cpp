@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "generators/cycle_reference.h"
 #include "generators/method_run.h"
 #include "tests/generator_cases.h"
 
@@ -48,6 +49,8 @@ TEST_P(FindCycleTest, GivesTheTailAndTheCycle) {
         EXPECT_EQ(search.overflowStep, c.overflowStep);
     }
     EXPECT_EQ(CycleDescription(search), c.description);
+    // The screen's double rule at every step gives the same, exact form or not.
+    EXPECT_EQ(FindCycleOnScreenArithmetic(c.method, c.texts, std::stop_token{}), search);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,6 +143,7 @@ class CycleOfTheRunTest : public testing::TestWithParam<GeneratorCase> {};
 TEST_P(CycleOfTheRunTest, AgreesWithTheRun) {
     const GeneratorCase& c = GetParam();
     const CycleSearch search = FindCycle(c.method, c.texts);
+    EXPECT_EQ(FindCycleOnScreenArithmetic(c.method, c.texts, std::stop_token{}), search);
     if (c.refused_step > 0) {
         ASSERT_EQ(search.outcome, Outcome::Overflow);
         EXPECT_EQ(search.overflowStep, static_cast<std::uint64_t>(c.refused_step));
@@ -173,21 +177,22 @@ INSTANTIATE_TEST_SUITE_P(ConstantMultiplier, CycleOfTheRunTest,
 INSTANTIATE_TEST_SUITE_P(BlumBlumShub, CycleOfTheRunTest, testing::ValuesIn(GeneratorCases(Method::BlumBlumShub)),
                          CaseName);
 
-// The textbook's standard generator: λ = 2³¹ − 2 is over the limit, so the
-// search walks all 2·10⁷ steps unless it is stopped.
+// The textbook's standard generator under the long search's cap: λ = 2³¹ − 2
+// takes seconds to walk unless the search is stopped.
 TEST(FindCycle, GivesUpSoonAfterItIsAskedToStop) {
     const std::vector<std::string> texts = {"1", "16807", "2147483647"};
     std::stop_source stopped;
     stopped.request_stop();
-    EXPECT_EQ(FindCycle(Method::Multiplicative, texts, stopped.get_token()), std::nullopt);
+    EXPECT_EQ(FindCycle(Method::Multiplicative, texts, stopped.get_token(), LONG_CYCLE_STEP_LIMIT), std::nullopt);
 
     std::stop_source source;
     std::optional<std::optional<CycleSearch>> result;
-    std::jthread search([&] { result = FindCycle(Method::Multiplicative, texts, source.get_token()); });
+    std::jthread search(
+        [&] { result = FindCycle(Method::Multiplicative, texts, source.get_token(), LONG_CYCLE_STEP_LIMIT); });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     source.request_stop();
     search.join();
-    // Walked to its end, it would have said OverLimit.
+    // Walked to its end, it would have found the cycle.
     ASSERT_TRUE(result);
     EXPECT_EQ(*result, std::nullopt);
 

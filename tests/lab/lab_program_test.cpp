@@ -1015,7 +1015,11 @@ TEST_F(LabProgram, TheCycleAsTheWindowFindsIt) {
         std::vector<std::string> arguments;
         std::string text;
         nlohmann::json json;
+        nlohmann::json generated = nullptr;  // generar's three keys, when not json's
     };
+    const std::string overLimit =
+        "Ningún estado se repite en 10 000 000 pasos: la cola y el ciclo suman más de 10 000 000 estados";
+    const nlohmann::json overLimitJson = {{"cola", nullptr}, {"ciclo", nullptr}, {"motivo", overLimit}};
     // Lineal 7, 5, 3, 16 meets Hull–Dobell: the full period 16 from x(1).
     // BBS 7, 10403 (= 101·103): ord(7) = 5100 = 2²·1275, ord₁₂₇₅(2) = 40, one state of tail.
     const std::vector<Case> cases = {
@@ -1025,6 +1029,14 @@ TEST_F(LabProgram, TheCycleAsTheWindowFindsIt) {
         {{"lineal", "7", "5", "3", "1"},
          "Cola (μ)\t—\nCiclo (λ)\t—\nMotivo\tSin ciclo: con m no mayor que 1 no se genera ningún valor\n",
          {{"cola", nullptr}, {"ciclo", nullptr}, {"motivo", "Sin ciclo: con m no mayor que 1 no se genera ningún valor"}}},
+        // x + 1 mod 10000001 from 0, a ring of 10,000,001 states: ciclo steps
+        // in integers up to 2^31 states, generar keeps the windows' cap.
+        {{"lineal", "0", "1", "1", "10000001"}, "Cola (μ)\t0\nCiclo (λ)\t10000001\n",
+         {{"cola", 0}, {"ciclo", 10000001}, {"motivo", nullptr}}, overLimitJson},
+        // The same ring by the screen's double rule (x + 1.25 rounds to x + 1):
+        // the windows' cap there too.
+        {{"lineal", "0", "1", "1.25", "10000001"}, "Cola (μ)\t—\nCiclo (λ)\t—\nMotivo\t" + overLimit + "\n",
+         overLimitJson},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.arguments));
@@ -1040,10 +1052,11 @@ TEST_F(LabProgram, TheCycleAsTheWindowFindsIt) {
         expected["metodo"] = c.arguments.front();
         expected["textos"] = std::vector<std::string>(c.arguments.begin() + 1, c.arguments.end());
         EXPECT_EQ(nlohmann::json::parse(json.out), expected);
-        // generar's json carries the same two.
+        // generar's json carries the same keys, within the windows' cap.
         arguments[0] = "generar";
         const nlohmann::json generated = nlohmann::json::parse(Run(arguments).out);
-        for (const char* key : {"cola", "ciclo", "motivo"}) EXPECT_EQ(generated[key], c.json[key]) << key;
+        const nlohmann::json& expectedKeys = c.generated.is_null() ? c.json : c.generated;
+        for (const char* key : {"cola", "ciclo", "motivo"}) EXPECT_EQ(generated[key], expectedKeys[key]) << key;
     }
 }
 
