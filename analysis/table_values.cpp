@@ -3,7 +3,6 @@
 
 #include "checks/checks.h"
 #include "generators/generated_sequence.h"
-#include "numbers/number_rules.h"
 #include "statistics/distributions.h"
 
 namespace {
@@ -18,15 +17,4 @@ TableValues TableValuesFor(double alpha) {
             .varianceLower = ChiSquareQuantile(alpha / 2.0, VARIANCE_DEGREES_OF_FREEDOM),
             .varianceUpper = ChiSquareUpperQuantile(alpha / 2.0, VARIANCE_DEGREES_OF_FREEDOM),
             .chiSquare = ChiSquareUpperQuantile(alpha, CLASS_DEGREES_OF_FREEDOM)};
-}
-
-std::string TableValueText(std::optional<double> value, char decimalPoint) {
-    if (!value) return "—";
-    std::string text;
-    // FormatNumber's "." is its decimal separator, its "," a thousands one,
-    // which the boxes do not read.
-    for (const char c : FormatNumber(*value, 6)) {
-        if (c != ',') text += c == '.' ? decimalPoint : c;
-    }
-    return text;
 }

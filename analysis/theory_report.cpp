@@ -3,7 +3,7 @@
 
 #include "generators/congruential.h"
 #include "generators/method_recurrence.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ std::string TailAndCycleText(const TailAndCycle& cycle) {
 }
 
 std::string MaximumText(const TheoryReport& report) {
-    return report.theory.maximum ? IntegerToText(static_cast<long long>(*report.theory.maximum)) : "—";
+    return report.theory.maximum ? IntegerToText(static_cast<long long>(*report.theory.maximum)) : std::string(NO_VALUE);
 }
 
 std::string PredictedText(const TheoryReport& report) {

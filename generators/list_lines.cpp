@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "generators/additive.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 

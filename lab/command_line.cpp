@@ -13,6 +13,7 @@
 #include "lab/number_tokens.h"
 #include "lab/visible_text.h"
 #include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0"

@@ -12,7 +12,7 @@
 #include "generators/list_lines.h"
 #include "generators/method_run.h"
 #include "lab/method_names.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -177,7 +177,7 @@ nlohmann::json CycleJson(const CycleSearch& search) {
 std::string CycleText(const CycleSearch& search) {
     const bool found = search.outcome == CycleSearch::Outcome::Found;
     const auto count = [found](std::uint64_t value) {
-        return found ? IntegerToText(static_cast<long long>(value)) : std::string("—");
+        return found ? IntegerToText(static_cast<long long>(value)) : std::string(NO_VALUE);
     };
     std::string text = "Cola (μ)\t" + count(search.tail) + "\nCiclo (λ)\t" + count(search.length) + "\n";
     if (!found) text += "Motivo\t" + CycleDescription(search) + "\n";

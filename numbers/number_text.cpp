@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "numbers/number_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// to_chars always writes the C locale's point; the callers' buffers have
+// NUMBER_TEXT_ROOM, enough for any double these formats write.
+char* WriteChars(char* out, double value, std::chars_format format) {
+    return std::to_chars(out, out + NUMBER_TEXT_ROOM, value, format).ptr;
+}
+
+char* WriteChars(char* out, double value, std::chars_format format, int precision) {
+    return std::to_chars(out, out + NUMBER_TEXT_ROOM, value, format, precision).ptr;
+}
+
+// The shortest round-trip digits of a finite value other than 0, written out
+// in full below 1e15 so that a cut to a few characters leaves a truncated
+// value, not a mangled one; scientific above.
+char* WriteRoundTrip(char* out, double value) {
+    const auto format = std::fabs(value) < 1e15 ? std::chars_format::fixed : std::chars_format::scientific;
+    return WriteChars(out, value, format);
+}
+
+char* WriteText(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
+
+// The non-finite values as FixedText and FullPrecisionText write them.
+std::string_view NonFiniteText(double value) {
+    if (std::isnan(value)) return "nan";
+    return value < 0 ? "-inf" : "inf";
+}
+
+}  // namespace
+
+char* WriteShortest(char* out, double value) { return std::to_chars(out, out + NUMBER_TEXT_ROOM, value).ptr; }
+
+std::string ShortestText(double value) {
+    char buffer[NUMBER_TEXT_ROOM];
+    return std::string(buffer, WriteShortest(buffer, value));
+}
+
+char* WriteInteger(char* out, long long value) { return std::to_chars(out, out + NUMBER_TEXT_ROOM, value).ptr; }
+
+std::string IntegerToText(long long value) {
+    char buffer[NUMBER_TEXT_ROOM];
+    return std::string(buffer, WriteInteger(buffer, value));
+}
+
+std::string GroupedDigits(std::uint64_t value) {
+    char buffer[NUMBER_TEXT_ROOM];
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    if (digits.size() <= 4) return std::string(digits);
+    std::string grouped;
+    for (std::size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % 3 == 0) grouped += ' ';
+        grouped += digits[k];
+    }
+    return grouped;
+}
+
+std::string FixedText(double value, int decimals, char decimalPoint) {
+    if (!std::isfinite(value)) return std::string(NonFiniteText(value));
+    char buffer[NUMBER_TEXT_ROOM];
+    std::string_view digits(buffer, static_cast<std::size_t>(
+                                        WriteChars(buffer, value, std::chars_format::fixed, decimals) - buffer));
+    if (value == 0.0 && digits.front() == '-') digits.remove_prefix(1);  // no sign for -0
+    return ChangeDecimalSeparator(std::string(digits), '.', decimalPoint);
+}
+
+std::string FormatNumber(double value, int decimals) {
+    const std::string fixed = FixedText(value, decimals);
+    if (!std::isfinite(value)) return fixed;
+    std::string_view digits = fixed;
+    const bool negative = digits.front() == '-';
+    if (negative) digits.remove_prefix(1);
+    const std::string_view whole = digits.substr(0, digits.find('.'));
+    const std::string_view rest = digits.substr(whole.size());
+
+    std::string text;
+    text.reserve(fixed.size() + whole.size() / 3);
+    if (negative) text += '-';
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) text += ',';
+        text += whole[i];
+    }
+    text += rest;
+    return text;
+}
+
+std::string SignificantText(double value, int digits) {
+    char buffer[NUMBER_TEXT_ROOM];
+    return std::string(buffer, WriteChars(buffer, value, std::chars_format::general, digits));
+}
+
+std::string NumberToText(double value) {
+    if (value == 0.0) return " 0";
+    if (!std::isfinite(value)) return (value < 0 ? "" : " ") + std::string(NonFiniteText(value));
+    char buffer[NUMBER_TEXT_ROOM];
+    std::string_view digits(buffer, static_cast<std::size_t>(WriteRoundTrip(buffer, value) - buffer));
+    const bool negative = digits.front() == '-';
+    if (negative) digits.remove_prefix(1);
+    if (digits.starts_with("0.")) digits.remove_prefix(1);
+    std::string text(1, negative ? '-' : ' ');
+    text += digits;
+    return text;
+}
+
+char* WriteFullPrecision(char* out, double value, char decimalPoint) {
+    if (value == 0.0) return WriteText(out, "0");
+    if (!std::isfinite(value)) return WriteText(out, NonFiniteText(value));
+    char* const end = WriteRoundTrip(out, value);
+    if (char* point = std::find(out, end, '.'); point != end) *point = decimalPoint;
+    return end;
+}
+
+std::string FullPrecisionText(double value, char decimalPoint) {
+    char buffer[NUMBER_TEXT_ROOM];
+    return std::string(buffer, WriteFullPrecision(buffer, value, decimalPoint));
+}
+
+std::string PValueFullText(double p, char decimalPoint) {
+    if (!(std::abs(p) < 1e-4) || p == 0.0) return FullPrecisionText(p, decimalPoint);
+    char buffer[NUMBER_TEXT_ROOM];
+    return ChangeDecimalSeparator(std::string(buffer, WriteChars(buffer, p, std::chars_format::scientific)), '.',
+                                  decimalPoint);
+}
+
+std::string PValueText(std::optional<double> p, char decimalPoint) {
+    if (!p || std::isnan(*p)) return std::string(NO_VALUE);
+    if (*p < 0.0001) return std::string("< 0") + decimalPoint + "0001";
+    // The exponent after rounding to 4 significant digits fixes the decimals
+    // (0.99996 → 1.000), and rounding again at the same digit changes nothing.
+    char buffer[NUMBER_TEXT_ROOM];
+    const std::string_view scientific(
+        buffer, static_cast<std::size_t>(WriteChars(buffer, *p, std::chars_format::scientific, 3) - buffer));
+    int exponent = 0;
+    const std::string_view digits = scientific.substr(scientific.find('e') + 1);
+    std::from_chars(digits.data() + (digits.front() == '+' ? 1 : 0), digits.data() + digits.size(), exponent);
+    return FixedText(*p, std::max(0, 3 - exponent), decimalPoint);
+}
+
+std::string TableValueText(std::optional<double> value, char decimalPoint) {
+    return value ? FixedText(*value, 6, decimalPoint) : std::string(NO_VALUE);
+}
+
+std::string ChangeDecimalSeparator(std::string text, char from, char to) {
+    if (const std::size_t at = text.find(from); at != std::string::npos) text[at] = to;
+    return text;
+}
