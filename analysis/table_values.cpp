@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/table_values.h"
 
+#include "analysis/significance.h"
 #include "checks/checks.h"
 #include "generators/generated_sequence.h"
 #include "statistics/distributions.h"
@@ -12,7 +13,7 @@ constexpr double CLASS_DEGREES_OF_FREEDOM = CLASS_COUNT - 1;
 }  // namespace
 
 TableValues TableValuesFor(double alpha) {
-    if (!(alpha > 0.0 && alpha < 1.0)) return {};
+    if (!IsSignificanceLevel(alpha)) return {};
     return {.z = NormalUpperQuantile(alpha / 2.0),
             .varianceLower = ChiSquareQuantile(alpha / 2.0, VARIANCE_DEGREES_OF_FREEDOM),
             .varianceUpper = ChiSquareUpperQuantile(alpha / 2.0, VARIANCE_DEGREES_OF_FREEDOM),

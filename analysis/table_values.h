@@ -14,5 +14,5 @@ struct TableValues {
     std::optional<double> chiSquare;      // χ² with α above it, 9 gl: 16.918978
 };
 
-// No value for α outside (0, 1); TableValueText writes each.
+// No value for an α that is not IsSignificanceLevel; TableValueText writes each.
 [[nodiscard]] TableValues TableValuesFor(double alpha);

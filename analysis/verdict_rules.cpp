@@ -3,13 +3,12 @@
 
 #include <cmath>
 
+#include "analysis/significance.h"
 #include "checks/checks.h"
 #include "numbers/number_text.h"
 #include "statistics/distributions.h"
 
 namespace {
-
-bool IsSignificanceLevel(double alpha) { return alpha > 0.0 && alpha < 1.0; }
 
 // The textbook's rule for the chi-square approximation.
 constexpr double FEWEST_EXPECTED = 5.0;

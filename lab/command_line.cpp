@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "analysis/report.h"
+#include "analysis/significance.h"
 #include "lab/method_names.h"
 #include "lab/number_tokens.h"
 #include "lab/visible_text.h"
@@ -54,7 +55,7 @@ std::optional<double> ReadAlpha(const std::string& text, std::string& error) {
         error = NotANumberMessage("--alfa", text);
         return std::nullopt;
     }
-    if (!(*alpha > 0.0 && *alpha < 1.0)) {
+    if (!IsSignificanceLevel(*alpha)) {
         error = "--alfa debe estar entre 0 y 1, sin incluirlos; se dio " + VisibleText(text);
         return std::nullopt;
     }
