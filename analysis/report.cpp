@@ -66,9 +66,16 @@ std::string ReportHead(const ReportInput& input, char decimalPoint) {
 std::string NumberedValueLines(std::span<const double> values, char decimalPoint, std::size_t first) {
     std::string lines;
     lines.reserve(24 * values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        AppendLine(lines, {IntegerToText(static_cast<long long>(first + i)),
-                           FullPrecisionText(values[i], decimalPoint)});
-    }
+    for (std::size_t i = 0; i < values.size(); ++i) AppendNumberedValueLine(lines, first + i, values[i], decimalPoint);
     return lines;
+}
+
+void AppendNumberedValueLine(std::string& text, std::size_t position, double value, char decimalPoint) {
+    // The position, a tab, the value and LF, without a string of their own.
+    char line[2 * NUMBER_TEXT_ROOM];
+    char* end = WriteInteger(line, static_cast<long long>(position));
+    *end++ = '\t';
+    end = WriteFullPrecision(end, value, decimalPoint);
+    *end++ = '\n';
+    text.append(line, end);
 }

@@ -50,3 +50,6 @@ struct ReportInput {
 // The report's «Valores».
 [[nodiscard]] std::string NumberedValueLines(std::span<const double> values, char decimalPoint = '.',
                                              std::size_t first = 1);
+
+// Appends NumberedValueLines' line for the value at the given position to text.
+void AppendNumberedValueLine(std::string& text, std::size_t position, double value, char decimalPoint = '.');

@@ -62,33 +62,37 @@ std::string GroupedDigits(std::uint64_t value) {
     return grouped;
 }
 
+char* WriteFixed(char* out, double value, int decimals, char decimalPoint) {
+    if (!std::isfinite(value)) return WriteText(out, NonFiniteText(value));
+    char* end = WriteChars(out, value, std::chars_format::fixed, decimals);
+    if (value == 0.0 && *out == '-') end = std::copy(out + 1, end, out);  // no sign for -0
+    if (char* point = std::find(out, end, '.'); point != end) *point = decimalPoint;
+    return end;
+}
+
 std::string FixedText(double value, int decimals, char decimalPoint) {
-    if (!std::isfinite(value)) return std::string(NonFiniteText(value));
     char buffer[NUMBER_TEXT_ROOM];
-    std::string_view digits(buffer, static_cast<std::size_t>(
-                                        WriteChars(buffer, value, std::chars_format::fixed, decimals) - buffer));
-    if (value == 0.0 && digits.front() == '-') digits.remove_prefix(1);  // no sign for -0
-    return ChangeDecimalSeparator(std::string(digits), '.', decimalPoint);
+    return std::string(buffer, WriteFixed(buffer, value, decimals, decimalPoint));
+}
+
+char* WriteGroupedFixed(char* out, double value, int decimals) {
+    char buffer[NUMBER_TEXT_ROOM];
+    const char* digits = buffer;
+    const char* const end = WriteFixed(buffer, value, decimals);
+    if (!std::isfinite(value)) return std::copy(digits, end, out);
+    if (*digits == '-') *out++ = *digits++;
+    const char* const wholeEnd = std::find(digits, end, '.');
+    const auto whole = static_cast<std::size_t>(wholeEnd - digits);
+    for (std::size_t i = 0; i < whole; ++i) {
+        if (i > 0 && (whole - i) % 3 == 0) *out++ = ',';
+        *out++ = digits[i];
+    }
+    return std::copy(wholeEnd, end, out);
 }
 
 std::string FormatNumber(double value, int decimals) {
-    const std::string fixed = FixedText(value, decimals);
-    if (!std::isfinite(value)) return fixed;
-    std::string_view digits = fixed;
-    const bool negative = digits.front() == '-';
-    if (negative) digits.remove_prefix(1);
-    const std::string_view whole = digits.substr(0, digits.find('.'));
-    const std::string_view rest = digits.substr(whole.size());
-
-    std::string text;
-    text.reserve(fixed.size() + whole.size() / 3);
-    if (negative) text += '-';
-    for (std::size_t i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0) text += ',';
-        text += whole[i];
-    }
-    text += rest;
-    return text;
+    char buffer[NUMBER_TEXT_ROOM];
+    return std::string(buffer, WriteGroupedFixed(buffer, value, decimals));
 }
 
 std::string SignificantText(double value, int digits) {

@@ -19,8 +19,9 @@ inline constexpr std::string_view NOT_REJECTED = "No se rechaza";
 inline constexpr std::string_view REJECTED = "Se rechaza";
 
 // The room a Write… function below may fill at out: the longest text of a
-// double written out in full, the smallest subnormal's some 330 characters.
-inline constexpr std::size_t NUMBER_TEXT_ROOM = 400;
+// double written out in full (the smallest subnormal's some 330 characters,
+// the largest double's 309 whole digits grouped, with up to 40 decimals).
+inline constexpr std::size_t NUMBER_TEXT_ROOM = 512;
 
 // Writes the shortest digits that read back to the same double at out, as C++
 // writes them (0.5, 99.5, 95, 1e+20), and returns the end of what it wrote.
@@ -37,13 +38,17 @@ char* WriteInteger(char* out, long long value);
 // more than four digits: 1000, 65 536, 10 000 000.
 [[nodiscard]] std::string GroupedDigits(std::uint64_t value);
 
-// value correctly rounded to the given decimals, with the given separator
-// and no thousands separator; "-" before a negative value but not before -0;
-// "nan", "inf", "-inf": (1.9599639, 6) → "1.959964", (0.5, 2, ',') → "0,50".
+// Writes value correctly rounded to the given decimals (up to 40) at out,
+// with the given separator and no thousands separator; "-" before a negative
+// value but not before -0; "nan", "inf", "-inf". Returns the end.
+char* WriteFixed(char* out, double value, int decimals, char decimalPoint = '.');
+// WriteFixed as a string: (1.9599639, 6) → "1.959964", (0.5, 2, ',') → "0,50".
 [[nodiscard]] std::string FixedText(double value, int decimals, char decimalPoint = '.');
 
-// The "#,##0.0000" (decimals = 4) and "#,##0.0" (decimals = 1) patterns:
-// FixedText with "," between thousands and "." as the point: 12,345.6789.
+// Writes the "#,##0.0000" (decimals = 4) and "#,##0.0" (decimals = 1)
+// patterns at out: WriteFixed with "," between thousands and "." as the point.
+char* WriteGroupedFixed(char* out, double value, int decimals);
+// WriteGroupedFixed as a string: (12345.67891, 4) → "12,345.6789".
 [[nodiscard]] std::string FormatNumber(double value, int decimals);
 
 // The given significant digits in the shortest form, trailing zeros dropped,
