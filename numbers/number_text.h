@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the program writes numbers: every digit a screen shows, a report copies
-// or velmora-lab prints is written here, whatever the system's locale, with
-// the few words that stand beside the numbers in a verdict. Reading typed
-// text back into numbers is numbers/number_rules.h's.
+// How the program writes numbers, whatever the system's locale: every number
+// of the screens' boxes and lists, the reports and velmora-lab is written
+// here, with the dash and the verdict words beside them. (Only the charts'
+// figures and a few counts in the windows' captions go through Qt.)
+// Reading typed text back into numbers is numbers/number_rules.h's.
 #pragma once
 
 #include <cstddef>
