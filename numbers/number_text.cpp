@@ -27,6 +27,11 @@ char* WriteRoundTrip(char* out, double value) {
 
 char* WriteText(char* out, std::string_view text) { return std::copy(text.begin(), text.end(), out); }
 
+// The one decimal separator of a number's text, from to to, in place.
+void ChangeSeparator(char* first, char* last, char from, char to) {
+    if (char* at = std::find(first, last, from); at != last) *at = to;
+}
+
 // The non-finite values as FixedText and FullPrecisionText write them.
 std::string_view NonFiniteText(double value) {
     if (std::isnan(value)) return "nan";
@@ -66,7 +71,7 @@ char* WriteFixed(char* out, double value, int decimals, char decimalPoint) {
     if (!std::isfinite(value)) return WriteText(out, NonFiniteText(value));
     char* end = WriteChars(out, value, std::chars_format::fixed, decimals);
     if (value == 0.0 && *out == '-') end = std::copy(out + 1, end, out);  // no sign for -0
-    if (char* point = std::find(out, end, '.'); point != end) *point = decimalPoint;
+    ChangeSeparator(out, end, '.', decimalPoint);
     return end;
 }
 
@@ -117,7 +122,7 @@ char* WriteFullPrecision(char* out, double value, char decimalPoint) {
     if (value == 0.0) return WriteText(out, "0");
     if (!std::isfinite(value)) return WriteText(out, NonFiniteText(value));
     char* const end = WriteRoundTrip(out, value);
-    if (char* point = std::find(out, end, '.'); point != end) *point = decimalPoint;
+    ChangeSeparator(out, end, '.', decimalPoint);
     return end;
 }
 
@@ -129,8 +134,9 @@ std::string FullPrecisionText(double value, char decimalPoint) {
 std::string PValueFullText(double p, char decimalPoint) {
     if (!(std::abs(p) < 1e-4) || p == 0.0) return FullPrecisionText(p, decimalPoint);
     char buffer[NUMBER_TEXT_ROOM];
-    return ChangeDecimalSeparator(std::string(buffer, WriteChars(buffer, p, std::chars_format::scientific)), '.',
-                                  decimalPoint);
+    char* const end = WriteChars(buffer, p, std::chars_format::scientific);
+    ChangeSeparator(buffer, end, '.', decimalPoint);
+    return std::string(buffer, end);
 }
 
 std::string PValueText(std::optional<double> p, char decimalPoint) {
@@ -152,6 +158,6 @@ std::string TableValueText(std::optional<double> value, char decimalPoint) {
 }
 
 std::string ChangeDecimalSeparator(std::string text, char from, char to) {
-    if (const std::size_t at = text.find(from); at != std::string::npos) text[at] = to;
+    ChangeSeparator(text.data(), text.data() + text.size(), from, to);
     return text;
 }
