@@ -12,48 +12,40 @@
 #include <string>
 #include <string_view>
 
-// What a table cell, a report or the lab writes where there is no number.
+// Where a table cell, a report or the lab has no number: «—».
 inline constexpr std::string_view NO_VALUE = "—";
 
-// The verdict on a hypothesis, as every screen, report and the lab words it.
+// The verdicts on a hypothesis, as the screens, the reports and the lab word them.
 inline constexpr std::string_view NOT_REJECTED = "No se rechaza";
 inline constexpr std::string_view REJECTED = "Se rechaza";
 
-// The room a Write… function below may fill at out: the longest text of a
-// double written out in full (the smallest subnormal's some 330 characters,
-// the largest double's 309 whole digits grouped, with up to 40 decimals).
+// The room at out a Write… function may fill: any double in full, grouped, with up to 40 decimals.
 inline constexpr std::size_t NUMBER_TEXT_ROOM = 512;
 
-// Writes the shortest digits that read back to the same double at out, as C++
-// writes them (0.5, 99.5, 95, 1e+20), and returns the end of what it wrote.
+// Writes the shortest digits that read back to the same double, as C++ does (0.5, 95, 1e+20); returns the end.
 char* WriteShortest(char* out, double value);
 // WriteShortest as a string.
 [[nodiscard]] std::string ShortestText(double value);
 
-// Writes the decimal digits of value at out, "-" before a negative one, and returns their end.
+// Writes the decimal digits of value, "-" before a negative one; returns the end.
 char* WriteInteger(char* out, long long value);
 // WriteInteger as a string: -12 → "-12".
 [[nodiscard]] std::string IntegerToText(long long value);
 
-// Digits in groups of three from the right apart by a blank, for numbers of
-// more than four digits: 1000, 65 536, 10 000 000.
+// Groups of three digits apart by a blank, above four digits: 1000, 65 536, 10 000 000.
 [[nodiscard]] std::string GroupedDigits(std::uint64_t value);
 
-// Writes value correctly rounded to the given decimals (up to 40) at out,
-// with the given separator and no thousands separator; "-" before a negative
-// value but not before -0; "nan", "inf", "-inf". Returns the end.
+// Writes value correctly rounded to 0–40 decimals with the given separator, no "-" for -0; nan, inf, -inf.
 char* WriteFixed(char* out, double value, int decimals, char decimalPoint = '.');
 // WriteFixed as a string: (1.9599639, 6) → "1.959964", (0.5, 2, ',') → "0,50".
 [[nodiscard]] std::string FixedText(double value, int decimals, char decimalPoint = '.');
 
-// Writes the "#,##0.0000" (decimals = 4) and "#,##0.0" (decimals = 1)
-// patterns at out: WriteFixed with "," between thousands and "." as the point.
+// Writes the screens' "#,##0.0000" (decimals = 4) and "#,##0.0" (1): WriteFixed with "," between thousands.
 char* WriteGroupedFixed(char* out, double value, int decimals);
 // WriteGroupedFixed as a string: (12345.67891, 4) → "12,345.6789".
 [[nodiscard]] std::string FormatNumber(double value, int decimals);
 
-// The given significant digits in the shortest form, trailing zeros dropped,
-// scientific only for a large or small exponent (C's %g): (4.888, 3) → "4.89", (13.5, 3) → "13.5".
+// The given significant digits, shortest form, as C's %g: (4.888, 3) → "4.89", (13.5, 3) → "13.5".
 [[nodiscard]] std::string SignificantText(double value, int digits);
 
 // The shortest decimal text that reads back to the same double, with a blank
@@ -62,24 +54,19 @@ char* WriteGroupedFixed(char* out, double value, int decimals);
 // and the digits written out below 1e15 in magnitude.
 [[nodiscard]] std::string NumberToText(double value);
 
-// Writes FullPrecisionText(value, decimalPoint) at out and returns its end.
+// Writes FullPrecisionText(value, decimalPoint); returns the end.
 char* WriteFullPrecision(char* out, double value, char decimalPoint = '.');
-// NumberToText's shortest round-trip digits without its leading blank and with
-// a zero before the decimal separator, the separator given: 0.4567, -0.5, 1,
-// 0,02 with ','.
+// NumberToText without its blank, a zero before the given separator: 0.4567, -0.5, 1, 0,02 with ','.
 [[nodiscard]] std::string FullPrecisionText(double value, char decimalPoint = '.');
 
-// A p-value written whole: FullPrecisionText, but the shortest round-trip
-// digits in scientific form below 1e-4, never a run of positional zeros:
-// 0.0045, 1.2366430528914157e-88, 1,5e-05 with ','.
+// A p whole: FullPrecisionText, in scientific form below 1e-4: 0.0045, 1.2366430528914157e-88, 1,5e-05.
 [[nodiscard]] std::string PValueFullText(double p, char decimalPoint = '.');
 
-// A p-value with 4 significant digits, "< 0.0001" below that, NO_VALUE for none or NaN: 0.3505.
+// A p with 4 significant digits, "< 0.0001" below that, NO_VALUE for none or NaN: 0.3505.
 [[nodiscard]] std::string PValueText(std::optional<double> p, char decimalPoint = '.');
 
-// A table value: six decimals by FixedText, NO_VALUE for none: 1.959964.
+// A table value: FixedText with six decimals, NO_VALUE for none: 1.959964.
 [[nodiscard]] std::string TableValueText(std::optional<double> value, char decimalPoint = '.');
 
-// text with its first `from` changed to `to`, the one decimal separator of a
-// number's text: ("0.5", '.', ',') → "0,5"; unchanged without a `from`.
+// A number's text with its first `from` (its decimal separator) changed to `to`: ("0.5", '.', ',') → "0,5".
 [[nodiscard]] std::string ChangeDecimalSeparator(std::string text, char from, char to);
