@@ -5,7 +5,7 @@
 
 #include "analysis/hypothesis_tests.h"
 #include "analysis/verdict_rules.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 TestResult GapTest(std::span<const double> values, double alpha, GapInterval interval) {
     // A gap has at most n − 2 zeros: more classes than values stay empty.

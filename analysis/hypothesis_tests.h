@@ -22,10 +22,11 @@
 #include <vector>
 
 #include "checks/sorted_values.h"
+#include "numbers/number_text.h"
 
 enum class Decision { NotRejected, Rejected, NotApplicable };
 
-// «No se rechaza», «Se rechaza», «No aplica».
+// NOT_REJECTED, REJECTED, «No aplica».
 [[nodiscard]] std::string_view DecisionText(Decision decision);
 
 // Each test's name, as its rows and its results give it.
@@ -137,9 +138,6 @@ struct GapInterval {
 // Z₀ = ρ̂/σ from value i with lag m: ρ̂ = Σₖ₌₀..M r(i+km)·r(i+(k+1)m)/(M + 1) − 0.25, σ = √(13M + 7)/(12(M + 1)),
 // M the largest with i + (M + 1)m ≤ n; «No aplica» for i or m below 1 or fewer than i + m values.
 [[nodiscard]] TestResult AutocorrelationTest(std::span<const double> values, double alpha, int start = 1, int lag = 1);
-
-// A p-value with 4 significant digits, "< 0.0001" below that, "—" for none: 0.3505.
-[[nodiscard]] std::string PValueText(std::optional<double> p, char decimalPoint = '.');
 
 // The α that a typed z implies for the two-sided mean test: 2(1 − Φ(z)); 1.96 → 0.0500.
 [[nodiscard]] std::optional<double> NormalImpliedAlpha(double z);

@@ -9,6 +9,7 @@
 #include "generators/additive.h"
 #include "generators/congruential.h"
 #include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 #include "numbers/number_theory.h"
 
 namespace {
@@ -41,7 +42,7 @@ std::string Joined(const std::vector<std::string>& parts, std::string_view separ
 std::string FactorText(const std::vector<PrimePower>& factors) {
     std::vector<std::string> parts;
     for (const PrimePower& power : factors)
-        parts.push_back(Text(power.prime) + (power.exponent > 1 ? "^" + std::to_string(power.exponent) : ""));
+        parts.push_back(Text(power.prime) + (power.exponent > 1 ? "^" + IntegerToText(power.exponent) : ""));
     return Joined(parts, " · ");
 }
 
@@ -293,8 +294,8 @@ PeriodTheory BlumBlumShubTheory(u64 seed, u64 m) {
         const SeedOrder order = SeedOrderOf(seed, m);
         theory.prediction = SquaringCycleOf(order);
         theory.remarks.push_back("El orden de la semilla módulo m es " + Text(order.order) + " = 2^" +
-                                 std::to_string(order.twos) + " · " + Text(order.odd) +
-                                 ": desde la semilla la cola tiene " + std::to_string(order.twos) +
+                                 Text(order.twos) + " · " + Text(order.odd) +
+                                 ": desde la semilla la cola tiene " + Text(order.twos) +
                                  " estados y el ciclo es el orden de 2 módulo " + Text(order.odd) + ", " +
                                  Text(theory.prediction->length) + "; desde x(1), la cola es " +
                                  Text(theory.prediction->tail));

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <charconv>
 #include <cmath>
 #include <string_view>
 #include <vector>
 
 #include "analysis/hypothesis_tests.h"
 #include "analysis/verdict_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -16,12 +16,8 @@ enum Hand { ALL_DIFFERENT, ONE_PAIR, THREE_OF_A_KIND };
 // The first three decimals of |u| written with 10 decimals, correctly
 // rounded: 0.12345 → "123", 1.0 → "000", 1.0476 → "047". u must be finite.
 Hand HandOf(double u) {
-    // Up to 309 whole digits, the point and 10 decimals.
-    char buffer[400];
-    const char* end =
-        std::to_chars(buffer, buffer + sizeof buffer, std::fabs(u), std::chars_format::fixed, 10).ptr;
-    const std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    const std::string_view digits = text.substr(text.find('.') + 1, 3);
+    const std::string text = FixedText(std::fabs(u), 10);
+    const std::string_view digits = std::string_view(text).substr(text.find('.') + 1, 3);
     const bool firstPair = digits[0] == digits[1];
     const bool secondPair = digits[1] == digits[2];
     const bool outerPair = digits[0] == digits[2];

@@ -1,20 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/report.h"
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-
 #include "analysis/hypothesis_table.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 
-constexpr std::string_view NONE = "—";
 constexpr std::string_view CYCLE_SEARCHING = "calculando";
 
 std::string OptionalText(std::optional<double> value, char decimalPoint) {
-    return value ? FullPrecisionText(*value, decimalPoint) : std::string(NONE);
+    return value ? FullPrecisionText(*value, decimalPoint) : std::string(NO_VALUE);
 }
 
 void AppendLine(std::string& report, std::initializer_list<std::string_view> fields) {
@@ -28,32 +23,6 @@ void AppendLine(std::string& report, std::initializer_list<std::string_view> fie
 }
 
 }  // namespace
-
-std::string FullPrecisionText(double value, char decimalPoint) {
-    const std::string digits = NumberToText(value);
-    std::string text;
-    text.reserve(digits.size() + 1);
-    for (const char c : digits) {
-        if (c == ' ') continue;
-        if (c == '.') {
-            // A zero before the separator: ".5" → "0.5", "-.5" → "-0.5".
-            if (text.empty() || text == "-") text += '0';
-            text += decimalPoint;
-        } else {
-            text += c;
-        }
-    }
-    return text;
-}
-
-std::string PValueFullText(double p, char decimalPoint) {
-    if (!(std::abs(p) < 1e-4) || p == 0.0) return FullPrecisionText(p, decimalPoint);
-    char digits[32];
-    const auto written = std::to_chars(digits, digits + sizeof digits, p, std::chars_format::scientific);
-    std::string text(digits, written.ptr);
-    std::replace(text.begin(), text.end(), '.', decimalPoint);
-    return text;
-}
 
 std::string BuildReport(const ReportInput& input, char decimalPoint) {
     return ReportHead(input, decimalPoint) + NumberedValueLines(input.values, decimalPoint);
@@ -75,7 +44,7 @@ std::string ReportHead(const ReportInput& input, char decimalPoint) {
     for (const TestResult& result : results) {
         AppendLine(report, {result.name, OptionalText(result.statistic, decimalPoint),
                             OptionalText(result.lowerCritical, decimalPoint), OptionalText(result.critical, decimalPoint),
-                            result.p ? PValueFullText(*result.p, decimalPoint) : std::string(NONE),
+                            result.p ? PValueFullText(*result.p, decimalPoint) : std::string(NO_VALUE),
                             DecisionText(result.decision)});
     }
     for (const TestResult& result : results) {
@@ -86,7 +55,7 @@ std::string ReportHead(const ReportInput& input, char decimalPoint) {
     } else if (input.cycle) {
         const bool found = input.cycle->outcome == CycleSearch::Outcome::Found;
         const auto count = [found](std::uint64_t value) {
-            return found ? IntegerToText(static_cast<long long>(value)) : std::string(NONE);
+            return found ? IntegerToText(static_cast<long long>(value)) : std::string(NO_VALUE);
         };
         AppendLine(report, {"Ciclo", count(input.cycle->tail), count(input.cycle->length)});
     }
@@ -97,9 +66,16 @@ std::string ReportHead(const ReportInput& input, char decimalPoint) {
 std::string NumberedValueLines(std::span<const double> values, char decimalPoint, std::size_t first) {
     std::string lines;
     lines.reserve(24 * values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        AppendLine(lines, {IntegerToText(static_cast<long long>(first + i)),
-                           FullPrecisionText(values[i], decimalPoint)});
-    }
+    for (std::size_t i = 0; i < values.size(); ++i) AppendNumberedValueLine(lines, first + i, values[i], decimalPoint);
     return lines;
+}
+
+void AppendNumberedValueLine(std::string& text, std::size_t position, double value, char decimalPoint) {
+    // The position, a tab, the value and LF, without a string of their own.
+    char line[2 * NUMBER_TEXT_ROOM];
+    char* end = WriteInteger(line, static_cast<long long>(position));
+    *end++ = '\t';
+    end = WriteFullPrecision(end, value, decimalPoint);
+    *end++ = '\n';
+    text.append(line, end);
 }

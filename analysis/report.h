@@ -11,6 +11,7 @@
 #include "analysis/hypothesis_tests.h"
 #include "analysis/significance.h"
 #include "generators/cycle.h"
+#include "numbers/number_text.h"
 
 struct ReportParameter {
     std::string name;  // the method's own name for it (ParameterNames): «semilla», «a»
@@ -44,18 +45,11 @@ struct ReportInput {
 // lines: a report of many values can go out piece by piece after it.
 [[nodiscard]] std::string ReportHead(const ReportInput& input, char decimalPoint = '.');
 
-// NumberToText's shortest round-trip digits without its leading blank and with
-// a zero before the decimal separator, the separator given: 0.4567, -0.5, 1,
-// 0,02 with ','.
-[[nodiscard]] std::string FullPrecisionText(double value, char decimalPoint = '.');
-
-// A p-value written whole: FullPrecisionText, but the shortest round-trip
-// digits in scientific form below 1e-4, never a run of positional zeros:
-// 0.0045, 1.2366430528914157e-88, 1,5e-05 with ','.
-[[nodiscard]] std::string PValueFullText(double p, char decimalPoint = '.');
-
 // One line "i TAB value" per value, i from first, the value by
 // FullPrecisionText, each ended by LF: {0.5, 0.25} → "1\t0.5\n2\t0.25\n".
 // The report's «Valores».
 [[nodiscard]] std::string NumberedValueLines(std::span<const double> values, char decimalPoint = '.',
                                              std::size_t first = 1);
+
+// Appends NumberedValueLines' line for the value at the given position to text.
+void AppendNumberedValueLine(std::string& text, std::size_t position, double value, char decimalPoint = '.');

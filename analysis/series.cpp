@@ -8,7 +8,7 @@
 #include "analysis/hypothesis_tests.h"
 #include "analysis/verdict_rules.h"
 #include "checks/checks.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 

@@ -7,6 +7,12 @@
 #include <array>
 #include <string>
 
+#include "statistics/distributions.h"
+
+// Whether α is a significance level: strictly between 0 and 1, where the
+// critical values' quantiles are defined: 0.05 is, 0, 1 and NaN are not.
+[[nodiscard]] constexpr bool IsSignificanceLevel(double alpha) { return IsProbability(alpha); }
+
 // The α of «Pruebas adicionales» when it opens, of Ctrl+T and of velmora-lab without --alfa.
 inline constexpr double DEFAULT_ALPHA = 0.05;
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/table_values.h"
 
+#include "analysis/significance.h"
 #include "checks/checks.h"
 #include "generators/generated_sequence.h"
-#include "numbers/number_rules.h"
 #include "statistics/distributions.h"
 
 namespace {
@@ -13,20 +13,9 @@ constexpr double CLASS_DEGREES_OF_FREEDOM = CLASS_COUNT - 1;
 }  // namespace
 
 TableValues TableValuesFor(double alpha) {
-    if (!(alpha > 0.0 && alpha < 1.0)) return {};
+    if (!IsSignificanceLevel(alpha)) return {};
     return {.z = NormalUpperQuantile(alpha / 2.0),
             .varianceLower = ChiSquareQuantile(alpha / 2.0, VARIANCE_DEGREES_OF_FREEDOM),
             .varianceUpper = ChiSquareUpperQuantile(alpha / 2.0, VARIANCE_DEGREES_OF_FREEDOM),
             .chiSquare = ChiSquareUpperQuantile(alpha, CLASS_DEGREES_OF_FREEDOM)};
-}
-
-std::string TableValueText(std::optional<double> value, char decimalPoint) {
-    if (!value) return "—";
-    std::string text;
-    // FormatNumber's "." is its decimal separator, its "," a thousands one,
-    // which the boxes do not read.
-    for (const char c : FormatNumber(*value, 6)) {
-        if (c != ',') text += c == '.' ? decimalPoint : c;
-    }
-    return text;
 }

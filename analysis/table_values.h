@@ -4,7 +4,8 @@
 #pragma once
 
 #include <optional>
-#include <string>
+
+#include "numbers/number_text.h"
 
 struct TableValues {
     std::optional<double> z;              // z with α/2 above it: 1.959964 at α = 0.05
@@ -13,9 +14,5 @@ struct TableValues {
     std::optional<double> chiSquare;      // χ² with α above it, 9 gl: 16.918978
 };
 
-// No value for α outside (0, 1).
+// No value for an α that is not IsSignificanceLevel; TableValueText writes each.
 [[nodiscard]] TableValues TableValuesFor(double alpha);
-
-// Six decimals with the given decimal separator, no thousands separator, "—"
-// for no value: 1.959964.
-[[nodiscard]] std::string TableValueText(std::optional<double> value, char decimalPoint = '.');

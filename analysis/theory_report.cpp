@@ -3,7 +3,7 @@
 
 #include "analysis/method_theory.h"
 #include "generators/method_recurrence.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 TheoryReport TheoryReportOf(Method method, TypedTexts texts) {
     // A token without a stop state is never stopped.
@@ -48,7 +48,7 @@ std::string TailAndCycleText(const TailAndCycle& cycle) {
 }
 
 std::string MaximumText(const TheoryReport& report) {
-    return report.theory.maximum ? IntegerToText(static_cast<long long>(*report.theory.maximum)) : "—";
+    return report.theory.maximum ? IntegerToText(static_cast<long long>(*report.theory.maximum)) : std::string(NO_VALUE);
 }
 
 std::string PredictedText(const TheoryReport& report) {

@@ -1,26 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/verdict_rules.h"
 
-#include <charconv>
 #include <cmath>
 
+#include "analysis/significance.h"
 #include "checks/checks.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 #include "statistics/distributions.h"
 
 namespace {
 
-bool IsSignificanceLevel(double alpha) { return alpha > 0.0 && alpha < 1.0; }
-
 // The textbook's rule for the chi-square approximation.
 constexpr double FEWEST_EXPECTED = 5.0;
-
-// Three significant digits, the shortest form: 0.5, 4.89, 13.5.
-std::string ExpectedText(double value) {
-    char buffer[32];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 3).ptr;
-    return std::string(buffer, static_cast<std::size_t>(end - buffer));
-}
 
 // The note on the class with the smallest expected count (the first of
 // equals) when that is below FEWEST_EXPECTED; empty otherwise.
@@ -30,7 +21,7 @@ std::string SmallExpectationNote(std::span<const ClassCount> classes) {
         if (!smallest || c.expected < smallest->expected) smallest = &c;
     }
     if (!smallest || !(smallest->expected < FEWEST_EXPECTED)) return {};
-    return "Frecuencia esperada menor que 5 en " + smallest->label + " (" + ExpectedText(smallest->expected) +
+    return "Frecuencia esperada menor que 5 en " + smallest->label + " (" + SignificantText(smallest->expected, 3) +
            "): el resultado es aproximado";
 }
 

@@ -5,7 +5,8 @@
 // values each process has beside it a bare loop that writes or reads the
 // same bytes. (The peak resident memory is measured apart, with
 // /usr/bin/time: a spawned child's ru_maxrss starts at this process's own
-// peak, which holds a million values.)
+// peak, which holds a million values.) And, in this process, generar's
+// tsv of a million values written to nowhere, beside a bare to_chars loop.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "export/export_sequence.h"
 #include "generators/generators.h"
 #include "generators/method_run.h"
+#include "lab/run_output.h"
 
 extern char** environ;
 
@@ -153,6 +156,49 @@ void BM_OneParsePass(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
+
+// Bytes sent nowhere, so that only their making is timed.
+class DiscardedBytes : public std::streambuf {
+protected:
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+};
+
+// generar's tsv of 10^6 values of the minimal standard generator, in this
+// process: the run and the text of its lines.
+void BM_GenerarTsvMillion(benchmark::State& state) {
+    DiscardedBytes nowhere;
+    std::ostream out(&nowhere);
+    for (auto _ : state) {
+        const RunEnding ending = WriteValueLines(out, Method::Multiplicative, MINIMAL_STANDARD, 1'000'000);
+        benchmark::DoNotOptimize(ending);
+    }
+}
+
+// The bare loop beside it: the same recurrence, the same lines ("n TAB
+// value", the value's shortest digits) by to_chars into one buffer.
+void BM_BareLoopWritesTheTsv(benchmark::State& state) {
+    std::string text;
+    for (auto _ : state) {
+        std::uint64_t x = 1;
+        char line[64];
+        for (int n = 1; n <= 1'000'000; ++n) {
+            x = x * 16807 % 2147483647;
+            char* end = std::to_chars(line, line + sizeof line, n).ptr;
+            *end++ = '\t';
+            end = std::to_chars(end, line + sizeof line, static_cast<double>(x) / 2147483647.0,
+                                std::chars_format::fixed)
+                      .ptr;
+            *end++ = '\n';
+            text.append(line, end);
+            if (text.size() >= (1 << 16)) text.clear();
+        }
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+
+BENCHMARK(BM_GenerarTsvMillion)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareLoopWritesTheTsv)->Unit(benchmark::kMillisecond);
 
 // The smallest process, as a yardstick.
 BENCHMARK_CAPTURE(BM_Process, Version, {"--version"})->Unit(benchmark::kMillisecond)->UseRealTime();

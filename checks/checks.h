@@ -10,9 +10,8 @@
 #include <string_view>
 
 #include "generators/generated_sequence.h"
+#include "numbers/number_text.h"
 
-inline constexpr std::string_view NOT_REJECTED = "No se rechaza";
-inline constexpr std::string_view REJECTED = "Se rechaza";
 inline constexpr std::string_view NO_REPEAT = "No se repite la numeración";
 
 // How the period search counts comparisons: across all rows, or afresh in

@@ -5,6 +5,7 @@
 #include "checks/checks.h"
 #include "checks/verdict.h"
 #include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 

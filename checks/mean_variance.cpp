@@ -4,6 +4,7 @@
 #include "checks/checks.h"
 #include "checks/verdict.h"
 #include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 std::span<const double> CheckedValues(const GeneratedSequence& sequence) {
     return std::span<const double>(sequence.uniform).subspan(1, SEQUENCE_LENGTH);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "checks/checks.h"
 #include "checks/first_repeat.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 std::string FindPeriod(const GeneratedSequence& sequence, PeriodCounting counting) {
     const std::optional<RepeatedPair> pair = FindFirstRepeat(CheckedValues(sequence));

@@ -16,7 +16,7 @@
 
 #include "export/export_system_calls.h"
 #include "export/system_error_reason.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace fs = std::filesystem;
 

@@ -11,6 +11,7 @@
 #include "generators/cycle_reference.h"
 #include "generators/exact_recurrence.h"
 #include "generators/method_recurrence.h"
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -101,19 +102,6 @@ std::optional<CycleSearch> SearchCycle(const R& recurrence, std::uint64_t limit,
     }
     if (tail + length > limit) return overLimit;
     return CycleSearch{.outcome = CycleSearch::Outcome::Found, .tail = tail, .length = length, .limit = limit};
-}
-
-// Digits in groups of three from the right, apart by a blank, for numbers of
-// more than four digits: 1000, 65 536, 10 000 000.
-std::string GroupedDigits(std::uint64_t value) {
-    const std::string digits = std::to_string(value);
-    if (digits.size() <= 4) return digits;
-    std::string grouped;
-    for (std::size_t k = 0; k < digits.size(); ++k) {
-        if (k > 0 && (digits.size() - k) % 3 == 0) grouped += ' ';
-        grouped += digits[k];
-    }
-    return grouped;
 }
 
 }  // namespace

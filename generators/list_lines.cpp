@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "generators/additive.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -29,13 +29,18 @@ LineStyle StyleOf(Method method) {
 void AppendLine(std::string& list, LineStyle style, std::size_t position, double value) {
     const bool indexed =
         style == LineStyle::Indexed || (style == LineStyle::BareThenIndexed && position > 1);
+    // The line is made in place, without a string of its own: a run of
+    // millions of lines goes through here.
+    char line[2 * NUMBER_TEXT_ROOM];
+    char* end = line;
     if (indexed) {
-        list += IntegerToText(static_cast<long long>(position));
-        list += "   ";
+        end = WriteInteger(end, static_cast<long long>(position));
+        end = std::copy_n("   ", 3, end);
     } else if (style == LineStyle::FourBlanks) {
-        list += "    ";
+        end = std::copy_n("    ", 4, end);
     }
-    list += FormatNumber(value, 4);
+    end = WriteGroupedFixed(end, value, 4);
+    list.append(line, end);
     list += LINE_END;
 }
 

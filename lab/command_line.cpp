@@ -9,10 +9,12 @@
 #include <memory>
 
 #include "analysis/report.h"
+#include "analysis/significance.h"
 #include "lab/method_names.h"
 #include "lab/number_tokens.h"
 #include "lab/visible_text.h"
 #include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 #ifndef VELMORA_VERSION
 #define VELMORA_VERSION "0"
@@ -53,7 +55,7 @@ std::optional<double> ReadAlpha(const std::string& text, std::string& error) {
         error = NotANumberMessage("--alfa", text);
         return std::nullopt;
     }
-    if (!(*alpha > 0.0 && *alpha < 1.0)) {
+    if (!IsSignificanceLevel(*alpha)) {
         error = "--alfa debe estar entre 0 y 1, sin incluirlos; se dio " + VisibleText(text);
         return std::nullopt;
     }

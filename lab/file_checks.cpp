@@ -8,7 +8,7 @@
 #include "analysis/report.h"
 #include "analysis/table_values.h"
 #include "lab/visible_text.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -207,7 +207,7 @@ std::string SummaryTsv(const std::vector<FileOutcome>& outcomes) {
     std::string text = "Resumen\nArchivo\tRechazadas\tPruebas\n";
     for (const FileOutcome& outcome : outcomes) {
         text += DisplayName(outcome.name) + "\t";
-        if (!outcome.rejected) text += "—\t" + outcome.error + "\n";
+        if (!outcome.rejected) text += std::string(NO_VALUE) + "\t" + outcome.error + "\n";
         else text += Count(outcome.rejected->size()) + "\t" + Joined(*outcome.rejected) + "\n";
     }
     return text;
@@ -257,7 +257,7 @@ Rows SummaryCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
         } else {
             line.insert(line.end(), {Count(row.count), RepeatCell(row)});
             for (const TestResult& test : row.tests) {
-                line.push_back(test.p ? PValueFullText(*test.p, decimalPoint) : "—");
+                line.push_back(test.p ? PValueFullText(*test.p, decimalPoint) : std::string(NO_VALUE));
                 line.push_back(ResultText(test));
             }
             line.push_back(Count(RejectedTests(row.tests).size()));

@@ -5,6 +5,7 @@
 
 #include "lab/visible_text.h"
 #include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 std::optional<double> WholeNumber(std::string_view text) {
     // ReadNumber skips leading blanks; a word with them is not a number here.
@@ -17,8 +18,7 @@ std::optional<double> WholeNumber(std::string_view text) {
 std::string NotANumberMessage(std::string_view place, std::string_view text, bool pointHint) {
     std::string message = std::string(place) + ": " + Quoted(text) + " no es un número";
     if (pointHint && std::count(text.begin(), text.end(), ',') == 1) {
-        std::string withPoint(text);
-        std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+        const std::string withPoint = ChangeDecimalSeparator(std::string(text), ',', '.');
         if (WholeNumber(withPoint)) message += " (use el punto decimal: " + withPoint + ")";
     }
     return message;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/run_output.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -12,7 +13,7 @@
 #include "generators/list_lines.h"
 #include "generators/method_run.h"
 #include "lab/method_names.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -86,8 +87,12 @@ std::string JsonString(std::string_view text) {
     return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
-// A value as JSON: the shortest text that reads back to it; null for none.
-std::string JsonNumber(double value) { return std::isfinite(value) ? FullPrecisionText(value) : "null"; }
+// A value as JSON at out: the shortest text that reads back to it; null for none. Returns the end.
+char* WriteJsonNumber(char* out, double value) {
+    if (std::isfinite(value)) return WriteFullPrecision(out, value);
+    constexpr std::string_view NONE = "null";
+    return std::copy(NONE.begin(), NONE.end(), out);
+}
 
 }  // namespace
 
@@ -105,7 +110,7 @@ RunEnding WriteValueLines(std::ostream& out, Method method, std::span<const std:
                           char decimalPoint) {
     PieceWriter writer(out);
     const StreamedRun run = StreamRun(method, texts, count, true, [&](std::size_t position, double value) {
-        writer.Text() += NumberedValueLines(std::span<const double>(&value, 1), decimalPoint, position);
+        AppendNumberedValueLine(writer.Text(), position, value, decimalPoint);
         writer.Ready();
     });
     return run.ending;
@@ -131,7 +136,7 @@ RunEnding WriteRunJson(std::ostream& out, Method method, std::span<const std::st
         text += '[';
         empty = true;
     };
-    const auto item = [&](const std::string& value) {
+    const auto item = [&](std::string_view value) {
         text += empty ? "\n    " : ",\n    ";
         text += value;
         empty = false;
@@ -163,7 +168,10 @@ RunEnding WriteRunJson(std::ostream& out, Method method, std::span<const std::st
     for (const std::string& typed : texts) item(JsonString(typed));
     close(",\n");
     open("valores");
-    StreamRun(method, texts, count, true, [&](std::size_t, double value) { item(JsonNumber(value)); });
+    char number[NUMBER_TEXT_ROOM];
+    StreamRun(method, texts, count, true, [&](std::size_t, double value) {
+        item(std::string_view(number, static_cast<std::size_t>(WriteJsonNumber(number, value) - number)));
+    });
     close("\n}\n");
     return ending;
 }
@@ -177,7 +185,7 @@ nlohmann::json CycleJson(const CycleSearch& search) {
 std::string CycleText(const CycleSearch& search) {
     const bool found = search.outcome == CycleSearch::Outcome::Found;
     const auto count = [found](std::uint64_t value) {
-        return found ? IntegerToText(static_cast<long long>(value)) : std::string("—");
+        return found ? IntegerToText(static_cast<long long>(value)) : std::string(NO_VALUE);
     };
     std::string text = "Cola (μ)\t" + count(search.tail) + "\nCiclo (λ)\t" + count(search.length) + "\n";
     if (!found) text += "Motivo\t" + CycleDescription(search) + "\n";

@@ -4,7 +4,7 @@
 #include "analysis/report.h"
 #include "lab/method_names.h"
 #include "lab/run_output.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ std::string TheoryText(const TheoryReport& report) {
     if (!report.spectral.empty()) {
         text += "Prueba espectral:\n  t\tν²\ts\t1/ν\tμ\tvaloración\tplanos a lo sumo\n";
         for (const SpectralRow& row : report.spectral) {
-            text += "  " + std::to_string(row.t) + "\t" + IntegerToText(static_cast<long long>(row.nu2)) + "\t" +
+            text += "  " + IntegerToText(row.t) + "\t" + IntegerToText(static_cast<long long>(row.nu2)) + "\t" +
                     SpectralVectorText(row.vector) + "\t" + FullPrecisionText(row.distance) + "\t" +
                     FullPrecisionText(row.merit) + "\t" + std::string(MeritVerdict(row.merit)) + "\t" +
                     IntegerToText(static_cast<long long>(row.planeBound)) + "\n";

@@ -22,6 +22,7 @@
 #include "lab/number_tokens.h"
 #include "lab/visible_text.h"
 #include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -188,9 +189,7 @@ std::optional<double> WordValue(std::string_view word, char decimalPoint) {
     } else {
         // With the comma form, a point may be a thousands separator: refused.
         if (word.find('.') != std::string_view::npos) return std::nullopt;
-        std::string withPoint(word);
-        if (const std::size_t comma = withPoint.find(decimalPoint); comma != std::string::npos) withPoint[comma] = '.';
-        value = WholeNumber(withPoint);
+        value = WholeNumber(ChangeDecimalSeparator(std::string(word), decimalPoint, '.'));
     }
     if (value && !std::isfinite(*value)) return std::nullopt;
     return value;

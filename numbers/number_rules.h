@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How typed text becomes a number and numbers become text, and the integer
-// remainder every generator relies on. These are the only conversions the
-// program uses; all of them ignore the locale.
+// How typed text becomes a number, and the integer rounding and remainder
+// every generator relies on; all of them ignore the locale. Numbers become
+// text in numbers/number_text.h, which comes along for the callers that
+// read a number and write it back.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <string_view>
+
+#include "numbers/number_text.h"
 
 // Reads the number at the start of a box's text: optional blanks, an optional
 // sign, digits with an optional "." and decimals, an optional exponent.
@@ -38,20 +40,3 @@ struct NumberReading {
 
 // The largest magnitude IntegerMod accepts: 2^53.
 inline constexpr double EXACT_INTEGER_LIMIT = 9007199254740992.0;
-
-// The "#,##0.0000" (decimals = 4) and "#,##0.0" (decimals = 1) patterns:
-// at least one digit before the point, "," between thousands, "." as the
-// point, correctly rounded from the binary value, "-" before a negative value.
-[[nodiscard]] std::string FormatNumber(double value, int decimals);
-
-// Decimal digits, "-" before a negative number, no blanks.
-[[nodiscard]] std::string IntegerToText(long long value);
-
-// The shortest digits that read back to the same double, as C++ writes them: 0.5, 99.5, 95, 1e+20.
-[[nodiscard]] std::string ShortestText(double value);
-
-// The shortest decimal text that reads back to the same double, with a blank
-// in front of a value of 0 or more and "-" in front of a negative one; no zero
-// before the point below 1 (" .4567"), whole numbers without a point (" 1"),
-// and the digits written out below 1e15 in magnitude.
-[[nodiscard]] std::string NumberToText(double value);

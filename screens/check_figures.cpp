@@ -7,12 +7,13 @@
 #include "analysis/hypothesis_tests.h"
 #include "checks/checks.h"
 #include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 
 // A statistic, or an α as the tables give it, with 4 decimals.
 QString Figure(std::optional<double> value) {
-    return QString::fromStdString(value ? FormatNumber(*value, 4) : std::string("—"));
+    return QString::fromStdString(value ? FormatNumber(*value, 4) : std::string(NO_VALUE));
 }
 
 // "= 0.7939" or "< 0.0001": a p with 4 significant digits.

@@ -16,7 +16,7 @@
 #include <cmath>
 
 #include "analysis/report.h"
-#include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 #include "screens/chart_ink.h"
 #include "screens/picture_file.h"
 #include "screens/screen_builder.h"

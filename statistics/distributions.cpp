@@ -30,8 +30,6 @@ std::optional<double> Guarded(Compute compute) {
     }
 }
 
-bool IsProbability(double p) { return p > 0.0 && p < 1.0; }
-
 bool IsDegreesOfFreedom(double df) { return df > 0.0 && std::isfinite(df); }
 
 // Whether F_df(x) lies below half the smallest double, and so rounds to 0:

@@ -7,6 +7,10 @@
 
 #include <optional>
 
+// Whether p lies strictly between 0 and 1, where every quantile here and in
+// kolmogorov.h is defined: IsProbability(0.05), not 0, 1 or NaN.
+[[nodiscard]] constexpr bool IsProbability(double p) { return p > 0.0 && p < 1.0; }
+
 // Φ(x), the standard normal CDF: NormalCdf(1.96) ≈ 0.9750.
 [[nodiscard]] std::optional<double> NormalCdf(double x);
 // 1 − Φ(x), from erfc, so that far tails keep their digits: NormalUpperTail(10) ≈ 7.62e-24.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statistics/kolmogorov.h"
 
+#include "statistics/distributions.h"
+
 #include <boost/math/tools/toms748_solve.hpp>
 #include <algorithm>
 #include <cmath>
@@ -327,7 +329,7 @@ std::optional<double> KolmogorovCdf(double n, double d) {
 }
 
 std::optional<double> KolmogorovUpperQuantile(double n, double alpha) {
-    if (!IsCount(n) || !(alpha > 0.0 && alpha < 1.0)) return std::nullopt;
+    if (!IsCount(n) || !IsProbability(alpha)) return std::nullopt;
     // The root finder evaluates the tail a dozen times, and a screen asks for
     // the same n and α after every generation: keep the answers.
     static std::mutex mutex;
