@@ -98,3 +98,16 @@ function(velmora_install_package_docs package)
   install(FILES "${folder}/copyright" "${folder}/changelog.gz"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${package}")
 endfunction()
+
+# velmora_link_guide(TARGET)
+# The program TARGET, run where the build made it, finds the student guide
+# as an installed one does, at ../share/velmora from its folder: there the
+# build links the source tree's docs folder. So ./run.sh shows the guide as
+# it is edited, and no program holds the path of the sources.
+function(velmora_link_guide target)
+  set(share "$<TARGET_FILE_DIR:${target}>/../share")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E make_directory "${share}"
+    COMMAND ${CMAKE_COMMAND} -E create_symlink "${PROJECT_SOURCE_DIR}/docs" "${share}/velmora"
+    VERBATIM)
+endfunction()

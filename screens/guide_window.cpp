@@ -83,20 +83,12 @@ void ScrollToHeading(QTextBrowser& guide, const QString& heading) {
 
 }  // namespace
 
-QString FindGuide(const QString& applicationDir, const QString& sourceDocs) {
-    const QString candidates[] = {
-        QDir(applicationDir).filePath(QStringLiteral("../share/velmora/guia.md")),
-        QDir(sourceDocs).filePath(QStringLiteral("guia.md")),
-    };
-    for (const QString& candidate : candidates) {
-        if (QFileInfo(candidate).isFile()) return QDir::cleanPath(QFileInfo(candidate).absoluteFilePath());
-    }
-    return {};
+QString FindGuide(const QString& applicationDir) {
+    const QFileInfo guide(QDir(applicationDir).filePath(QStringLiteral("../share/velmora/guia.md")));
+    return guide.isFile() ? guide.canonicalFilePath() : QString();
 }
 
-QString ProgramGuide() {
-    return FindGuide(QCoreApplication::applicationDirPath(), QStringLiteral(VELMORA_SOURCE_DOCS));
-}
+QString ProgramGuide() { return FindGuide(QCoreApplication::applicationDirPath()); }
 
 void ShowGuide(QWidget& screen, const QString& section) {
     auto* guide = screen.findChild<QTextBrowser*>(QLatin1String(GUIDE_OBJECT_NAME),

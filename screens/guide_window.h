@@ -7,13 +7,13 @@
 
 class QWidget;
 
-// The guide's file: <applicationDir>/../share/velmora/guia.md when the
-// program is installed, else guia.md in sourceDocs (the docs folder of the
-// source tree the build came from, for ./run.sh); empty when neither exists.
-[[nodiscard]] QString FindGuide(const QString& applicationDir, const QString& sourceDocs);
+// The guide's file, links resolved: <applicationDir>/../share/velmora/guia.md,
+// where the install puts it and where the build tree links the source tree's
+// docs folder (for ./run.sh); empty when there is none. The program holds no
+// path of the folder it was built in.
+[[nodiscard]] QString FindGuide(const QString& applicationDir);
 
-// The guide for the program that runs: FindGuide for its own folder and the
-// source tree it was built from.
+// The guide for the program that runs: FindGuide for its own folder.
 [[nodiscard]] QString ProgramGuide();
 
 // Shows the screen's guide window, created on first use as one of the

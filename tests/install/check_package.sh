@@ -259,7 +259,8 @@ done
 # it. hardening-check sees fortified calls only where the compiler could not
 # prove a buffer's size; where it proved them all it finds none, so the
 # compile commands must show the flags too, with the optimisation that
-# fortification needs.
+# fortification needs: any level the build type gives (-O2 RelWithDebInfo,
+# -O3 Release, -Os MinSizRel), not none or -O0.
 for binary in "${binaries[@]}"; do
     report=$(hardening-check "$usr/bin/$binary")
     for feature in "Position Independent Executable: yes" "Stack protected: yes" \
@@ -272,10 +273,17 @@ done
 commands=${VELMORA_COMPILE_COMMANDS:?the test sets VELMORA_COMPILE_COMMANDS}
 mapfile -t compiles < <(grep '"command":' "$commands")
 ((${#compiles[@]} > 0)) || fail "no compile command in $commands"
-for flag in -fstack-protector-strong -Wformat -Werror=format-security -D_FORTIFY_SOURCE=2 -O2; do
+for flag in -fstack-protector-strong -Wformat -Werror=format-security -D_FORTIFY_SOURCE=2; do
     missing=$(printf '%s\n' "${compiles[@]}" | grep -cvF -- " $flag ")
     ((missing == 0)) || fail "$missing of ${#compiles[@]} compile commands lack $flag"
 done
+# The compiler takes a command's last -O.
+unoptimised=$(printf '%s\n' "${compiles[@]}" | awk '{
+        level = "-O0"
+        for (i = 1; i <= NF; i++) if ($i ~ /^-O/) level = $i
+        if (level == "-O0") count++
+    } END { print count + 0 }')
+((unoptimised == 0)) || fail "$unoptimised of ${#compiles[@]} compile commands are not optimised (fortification needs it)"
 
 # --- The interface's font on a minimal install: with only the fonts that
 # velmora depends on, fontconfig's sans (Qt's default face) is proportional.

@@ -477,26 +477,32 @@ TEST_F(ScreensTest, RightClickMenusHoldTheScreensActionsAndQtsTextsInSpanish) {
     }
 }
 
-TEST(GuideFile, InstalledBesideTheProgramElseInTheSourceTree) {
+TEST(GuideFile, InstalledBesideTheProgramOrLinkedThereToTheSourceTree) {
     QTemporaryDir root;
     const QString bin = root.filePath("prefix/bin");
     const QString installed = root.filePath("prefix/share/velmora/guia.md");
-    const QString source = root.filePath("source/docs");
     ASSERT_TRUE(QDir().mkpath(bin));
-    ASSERT_TRUE(QDir().mkpath(source));
-    EXPECT_EQ(FindGuide(bin, source), QString());
-
-    QFile sourceGuide(source + "/guia.md");
-    ASSERT_TRUE(sourceGuide.open(QIODevice::WriteOnly));
-    sourceGuide.close();
-    EXPECT_EQ(FindGuide(bin, source), QDir::cleanPath(source + "/guia.md"));
+    EXPECT_EQ(FindGuide(bin), QString());
 
     ASSERT_TRUE(QDir().mkpath(QFileInfo(installed).path()));
     QFile installedGuide(installed);
     ASSERT_TRUE(installedGuide.open(QIODevice::WriteOnly));
     installedGuide.close();
-    EXPECT_EQ(FindGuide(bin, source), QDir::cleanPath(installed));
-    EXPECT_EQ(FindGuide(bin, root.filePath("nowhere")), QDir::cleanPath(installed));
+    EXPECT_EQ(FindGuide(bin), QFileInfo(installed).canonicalFilePath());
+
+    // A build tree's share/velmora is a link to the source tree's docs: the
+    // guide is named where it is edited.
+    const QString build = root.filePath("build/app");
+    const QString source = root.filePath("source/docs");
+    ASSERT_TRUE(QDir().mkpath(build));
+    ASSERT_TRUE(QDir().mkpath(source));
+    ASSERT_TRUE(QDir().mkpath(root.filePath("build/share")));
+    ASSERT_TRUE(QFile::link(source, root.filePath("build/share/velmora")));
+    EXPECT_EQ(FindGuide(build), QString());
+    QFile sourceGuide(source + "/guia.md");
+    ASSERT_TRUE(sourceGuide.open(QIODevice::WriteOnly));
+    sourceGuide.close();
+    EXPECT_EQ(FindGuide(build), QFileInfo(source + "/guia.md").canonicalFilePath());
 
     // The tests run from the build folder, as ./run.sh does.
     EXPECT_TRUE(ProgramGuide().endsWith("docs/guia.md")) << ProgramGuide().toStdString();
