@@ -7,6 +7,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 #include "numbers/reading_hints.h"
 
 namespace {

@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How typed text becomes a number, and the integer rounding and remainder
 // every generator relies on; all of them ignore the locale. Numbers become
-// text in numbers/number_text.h, which comes along for the callers that
-// read a number and write it back.
+// text in numbers/number_text.h.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
-
-#include "numbers/number_text.h"
 
 // Reads the number at the start of a box's text: optional blanks, an optional
 // sign, digits with an optional "." and decimals, an optional exponent.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The number and text rules under every generator, check and export.
 #include "numbers/number_rules.h"
+#include "numbers/number_text.h"
 
 #include <gtest/gtest.h>
 
