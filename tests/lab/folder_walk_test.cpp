@@ -29,9 +29,8 @@ std::string ExportBytesOfHalves() {
 class FolderWalk : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "velmora-walk-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        base_ = pattern;
+        base_ = NewTemporaryFolder("velmora-walk");
+        ASSERT_FALSE(base_.empty());
         folder_ = base_ / "trabajo";
         fs::create_directory(folder_);
         WriteBytes(base_ / "entrada", "");

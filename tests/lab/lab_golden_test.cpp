@@ -158,9 +158,8 @@ std::string UnifiedDiff(const fs::path& scratch, const std::string& label, const
 class LabGolden : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "velmora-golden-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        base_ = pattern;
+        base_ = NewTemporaryFolder("velmora-golden");
+        ASSERT_FALSE(base_.empty());
         folder_ = base_ / "trabajo";
         fs::create_directory(base_ / "diferencias");
         // The hand-written inputs, at the top of the working folder.

@@ -60,3 +60,12 @@ std::string ReadBytes(const fs::path& path) {
 void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
+
+fs::path NewTemporaryFolder(const std::string& prefix) {
+    std::string pattern = (fs::path(testing::TempDir()) / (prefix + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+        ADD_FAILURE() << "cannot make a folder like " << pattern << ": " << std::strerror(errno);
+        return {};
+    }
+    return pattern;
+}

@@ -29,5 +29,9 @@ struct LabStreams {
 // RunLab({"--version"}, streams).out → "velmora-lab 1.0\n"
 [[nodiscard]] Finished RunLab(const std::vector<std::string>& arguments, const LabStreams& streams);
 
+// A new, empty folder of the test's own under the test's temporary folder,
+// named PREFIX-XXXXXX; empty if none could be made (a test failure).
+[[nodiscard]] std::filesystem::path NewTemporaryFolder(const std::string& prefix);
+
 [[nodiscard]] std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);

@@ -78,9 +78,8 @@ std::vector<std::string> SplitLines(const std::string& text) {
 class LabProgram : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::path(testing::TempDir()) / "velmora-lab-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        base_ = pattern;
+        base_ = NewTemporaryFolder("velmora-lab");
+        ASSERT_FALSE(base_.empty());
         folder_ = base_ / "trabajo";
         fs::create_directory(folder_);
     }
