@@ -8,14 +8,15 @@
 set -euo pipefail
 
 # Boost.Math gives the distributions, Boost.Multiprecision the spectral
-# test's exact integers, CLI11 and nlohmann-json the teacher's command line;
+# test's exact integers, fmt (header-only) the numbers' text where the
+# standard library cannot write them, CLI11 and nlohmann-json the teacher's command line;
 # the SVG module renders the icon's pictures at the build; Qt's Spanish
 # translations speak in its own dialogs and menus; DejaVu Sans is the
 # proportional face of its menus and dialogs; cpack needs file and dpkg-dev
 # (dpkg-shlibdeps, the Depends on the libraries) for the README's Debian
 # package after ./run.sh.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
-                libboost-math-dev libboost-dev libcli11-dev nlohmann-json3-dev qt6-svg-dev qt6-translations-l10n
+                libboost-math-dev libboost-dev libfmt-dev libcli11-dev nlohmann-json3-dev qt6-svg-dev qt6-translations-l10n
                 file dpkg-dev)
 # xvfb, xdotool, xclip and the window manager drive the real program in the
 # end-to-end test; imagemagick takes its screenshots when a test fails;
