@@ -22,7 +22,7 @@ constexpr std::uint64_t STEPS_BETWEEN_LOOKS = 4096;
 // because position L − 1 ≥ μ is on it; no meeting by then means more than L
 // states. The waiting states are kept to start the search for μ close by.
 template <Recurrence R>
-std::optional<CycleSearch> SearchCycle(const R& recurrence, const std::stop_token& stop) {
+std::optional<CycleSearch> SearchCycle(const R& recurrence, const StopToken& stop) {
     using State = typename R::State;
     constexpr std::uint64_t LIMIT = CYCLE_STEP_LIMIT;
     if (!recurrence.Generates()) return CycleSearch{.outcome = CycleSearch::Outcome::NotGenerated};
@@ -97,7 +97,7 @@ std::string GroupedDigits(std::uint64_t value) {
 
 CycleSearch FindCycle(Method method, TypedTexts texts) { return *FindCycle(method, texts, {}); }
 
-std::optional<CycleSearch> FindCycle(Method method, TypedTexts texts, const std::stop_token& stop) {
+std::optional<CycleSearch> FindCycle(Method method, TypedTexts texts, const StopToken& stop) {
     return VisitRecurrence(method, texts, [&stop](const auto& recurrence) { return SearchCycle(recurrence, stop); });
 }
 

@@ -4,11 +4,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 #include <string>
 
 #include "generators/generated_sequence.h"
 #include "generators/method.h"
+#include "numbers/portable.h"
 
 inline constexpr std::uint64_t CYCLE_STEP_LIMIT = 10'000'000;
 
@@ -36,7 +36,7 @@ struct CycleSearch {
 [[nodiscard]] CycleSearch FindCycle(Method method, TypedTexts texts);
 // The same search, given up (none) soon after stop is requested: it looks
 // every few thousand steps.
-[[nodiscard]] std::optional<CycleSearch> FindCycle(Method method, TypedTexts texts, const std::stop_token& stop);
+[[nodiscard]] std::optional<CycleSearch> FindCycle(Method method, TypedTexts texts, const StopToken& stop);
 
 // The text for the period box's tooltip: «Ciclo de 40 estados tras una cola
 // de 1» («1 estado» for a single one); «Ningún estado se repite en 10 000 000

@@ -71,7 +71,7 @@ QString Plain(const std::string& text) { return ToQString(text).toHtmlEscaped();
 }  // namespace
 
 std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts, const CycleSearch& measured,
-                                         const std::stop_token& stop) {
+                                         const StopToken& stop) {
     std::optional<TheoryReport> report = TheoryReportOf(method, texts, measured, stop);
     if (!report) return std::nullopt;
     LatticeData data;
@@ -325,7 +325,7 @@ void PeriodLatticeWindow::Refresh() {
     // A report still computed for an older generation is given up, and the
     // watcher drops its result for the new one's.
     stop_.request_stop();
-    stop_ = std::stop_source();
+    stop_ = StopSource();
     // The run searches the cycle (up to 4·10⁷ steps) off this thread already.
     awaitingCycle_ = !run_.Cycle();
     if (!awaitingCycle_) Compute();

@@ -12,9 +12,9 @@
 #include <QWidget>
 #include <array>
 #include <optional>
-#include <stop_token>
 
 #include "analysis/theory_report.h"
+#include "numbers/portable.h"
 
 class QLabel;
 class QPushButton;
@@ -34,7 +34,7 @@ inline constexpr std::size_t LATTICE_STATES = 20'000;
 // The report around measured, the texts' cycle as the run found it, and the
 // states to draw; none once stop is requested.
 [[nodiscard]] std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts,
-                                                     const CycleSearch& measured, const std::stop_token& stop);
+                                                     const CycleSearch& measured, const StopToken& stop);
 
 // The pairs (uᵢ, uᵢ₊₁) on the left and the triples in a cube on the right,
 // which a drag of the mouse turns; the caption line below them.
@@ -97,7 +97,7 @@ private:
     // started is skipped, so quick generations do not pile up.
     QThreadPool worker_;
     QFutureWatcher<LatticeData> watcher_;
-    std::stop_source stop_;
+    StopSource stop_;
     std::optional<LatticeData> shown_;
     // The report on show, or the one under way, is not the run's latest:
     // none was asked for yet, the run changed while the window was hidden, or

@@ -114,7 +114,7 @@ void ScreenRun::StartSearch() {
     StopSearch();
     cycle_.reset();
     const std::uint64_t generation = ++generation_;
-    stop_ = std::stop_source();
+    stop_ = StopSource();
     worker_.start([this, generation, method = table_.method, texts = texts_, stop = stop_.get_token()] {
         // Given up before its turn came: nothing to search.
         if (stop.stop_requested()) return;

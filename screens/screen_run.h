@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <optional>
 #include <span>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "generators/cycle.h"
 #include "screens/control_table.h"
 #include "screens/method_state.h"
+#include "numbers/portable.h"
 
 class QWidget;
 
@@ -89,7 +89,7 @@ private:
     // Stops the search under way, which is asked to stop and not waited
     // for: the click that gives it up does not wait for its next look at
     // the stop token. Searching: no cycle yet and no stop requested.
-    std::stop_source stop_;
+    StopSource stop_;
     // The one thread the searches run on, one after another, kept between
     // them: a click starts no thread. Last, so that it is the first to go,
     // waiting for the search it was running, asked to stop by then.

@@ -9,12 +9,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <stop_token>
 #include <thread>
 #include <string>
 #include <vector>
 
 #include "generators/method_run.h"
+#include "numbers/portable.h"
 #include "tests/generator_cases.h"
 
 namespace {
@@ -177,26 +177,29 @@ INSTANTIATE_TEST_SUITE_P(BlumBlumShub, CycleOfTheRunTest, testing::ValuesIn(Gene
 // search walks all 2·10⁷ steps unless it is stopped.
 TEST(FindCycle, GivesUpSoonAfterItIsAskedToStop) {
     const std::vector<std::string> texts = {"1", "16807", "2147483647"};
-    std::stop_source stopped;
+    StopSource stopped;
     stopped.request_stop();
     EXPECT_EQ(FindCycle(Method::Multiplicative, texts, stopped.get_token()), std::nullopt);
 
-    std::stop_source source;
+    // Not stopped, it ends as the plain search does.
+    const std::optional<CycleSearch> whole = FindCycle(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"},
+                                                       StopToken{});
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->outcome, Outcome::Found);
+    EXPECT_EQ(whole->length, 16u);
+}
+
+TEST(FindCycle, GivesUpWhenAskedToStopFromAnotherThread) {
+    const std::vector<std::string> texts = {"1", "16807", "2147483647"};
+    StopSource source;
     std::optional<std::optional<CycleSearch>> result;
-    std::jthread search([&] { result = FindCycle(Method::Multiplicative, texts, source.get_token()); });
+    std::thread search([&] { result = FindCycle(Method::Multiplicative, texts, source.get_token()); });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     source.request_stop();
     search.join();
     // Walked to its end, it would have said OverLimit.
     ASSERT_TRUE(result);
     EXPECT_EQ(*result, std::nullopt);
-
-    // Not stopped, it ends as the plain search does.
-    const std::optional<CycleSearch> whole = FindCycle(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"},
-                                                       std::stop_token{});
-    ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->outcome, Outcome::Found);
-    EXPECT_EQ(whole->length, 16u);
 }
 
 }  // namespace
