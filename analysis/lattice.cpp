@@ -37,8 +37,8 @@ Checked operator*(Checked x, Checked y) {
 }
 bool operator<(Checked x, Checked y) { return x.v < y.v; }
 
-long double Approximate(Checked x) { return static_cast<long double>(x.v); }
-long double Approximate(const BigInt& x) { return x.convert_to<long double>(); }
+double Approximate(Checked x) { return static_cast<double>(x.v); }
+double Approximate(const BigInt& x) { return x.convert_to<double>(); }
 BigInt Big(Checked x) { return BigInt(x.v); }
 const BigInt& Big(const BigInt& x) { return x; }
 template <typename Int>
@@ -89,16 +89,17 @@ Bases<Int> StartingBases(u64 a, u64 m, int t) {
     return b;
 }
 
-// Gram–Schmidt of u in long double: mu[i][j] and the squared lengths of the
-// orthogonal parts. Only steers the reduction; the result is checked exactly.
+// Gram–Schmidt of u in double: mu[i][j] and the squared lengths of the
+// orthogonal parts. Only steers the reduction; the result is checked exactly
+// (Shortest), so the rounding can cost steps but never change the result.
 template <typename Int>
-void GramSchmidt(const Bases<Int>& b, std::array<std::array<long double, MAX_T>, MAX_T>& mu,
-                 std::array<long double, MAX_T>& lengths) {
-    std::array<std::array<long double, MAX_T>, MAX_T> star{};
+void GramSchmidt(const Bases<Int>& b, std::array<std::array<double, MAX_T>, MAX_T>& mu,
+                 std::array<double, MAX_T>& lengths) {
+    std::array<std::array<double, MAX_T>, MAX_T> star{};
     for (int i = 0; i < b.t; ++i) {
         for (int k = 0; k < b.t; ++k) star[i][k] = Approximate(b.u[i][k]);
         for (int j = 0; j < i; ++j) {
-            long double dot = 0;
+            double dot = 0;
             for (int k = 0; k < b.t; ++k) dot += Approximate(b.u[i][k]) * star[j][k];
             mu[i][j] = lengths[j] > 0 ? dot / lengths[j] : 0;
             for (int k = 0; k < b.t; ++k) star[i][k] -= mu[i][j] * star[j][k];
@@ -122,10 +123,10 @@ void Subtract(Bases<Int>& b, int k, int j, std::int64_t q) {
 // basis less than reduced, which only makes the exact search longer.
 template <typename Int>
 void Reduce(Bases<Int>& b) {
-    std::array<std::array<long double, MAX_T>, MAX_T> mu{};
-    std::array<long double, MAX_T> lengths{};
-    constexpr long double DELTA = 0.99L;
-    constexpr long double LARGEST_STEP = 4.0e18L;  // a q that fits int64
+    std::array<std::array<double, MAX_T>, MAX_T> mu{};
+    std::array<double, MAX_T> lengths{};
+    constexpr double DELTA = 0.99;
+    constexpr double LARGEST_STEP = 4.0e18;  // a q that fits int64
     int k = 1;
     for (int round = 0; k < b.t && round < 100000; ++round) {
         GramSchmidt(b, mu, lengths);
@@ -133,8 +134,8 @@ void Reduce(Bases<Int>& b) {
         for (int j = k - 1; j >= 0; --j) {
             // Not 0.5: a coefficient of exactly ±0.5, rounded either way,
             // would be reduced back and forth for ever.
-            if (std::fabs(mu[k][j]) <= 0.501L) continue;
-            const long double q = std::clamp(std::nearbyint(mu[k][j]), -LARGEST_STEP, LARGEST_STEP);
+            if (std::fabs(mu[k][j]) <= 0.501) continue;
+            const double q = std::clamp(std::nearbyint(mu[k][j]), -LARGEST_STEP, LARGEST_STEP);
             Subtract(b, k, j, static_cast<std::int64_t>(q));
             reduced = true;
             break;
