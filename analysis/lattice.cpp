@@ -5,7 +5,6 @@
 #include <array>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
-#include <numbers>
 
 #include "numbers/number_theory.h"
 
@@ -49,6 +48,12 @@ template <>
 BigInt FromInt64<BigInt>(std::int64_t x) { return BigInt(x); }
 
 constexpr int MAX_T = SPECTRAL_HIGHEST_T;
+
+// π^(t/2) / Γ(t/2 + 1), the volume of the unit ball in t = 2 … 6 dimensions
+// (π, 4π/3, π²/2, 8π²/15, π³/6), correctly rounded: tgamma's last bit is
+// not the same in every C library.
+constexpr std::array<double, SPECTRAL_HIGHEST_T - SPECTRAL_LOWEST_T + 1> UNIT_BALL_VOLUME = {
+    3.141592653589793, 4.188790204786391, 4.934802200544679, 5.263789013914325, 5.16771278004997};
 
 // The dual lattice's basis u (its vectors s) and the lattice's own v, scaled
 // so that u_i·v_j = m when i = j and 0 otherwise. Every change of u is made
@@ -250,7 +255,7 @@ SpectralRow SpectralRowFor(u64 a, u64 c, u64 m, int t) {
     row.vector = s;
     const double nu = std::sqrt(static_cast<double>(row.nu2));
     row.distance = 1.0 / nu;
-    row.merit = std::pow(std::numbers::pi, t / 2.0) * std::pow(nu, t) / (std::tgamma(t / 2.0 + 1.0) * static_cast<double>(m));
+    row.merit = UNIT_BALL_VOLUME[t - SPECTRAL_LOWEST_T] * std::pow(nu, t) / static_cast<double>(m);
     row.planeBound = PlaneBound(row.vector, a, c, m);
     return row;
 }
