@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
@@ -75,10 +76,19 @@ void AppendScientific(std::string& text, const ShortestDigits& shortest) {
 // with every digit of its exact value, as to_chars does where the shortest
 // digits followed by zeros would not be the value itself (1e23 is
 // 99999999999999991611392).
+void AppendWhole(std::string& text, double magnitude) {
+    if (magnitude < 18446744073709551616.0) {  // 2^64: the integer's own digits, faster
+        char digits[20];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, static_cast<std::uint64_t>(magnitude)).ptr);
+    } else {
+        fmt::format_to(std::back_inserter(text), "{:.0f}", magnitude);
+    }
+}
+
 void AppendFixed(std::string& text, double magnitude, const ShortestDigits& shortest) {
     const int count = static_cast<int>(shortest.digits.size());
     if (shortest.exponent >= count - 1) {
-        fmt::format_to(std::back_inserter(text), "{:.0f}", magnitude);
+        AppendWhole(text, magnitude);
     } else if (shortest.exponent >= 0) {
         text.append(shortest.digits, 0, static_cast<std::size_t>(shortest.exponent) + 1);
         text += '.';
@@ -117,6 +127,11 @@ std::to_chars_result WriteShortest(char* first, char* last, double value, Shorte
     const double magnitude = std::fabs(value);
     if (magnitude == 0.0) {
         text += form == ShortestForm::Scientific ? "0e+00" : "0";
+        return Copied(first, last, text);
+    }
+    // A whole number's fixed digits are its own, as few as can be.
+    if (form == ShortestForm::Fixed && magnitude == std::trunc(magnitude)) {
+        AppendWhole(text, magnitude);
         return Copied(first, last, text);
     }
     const ShortestDigits shortest = ShortestOf(magnitude);
