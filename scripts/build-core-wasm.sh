@@ -14,14 +14,13 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/build-wasm"
 jobs=${VELMORA_JOBS:-4}
 
-for tool in emcmake em++ node; do
-    command -v "$tool" >/dev/null || { echo "$tool is missing: apt-get install emscripten binaryen nodejs node-acorn" >&2; exit 1; }
-done
+"$root/scripts/ensure-packages.sh" wasm
 
 # emscripten's optimiser needs acorn, which node does not find where Debian
 # installs it.
 acorn=$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')
-export NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
+NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
+export NODE_PATH
 
 # A prefix for the libraries the core takes from the host: the header-only
 # ones as links to their own folders (never the host's /usr/include, whose

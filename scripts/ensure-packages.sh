@@ -4,7 +4,7 @@
 # program needs. Asks dpkg first so that a machine that has everything starts
 # the build at once; apt-get runs only for what is missing.
 #
-# Usage: scripts/ensure-packages.sh build|test
+# Usage: scripts/ensure-packages.sh build|test|wasm
 set -euo pipefail
 
 # Boost.Math gives the distributions, Boost.Multiprecision the spectral
@@ -29,11 +29,17 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 f
 test_packages=(googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev xvfb xdotool xclip x11-utils
                openbox desktop-file-utils imagemagick clang libclang-rt-14-dev lintian
                appstream man-db groff-base librsvg2-bin mandoc devscripts shellcheck)
+# The core and its tests in WebAssembly (scripts/build-core-wasm.sh):
+# emscripten with binaryen's optimiser, node to run them and acorn for
+# emscripten's own JavaScript optimiser, GoogleTest's sources.
+wasm_packages=(cmake ninja-build emscripten binaryen nodejs node-acorn googletest
+               libboost-math-dev libboost-dev libfmt-dev libcli11-dev nlohmann-json3-dev)
 
 case "${1:-}" in
     build) wanted=("${build_packages[@]}") ;;
     test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 build|test" >&2; exit 2 ;;
+    wasm) wanted=("${wasm_packages[@]}") ;;
+    *) echo "usage: $0 build|test|wasm" >&2; exit 2 ;;
 esac
 
 missing=()
