@@ -224,6 +224,16 @@ u64 PlaneBound(const std::vector<std::int64_t>& s, u64 a, u64 c, u64 m) {
     return static_cast<u64>(last - first + 1);
 }
 
+// ν^t from ν² by products (and one square root for an odd t), each an IEEE
+// operation in a fixed order: pow's last bit differs between C libraries, and
+// an optimiser that sees t may turn pow(ν, 2) into ν·ν or not.
+double PowerOfNu(u64 nu2, int t) {
+    const double square = static_cast<double>(nu2);
+    double power = t % 2 == 1 ? std::sqrt(square) : 1.0;
+    for (int k = 0; k < t / 2; ++k) power *= square;
+    return power;
+}
+
 template <typename Int>
 std::vector<std::int64_t> ShortestVector(u64 a, u64 m, int t, u64& nu2) {
     Bases<Int> bases = StartingBases<Int>(a, m, t);
@@ -255,7 +265,7 @@ SpectralRow SpectralRowFor(u64 a, u64 c, u64 m, int t) {
     row.vector = s;
     const double nu = std::sqrt(static_cast<double>(row.nu2));
     row.distance = 1.0 / nu;
-    row.merit = UNIT_BALL_VOLUME[t - SPECTRAL_LOWEST_T] * std::pow(nu, t) / static_cast<double>(m);
+    row.merit = UNIT_BALL_VOLUME[t - SPECTRAL_LOWEST_T] * PowerOfNu(row.nu2, t) / static_cast<double>(m);
     row.planeBound = PlaneBound(row.vector, a, c, m);
     return row;
 }
