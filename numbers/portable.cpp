@@ -241,7 +241,7 @@ std::from_chars_result FromChars(const char* first, const char* last, double& va
 }  // namespace substitute
 
 std::to_chars_result ToChars(char* first, char* last, double value) {
-#if defined(__cpp_lib_to_chars)
+#if defined(VELMORA_STANDARD_FLOATING_CHARCONV)
     return std::to_chars(first, last, value);
 #else
     return substitute::ToChars(first, last, value);
@@ -249,7 +249,7 @@ std::to_chars_result ToChars(char* first, char* last, double value) {
 }
 
 std::to_chars_result ToChars(char* first, char* last, double value, std::chars_format format) {
-#if defined(__cpp_lib_to_chars)
+#if defined(VELMORA_STANDARD_FLOATING_CHARCONV)
     return std::to_chars(first, last, value, format);
 #else
     return substitute::ToChars(first, last, value, format);
@@ -257,7 +257,7 @@ std::to_chars_result ToChars(char* first, char* last, double value, std::chars_f
 }
 
 std::to_chars_result ToChars(char* first, char* last, double value, std::chars_format format, int precision) {
-#if defined(__cpp_lib_to_chars)
+#if defined(VELMORA_STANDARD_FLOATING_CHARCONV)
     return std::to_chars(first, last, value, format, precision);
 #else
     return substitute::ToChars(first, last, value, format, precision);
@@ -265,7 +265,7 @@ std::to_chars_result ToChars(char* first, char* last, double value, std::chars_f
 }
 
 std::from_chars_result FromChars(const char* first, const char* last, double& value) {
-#if defined(__cpp_lib_to_chars)
+#if defined(VELMORA_STANDARD_FLOATING_CHARCONV)
     return std::from_chars(first, last, value);
 #else
     return substitute::FromChars(first, last, value);

@@ -14,11 +14,19 @@
 #include <type_traits>
 #include <version>
 
-#if defined(__cpp_lib_jthread)
+// The compile definition VELMORA_SUBSTITUTES takes the substitutes even where
+// the standard library has the parts, so that a native build can run every
+// test on them.
+#if defined(__cpp_lib_jthread) && !defined(VELMORA_SUBSTITUTES)
+#define VELMORA_STANDARD_STOP_TOKEN
 #include <stop_token>
 #endif
-#if defined(__cpp_lib_bit_cast)
+#if defined(__cpp_lib_bit_cast) && !defined(VELMORA_SUBSTITUTES)
+#define VELMORA_STANDARD_BIT_CAST
 #include <bit>
+#endif
+#if defined(__cpp_lib_to_chars) && !defined(VELMORA_SUBSTITUTES)
+#define VELMORA_STANDARD_FLOATING_CHARCONV
 #endif
 
 namespace substitute {
@@ -79,7 +87,7 @@ std::from_chars_result FromChars(const char* first, const char* last, double& va
 
 }  // namespace substitute
 
-#if defined(__cpp_lib_jthread)
+#if defined(VELMORA_STANDARD_STOP_TOKEN)
 using StopSource = std::stop_source;
 using StopToken = std::stop_token;
 #else
@@ -89,7 +97,7 @@ using StopToken = substitute::StopToken;
 
 template <typename To, typename From>
 [[nodiscard]] To BitCast(const From& from) noexcept {
-#if defined(__cpp_lib_bit_cast)
+#if defined(VELMORA_STANDARD_BIT_CAST)
     return std::bit_cast<To>(from);
 #else
     return substitute::BitCast<To>(from);
