@@ -5,7 +5,6 @@
 #include <array>
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
-#include <numbers>
 
 #include "numbers/number_theory.h"
 
@@ -37,8 +36,8 @@ Checked operator*(Checked x, Checked y) {
 }
 bool operator<(Checked x, Checked y) { return x.v < y.v; }
 
-long double Approximate(Checked x) { return static_cast<long double>(x.v); }
-long double Approximate(const BigInt& x) { return x.convert_to<long double>(); }
+double Approximate(Checked x) { return static_cast<double>(x.v); }
+double Approximate(const BigInt& x) { return x.convert_to<double>(); }
 BigInt Big(Checked x) { return BigInt(x.v); }
 const BigInt& Big(const BigInt& x) { return x; }
 template <typename Int>
@@ -49,6 +48,12 @@ template <>
 BigInt FromInt64<BigInt>(std::int64_t x) { return BigInt(x); }
 
 constexpr int MAX_T = SPECTRAL_HIGHEST_T;
+
+// π^(t/2) / Γ(t/2 + 1), the volume of the unit ball in t = 2 … 6 dimensions
+// (π, 4π/3, π²/2, 8π²/15, π³/6), correctly rounded: tgamma's last bit is
+// not the same in every C library.
+constexpr std::array<double, SPECTRAL_HIGHEST_T - SPECTRAL_LOWEST_T + 1> UNIT_BALL_VOLUME = {
+    3.141592653589793, 4.188790204786391, 4.934802200544679, 5.263789013914325, 5.16771278004997};
 
 // The dual lattice's basis u (its vectors s) and the lattice's own v, scaled
 // so that u_i·v_j = m when i = j and 0 otherwise. Every change of u is made
@@ -89,16 +94,17 @@ Bases<Int> StartingBases(u64 a, u64 m, int t) {
     return b;
 }
 
-// Gram–Schmidt of u in long double: mu[i][j] and the squared lengths of the
-// orthogonal parts. Only steers the reduction; the result is checked exactly.
+// Gram–Schmidt of u in double: mu[i][j] and the squared lengths of the
+// orthogonal parts. Only steers the reduction; the result is checked exactly
+// (Shortest), so the rounding can cost steps but never change the result.
 template <typename Int>
-void GramSchmidt(const Bases<Int>& b, std::array<std::array<long double, MAX_T>, MAX_T>& mu,
-                 std::array<long double, MAX_T>& lengths) {
-    std::array<std::array<long double, MAX_T>, MAX_T> star{};
+void GramSchmidt(const Bases<Int>& b, std::array<std::array<double, MAX_T>, MAX_T>& mu,
+                 std::array<double, MAX_T>& lengths) {
+    std::array<std::array<double, MAX_T>, MAX_T> star{};
     for (int i = 0; i < b.t; ++i) {
         for (int k = 0; k < b.t; ++k) star[i][k] = Approximate(b.u[i][k]);
         for (int j = 0; j < i; ++j) {
-            long double dot = 0;
+            double dot = 0;
             for (int k = 0; k < b.t; ++k) dot += Approximate(b.u[i][k]) * star[j][k];
             mu[i][j] = lengths[j] > 0 ? dot / lengths[j] : 0;
             for (int k = 0; k < b.t; ++k) star[i][k] -= mu[i][j] * star[j][k];
@@ -122,10 +128,10 @@ void Subtract(Bases<Int>& b, int k, int j, std::int64_t q) {
 // basis less than reduced, which only makes the exact search longer.
 template <typename Int>
 void Reduce(Bases<Int>& b) {
-    std::array<std::array<long double, MAX_T>, MAX_T> mu{};
-    std::array<long double, MAX_T> lengths{};
-    constexpr long double DELTA = 0.99L;
-    constexpr long double LARGEST_STEP = 4.0e18L;  // a q that fits int64
+    std::array<std::array<double, MAX_T>, MAX_T> mu{};
+    std::array<double, MAX_T> lengths{};
+    constexpr double DELTA = 0.99;
+    constexpr double LARGEST_STEP = 4.0e18;  // a q that fits int64
     int k = 1;
     for (int round = 0; k < b.t && round < 100000; ++round) {
         GramSchmidt(b, mu, lengths);
@@ -133,8 +139,8 @@ void Reduce(Bases<Int>& b) {
         for (int j = k - 1; j >= 0; --j) {
             // Not 0.5: a coefficient of exactly ±0.5, rounded either way,
             // would be reduced back and forth for ever.
-            if (std::fabs(mu[k][j]) <= 0.501L) continue;
-            const long double q = std::clamp(std::nearbyint(mu[k][j]), -LARGEST_STEP, LARGEST_STEP);
+            if (std::fabs(mu[k][j]) <= 0.501) continue;
+            const double q = std::clamp(std::nearbyint(mu[k][j]), -LARGEST_STEP, LARGEST_STEP);
             Subtract(b, k, j, static_cast<std::int64_t>(q));
             reduced = true;
             break;
@@ -218,6 +224,16 @@ u64 PlaneBound(const std::vector<std::int64_t>& s, u64 a, u64 c, u64 m) {
     return static_cast<u64>(last - first + 1);
 }
 
+// ν^t from ν² by products (and one square root for an odd t), each an IEEE
+// operation in a fixed order: pow's last bit differs between C libraries, and
+// an optimiser that sees t may turn pow(ν, 2) into ν·ν or not.
+double PowerOfNu(u64 nu2, int t) {
+    const double square = static_cast<double>(nu2);
+    double power = t % 2 == 1 ? std::sqrt(square) : 1.0;
+    for (int k = 0; k < t / 2; ++k) power *= square;
+    return power;
+}
+
 template <typename Int>
 std::vector<std::int64_t> ShortestVector(u64 a, u64 m, int t, u64& nu2) {
     Bases<Int> bases = StartingBases<Int>(a, m, t);
@@ -249,7 +265,7 @@ SpectralRow SpectralRowFor(u64 a, u64 c, u64 m, int t) {
     row.vector = s;
     const double nu = std::sqrt(static_cast<double>(row.nu2));
     row.distance = 1.0 / nu;
-    row.merit = std::pow(std::numbers::pi, t / 2.0) * std::pow(nu, t) / (std::tgamma(t / 2.0 + 1.0) * static_cast<double>(m));
+    row.merit = UNIT_BALL_VOLUME[t - SPECTRAL_LOWEST_T] * PowerOfNu(row.nu2, t) / static_cast<double>(m);
     row.planeBound = PlaneBound(row.vector, a, c, m);
     return row;
 }

@@ -7,17 +7,17 @@
 
 TheoryReport TheoryReportOf(Method method, TypedTexts texts) {
     // A token without a stop state is never stopped.
-    return *TheoryReportOf(method, texts, std::stop_token{});
+    return *TheoryReportOf(method, texts, StopToken{});
 }
 
-std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, const std::stop_token& stop) {
+std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, const StopToken& stop) {
     const std::optional<CycleSearch> measured = FindCycle(method, texts, stop);
     if (!measured) return std::nullopt;
     return TheoryReportOf(method, texts, *measured, stop);
 }
 
 std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, const CycleSearch& measured,
-                                           const std::stop_token& stop) {
+                                           const StopToken& stop) {
     if (stop.stop_requested()) return std::nullopt;
     TheoryReport report;
     report.method = method;

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -27,10 +26,10 @@ struct TheoryReport {
 // off the interface thread.
 [[nodiscard]] TheoryReport TheoryReportOf(Method method, TypedTexts texts);
 // The same, given up (none) as soon as stop is requested.
-[[nodiscard]] std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, const std::stop_token& stop);
+[[nodiscard]] std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, const StopToken& stop);
 // The same around measured, FindCycle's search for these texts, done already; none if stop is requested.
 [[nodiscard]] std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, const CycleSearch& measured,
-                                                         const std::stop_token& stop);
+                                                         const StopToken& stop);
 
 enum class Agreement {
     Agrees,      // the predicted tail and cycle are the measured ones

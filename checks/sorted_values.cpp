@@ -3,16 +3,17 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include "numbers/portable.h"
 
 namespace {
 
 // The order of < as an unsigned number (NaN aside): the negatives reversed
 // below the positives, -0.0 just below 0.0, which < leaves in either order.
 std::uint64_t OrderKey(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = BitCast<std::uint64_t>(value);
     return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
 }
 

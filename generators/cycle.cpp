@@ -37,7 +37,7 @@ concept StateSteps = requires(const R& recurrence, const typename R::State& stat
 // is also compared with the start state: when it comes back, μ = 0 and λ is
 // the hare's position, found in λ steps instead of up to 2λ and more.
 template <StateSteps R>
-std::optional<CycleSearch> SearchCycle(const R& recurrence, std::uint64_t limit, const std::stop_token& stop) {
+std::optional<CycleSearch> SearchCycle(const R& recurrence, std::uint64_t limit, const StopToken& stop) {
     using State = typename R::State;
     const CycleSearch overLimit = {.outcome = CycleSearch::Outcome::OverLimit, .limit = limit};
     if (!recurrence.Generates()) return CycleSearch{.outcome = CycleSearch::Outcome::NotGenerated, .limit = limit};
@@ -107,10 +107,10 @@ std::optional<CycleSearch> SearchCycle(const R& recurrence, std::uint64_t limit,
 }  // namespace
 
 CycleSearch FindCycle(Method method, TypedTexts texts, std::uint64_t limit) {
-    return *FindCycle(method, texts, std::stop_token{}, limit);
+    return *FindCycle(method, texts, StopToken{}, limit);
 }
 
-std::optional<CycleSearch> FindCycle(Method method, TypedTexts texts, const std::stop_token& stop,
+std::optional<CycleSearch> FindCycle(Method method, TypedTexts texts, const StopToken& stop,
                                      std::uint64_t limit) {
     return VisitRecurrence(method, texts, [&](const auto& recurrence) {
         if constexpr (requires { ExactIntegerRecurrence(recurrence); }) {
@@ -120,7 +120,7 @@ std::optional<CycleSearch> FindCycle(Method method, TypedTexts texts, const std:
     });
 }
 
-std::optional<CycleSearch> FindCycleOnScreenArithmetic(Method method, TypedTexts texts, const std::stop_token& stop,
+std::optional<CycleSearch> FindCycleOnScreenArithmetic(Method method, TypedTexts texts, const StopToken& stop,
                                                        std::uint64_t limit) {
     return VisitRecurrence(method, texts,
                            [&](const auto& recurrence) { return SearchCycle(recurrence, limit, stop); });

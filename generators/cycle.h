@@ -4,11 +4,11 @@
 
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 #include <string>
 
 #include "generators/generated_sequence.h"
 #include "generators/method.h"
+#include "numbers/portable.h"
 
 // The windows' cap on μ + λ: their search ends within a second.
 inline constexpr std::uint64_t CYCLE_STEP_LIMIT = 10'000'000;
@@ -48,7 +48,7 @@ struct CycleSearch {
 [[nodiscard]] CycleSearch FindCycle(Method method, TypedTexts texts, std::uint64_t limit = CYCLE_STEP_LIMIT);
 // The same search, given up (none) soon after stop is requested: it looks
 // every few thousand steps.
-[[nodiscard]] std::optional<CycleSearch> FindCycle(Method method, TypedTexts texts, const std::stop_token& stop,
+[[nodiscard]] std::optional<CycleSearch> FindCycle(Method method, TypedTexts texts, const StopToken& stop,
                                                    std::uint64_t limit = CYCLE_STEP_LIMIT);
 
 // The cap for a search that may take seconds: LONG_CYCLE_STEP_LIMIT where

@@ -5,11 +5,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <stop_token>
 
 #include "generators/cycle.h"
 
 // The same answer as FindCycle(method, texts, stop, limit), only slower.
 [[nodiscard]] std::optional<CycleSearch> FindCycleOnScreenArithmetic(Method method, TypedTexts texts,
-                                                                     const std::stop_token& stop,
+                                                                     const StopToken& stop,
                                                                      std::uint64_t limit = CYCLE_STEP_LIMIT);

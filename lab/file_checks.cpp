@@ -2,13 +2,13 @@
 #include "lab/file_checks.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 
 #include "analysis/report.h"
 #include "analysis/table_values.h"
 #include "lab/visible_text.h"
 #include "numbers/number_text.h"
+#include "numbers/portable.h"
 
 namespace {
 
@@ -219,7 +219,7 @@ SummaryRow SummaryRowOf(const FileChecks& checks) {
 
 bool IdenticalRows::BitwiseLess::operator()(const std::vector<double>& a, const std::vector<double>& b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](double x, double y) {
-        return std::bit_cast<std::uint64_t>(x) < std::bit_cast<std::uint64_t>(y);
+        return BitCast<std::uint64_t>(x) < BitCast<std::uint64_t>(y);
     });
 }
 

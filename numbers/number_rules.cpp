@@ -6,6 +6,8 @@
 #include <limits>
 #include <system_error>
 
+#include "numbers/portable.h"
+
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -75,7 +77,7 @@ NumberReading ReadNumber(std::string_view text) {
 
     const std::string_view number = text.substr(start, pos - start);
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, error] = FromChars(number.data(), number.data() + number.size(), value);
     (void)end;
     if (error == std::errc::result_out_of_range) {
         const double infinity = std::numeric_limits<double>::infinity();

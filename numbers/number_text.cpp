@@ -5,16 +5,20 @@
 #include <charconv>
 #include <cmath>
 
+#include "numbers/portable.h"
+
 namespace {
 
-// to_chars always writes the C locale's point; the callers' buffers have
-// NUMBER_TEXT_ROOM, enough for any double these formats write.
+// Doubles go through the portable ToChars, which always writes the C
+// locale's point; the callers' buffers have NUMBER_TEXT_ROOM, enough for any
+// double these formats write. Integers keep std::to_chars, which every
+// standard library has.
 char* WriteChars(char* out, double value, std::chars_format format) {
-    return std::to_chars(out, out + NUMBER_TEXT_ROOM, value, format).ptr;
+    return ToChars(out, out + NUMBER_TEXT_ROOM, value, format).ptr;
 }
 
 char* WriteChars(char* out, double value, std::chars_format format, int precision) {
-    return std::to_chars(out, out + NUMBER_TEXT_ROOM, value, format, precision).ptr;
+    return ToChars(out, out + NUMBER_TEXT_ROOM, value, format, precision).ptr;
 }
 
 // The shortest round-trip digits of a finite value other than 0, written out
@@ -40,7 +44,7 @@ std::string_view NonFiniteText(double value) {
 
 }  // namespace
 
-char* WriteShortest(char* out, double value) { return std::to_chars(out, out + NUMBER_TEXT_ROOM, value).ptr; }
+char* WriteShortest(char* out, double value) { return ToChars(out, out + NUMBER_TEXT_ROOM, value).ptr; }
 
 std::string ShortestText(double value) {
     char buffer[NUMBER_TEXT_ROOM];

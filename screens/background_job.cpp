@@ -19,9 +19,9 @@ void BackgroundJob::Stop() {
     running_ = false;
 }
 
-void BackgroundJob::Queue(std::function<Delivery(const std::stop_token&)> work) {
+void BackgroundJob::Queue(std::function<Delivery(const StopToken&)> work) {
     Stop();
-    stop_ = std::stop_source();
+    stop_ = StopSource();
     running_ = true;
     const std::uint64_t generation = ++generation_;
     thread_.start([this, generation, work = std::move(work), stop = stop_.get_token()]() mutable {

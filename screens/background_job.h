@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stop_token>
 #include <type_traits>
 #include <utility>
+
+#include "numbers/portable.h"
 
 class BackgroundJob {
 public:
@@ -26,11 +27,11 @@ public:
     BackgroundJob& operator=(const BackgroundJob&) = delete;
 
     // Stops the job under way and queues work(stop), a callable taking
-    // const std::stop_token& and giving a std::optional<R>; its value, if
+    // const StopToken& and giving a std::optional<R>; its value, if
     // any, goes to deliver(R) on the interface thread unless a later Start
     // came first: a stale value is dropped. Work that sees stop requested
     // gives up and returns nothing.
-    // Start([](const std::stop_token& s) { return Search(s); }, [this](Cycle c) { Show(c); }).
+    // Start([](const StopToken& s) { return Search(s); }, [this](Cycle c) { Show(c); }).
     template <typename Work, typename Deliver>
     void Start(Work work, Deliver deliver);
 
@@ -44,22 +45,22 @@ public:
 private:
     // What the interface thread does with a job's value; empty without one.
     using Delivery = std::function<void()>;
-    void Queue(std::function<Delivery(const std::stop_token&)> work);
+    void Queue(std::function<Delivery(const StopToken&)> work);
     void Finish(std::uint64_t generation, const Delivery& delivery);
 
     // The results come back as calls queued to it, which go with it.
     QObject receiver_;
     // Counts the jobs started: a result of an earlier one is dropped.
     std::uint64_t generation_ = 0;
-    std::stop_source stop_;
+    StopSource stop_;
     bool running_ = false;
     QThreadPool thread_;
 };
 
 template <typename Work, typename Deliver>
 void BackgroundJob::Start(Work work, Deliver deliver) {
-    using Result = typename std::invoke_result_t<Work&, const std::stop_token&>::value_type;
-    Queue([work = std::move(work), deliver = std::move(deliver)](const std::stop_token& stop) mutable -> Delivery {
+    using Result = typename std::invoke_result_t<Work&, const StopToken&>::value_type;
+    Queue([work = std::move(work), deliver = std::move(deliver)](const StopToken& stop) mutable -> Delivery {
         std::optional<Result> result = work(stop);
         if (!result) return {};
         return [deliver, value = std::move(*result)]() mutable { deliver(std::move(value)); };

@@ -70,7 +70,7 @@ QString Plain(const std::string& text) { return ToQString(text).toHtmlEscaped();
 }  // namespace
 
 std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts, const CycleSearch& measured,
-                                         const std::stop_token& stop) {
+                                         const StopToken& stop) {
     std::optional<TheoryReport> report = TheoryReportOf(method, texts, measured, stop);
     if (!report) return std::nullopt;
     LatticeData data;
@@ -320,7 +320,7 @@ void PeriodLatticeWindow::Compute() {
     awaitingCycle_ = false;
     // The spectral test and the states: not on this thread either.
     report_.Start(
-        [method = run_.GeneratedMethod(), texts = run_.Texts(), measured = *run_.Cycle()](const std::stop_token& stop) {
+        [method = run_.GeneratedMethod(), texts = run_.Texts(), measured = *run_.Cycle()](const StopToken& stop) {
             return LatticeDataOf(method, texts, measured, stop);
         },
         [this](LatticeData data) {

@@ -10,7 +10,6 @@
 #include <QWidget>
 #include <array>
 #include <optional>
-#include <stop_token>
 
 #include "analysis/theory_report.h"
 #include "screens/background_job.h"
@@ -33,7 +32,7 @@ inline constexpr std::size_t LATTICE_STATES = 20'000;
 // The report around measured, the texts' cycle as the run found it, and the
 // states to draw; none once stop is requested.
 [[nodiscard]] std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts,
-                                                     const CycleSearch& measured, const std::stop_token& stop);
+                                                     const CycleSearch& measured, const StopToken& stop);
 
 // The pairs (uᵢ, uᵢ₊₁) on the left and the triples in a cube on the right,
 // which a drag of the mouse turns; the caption line below them.

@@ -109,7 +109,7 @@ bool ScreenRun::eventFilter(QObject* watched, QEvent* event) {
 void ScreenRun::StartSearch() {
     cycle_.reset();
     search_.Start(
-        [method = table_.method, texts = texts_](const std::stop_token& stop) { return FindCycle(method, texts, stop); },
+        [method = table_.method, texts = texts_](const StopToken& stop) { return FindCycle(method, texts, stop); },
         [this](CycleSearch search) {
             cycle_ = search;
             emit CycleFound();

@@ -17,6 +17,7 @@
 #include "screens/background_job.h"
 #include "screens/control_table.h"
 #include "screens/method_state.h"
+#include "numbers/portable.h"
 
 class QWidget;
 

@@ -4,18 +4,19 @@
 # program needs. Asks dpkg first so that a machine that has everything starts
 # the build at once; apt-get runs only for what is missing.
 #
-# Usage: scripts/ensure-packages.sh build|test
+# Usage: scripts/ensure-packages.sh build|test|wasm
 set -euo pipefail
 
 # Boost.Math gives the distributions, Boost.Multiprecision the spectral
-# test's exact integers, CLI11 and nlohmann-json the teacher's command line;
+# test's exact integers, fmt (header-only) the numbers' text where the
+# standard library cannot write them, CLI11 and nlohmann-json the teacher's command line;
 # the SVG module renders the icon's pictures at the build; Qt's Spanish
 # translations speak in its own dialogs and menus; DejaVu Sans is the
 # proportional face of its menus and dialogs; cpack needs file and dpkg-dev
 # (dpkg-shlibdeps, the Depends on the libraries) for the README's Debian
 # package after ./run.sh.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
-                libboost-math-dev libboost-dev libcli11-dev nlohmann-json3-dev qt6-svg-dev qt6-translations-l10n
+                libboost-math-dev libboost-dev libfmt-dev libcli11-dev nlohmann-json3-dev qt6-svg-dev qt6-translations-l10n
                 file dpkg-dev)
 # xvfb, xdotool, xclip and the window manager drive the real program in the
 # end-to-end test; imagemagick takes its screenshots when a test fails;
@@ -28,11 +29,17 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 f
 test_packages=(googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev xvfb xdotool xclip x11-utils
                openbox desktop-file-utils imagemagick clang libclang-rt-14-dev lintian
                appstream man-db groff-base librsvg2-bin mandoc devscripts shellcheck)
+# The core and its tests in WebAssembly (scripts/build-core-wasm.sh):
+# emscripten with binaryen's optimiser, node to run them and acorn for
+# emscripten's own JavaScript optimiser, GoogleTest's sources.
+wasm_packages=(cmake ninja-build emscripten binaryen nodejs node-acorn googletest
+               libboost-math-dev libboost-dev libfmt-dev libcli11-dev nlohmann-json3-dev)
 
 case "${1:-}" in
     build) wanted=("${build_packages[@]}") ;;
     test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
-    *) echo "usage: $0 build|test" >&2; exit 2 ;;
+    wasm) wanted=("${wasm_packages[@]}") ;;
+    *) echo "usage: $0 build|test|wasm" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -5,19 +5,13 @@
 #include <boost/math/distributions/normal.hpp>
 #include <cmath>
 
+#include "statistics/math_policy.h"
+
 namespace {
 
-// Domain, pole, overflow and evaluation errors throw, and are caught below;
-// underflow and denormals give the value Boost computes.
-using Policy = boost::math::policies::policy<
-    boost::math::policies::domain_error<boost::math::policies::throw_on_error>,
-    boost::math::policies::overflow_error<boost::math::policies::throw_on_error>,
-    boost::math::policies::evaluation_error<boost::math::policies::throw_on_error>,
-    boost::math::policies::pole_error<boost::math::policies::throw_on_error>,
-    boost::math::policies::underflow_error<boost::math::policies::ignore_error>,
-    boost::math::policies::denorm_error<boost::math::policies::ignore_error>>;
-using Normal = boost::math::normal_distribution<double, Policy>;
-using ChiSquare = boost::math::chi_squared_distribution<double, Policy>;
+// Errors are caught below (Guarded).
+using Normal = boost::math::normal_distribution<double, MathPolicy>;
+using ChiSquare = boost::math::chi_squared_distribution<double, MathPolicy>;
 
 template <typename Compute>
 std::optional<double> Guarded(Compute compute) {

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "statistics/math_policy.h"
+
 namespace {
 
 // Powers of two keep the scaling exact: 2^465 is about 1e140, the paper's factor.
@@ -363,7 +365,7 @@ std::optional<double> KolmogorovUpperQuantile(double n, double alpha) {
     std::uintmax_t iterations = 200;
     try {
         const auto [first, last] = boost::math::tools::toms748_solve(
-            excess, low, high, atLow, atHigh, boost::math::tools::eps_tolerance<double>(50), iterations);
+            excess, low, high, atLow, atHigh, boost::math::tools::eps_tolerance<double>(50), iterations, MathPolicy{});
         const double d = first + (last - first) / 2.0;
         if (known.size() >= 256) known.clear();
         known.emplace(std::pair{n, alpha}, d);

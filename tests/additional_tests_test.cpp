@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "numbers/portable.h"
 #include "tests/analysis_rows.h"
 #include "tests/sequence_builders.h"
 
@@ -40,7 +41,7 @@ struct Printed {
 
 Printed Digits(std::string_view text) {
     Printed printed{};
-    std::from_chars(text.data(), text.data() + text.size(), printed.value);
+    FromChars(text.data(), text.data() + text.size(), printed.value);
     const std::size_t e = text.find('e');
     const std::string_view mantissa = text.substr(0, e);
     const std::size_t point = mantissa.find('.');

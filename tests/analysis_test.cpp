@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "checks/checks.h"
+#include "numbers/number_text.h"
 #include "statistics/distributions.h"
 #include "tests/sequence_builders.h"
 
@@ -52,12 +53,7 @@ GeneratedSequence SequenceOf(const Values& values) {
 }
 
 // The shortest text that reads back as the same double, as a student could type it.
-std::string Typed(double value) {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)error;
-    return std::string(buffer, end);
-}
+std::string Typed(double value) { return ShortestText(value); }
 
 // ------------------------------------------------------------------ texts
 

@@ -9,13 +9,13 @@
 
 #include <chrono>
 #include <cstdint>
-#include <stop_token>
 #include <thread>
 #include <string>
 #include <vector>
 
 #include "generators/cycle_reference.h"
 #include "generators/method_run.h"
+#include "numbers/portable.h"
 #include "tests/generator_cases.h"
 
 namespace {
@@ -50,7 +50,7 @@ TEST_P(FindCycleTest, GivesTheTailAndTheCycle) {
     }
     EXPECT_EQ(CycleDescription(search), c.description);
     // The screen's double rule at every step gives the same, exact form or not.
-    EXPECT_EQ(FindCycleOnScreenArithmetic(c.method, c.texts, std::stop_token{}), search);
+    EXPECT_EQ(FindCycleOnScreenArithmetic(c.method, c.texts, StopToken{}), search);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -143,7 +143,7 @@ class CycleOfTheRunTest : public testing::TestWithParam<GeneratorCase> {};
 TEST_P(CycleOfTheRunTest, AgreesWithTheRun) {
     const GeneratorCase& c = GetParam();
     const CycleSearch search = FindCycle(c.method, c.texts);
-    EXPECT_EQ(FindCycleOnScreenArithmetic(c.method, c.texts, std::stop_token{}), search);
+    EXPECT_EQ(FindCycleOnScreenArithmetic(c.method, c.texts, StopToken{}), search);
     if (c.refused_step > 0) {
         ASSERT_EQ(search.outcome, Outcome::Overflow);
         EXPECT_EQ(search.overflowStep, static_cast<std::uint64_t>(c.refused_step));
@@ -181,13 +181,23 @@ INSTANTIATE_TEST_SUITE_P(BlumBlumShub, CycleOfTheRunTest, testing::ValuesIn(Gene
 // takes seconds to walk unless the search is stopped.
 TEST(FindCycle, GivesUpSoonAfterItIsAskedToStop) {
     const std::vector<std::string> texts = {"1", "16807", "2147483647"};
-    std::stop_source stopped;
+    StopSource stopped;
     stopped.request_stop();
     EXPECT_EQ(FindCycle(Method::Multiplicative, texts, stopped.get_token(), LONG_CYCLE_STEP_LIMIT), std::nullopt);
 
-    std::stop_source source;
+    // Not stopped, it ends as the plain search does.
+    const std::optional<CycleSearch> whole = FindCycle(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"},
+                                                       StopToken{});
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->outcome, Outcome::Found);
+    EXPECT_EQ(whole->length, 16u);
+}
+
+TEST(FindCycle, GivesUpWhenAskedToStopFromAnotherThread) {
+    const std::vector<std::string> texts = {"1", "16807", "2147483647"};
+    StopSource source;
     std::optional<std::optional<CycleSearch>> result;
-    std::jthread search(
+    std::thread search(
         [&] { result = FindCycle(Method::Multiplicative, texts, source.get_token(), LONG_CYCLE_STEP_LIMIT); });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     source.request_stop();
@@ -195,13 +205,6 @@ TEST(FindCycle, GivesUpSoonAfterItIsAskedToStop) {
     // Walked to its end, it would have found the cycle.
     ASSERT_TRUE(result);
     EXPECT_EQ(*result, std::nullopt);
-
-    // Not stopped, it ends as the plain search does.
-    const std::optional<CycleSearch> whole = FindCycle(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"},
-                                                       std::stop_token{});
-    ASSERT_TRUE(whole);
-    EXPECT_EQ(whole->outcome, Outcome::Found);
-    EXPECT_EQ(whole->length, 16u);
 }
 
 }  // namespace

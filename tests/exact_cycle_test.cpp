@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <optional>
 #include <random>
-#include <stop_token>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -20,6 +19,7 @@
 #include "generators/cycle_reference.h"
 #include "generators/exact_recurrence.h"
 #include "generators/method_recurrence.h"
+#include "numbers/portable.h"
 #include "tests/modulus_sweep.h"
 
 void PrintTo(const CycleSearch& s, std::ostream* out) {

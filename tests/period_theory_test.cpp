@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "generators/congruential.h"
 #include "generators/cycle.h"
 #include "numbers/number_theory.h"
+#include "numbers/portable.h"
 
 namespace {
 
@@ -429,12 +429,12 @@ TEST(TheoryReport, HoldsThePredictionAgainstTheMeasurement) {
 // A report asked to stop gives nothing, even for a search of 10⁷ steps; one
 // never asked is the plain report.
 TEST(TheoryReport, GivesUpWhenAskedToStop) {
-    std::stop_source stopped;
+    StopSource stopped;
     stopped.request_stop();
     const std::vector<std::string> minimal{"1", "16807", "2147483647"};
     EXPECT_FALSE(TheoryReportOf(Method::Multiplicative, minimal, stopped.get_token()).has_value());
     const std::optional<TheoryReport> going =
-        TheoryReportOf(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"}, std::stop_source().get_token());
+        TheoryReportOf(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"}, StopSource().get_token());
     ASSERT_TRUE(going.has_value());
     EXPECT_EQ(going->measured.length, 16u);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analysis/hypothesis_table.h"
+#include "numbers/portable.h"
 #include "tests/sequence_builders.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::vector<std::string> Split(std::string_view text, char separator) {
 
 double Parse(std::string_view text) {
     double value = NOT_A_NUMBER;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = FromChars(text.data(), text.data() + text.size(), value);
     EXPECT_EQ(error, std::errc{}) << text;
     EXPECT_EQ(end, text.data() + text.size()) << text;
     return value;

@@ -31,7 +31,7 @@ struct Gate {
 };
 
 // Waits, off the interface thread, until stop is requested.
-bool WaitForStop(const std::stop_token& stop) {
+bool WaitForStop(const StopToken& stop) {
     for (auto until = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < until;) {
         if (stop.stop_requested()) return true;
         std::this_thread::sleep_for(1ms);
@@ -50,7 +50,7 @@ TEST(BackgroundJob, WorksOnOneThreadOfItsOwnAndDeliversOnTheInterfaceThread) {
     for (int value : {7, 11}) {
         std::atomic<QThread*> worker = nullptr;
         job.Start(
-            [value, &worker](const std::stop_token&) {
+            [value, &worker](const StopToken&) {
                 worker = QThread::currentThread();
                 return std::optional<int>(value);
             },
@@ -78,7 +78,7 @@ TEST(BackgroundJob, ANewStartStopsTheJobUnderWayWithoutWaitingAndDropsItsValue) 
     std::vector<int> delivered;
     const auto deliver = [&delivered](int got) { delivered.push_back(got); };
     job.Start(
-        [&](const std::stop_token& stop) {
+        [&](const StopToken& stop) {
             begun.open.release();
             sawStop = WaitForStop(stop);
             heldTooLong = !release.Wait();
@@ -86,7 +86,7 @@ TEST(BackgroundJob, ANewStartStopsTheJobUnderWayWithoutWaitingAndDropsItsValue) 
         },
         deliver);
     ASSERT_TRUE(begun.Wait());
-    job.Start([](const std::stop_token&) { return std::optional<int>(2); }, deliver);
+    job.Start([](const StopToken&) { return std::optional<int>(2); }, deliver);
     release.open.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !job.Running(); }, WAIT_MILLISECONDS));
     EXPECT_TRUE(sawStop);
@@ -104,7 +104,7 @@ TEST(BackgroundJob, AJobOvertakenBeforeItsTurnNeverRuns) {
     std::vector<int> delivered;
     const auto deliver = [&delivered](int got) { delivered.push_back(got); };
     job.Start(
-        [&](const std::stop_token&) {
+        [&](const StopToken&) {
             begun.open.release();
             release.Wait();
             return std::optional<int>(1);
@@ -112,12 +112,12 @@ TEST(BackgroundJob, AJobOvertakenBeforeItsTurnNeverRuns) {
         deliver);
     ASSERT_TRUE(begun.Wait());
     job.Start(
-        [&](const std::stop_token&) {
+        [&](const StopToken&) {
             secondRan = true;
             return std::optional<int>(2);
         },
         deliver);
-    job.Start([](const std::stop_token&) { return std::optional<int>(3); }, deliver);
+    job.Start([](const StopToken&) { return std::optional<int>(3); }, deliver);
     release.open.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !job.Running(); }, WAIT_MILLISECONDS));
     QTest::qWait(100);
@@ -135,7 +135,7 @@ TEST(BackgroundJob, StopAsksTheJobToStopAndKeepsAValueFoundBeforehand) {
         std::atomic<bool> found = false;
         std::vector<int> delivered;
         job.Start(
-            [&](const std::stop_token& stop) {
+            [&](const StopToken& stop) {
                 begun.open.release();
                 if (!foundFirst && WaitForStop(stop)) return std::optional<int>();
                 found = true;
@@ -158,7 +158,7 @@ TEST(BackgroundJob, StopAsksTheJobToStopAndKeepsAValueFoundBeforehand) {
 TEST(BackgroundJob, WorkWithoutAValueDeliversNothing) {
     BackgroundJob job;
     bool delivered = false;
-    job.Start([](const std::stop_token&) { return std::optional<int>(); }, [&delivered](int) { delivered = true; });
+    job.Start([](const StopToken&) { return std::optional<int>(); }, [&delivered](int) { delivered = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return !job.Running(); }, WAIT_MILLISECONDS));
     EXPECT_FALSE(delivered);
 }
@@ -171,7 +171,7 @@ TEST(BackgroundJob, DestroyedWhileWorkingStopsAndEndsTheJobAndDeliversNothing) {
     std::atomic<bool> sawStop = false, ended = false;
     bool delivered = false;
     job->Start(
-        [&](const std::stop_token& stop) {
+        [&](const StopToken& stop) {
             begun.open.release();
             sawStop = WaitForStop(stop);
             // Still working a while after the request: the destructor waits.
