@@ -74,10 +74,12 @@ step run.sh run_script_then_readme
 step build build_and_test build -DVELMORA_GUI=ON -DVELMORA_FUZZ=OFF -DVELMORA_BENCH=ON
 # The fuzz build's sanitizers cover the tests as well. LeakSanitizer leaves
 # out what a system library keeps until exit. The exhaustive period and
-# lattice sweeps run only in the GCC build: they repeat the same few
-# functions millions of times, which the sanitizers slow thirtyfold (eight
-# minutes) without reaching any code the other tests do not.
-skip_tests='^(PeriodTheoryExhaustive|SpectralTest\.EqualsBruteForce)' \
+# lattice sweeps, and the portable number texts against the standard
+# library's on a million random doubles, run only in the GCC build: they
+# repeat the same few functions millions of times, which the sanitizers slow
+# thirtyfold (eight and seven minutes) without reaching any code the other
+# tests do not.
+skip_tests='^(PeriodTheoryExhaustive|SpectralTest\.EqualsBruteForce|PortableAgainstTheStandard\.AgreesOnAMillion)' \
 LSAN_OPTIONS=suppressions=$root/.ci/lsan-suppressions.txt \
     step build-clang build_and_test build-clang -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_GUI=ON \
     -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF
