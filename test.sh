@@ -9,7 +9,9 @@
 #                Unix Makefiles build of the installed files);
 #   build-clang  clang with AddressSanitizer and UndefinedBehaviorSanitizer:
 #                the program, its tests and the fuzz targets, each fuzz target
-#                run for a few seconds.
+#                run for a few seconds;
+#   wasm         the Qt-free core, velmora-lab and their tests built with
+#                emscripten into build-wasm/, the tests run under node.
 # Exits non-zero if any step fails; every step runs even when an earlier one
 # failed, so one run reports them all. Ends with each step's wall time.
 set -uo pipefail
@@ -83,6 +85,8 @@ skip_tests='^(PeriodTheoryExhaustive|SpectralTest\.EqualsBruteForce|PortableAgai
 LSAN_OPTIONS=suppressions=$root/.ci/lsan-suppressions.txt \
     step build-clang build_and_test build-clang -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_GUI=ON \
     -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF
+
+step wasm "$root/scripts/build-core-wasm.sh"
 
 echo "=== where the time went"
 printf '%s\n' "${timings[@]}"
