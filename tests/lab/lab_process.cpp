@@ -9,17 +9,29 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 extern char** environ;
 
 namespace fs = std::filesystem;
 
+std::vector<std::string> LabCommand() {
+    std::vector<std::string> words;
+    const char* command = std::getenv("VELMORA_LAB_COMMAND");
+    if (command == nullptr || *command == '\0') return {VELMORA_LAB};
+    std::istringstream text(command);
+    for (std::string word; text >> word;) words.push_back(word);
+    return words;
+}
+
 Finished RunLab(const std::vector<std::string>& arguments, const LabStreams& streams) {
     std::vector<std::string> words = streams.launcher;
-    words.push_back(VELMORA_LAB);
+    const std::vector<std::string> program = LabCommand();
+    words.insert(words.end(), program.begin(), program.end());
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());

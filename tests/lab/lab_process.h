@@ -24,6 +24,11 @@ struct LabStreams {
     std::vector<std::string> launcher;  // what starts velmora-lab, before its path (e.g. setpriv …)
 };
 
+// What runs velmora-lab: the built program, or the words of the environment's
+// VELMORA_LAB_COMMAND where it is set (e.g. "node velmora-lab.js", to hold
+// another build of it to the same expectations).
+[[nodiscard]] std::vector<std::string> LabCommand();
+
 // Runs velmora-lab with `arguments` and waits for it; `out` is empty unless
 // the output went to a regular file. A failure to start is a test failure.
 // RunLab({"--version"}, streams).out → "velmora-lab 1.0\n"
