@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The ten tests of «Pruebas adicionales», once: the window's rows, the report
+// The eleven tests of «Pruebas adicionales», once: the window's rows, the report
 // of «Copiar informe» and velmora-lab's «pruebas» all list them from here, in
 // this order. Adding a test is one row, its function and its tests.
 #pragma once
@@ -21,7 +21,7 @@ struct HypothesisTest {
     bool clampsValues = false;     // reads the values clamped to [0, 1]; the others read them as stored
 };
 
-inline constexpr std::array<HypothesisTest, 10> HYPOTHESIS_TESTS = {{
+inline constexpr std::array<HypothesisTest, 11> HYPOTHESIS_TESTS = {{
     {.name = MEAN_TEST_NAME,
      .explanation = "Compara el promedio de los valores con 0.5; hipótesis: la media de la distribución es 0.5.",
      .run = MeanTest},
@@ -66,6 +66,12 @@ inline constexpr std::array<HypothesisTest, 10> HYPOTHESIS_TESTS = {{
      .explanation = "Mide la correlación entre cada valor y el siguiente; hipótesis: los valores consecutivos no "
                     "están correlacionados.",
      .run = [](std::span<const double> values, double alpha) { return AutocorrelationTest(values, alpha); }},
+    {.name = SERIES_3D_TEST_NAME,
+     .explanation = "Cuenta las ternas de valores consecutivos, sin solaparse, en los d³ cubos de una cuadrícula "
+                    "de d × d × d (d = 2 con 50 valores) contra las esperadas; hipótesis: las ternas se reparten "
+                    "uniformemente en el cubo, como en valores independientes (las de RANDU caen en 15 planos).",
+     .run = Series3dTest,
+     .clampsValues = true},
 }};
 
 // The row whose name is the given one, none for another name: a result's row by its name.

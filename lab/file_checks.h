@@ -17,7 +17,7 @@
 #include "checks/first_repeat.h"
 #include "lab/value_files.h"
 
-// The ten tests of «Pruebas adicionales» and the first repeat of one file.
+// The eleven tests of «Pruebas adicionales» and the first repeat of one file.
 struct FileChecks {
     ValueFile file;
     double alpha = DEFAULT_ALPHA;

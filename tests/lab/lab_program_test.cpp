@@ -414,7 +414,7 @@ TEST_F(LabProgram, TheReadableReportShowsEveryTestAndTheScreensRepeatCount) {
     EXPECT_TRUE(out.starts_with("Archivo: Datos.bdl\nValores: 50 (Datos.bdl)\nNota: Datos.bdl guarda solo")) << out;
     EXPECT_NE(out.find("α = 0.05\n"), std::string::npos) << out;
     const std::vector<TestResult> results = RunAllTests(files.values, 0.05);
-    ASSERT_EQ(results.size(), 10u);
+    ASSERT_EQ(results.size(), 11u);
     const std::vector<std::string> lines = SplitLines(out);
     for (const TestResult& result : results) {
         SCOPED_TRACE(std::string(result.name));
