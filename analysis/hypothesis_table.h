@@ -22,6 +22,9 @@ struct HypothesisTest {
     // Its statistic counts (classes, runs, hands, cells), so with 50 values its p takes few
     // values and a test of a class's p-values against the uniform is only approximate.
     bool countsValues = false;
+    // Its p is uniform on uniform data; not so the variance's, whose limits assume normal data,
+    // so a test of a class's p-values rejects it for a large class of good generators.
+    bool uniformP = true;
 };
 
 inline constexpr std::array<HypothesisTest, 11> HYPOTHESIS_TESTS = {{
@@ -31,7 +34,8 @@ inline constexpr std::array<HypothesisTest, 11> HYPOTHESIS_TESTS = {{
     {.name = VARIANCE_TEST_NAME,
      .explanation = "Compara la varianza de los valores con 1/12; hipótesis: la varianza de la distribución es "
                     "1/12, la de la uniforme en [0, 1].",
-     .run = VarianceTest},
+     .run = VarianceTest,
+     .uniformP = false},
     {.name = CHI_SQUARE_TEST_NAME,
      .explanation = "Cuenta los valores en diez clases de ancho 0.1 contra los esperados; hipótesis: los valores "
                     "se reparten uniformemente en [0, 1].",

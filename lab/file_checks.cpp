@@ -350,15 +350,25 @@ Rows ClassCells(const std::vector<ClassVerdict>& verdicts, double alpha, char de
     return cells;
 }
 
-// The caveat on the tests whose statistic counts, when any of them applied; empty otherwise.
-std::string DiscreteClassNote(const std::vector<ClassVerdict>& verdicts) {
-    std::vector<std::string> names;
+// The caveats on the rows whose p is not uniform on good generators, when any of them
+// applied: those whose statistic counts, and those whose p is not uniform at all; empty otherwise.
+std::string ClassNote(const std::vector<ClassVerdict>& verdicts) {
+    std::vector<std::string> counting;
+    std::vector<std::string> skewed;
     for (std::size_t row = 0; row < verdicts.size(); ++row) {
-        if (HYPOTHESIS_TESTS[row].countsValues && verdicts[row].uniformity.p) names.emplace_back(HYPOTHESIS_TESTS[row].name);
+        if (!verdicts[row].uniformity.p) continue;
+        if (HYPOTHESIS_TESTS[row].countsValues) counting.emplace_back(HYPOTHESIS_TESTS[row].name);
+        if (!HYPOTHESIS_TESTS[row].uniformP) skewed.emplace_back(HYPOTHESIS_TESTS[row].name);
     }
-    if (names.empty()) return {};
-    return "Con pocos valores por archivo (50 en un Datos.bdl) la p de " + Joined(names) +
-           " toma pocos valores distintos: su prueba de segundo nivel es aproximada";
+    std::string note;
+    if (!counting.empty())
+        note = "Con pocos valores por archivo (50 en un Datos.bdl) la p de " + Joined(counting) +
+               " toma pocos valores distintos: su prueba de segundo nivel es aproximada";
+    if (!skewed.empty())
+        note += (note.empty() ? "" : "; ") + std::string("la p de ") + Joined(skewed) +
+                " no es uniforme ni con valores uniformes (sus límites suponen datos normales): con muchos "
+                "archivos su segundo nivel rechaza también a un buen generador";
+    return note;
 }
 
 }  // namespace
@@ -373,7 +383,7 @@ std::string ClassBlockTsv(const std::vector<SummaryRow>& rows, double alpha, cha
         }
         text += '\n';
     }
-    const std::string note = DiscreteClassNote(verdicts);
+    const std::string note = ClassNote(verdicts);
     if (!note.empty()) text += "Nota\t" + note + "\n";
     return text;
 }
@@ -381,7 +391,7 @@ std::string ClassBlockTsv(const std::vector<SummaryRow>& rows, double alpha, cha
 std::string ClassBlockText(const std::vector<SummaryRow>& rows, double alpha, char decimalPoint) {
     const std::vector<ClassVerdict> verdicts = ClassVerdictsOf(rows, alpha);
     std::string text = "\nClase\n" + AlignedColumns(ClassCells(verdicts, alpha, decimalPoint));
-    const std::string note = DiscreteClassNote(verdicts);
+    const std::string note = ClassNote(verdicts);
     if (!note.empty()) text += "Nota: " + note + "\n";
     return text;
 }
@@ -402,6 +412,6 @@ nlohmann::json ClassBlockJson(const std::vector<SummaryRow>& rows, double alpha)
             {"fraccionRechazada", Optional(RejectedFraction(verdict))},
         });
     }
-    const std::string note = DiscreteClassNote(verdicts);
+    const std::string note = ClassNote(verdicts);
     return {{"pruebas", std::move(tests)}, {"nota", note.empty() ? nlohmann::json(nullptr) : nlohmann::json(note)}};
 }

@@ -107,8 +107,8 @@ private:
 // The class block «Clase» after the table: for each test the second level
 // (ClassVerdicts) over the tested rows, «Prueba», «Archivos», «D», «p»,
 // «Resultado», «Rechazadas», «Fracción rechazada», «α», «Motivo» (why it
-// does not apply, below 10 files), and a «Nota» on the
-// tests whose p is discrete with few values; tab-separated, aligned, or as
+// does not apply, below 10 files), and a «Nota» on the tests whose p is
+// discrete with few values or not uniform at all; tab-separated, aligned, or as
 // JSON (pruebas: [{prueba, archivos, estadistico, p, resultado, motivo,
 // rechazadas, fraccionRechazada}], nota).
 [[nodiscard]] std::string ClassBlockTsv(const std::vector<SummaryRow>& rows, double alpha, char decimalPoint);
