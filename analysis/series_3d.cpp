@@ -43,10 +43,6 @@ std::string FewTriplesNote(double expected) {
            "y ≈ 0.9 % con α = 1 %";
 }
 
-bool HasNaN(std::span<const double> values) {
-    return std::any_of(values.begin(), values.end(), [](double u) { return std::isnan(u); });
-}
-
 }  // namespace
 
 std::size_t TripleDivisions(std::size_t count) {
