@@ -40,6 +40,7 @@ inline constexpr std::string_view POKER_TEST_NAME = "Póker";
 inline constexpr std::string_view SERIES_TEST_NAME = "Series";
 inline constexpr std::string_view GAP_TEST_NAME = "Huecos";
 inline constexpr std::string_view AUTOCORRELATION_TEST_NAME = "Autocorrelación";
+inline constexpr std::string_view SERIES_3D_TEST_NAME = "Series en 3 dimensiones";
 
 // One class of a chi-square test: its name, the values seen in it and those expected.
 struct ClassCount {
@@ -89,7 +90,7 @@ struct TestMeasurement {
 // X₀, its p, gl and the ten classes, as ChiSquareTest gives them at any α.
 [[nodiscard]] TestMeasurement ChiSquareMeasurement(std::span<const double> values);
 
-// The additional tests. Only Kolmogorov-Smirnov and Series clamp the values
+// The additional tests. Only Kolmogorov-Smirnov and both Series clamp the values
 // to [0, 1] (HypothesisTest::clampsValues); the others read them as stored.
 
 // D = max(D+, D−), p = P(D_n ≥ D) and the critical value d with P(D_n ≥ d) = α, both from
@@ -127,6 +128,17 @@ struct KolmogorovSmirnovDistances {
 // The n − 1 pairs (rᵢ, rᵢ₊₁) in the 3 × 3 cells of SeriesTest, (n − 1)/9 expected in each, row
 // by row: the «Pares consecutivos» picture. None for fewer than 2 values or a NaN.
 [[nodiscard]] std::vector<ClassCount> ConsecutivePairCells(std::span<const double> values);
+// The serial test in three dimensions (Knuth, TAOCP 2, 3.3.2 B): the ⌊n/3⌋ triples
+// (r₃ₖ₊₁, r₃ₖ₊₂, r₃ₖ₊₃), which do not overlap, of the clamped values over d³ cells of side 1/d,
+// ⌊n/3⌋/d³ expected in each, X₀ their chi-square sum with d³ − 1 gl; d = TripleDivisions(n). The
+// classes: the cells «(1, 2, 1)» in the order of the first, second and third division. At least
+// 24 values; a note when a cell expects fewer than 5 triples. «No aplica» for a NaN.
+[[nodiscard]] TestResult Series3dTest(std::span<const double> values, double alpha);
+// X₀, its p, gl and the d³ classes, as Series3dTest gives them at any α.
+[[nodiscard]] TestMeasurement Series3dMeasurement(std::span<const double> values);
+// The divisions d of each axis for n values: the largest up to 10 whose cells expect at least 5 of
+// the ⌊n/3⌋ triples, and 2 when none does: 2 at 50 values, 8 at 10⁴, 10 from 15,000.
+[[nodiscard]] std::size_t TripleDivisions(std::size_t count);
 struct GapInterval {
     double low = 0.0;   // a
     double high = 0.5;  // b

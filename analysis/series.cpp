@@ -44,10 +44,6 @@ std::vector<ClassCount> CellClasses(const Cells& cells, double expected) {
     return classes;
 }
 
-bool HasNaN(std::span<const double> values) {
-    return std::any_of(values.begin(), values.end(), [](double u) { return std::isnan(u); });
-}
-
 }  // namespace
 
 std::vector<ClassCount> ConsecutivePairCells(std::span<const double> values) {

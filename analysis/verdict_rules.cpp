@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/verdict_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "analysis/significance.h"
@@ -46,6 +47,10 @@ TestResult NotApplicable(std::string_view name, std::string_view reason, const C
     result.critical = known.upper;
     result.degreesOfFreedom = known.degreesOfFreedom;
     return result;
+}
+
+bool HasNaN(std::span<const double> values) {
+    return std::any_of(values.begin(), values.end(), [](double u) { return std::isnan(u); });
 }
 
 std::string TooFewValuesReason(std::span<const double> values, std::size_t fewestValues) {

@@ -37,6 +37,9 @@ struct CriticalValues {
 [[nodiscard]] TestResult NotApplicable(std::string_view name, std::string_view reason,
                                        const CriticalValues& known = {});
 
+// Whether any value is NaN: the rows that place values in cells cannot place it.
+[[nodiscard]] bool HasNaN(std::span<const double> values);
+
 // Why a test cannot read so few values («se necesitan al menos 2 valores»), or empty.
 [[nodiscard]] std::string TooFewValuesReason(std::span<const double> values, std::size_t fewestValues);
 

@@ -60,6 +60,7 @@ BENCH_TEST(PokerTest);
 BENCH_TEST(SeriesTest);
 BENCH_TEST(Gaps);
 BENCH_TEST(Autocorrelation);
+BENCH_TEST(Series3dTest);
 
 // The first test at a new n or α finds its critical value with the root
 // finder; later ones reuse it. Here every iteration has an α of its own.
@@ -110,6 +111,13 @@ void BenchKolmogorovDistributionAt(benchmark::State& state) {
     }
 }
 BENCHMARK(BenchKolmogorovDistributionAt)->Arg(5000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The triples' test at n values: 1000 cells from 15,000 values on.
+void BenchSeries3dAt(benchmark::State& state) {
+    const std::vector<double> values = UniformValues(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(Series3dTest(values, 0.05));
+}
+BENCHMARK(BenchSeries3dAt)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 void BenchAllTests(benchmark::State& state, const std::vector<double>* values) {
     for (auto _ : state) benchmark::DoNotOptimize(RunAllTests(*values, 0.05));

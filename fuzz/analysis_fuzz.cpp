@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<double> values = input.Doubles(FUZZ_MAX_VALUES);
 
     const std::vector<TestResult> all = RunAllTests(values, alpha);
-    Check(all.size() == 10);
+    Check(all.size() == 11);
     for (const TestResult& result : all) CheckResult(result);
     CheckResult(GapTest(values, alpha, interval));
     CheckResult(AutocorrelationTest(values, alpha, start, lag));

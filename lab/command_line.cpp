@@ -257,7 +257,7 @@ CommandSyntax TestsSyntax(CLI::App& program) {
         bool strict = false;
     };
     auto options = std::make_shared<Options>();
-    CLI::App* command = AddCommand(program, "pruebas", "Prueba archivos Datos.bdl o de texto con las diez pruebas");
+    CLI::App* command = AddCommand(program, "pruebas", "Prueba archivos Datos.bdl o de texto con las once pruebas");
     command->add_option("ARCHIVO", options->files,
                         "Un Datos.bdl, un archivo de números, una carpeta (sus Datos.bdl) o - (la entrada estándar)")
         ->type_name("");

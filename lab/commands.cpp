@@ -114,9 +114,17 @@ int RunTestSummary(const TestsCommand& command, std::span<const Submission> subm
         rows.push_back(std::move(row));
     }
     switch (command.format) {
-        case ReportFormat::Text: out << SummaryTableText(rows, command.decimalPoint); break;
-        case ReportFormat::Tsv: out << SummaryTableTsv(rows, command.decimalPoint); break;
-        case ReportFormat::Json: out << JsonText({{"alfa", command.alpha}, {"resumen", SummaryTableJson(rows)}}); break;
+        case ReportFormat::Text:
+            out << SummaryTableText(rows, command.decimalPoint) << ClassBlockText(rows, command.alpha, command.decimalPoint);
+            break;
+        case ReportFormat::Tsv:
+            out << SummaryTableTsv(rows, command.decimalPoint) << ClassBlockTsv(rows, command.alpha, command.decimalPoint);
+            break;
+        case ReportFormat::Json:
+            out << JsonText({{"alfa", command.alpha},
+                             {"resumen", SummaryTableJson(rows)},
+                             {"clase", ClassBlockJson(rows, command.alpha)}});
+            break;
     }
     return TestsStatus(refused, rejected, command.strict);
 }

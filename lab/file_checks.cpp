@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "analysis/multiple_testing.h"
 #include "analysis/report.h"
+#include "analysis/second_level.h"
 #include "analysis/table_values.h"
 #include "lab/visible_text.h"
 #include "numbers/number_text.h"
@@ -214,7 +216,9 @@ std::string SummaryTsv(const std::vector<FileOutcome>& outcomes) {
 }
 
 SummaryRow SummaryRowOf(const FileChecks& checks) {
-    return {checks.file.name, "", false, checks.file.values.size(), checks.repeat, checks.tests, std::nullopt};
+    SummaryRow row{checks.file.name, "", false, checks.file.values.size(), checks.repeat, checks.tests, std::nullopt};
+    row.decision = HolmDecision(checks.tests, checks.alpha);
+    return row;
 }
 
 bool IdenticalRows::BitwiseLess::operator()(const std::vector<double>& a, const std::vector<double>& b) const {
@@ -246,7 +250,7 @@ Rows SummaryCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
         header.push_back(std::string(name) + " p");
         header.emplace_back(name);
     }
-    header.insert(header.end(), {"Rechazadas", "Igual a"});
+    header.insert(header.end(), {"Rechazadas", "Decisión", "Igual a"});
     cells.push_back(std::move(header));
     for (const SummaryRow& row : rows) {
         std::vector<std::string> line = {DisplayName(row.name)};
@@ -261,6 +265,7 @@ Rows SummaryCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
                 line.push_back(ResultText(test));
             }
             line.push_back(Count(RejectedTests(row.tests).size()));
+            line.emplace_back(DecisionText(row.decision));
             line.push_back(row.sameAs ? DisplayName(rows[*row.sameAs].name) : "");
         }
         line.resize(cells.front().size());
@@ -305,8 +310,108 @@ nlohmann::json SummaryTableJson(const std::vector<SummaryRow>& rows) {
             {"primeraRepeticion", std::move(repeat)},
             {"pruebas", std::move(tests)},
             {"rechazadas", RejectedTests(row.tests).size()},
+            {"decision", DecisionText(row.decision)},
             {"igualA", row.sameAs ? nlohmann::json(rows[*row.sameAs].name) : nlohmann::json(nullptr)},
         });
     }
     return table;
+}
+
+namespace {
+
+std::vector<ClassVerdict> ClassVerdictsOf(const std::vector<SummaryRow>& rows, double alpha) {
+    std::vector<std::vector<TestResult>> tests;
+    for (const SummaryRow& row : rows) {
+        if (!row.tests.empty()) tests.push_back(row.tests);
+    }
+    return ClassVerdicts(tests, alpha);
+}
+
+std::optional<double> RejectedFraction(const ClassVerdict& verdict) {
+    if (verdict.files == 0) return std::nullopt;
+    return static_cast<double>(verdict.rejected) / static_cast<double>(verdict.files);
+}
+
+std::string OptionalFullText(std::optional<double> value, char decimalPoint) {
+    return value ? FullPrecisionText(*value, decimalPoint) : std::string(NO_VALUE);
+}
+
+Rows ClassCells(const std::vector<ClassVerdict>& verdicts, double alpha, char decimalPoint) {
+    Rows cells = {{"Prueba", "Archivos", "D", "p", "Resultado", "Rechazadas", "Fracción rechazada", "α", "Motivo"}};
+    for (const ClassVerdict& verdict : verdicts) {
+        const TestResult& uniformity = verdict.uniformity;
+        cells.push_back({std::string(uniformity.name), Count(verdict.files),
+                         OptionalFullText(uniformity.statistic, decimalPoint),
+                         uniformity.p ? PValueFullText(*uniformity.p, decimalPoint) : std::string(NO_VALUE),
+                         std::string(DecisionText(uniformity.decision)), Count(verdict.rejected),
+                         OptionalFullText(RejectedFraction(verdict), decimalPoint),
+                         FullPrecisionText(alpha, decimalPoint), uniformity.reason});
+    }
+    return cells;
+}
+
+// The caveats on the rows whose p is not uniform on good generators, when any of them
+// applied: those whose statistic counts, and those whose p is not uniform at all; empty otherwise.
+std::string ClassNote(const std::vector<ClassVerdict>& verdicts) {
+    std::vector<std::string> counting;
+    std::vector<std::string> skewed;
+    for (std::size_t row = 0; row < verdicts.size(); ++row) {
+        if (!verdicts[row].uniformity.p) continue;
+        if (HYPOTHESIS_TESTS[row].countsValues) counting.emplace_back(HYPOTHESIS_TESTS[row].name);
+        if (!HYPOTHESIS_TESTS[row].uniformP) skewed.emplace_back(HYPOTHESIS_TESTS[row].name);
+    }
+    std::string note;
+    if (!counting.empty())
+        note = "Con pocos valores por archivo (50 en un Datos.bdl) la p de " + Joined(counting) +
+               " toma pocos valores distintos: su prueba de segundo nivel es aproximada";
+    if (!skewed.empty())
+        note += (note.empty() ? "" : "; ") + std::string("la p de ") + Joined(skewed) +
+                " no es uniforme ni con valores uniformes (sus límites suponen datos normales): con muchos "
+                "archivos su segundo nivel rechaza también a un buen generador";
+    return note;
+}
+
+}  // namespace
+
+std::string ClassBlockTsv(const std::vector<SummaryRow>& rows, double alpha, char decimalPoint) {
+    const std::vector<ClassVerdict> verdicts = ClassVerdictsOf(rows, alpha);
+    std::string text = "\nClase\n";
+    for (const auto& line : ClassCells(verdicts, alpha, decimalPoint)) {
+        for (std::size_t column = 0; column < line.size(); ++column) {
+            if (column > 0) text += '\t';
+            text += line[column];
+        }
+        text += '\n';
+    }
+    const std::string note = ClassNote(verdicts);
+    if (!note.empty()) text += "Nota\t" + note + "\n";
+    return text;
+}
+
+std::string ClassBlockText(const std::vector<SummaryRow>& rows, double alpha, char decimalPoint) {
+    const std::vector<ClassVerdict> verdicts = ClassVerdictsOf(rows, alpha);
+    std::string text = "\nClase\n" + AlignedColumns(ClassCells(verdicts, alpha, decimalPoint));
+    const std::string note = ClassNote(verdicts);
+    if (!note.empty()) text += "Nota: " + note + "\n";
+    return text;
+}
+
+nlohmann::json ClassBlockJson(const std::vector<SummaryRow>& rows, double alpha) {
+    const std::vector<ClassVerdict> verdicts = ClassVerdictsOf(rows, alpha);
+    nlohmann::json tests = nlohmann::json::array();
+    for (const ClassVerdict& verdict : verdicts) {
+        const TestResult& uniformity = verdict.uniformity;
+        tests.push_back({
+            {"prueba", uniformity.name},
+            {"archivos", verdict.files},
+            {"estadistico", Optional(uniformity.statistic)},
+            {"p", Optional(uniformity.p)},
+            {"resultado", DecisionText(uniformity.decision)},
+            {"motivo", uniformity.reason.empty() ? nlohmann::json(nullptr) : nlohmann::json(uniformity.reason)},
+            {"rechazadas", verdict.rejected},
+            {"fraccionRechazada", Optional(RejectedFraction(verdict))},
+        });
+    }
+    const std::string note = ClassNote(verdicts);
+    return {{"pruebas", std::move(tests)}, {"nota", note.empty() ? nlohmann::json(nullptr) : nlohmann::json(note)}};
 }

@@ -17,7 +17,7 @@
 #include "checks/first_repeat.h"
 #include "lab/value_files.h"
 
-// The ten tests of «Pruebas adicionales» and the first repeat of one file.
+// The eleven tests of «Pruebas adicionales» and the first repeat of one file.
 struct FileChecks {
     ValueFile file;
     double alpha = DEFAULT_ALPHA;
@@ -71,9 +71,10 @@ struct SummaryRow {
     std::optional<RepeatedPair> repeat;
     std::vector<TestResult> tests;   // RunAllTests' order; empty unless tested
     std::optional<std::size_t> sameAs;  // the first earlier row with exactly the same values
+    Decision decision = Decision::NotApplicable;  // HolmDecision of the tests at α; none unless tested
 };
 
-// The row of a tested file.
+// The row of a tested file, with its Holm decision at the file's α.
 [[nodiscard]] SummaryRow SummaryRowOf(const FileChecks& checks);
 
 // The tested rows' values, one copy of each distinct file's kept, to tell a
@@ -93,14 +94,26 @@ private:
 };
 
 // The class table: «Archivo», «n», «Primera repetición», «<prueba> p» and
-// «<prueba>» for each test, «Rechazadas», «Igual a»; one row per file, an
+// «<prueba>» for each test, «Rechazadas», «Decisión» (Holm's over the
+// file's tests, SummaryRow::decision), «Igual a»; one row per file, an
 // unread one as its name, «Error» and the reason, a folder without a
 // Datos.bdl as its name and «sin archivo». Tab-separated with its header,
 // aligned for a terminal, or as JSON objects (archivo, n, primeraRepeticion,
-// pruebas: name → {p, resultado}, rechazadas, igualA; or archivo and error).
+// pruebas: name → {p, resultado}, rechazadas, decision, igualA; or archivo and error).
 [[nodiscard]] std::string SummaryTableTsv(const std::vector<SummaryRow>& rows, char decimalPoint);
 [[nodiscard]] std::string SummaryTableText(const std::vector<SummaryRow>& rows, char decimalPoint);
 [[nodiscard]] nlohmann::json SummaryTableJson(const std::vector<SummaryRow>& rows);
+
+// The class block «Clase» after the table: for each test the second level
+// (ClassVerdicts) over the tested rows, «Prueba», «Archivos», «D», «p»,
+// «Resultado», «Rechazadas», «Fracción rechazada», «α», «Motivo» (why it
+// does not apply, below 10 files), and a «Nota» on the tests whose p is
+// discrete with few values or not uniform at all; tab-separated, aligned, or as
+// JSON (pruebas: [{prueba, archivos, estadistico, p, resultado, motivo,
+// rechazadas, fraccionRechazada}], nota).
+[[nodiscard]] std::string ClassBlockTsv(const std::vector<SummaryRow>& rows, double alpha, char decimalPoint);
+[[nodiscard]] std::string ClassBlockText(const std::vector<SummaryRow>& rows, double alpha, char decimalPoint);
+[[nodiscard]] nlohmann::json ClassBlockJson(const std::vector<SummaryRow>& rows, double alpha);
 
 // What the class table says in place of a folder's missing Datos.bdl.
 inline constexpr std::string_view MISSING_SUBMISSION = "sin archivo";

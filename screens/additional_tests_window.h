@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// «Pruebas adicionales»: the ten tests of the core on a method screen's run
+// «Pruebas adicionales»: the eleven tests of the core on a method screen's run
 // at a chosen significance level, the cycle of its states, and the report
 // for the clipboard.
 #pragma once

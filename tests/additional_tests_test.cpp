@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <set>
 #include <string>
@@ -253,6 +254,64 @@ TEST(SeriesTest, JudgesWithGoodsStatistic) {
     EXPECT_EQ(constant.decision, Decision::Rejected);
 }
 
+TEST(Series3dTest, ChoosesTheDivisionsSoThatEachCellExpectsFiveTriples) {
+    // d is the largest up to 10 with ⌊n/3⌋ ≥ 5·d³, and 2 below 5·27 triples.
+    const std::vector<std::pair<std::size_t, std::size_t>> cases = {
+        {24, 2}, {50, 2}, {404, 2}, {405, 3}, {959, 3}, {960, 4}, {10000, 8},
+        {14999, 9}, {15000, 10}, {100000, 10}, {300000, 10}};
+    for (const auto& [count, divisions] : cases) EXPECT_EQ(TripleDivisions(count), divisions) << count;
+}
+
+TEST(Series3dTest, CountsTriplesWithoutOverlapInTheClampedCells) {
+    // Eight triples and two values left over; −0.5 and 0.0 fall in the first half,
+    // 0.5, 1.0 and 1.5 in the second. Cells (1, 1, 1) 2, (1, 1, 2) 1, (1, 2, 1) 1,
+    // (2, 1, 2) 1, (2, 2, 1) 1, (2, 2, 2) 2, the other two 0; 1 expected in each.
+    const Values values = {0.1, 0.2, 0.3, -0.5, 0.0, 0.4999, 0.5, 1.0, 1.5, 0.7, 0.2, 0.9, 0.3, 0.6,
+                           0.1, 0.5, 0.5, 0.5, 0.2, 0.2, 0.7, 0.9, 0.9, 0.1, 0.9, 0.9};
+    const TestResult result = Series3dTest(values, 0.05);
+    ASSERT_EQ(result.classes.size(), 8u);
+    const std::vector<std::pair<std::string, double>> expected = {
+        {"(1, 1, 1)", 2}, {"(1, 1, 2)", 1}, {"(1, 2, 1)", 1}, {"(1, 2, 2)", 0},
+        {"(2, 1, 1)", 0}, {"(2, 1, 2)", 1}, {"(2, 2, 1)", 1}, {"(2, 2, 2)", 2}};
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+        EXPECT_EQ(result.classes[k].label, expected[k].first);
+        EXPECT_EQ(result.classes[k].observed, expected[k].second) << expected[k].first;
+        EXPECT_EQ(result.classes[k].expected, 1.0);
+    }
+    // X₀ = 1 + 1 + 1 + 1 = 4 with 7 gl; p = Q(7/2, 2) and χ²(0.05, 7) from mpmath.
+    EXPECT_EQ(result.degreesOfFreedom, 7.0);
+    EXPECT_NEAR(*result.statistic, 4.0, 1e-14);
+    EXPECT_NEAR(*result.p, 0.7797774084757159, 1e-14);
+    EXPECT_NEAR(*result.critical, 14.067140449340169, 1e-12);
+    EXPECT_EQ(result.decision, Decision::NotRejected);
+    EXPECT_NE(result.note.find("menos de 5 ternas (1)"), std::string::npos) << result.note;
+    EXPECT_EQ(Series3dTest(Values(23, 0.5), 0.05).reason, "se necesitan al menos 24 valores");
+}
+
+TEST(Series3dTest, RejectsRanduWhoseTriplesLieOnFifteenPlanes) {
+    // RANDU: x(i) = 65539·x(i − 1) mod 2³¹ from x(0) = 1, listed as x/2³¹.
+    Values values;
+    std::uint64_t x = 1;
+    for (int i = 0; i < 300000; ++i) {
+        x = 65539 * x % (std::uint64_t{1} << 31);
+        values.push_back(static_cast<double>(x) / 0x1.0p31);
+    }
+    const std::vector<TestResult> results = RunAllTests(values, 0.05);
+    const TestResult& result = results.back();
+    ASSERT_EQ(result.name, "Series en 3 dimensiones");
+    EXPECT_EQ(result.decision, Decision::Rejected);
+    ASSERT_TRUE(result.p.has_value());
+    EXPECT_LT(*result.p, 1e-10);
+    // mpmath's upper incomplete gamma at the same 1000 counts: X₀ = 1593.26, 999 gl.
+    EXPECT_NEAR(*result.statistic, 1593.26, 1e-9);
+    EXPECT_NEAR(*result.p / 4.9047281869204478e-30, 1.0, 1e-6);
+    EXPECT_EQ(result.classes.size(), 1000u);
+    EXPECT_TRUE(result.note.empty());
+    // The rows of one and two dimensions see nothing.
+    for (std::size_t row = 0; row + 1 < results.size(); ++row)
+        EXPECT_EQ(results[row].decision, Decision::NotRejected) << results[row].name;
+}
+
 TEST(AdditionalTests, NoteWhereTheTextbooksRuleIsWeak) {
     // Poker at 50 values expects 0.5 hands in T.
     EXPECT_EQ(PokerTest(KFifties(), 0.05).note,
@@ -381,7 +440,7 @@ void ExpectFixture(const Values& values, const std::vector<FixtureRow>& rows) {
 constexpr Decision KEPT = Decision::NotRejected;
 constexpr Decision REJECTED = Decision::Rejected;
 
-TEST(RunAllTests, NamesTheTenRowsInTheWindowsOrder) {
+TEST(RunAllTests, NamesTheElevenRowsInTheWindowsOrder) {
     for (const Values& values : {KFifties(), Values{}, Values{NOT_A_NUMBER}}) {
         const std::vector<TestResult> results = RunAllTests(values, 0.05);
         ASSERT_EQ(results.size(), ANALYSIS_ROW_NAMES.size());
@@ -402,7 +461,10 @@ TEST(RunAllTests, UniformButNotIndependent) {
                                // Good's X₀ = 2079/25; p = e^(−X₀/2)(1 + X₀/2 + X₀²/8).
                                {"83.16", "7.937e-16", REJECTED},
                                {"25.000000", "3.727e-06", REJECTED},
-                               {"1.63855", "0.1013", KEPT}});
+                               {"1.63855", "0.1013", KEPT},
+                               // Triples: 8 in (1, 1, 1), 1 in (1, 2, 2), 7 in (2, 2, 2), 2 expected in
+                               // each of 8: X₀ = (36 + 1 + 25 + 5·4)/2 = 41, 7 gl.
+                               {"41.0000", "8.096e-07", REJECTED}});
     // From the complementary function, not 1 − Φ (which gives 0): erfc of
     // |Z₀|/√2 to 30 digits, 8.0049491973617138e-28, within the error of the
     // double Z₀.
@@ -419,7 +481,9 @@ TEST(RunAllTests, LinealFixture) {
                                     {"17.3611", "0.0001699", REJECTED},
                                     {"6.36", "0.3841", KEPT},
                                     {"1.38462", "0.5004", KEPT},
-                                    {"-0.0485177", "0.9613", KEPT}});
+                                    {"-0.0485177", "0.9613", KEPT},
+                                    // Triples per cell 1, 3, 4, 2, 2, 0, 2, 2: X₀ = 10/2.
+                                    {"5.00000", "0.6600", KEPT}});
 }
 
 // ------------------------------------------------------ degenerate inputs
@@ -458,7 +522,8 @@ struct DegenerateCase {
 TEST(RunAllTests, JudgesDegenerateInputsSoundly) {
     const std::set<std::string_view> all = {"Medias", "Varianza", "Chi-cuadrada", "Kolmogorov-Smirnov",
                                             "Corridas arriba y abajo", "Corridas arriba y abajo de la media",
-                                            "Póker", "Series", "Huecos", "Autocorrelación"};
+                                            "Póker", "Series", "Huecos", "Autocorrelación",
+                                            "Series en 3 dimensiones"};
     Values withNan = KFifties();
     withNan[7] = NOT_A_NUMBER;
     Values withInfinity = KFifties();
@@ -473,13 +538,13 @@ TEST(RunAllTests, JudgesDegenerateInputsSoundly) {
         {"50 values of 0.7", Values(50, 0.7), {"Corridas arriba y abajo de la media", "Huecos"}},
         {"50 values of 1e300", Values(50, 1e300), {"Corridas arriba y abajo de la media", "Huecos"}},
         {"values outside [0, 1]", outside, {}},
-        {"a NaN", withNan, {"Medias", "Varianza", "Kolmogorov-Smirnov", "Póker", "Series", "Autocorrelación"}},
-        {"50 NaN", Values(50, NOT_A_NUMBER), {"Medias", "Varianza", "Kolmogorov-Smirnov", "Corridas arriba y abajo de la media", "Póker", "Series", "Huecos", "Autocorrelación"}},
+        {"a NaN", withNan, {"Medias", "Varianza", "Kolmogorov-Smirnov", "Póker", "Series", "Autocorrelación", "Series en 3 dimensiones"}},
+        {"50 NaN", Values(50, NOT_A_NUMBER), {"Medias", "Varianza", "Kolmogorov-Smirnov", "Corridas arriba y abajo de la media", "Póker", "Series", "Huecos", "Autocorrelación", "Series en 3 dimensiones"}},
         {"an infinity", withInfinity, {"Varianza", "Póker"}},
         // The products around them add ∞ and −∞.
         {"∞ and −∞", withBoth, {"Medias", "Varianza", "Póker", "Autocorrelación"}},
-        {"n = 2", Values{0.2, 0.7}, {"Corridas arriba y abajo de la media", "Huecos"}},
-        {"n = 1", Values{0.2}, {"Varianza", "Corridas arriba y abajo", "Corridas arriba y abajo de la media", "Series", "Huecos", "Autocorrelación"}},
+        {"n = 2", Values{0.2, 0.7}, {"Corridas arriba y abajo de la media", "Huecos", "Series en 3 dimensiones"}},
+        {"n = 1", Values{0.2}, {"Varianza", "Corridas arriba y abajo", "Corridas arriba y abajo de la media", "Series", "Huecos", "Autocorrelación", "Series en 3 dimensiones"}},
         {"no values", Values{}, all},
     };
     for (const DegenerateCase& c : cases) {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The names of the analysis unit's ten rows, in the order «Pruebas
+// The names of the analysis unit's eleven rows, in the order «Pruebas
 // adicionales» lists them.
 #pragma once
 
 #include <array>
 #include <string_view>
 
-inline constexpr std::array<std::string_view, 10> ANALYSIS_ROW_NAMES = {
+inline constexpr std::array<std::string_view, 11> ANALYSIS_ROW_NAMES = {
     "Medias",
     "Varianza",
     "Chi-cuadrada",
@@ -17,4 +17,5 @@ inline constexpr std::array<std::string_view, 10> ANALYSIS_ROW_NAMES = {
     "Series",
     "Huecos",
     "Autocorrelación",
+    "Series en 3 dimensiones",
 };

@@ -63,6 +63,9 @@ TEST(Calibration, EveryRowRejectsUniformDataAtRateAlphaOrSaysWhyNot) {
                                                 << ": rate " << rate);
                 if (name == "Series") {
                     EXPECT_LE(std::fabs(rate - alpha), 2.0 * standardError);
+                } else if (name == "Series en 3 dimensiones") {
+                    // Its own calibration below, on more samples: at 1000 values these 2,000 put it
+                    // 3.5 standard errors out (6.7 % at α = 0.05), where 20,000 give 5.1 %.
                 } else if (!noted[row]) {
                     EXPECT_LE(std::fabs(rate - alpha), 3.0 * standardError);
                 }
@@ -76,6 +79,43 @@ TEST(Calibration, EveryRowRejectsUniformDataAtRateAlphaOrSaysWhyNot) {
             EXPECT_TRUE(noted[6]) << "Póker";
         }
         EXPECT_FALSE(noted[7]) << "Series needs no note from 45 values on";
+        EXPECT_EQ(noted[10], calibration.n == 50) << "Series en 3 dimensiones: 5 triples a cell from 120 values on";
+    }
+}
+
+// The triples' test within 3 standard errors of α where its cells expect at
+// least 5 triples: 1000 values (each axis in 4), 10⁴ (8) and 10⁵ (10); at 50
+// values (2 triples a cell) within 3 of the size its note gives, 3.77 % at α = 0.05
+// and 0.89 % at 0.01, the exact sums over the multinomial law of 16 triples.
+TEST(Calibration, TheTriplesTestKeepsItsSize) {
+    struct Run {
+        int n;
+        int samples;
+        std::array<double, 2> sizes;  // at ALPHAS
+    };
+    std::mt19937_64 engine(20270103);
+    for (const Run run : {Run{50, 20000, {0.0377, 0.0089}}, Run{1000, 20000, ALPHAS}, Run{10000, 2000, ALPHAS},
+                          Run{100000, 2000, ALPHAS}}) {
+        const int n = run.n;
+        const int SAMPLES = run.samples;
+        std::array<double, ALPHAS.size()> rejected{};
+        std::vector<double> values(static_cast<std::size_t>(n));
+        for (int sample = 0; sample < SAMPLES; ++sample) {
+            for (double& u : values) u = UniformOf(engine());
+            for (std::size_t a = 0; a < ALPHAS.size(); ++a) {
+                const TestResult result = Series3dTest(values, ALPHAS[a]);
+                ASSERT_EQ(result.note.empty(), n >= 120);
+                if (result.decision == Decision::Rejected) ++rejected[a];
+            }
+        }
+        for (std::size_t a = 0; a < ALPHAS.size(); ++a) {
+            const double size = run.sizes[a];
+            const double rate = rejected[a] / SAMPLES;
+            const double standardError = std::sqrt(size * (1.0 - size) / SAMPLES);
+            std::cout << "n = " << n << ", Series en 3 dimensiones, α " << ALPHAS[a] << ": " << rate << " ("
+                      << (rate - size) / standardError << " e.e. de " << size << ")\n";
+            EXPECT_LE(std::fabs(rate - size), 3.0 * standardError) << "n = " << n << ", α = " << ALPHAS[a];
+        }
     }
 }
 

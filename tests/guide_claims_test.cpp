@@ -2,7 +2,7 @@
 // What the student guide says of the parameters it suggests, held against
 // the program: every row of its table «Algunos parámetros para empezar» is
 // generated, run through the screen's three checks with the tables' values
-// for α = 0.05 and through the ten tests of «Pruebas adicionales», and the
+// for α = 0.05 and through the eleven tests of «Pruebas adicionales», and the
 // guide's table of what each one fails must be exactly what they give.
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The one table of the ten tests and the one home of α: each row is its own
+// The one table of the eleven tests and the one home of α: each row is its own
 // test (name, function, tooltip), the report lists the rows in the table's
 // order, and the guide's tables agree with both.
 #include "analysis/hypothesis_table.h"
@@ -96,6 +96,7 @@ TEST(HypothesisTable, EachTooltipExplainsItsOwnTest) {
         {"Series", "cuadrícula de 3 × 3"},
         {"Huecos", "huecos"},
         {"Autocorrelación", "correlación entre cada valor y el siguiente"},
+        {"Series en 3 dimensiones", "ternas"},
     };
     ASSERT_EQ(std::size(cases), HYPOTHESIS_TESTS.size());
     for (const Case& c : cases) {
@@ -111,14 +112,14 @@ TEST(HypothesisTable, EachTooltipExplainsItsOwnTest) {
     }
 }
 
-// Kolmogorov-Smirnov and Series read the values clamped to [0, 1]: moving a
+// Kolmogorov-Smirnov and both Series read the values clamped to [0, 1]: moving a
 // value further out changes none of their figures, while the mean moves.
 TEST(HypothesisTable, MarksTheTestsThatClampTheValues) {
     std::vector<std::string_view> clamping;
     for (const HypothesisTest& test : HYPOTHESIS_TESTS) {
         if (test.clampsValues) clamping.push_back(test.name);
     }
-    EXPECT_EQ(clamping, (std::vector<std::string_view>{"Kolmogorov-Smirnov", "Series"}));
+    EXPECT_EQ(clamping, (std::vector<std::string_view>{"Kolmogorov-Smirnov", "Series", "Series en 3 dimensiones"}));
 
     std::vector<double> clamped = Lineal();
     std::vector<double> outside = Lineal();

@@ -82,13 +82,13 @@ TEST(BuildReport, WritesEveryLineOfAHandBuiltCase) {
     EXPECT_EQ(report.find('\r'), std::string::npos);
     std::vector<std::string> lines = Split(report, '\n');
     lines.pop_back();  // after the last LF
-    // One «Nota» line for each row with a note, after the ten.
+    // One «Nota» line for each row with a note, after the eleven.
     std::vector<std::string> notes;
     for (const TestResult& result : RunAllTests(values, 0.05)) {
         if (!result.note.empty()) notes.push_back("Nota\t" + std::string(result.name) + "\t" + result.note);
     }
-    ASSERT_EQ(notes.size(), 3u);  // Varianza, Corridas arriba y abajo, Póker
-    ASSERT_EQ(lines.size(), 1u + 4u + 1u + 1u + 10u + notes.size() + 1u + 1u + 50u);
+    ASSERT_EQ(notes.size(), 4u);  // Varianza, Corridas arriba y abajo, Póker, Series en 3 dimensiones
+    ASSERT_EQ(lines.size(), 1u + 4u + 1u + 1u + 11u + notes.size() + 1u + 1u + 50u);
 
     EXPECT_EQ(lines[0], "Método\tLineal");
     EXPECT_EQ(lines[1], "Parámetro\tsemilla\t302");
@@ -112,6 +112,9 @@ TEST(BuildReport, WritesEveryLineOfAHandBuiltCase) {
         {"Series", 6.36, 1e-13, {12.591587}, 5e-7, 0.384093427830180, 1e-14, "No se rechaza"},
         {"Huecos", 1.38462, 5e-6, {-2.0 * std::log(0.05)}, 1e-13, 0.5004, 5e-5, "No se rechaza"},
         {"Autocorrelación", -0.0485177, 5e-8, {1.959963984540054}, 1e-15, 0.9613, 5e-5, "No se rechaza"},
+        // Triples per cell 1, 3, 4, 2, 2, 0, 2, 2, 2 expected: X₀ = 10/2 with 7 gl, p = Q(7/2, 5/2) by mpmath.
+        {"Series en 3 dimensiones", 5.0, 1e-13, {14.067140449340169}, 1e-12, 0.659963229694283, 1e-14,
+         "No se rechaza"},
     };
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const Row& row = rows[r];
@@ -131,9 +134,9 @@ TEST(BuildReport, WritesEveryLineOfAHandBuiltCase) {
         EXPECT_EQ(fields[5], row.verdict);
     }
 
-    for (std::size_t k = 0; k < notes.size(); ++k) EXPECT_EQ(lines[17 + k], notes[k]);
-    EXPECT_EQ(lines[17 + 2], "Nota\tPóker\tFrecuencia esperada menor que 5 en T (0.5): el resultado es aproximado");
-    const std::size_t after = 17 + notes.size();
+    for (std::size_t k = 0; k < notes.size(); ++k) EXPECT_EQ(lines[18 + k], notes[k]);
+    EXPECT_EQ(lines[18 + 2], "Nota\tPóker\tFrecuencia esperada menor que 5 en T (0.5): el resultado es aproximado");
+    const std::size_t after = 18 + notes.size();
     EXPECT_EQ(lines[after], "Ciclo\t0\t30");
     EXPECT_EQ(lines[after + 1], "Valores");
     // x(1) = 12093 mod 33 = 15, x(2) = 613 mod 33 = 19, x(3) = 773 mod 33 = 14.
@@ -237,19 +240,21 @@ TEST(BuildReport, LeavesOutTheLinesItHasNothingFor) {
     std::vector<std::string> lines = Split(report, '\n');
     lines.pop_back();
     // Notes on five rows: Varianza, Chi-cuadrada, Corridas arriba y abajo, Póker, Series.
-    ASSERT_EQ(lines.size(), 1u + 1u + 10u + 5u + 1u + 2u);
+    ASSERT_EQ(lines.size(), 1u + 1u + 11u + 5u + 1u + 2u);
     EXPECT_EQ(lines[0], "α\t0.01");
     EXPECT_EQ(lines[1], "Prueba\tEstadístico\tValor crítico inferior\tValor crítico\tp\tResultado");
-    EXPECT_EQ(lines[12], "Nota\tVarianza\t" + VarianceTest(values, 0.01).note);
-    EXPECT_EQ(lines[13], "Nota\tChi-cuadrada\tFrecuencia esperada menor que 5 en 0.0–0.1 (0.2): el resultado es aproximado");
-    EXPECT_EQ(lines[17], "Valores");
-    EXPECT_EQ(lines[18], "1\t0.25");
-    EXPECT_EQ(lines[19], "2\t0.75");
-    // Two values: the runs above and below the mean and the gaps cannot apply; their
-    // critical values stay.
+    EXPECT_EQ(lines[13], "Nota\tVarianza\t" + VarianceTest(values, 0.01).note);
+    EXPECT_EQ(lines[14], "Nota\tChi-cuadrada\tFrecuencia esperada menor que 5 en 0.0–0.1 (0.2): el resultado es aproximado");
+    EXPECT_EQ(lines[18], "Valores");
+    EXPECT_EQ(lines[19], "1\t0.25");
+    EXPECT_EQ(lines[20], "2\t0.75");
+    // Two values: the runs above and below the mean, the gaps and the triples cannot
+    // apply; their critical values stay.
     EXPECT_EQ(lines[7], "Corridas arriba y abajo de la media\t—\t—\t" + FullPrecisionText(2.5758293035489008) +
                             "\t—\tNo aplica");
     EXPECT_EQ(lines[10], "Huecos\t—\t—\t" + FullPrecisionText(-2.0 * std::log(0.01)) + "\t—\tNo aplica");
+    EXPECT_EQ(lines[12], "Series en 3 dimensiones\t—\t—\t" + FullPrecisionText(18.475306906582364) +
+                             "\t—\tNo aplica");
 }
 
 TEST(BuildReport, WritesDashesForACycleNotFound) {
@@ -272,7 +277,7 @@ TEST(BuildReport, ReportsAnythingWithoutFailing) {
     EXPECT_NE(report.find("α\tnan\n"), std::string::npos);
     EXPECT_NE(report.find("\n1\tnan\n2\tinf\n3\t-inf\n4\t0\n"), std::string::npos);
     EXPECT_NE(report.find("\n5\t1e+300\n"), std::string::npos);
-    EXPECT_EQ(Split(BuildReport(PlainReport({})), '\n').size(), 14u);
+    EXPECT_EQ(Split(BuildReport(PlainReport({})), '\n').size(), 15u);
 }
 
 TEST(FullPrecisionText, WritesTheShortestRoundTripWithAZeroBeforeThePoint) {

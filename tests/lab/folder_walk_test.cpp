@@ -104,9 +104,10 @@ TEST_F(FolderWalk, LinksAreReadAsFilesButNotWalkedAsFolders) {
     EXPECT_EQ(finished.status, 2);
     EXPECT_EQ(finished.err, "velmora-lab: clase/carla/Datos.bdl: no existe\n");
     std::vector<std::string> names;
-    for (std::size_t start = finished.out.find('\n') + 1; start < finished.out.size();) {
-        const std::size_t end = finished.out.find('\n', start);
-        const std::string line = finished.out.substr(start, end - start);
+    const std::string table = SummaryTablePart(finished.out);
+    for (std::size_t start = table.find('\n') + 1; start < table.size();) {
+        const std::size_t end = table.find('\n', start);
+        const std::string line = table.substr(start, end - start);
         names.push_back(line.substr(0, line.find('\t')));
         start = end + 1;
     }

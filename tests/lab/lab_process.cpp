@@ -81,3 +81,8 @@ fs::path NewTemporaryFolder(const std::string& prefix) {
     }
     return pattern;
 }
+
+std::string SummaryTablePart(const std::string& out) {
+    const std::size_t block = out.find("\n\nClase\n");
+    return block == std::string::npos ? out : out.substr(0, block + 1);
+}

@@ -38,5 +38,9 @@ struct LabStreams {
 // named PREFIX-XXXXXX; empty if none could be made (a test failure).
 [[nodiscard]] std::filesystem::path NewTemporaryFolder(const std::string& prefix);
 
+// The class table of «pruebas --resumen» in texto or tsv, without the block
+// «Clase» that follows it after a blank line.
+[[nodiscard]] std::string SummaryTablePart(const std::string& out);
+
 [[nodiscard]] std::string ReadBytes(const std::filesystem::path& path);
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes);

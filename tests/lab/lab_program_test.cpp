@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "analysis/hypothesis_table.h"
+#include "analysis/multiple_testing.h"
 #include "analysis/report.h"
 #include "analysis/significance.h"
 #include "analysis/table_values.h"
@@ -414,7 +415,7 @@ TEST_F(LabProgram, TheReadableReportShowsEveryTestAndTheScreensRepeatCount) {
     EXPECT_TRUE(out.starts_with("Archivo: Datos.bdl\nValores: 50 (Datos.bdl)\nNota: Datos.bdl guarda solo")) << out;
     EXPECT_NE(out.find("α = 0.05\n"), std::string::npos) << out;
     const std::vector<TestResult> results = RunAllTests(files.values, 0.05);
-    ASSERT_EQ(results.size(), 10u);
+    ASSERT_EQ(results.size(), 11u);
     const std::vector<std::string> lines = SplitLines(out);
     for (const TestResult& result : results) {
         SCOPED_TRACE(std::string(result.name));
@@ -903,12 +904,14 @@ std::vector<std::string> ExpectedRow(const std::string& name, const std::vector<
                                     repeat ? std::to_string(repeat->first) + " y " + std::to_string(repeat->second)
                                            : "ninguna"};
     int rejected = 0;
-    for (const TestResult& test : RunAllTests(values, 0.05)) {
+    const std::vector<TestResult> results = RunAllTests(values, 0.05);
+    for (const TestResult& test : results) {
         row.push_back(test.p ? PValueFullText(*test.p, point) : "—");
         row.push_back(std::string(DecisionText(test.decision)) + (test.reason.empty() ? "" : ": " + test.reason));
         rejected += test.decision == Decision::Rejected;
     }
     row.push_back(std::to_string(rejected));
+    row.emplace_back(DecisionText(HolmDecision(results, 0.05)));
     row.push_back(sameAs);
     return row;
 }
@@ -917,14 +920,14 @@ TEST_F(ClassFolder, OneRowPerSubmissionInTheOrderOfTheirPaths) {
     const Finished tsv = Run({"pruebas", "--resumen", "--formato", "tsv", "entregas"});
     EXPECT_EQ(tsv.status, 2);
     EXPECT_EQ(tsv.err, "velmora-lab: entregas/dario/Datos.bdl: tiene 299 bytes; un Datos.bdl tiene 300 (50 registros de 6)\n");
-    const std::vector<std::string> lines = SplitLines(tsv.out);
+    const std::vector<std::string> lines = SplitLines(SummaryTablePart(tsv.out));
     ASSERT_EQ(lines.size(), 6u) << tsv.out;
     std::vector<std::string> header = {"Archivo", "n", "Primera repetición"};
     for (const HypothesisTest& test : HYPOTHESIS_TESTS) {
         header.push_back(std::string(test.name) + " p");
         header.emplace_back(test.name);
     }
-    header.insert(header.end(), {"Rechazadas", "Igual a"});
+    header.insert(header.end(), {"Rechazadas", "Decisión", "Igual a"});
     EXPECT_EQ(Fields(lines[0]), header);
     const std::size_t columns = header.size();
     EXPECT_EQ(Fields(lines[1]), ExpectedRow("entregas/ana/Datos.bdl", ana_, '.', ""));
@@ -940,14 +943,14 @@ TEST_F(ClassFolder, OneRowPerSubmissionInTheOrderOfTheirPaths) {
 
     // With the comma for a Spanish spreadsheet: the same rows, p with a comma.
     const Finished comma = Run({"pruebas", "--resumen", "--formato", "tsv", "--decimal", "coma", "entregas"});
-    EXPECT_EQ(Fields(SplitLines(comma.out)[1]), ExpectedRow("entregas/ana/Datos.bdl", ana_, ',', ""));
+    EXPECT_EQ(Fields(SplitLines(SummaryTablePart(comma.out))[1]), ExpectedRow("entregas/ana/Datos.bdl", ana_, ',', ""));
 
     // Without the broken file every one was read: status 0 whatever the verdicts.
     fs::remove(folder_ / "entregas" / "dario" / "Datos.bdl");
     const Finished read = Run({"pruebas", "--resumen", "--formato", "tsv", "entregas"});
     EXPECT_EQ(read.status, 0) << read.err;
     EXPECT_EQ(read.err, "");
-    EXPECT_EQ(Fields(SplitLines(read.out)[4]).at(1), "sin archivo");
+    EXPECT_EQ(Fields(SplitLines(SummaryTablePart(read.out))[4]).at(1), "sin archivo");
 }
 
 // A tiny p is written as the report writes it, in scientific form, not as
@@ -961,7 +964,7 @@ TEST_F(ClassFolder, ATinyPIsWrittenInScientificForm) {
         for (int i = 0; i < 50; ++i) tenths += tenth;
         WriteBytes(folder_ / "decimos.txt", tenths);
         const Finished tsv = Run({"pruebas", "--resumen", "--formato", "tsv", "--decimal", decimal, "decimos.txt"});
-        const std::vector<std::string> lines = SplitLines(tsv.out);
+        const std::vector<std::string> lines = SplitLines(SummaryTablePart(tsv.out));
         ASSERT_EQ(lines.size(), 2u) << tsv.out << tsv.err;
         const std::vector<std::string> header = Fields(lines[0]);
         const auto column = std::find(header.begin(), header.end(), "Kolmogorov-Smirnov p") - header.begin();
@@ -999,7 +1002,7 @@ TEST_F(ClassFolder, TheTableAsJsonAndForATerminal) {
     // For a terminal: the same cells, aligned; every row as wide as the header.
     const Finished text = Run({"pruebas", "--resumen", "entregas/ana", "entregas/beto"});
     EXPECT_EQ(text.status, 0) << text.err;
-    const std::vector<std::string> lines = SplitLines(text.out);
+    const std::vector<std::string> lines = SplitLines(SummaryTablePart(text.out));
     ASSERT_EQ(lines.size(), 3u) << text.out;
     EXPECT_TRUE(lines[0].starts_with("Archivo ")) << lines[0];
     EXPECT_TRUE(lines[2].starts_with("entregas/beto/DATOS.BDL")) << lines[2];

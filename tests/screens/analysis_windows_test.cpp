@@ -397,18 +397,18 @@ TEST_F(AnalysisWindowsTest, TheCopiedReportIsTheCoresForTheScreensRun) {
     EXPECT_EQ(Utf8(lines[4]), "Parámetro\tm\t33");
     EXPECT_EQ(Utf8(lines[5]), "α\t0.05");
     EXPECT_EQ(Utf8(lines[6]), "Prueba\tEstadístico\tValor crítico inferior\tValor crítico\tp\tResultado");
-    for (int row = 0; row < 10; ++row) {
+    for (int row = 0; row < static_cast<int>(ANALYSIS_ROW_NAMES.size()); ++row) {
         const QStringList fields = lines[7 + row].split('\t');
         ASSERT_EQ(fields.size(), 6) << Utf8(lines[7 + row]);
         EXPECT_EQ(Utf8(fields[0]), ANALYSIS_ROW_NAMES[row]);
         EXPECT_EQ(Utf8(fields[5]), Utf8(Cell(window, row, 4).section(':', 0, 0)));
     }
-    for (int note = 0; note < 3; ++note) EXPECT_TRUE(lines[17 + note].startsWith("Nota\t")) << Utf8(lines[17 + note]);
-    EXPECT_EQ(Utf8(lines[20]), "Ciclo\t0\t30");
-    EXPECT_EQ(Utf8(lines[21]), "Valores");
+    for (int note = 0; note < 4; ++note) EXPECT_TRUE(lines[18 + note].startsWith("Nota\t")) << Utf8(lines[18 + note]);
+    EXPECT_EQ(Utf8(lines[22]), "Ciclo\t0\t30");
+    EXPECT_EQ(Utf8(lines[23]), "Valores");
     const GeneratedSequence& sequence = Screens().State(ScreenId::Form3)->sequence;
     for (int i = 1; i <= 50; ++i) {
-        const QStringList fields = lines[21 + i].split('\t');
+        const QStringList fields = lines[23 + i].split('\t');
         ASSERT_EQ(fields.size(), 2);
         EXPECT_EQ(fields[0].toInt(), i);
         // Full precision: the text reads back to the very value.
@@ -741,13 +741,13 @@ TEST_F(AnalysisWindowsTest, CopyingAndSavingSayWhatTheyDidAndThePictureSaysWhatI
     ActionOf(screen, "Pruebas adicionales")->trigger();
     AdditionalTestsWindow& tests = *TestsWindowOf(screen);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&tests));
-    // Método, one Parámetro, α, the header, ten tests, a Nota line for each
-    // test with a note, Ciclo, Valores and 50 values: 66 lines and the notes.
+    // Método, one Parámetro, α, the header, eleven tests, a Nota line for each
+    // test with a note, Ciclo, Valores and 50 values: 67 lines and the notes.
     ButtonOf(tests, "copyReport")->click();
     const QString copied = QApplication::clipboard()->text();
     const auto notes = copied.count(QStringLiteral("\nNota\t"));
-    const QString lines = QString::number(66 + notes);
-    EXPECT_EQ(copied.count('\n'), 66 + notes);
+    const QString lines = QString::number(67 + notes);
+    EXPECT_EQ(copied.count('\n'), 67 + notes);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), "Informe copiado: " + lines + " líneas, punto decimal");
     ButtonOf(tests, "copyReportWithComma")->click();
