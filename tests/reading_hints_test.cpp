@@ -2,6 +2,8 @@
 // The hints beside the typed boxes: what was read, and why, in Spanish.
 #include "numbers/reading_hints.h"
 
+#include "generators/method.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -161,6 +163,25 @@ TEST(LevelTyped, TellsALevelFromAZ) {
         EXPECT_EQ(typed->level, c.level) << "text \"" << c.text << "\"";
         EXPECT_EQ(typed->percent, c.percent) << "text \"" << c.text << "\"";
     }
+}
+
+// Every box of every method screen offers an example that it reads without
+// a hint, and seeds only are held to whole numbers.
+TEST(ReadingHint, EveryMethodsExamplesReadWithoutHint) {
+    for (const MethodWords& words : METHOD_WORDS) {
+        for (std::size_t k = 0; k < words.parameters.count; ++k) {
+            const BoxWants wants = InputWants(words.method, k);
+            const std::string example(words.examples.names[k]);
+            SCOPED_TRACE(std::string(words.labName) + " " + std::string(words.parameters.names[k]));
+            EXPECT_EQ(ReadingHint(example, wants), std::nullopt);
+            EXPECT_EQ(ReadingHint("", wants), "Vacía: vale 0. Escriba un número, p. ej. " + example);
+        }
+    }
+    EXPECT_TRUE(InputWants(Method::Linear, 0).whole);
+    EXPECT_FALSE(InputWants(Method::Linear, 3).whole);
+    EXPECT_TRUE(InputWants(Method::Additive, 4).whole);
+    EXPECT_FALSE(InputWants(Method::ConstantMultiplier, 1).whole);
+    EXPECT_EQ(InputWants(Method::Linear, 3).example, "16");
 }
 
 }  // namespace
