@@ -78,6 +78,9 @@ void HintLine::ShowLatest() {
     setFont(font);
     setText(shown);
     setToolTip(shown);
+    // Screen readers keep an object's name until told it changed.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     // Shown again, so that the new hint is announced as one.
     hide();
     show();
