@@ -19,7 +19,7 @@ class HintLineAccessible : public QAccessibleWidget {
 public:
     explicit HintLineAccessible(QWidget* line) : QAccessibleWidget(line, QAccessible::Notification) {}
     QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return static_cast<const QLabel*>(widget())->text();
+        if (kind == QAccessible::Name) return static_cast<const HintLine*>(widget())->Hint();
         return QAccessibleWidget::text(kind);
     }
 };
@@ -51,6 +51,7 @@ HintLine::HintLine(QWidget& screen, const TwipsRect& area) : QLabel(&screen), de
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
     setFrameShape(QFrame::Box);
+    setContentsMargins(2, 1, 2, 1);
     hide();
 }
 
@@ -64,20 +65,30 @@ void HintLine::ShowLatest() {
     if (standing_.empty()) {
         hide();
         setText(QString());
+        hint_.clear();
         return;
     }
-    const QString shown = Named(*standing_.back().first, standing_.back().second);
-    if (shown == text() && isVisible()) return;
-    // The whole hint at the largest size that fits, down to the smallest.
-    QFont font = designedFont_;
+    const QString hint = Named(*standing_.back().first, standing_.back().second);
+    if (hint == hint_ && isVisible()) return;
+    hint_ = hint;
+    // The whole hint at the largest size that fits, down to the smallest;
+    // there, as many words as fit, the whole one in the tooltip and for
+    // screen readers.
     const QRect room = contentsRect();
-    while (font.pointSizeF() > SMALLEST_HINT_POINTS &&
-           QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, shown).height() > room.height()) {
+    const auto fits = [&room](const QFont& font, const QString& text) {
+        return QFontMetrics(font).boundingRect(room, Qt::TextWordWrap, text).height() <= room.height();
+    };
+    QFont font = designedFont_;
+    while (font.pointSizeF() > SMALLEST_HINT_POINTS && !fits(font, hint)) {
         font.setPointSizeF(std::max(SMALLEST_HINT_POINTS, font.pointSizeF() - 0.25));
+    }
+    QString shown = hint;
+    while (!fits(font, shown) && shown.lastIndexOf(QLatin1Char(' ')) > 0) {
+        shown = shown.left(shown.lastIndexOf(QLatin1Char(' '))) + QStringLiteral("…");
     }
     setFont(font);
     setText(shown);
-    setToolTip(shown);
+    setToolTip(hint);
     // Screen readers keep an object's name until told it changed.
     QAccessibleEvent renamed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&renamed);

@@ -28,7 +28,7 @@ using HintRule = std::function<std::optional<std::string>(std::string_view text)
 
 // A hidden label over the screen's HintArea that shows, while any box has
 // a hint, «Nivel de Aceptación: Parece el nivel 95 %…» for the box whose
-// hint came last. Its accessible role is a notification, shown anew for
+// hint came last, in a smaller font or cut at a word where it does not fit. Its accessible role is a notification, shown anew for
 // each new hint: screen readers speak it as it appears.
 class HintLine : public QLabel {
     Q_OBJECT
@@ -36,11 +36,15 @@ public:
     HintLine(QWidget& screen, const TwipsRect& area);
     // The box's hint, or an empty one when its text reads as it looks.
     void Post(const QWidget& box, const QString& hint);
+    // The whole hint shown, «Nivel de Aceptación: …»; the line may show it
+    // cut short where its place is small. Empty while none stands.
+    const QString& Hint() const { return hint_; }
 
 private:
     void ShowLatest();
 
     const QFont designedFont_;
+    QString hint_;
     // The boxes whose hints stand, oldest first.
     std::vector<std::pair<const QWidget*, QString>> standing_;
 };

@@ -5,6 +5,7 @@
 // text still the check's; and the event a screen reader speaks.
 #include <QAccessible>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <utility>
 
@@ -73,8 +74,9 @@ TEST_F(ScreensTest, TheHintOfTheBoxTypedLastShowsInALineOverNoControlAndItsSugge
         SCOPED_TRACE(std::string(c.box) + " \"" + c.text + "\"");
         Type(screen, c.box, QString::fromUtf8(c.text));
         ASSERT_TRUE(line->isVisible());
-        EXPECT_EQ(line->text(), QString::fromUtf8(c.shown));
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), line->text());
+        EXPECT_EQ(static_cast<HintLine*>(line)->Hint(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(line->toolTip(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), QString::fromUtf8(c.shown));
         Type(screen, c.box, QString::fromUtf8(c.suggestion));
         EXPECT_FALSE(Tinted(Box(screen, c.box)));
         EXPECT_FALSE(line->isVisible());
@@ -82,9 +84,9 @@ TEST_F(ScreensTest, TheHintOfTheBoxTypedLastShowsInALineOverNoControlAndItsSugge
     // Two hints: the later one shows, and the earlier again once it goes.
     Type(screen, "Text9", "0.05");
     Type(screen, "Text15", "0.117");
-    EXPECT_TRUE(line->text().startsWith("Límite Superior: Parece el límite ya dividido entre 12 n = 600"));
+    EXPECT_TRUE(static_cast<HintLine*>(line)->Hint().startsWith("Límite Superior: Parece el límite ya dividido entre 12 n = 600"));
     Type(screen, "Text15", "70.222414");
-    EXPECT_TRUE(line->text().startsWith("Chi-Cuadrada Teórica: Parece la probabilidad α = 0.05"));
+    EXPECT_TRUE(static_cast<HintLine*>(line)->Hint().startsWith("Chi-Cuadrada Teórica: Parece la probabilidad α = 0.05"));
     Type(screen, "Text9", "16.918978");
     EXPECT_FALSE(line->isVisible());
 }
@@ -111,7 +113,7 @@ TEST_F(ScreensTest, ACheckThatReadsABoxWithAHintIsMarkedAndItsTextStaysTheVerdic
     const QString verdictBefore = Box(screen, "Text11")->text();
     Type(screen, "Text10", "0.0537");
     Click(screen, "Command5");
-    const QString hint = HintLineOf(screen)->text();
+    const QString hint = static_cast<HintLine*>(HintLineOf(screen))->Hint();
     ASSERT_TRUE(hint.startsWith("Límite Inferior: Parece el límite ya dividido"));
     // The variance of 7, 5, 3, 16 lies between 0.0537/600 and 70.222/600 as
     // it lay between 31.555/600 and 70.222/600.
@@ -163,8 +165,28 @@ TEST_F(ScreensTest, EachNewHintIsShownAnewAsANotificationThatScreenReadersSpeak)
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Notification);
-    EXPECT_EQ(accessible->text(QAccessible::Name), line->text());
-    EXPECT_TRUE(line->text().startsWith("Límite Inferior: Parece el límite ya dividido"));
+    EXPECT_TRUE(accessible->text(QAccessible::Name).startsWith("Límite Inferior: Parece el límite ya dividido"));
+}
+
+// The additive screen has the least room: a long hint is cut at a word and
+// ends in «…» where it does not fit, whole in the tooltip and for screen readers.
+TEST_F(ScreensTest, AHintTooLongForItsLineIsCutAtAWordAndWholeForScreenReaders) {
+    QWidget& screen = OpenFromTitle(ScreenId::Form5);
+    auto* line = static_cast<HintLine*>(HintLineOf(screen));
+    Type(screen, "Text5", "7,5");
+    const QString whole = QStringLiteral(
+        "Primera semilla: Se leyó 7: «,5» no forma parte del número. Una semilla es un número entero: con 7.5 el "
+        "primer paso redondea su resultado. Escriba 8 (7.5 redondeado al par más cercano)");
+    EXPECT_EQ(line->Hint(), whole);
+    EXPECT_EQ(line->toolTip(), whole);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), whole);
+    const QString shown = line->text();
+    if (shown != whole) {
+        EXPECT_TRUE(shown.endsWith("…"));
+        EXPECT_TRUE(whole.startsWith(shown.chopped(1) + " "));
+    }
+    EXPECT_LE(QFontMetrics(line->font()).boundingRect(line->contentsRect(), Qt::TextWordWrap, shown).height(),
+              line->contentsRect().height());
 }
 
 }  // namespace
