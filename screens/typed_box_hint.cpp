@@ -37,7 +37,8 @@ QString Named(const QWidget& box, const QString& hint) { return box.accessibleNa
 
 }  // namespace
 
-HintLine::HintLine(QWidget& screen, const TwipsRect& area) : QLabel(&screen), designedFont_(screen.font()) {
+HintLine::HintLine(QWidget& screen, const TwipsRect& area)
+    : QLabel(&screen), designedFont_(screen.font()), settle_(new QTimer(this)) {
     static const bool installed = (QAccessible::installFactory(HintLineFactory), true);
     (void)installed;
     setObjectName(QStringLiteral("HintLine"));
@@ -52,13 +53,23 @@ HintLine::HintLine(QWidget& screen, const TwipsRect& area) : QLabel(&screen), de
     setPalette(palette);
     setFrameShape(QFrame::Box);
     setContentsMargins(2, 1, 2, 1);
+    settle_->setSingleShot(true);
+    settle_->setInterval(HINT_SETTLE_MILLISECONDS);
+    connect(settle_, &QTimer::timeout, this, &HintLine::ShowLatest);
     hide();
 }
 
 void HintLine::Post(const QWidget& box, const QString& hint) {
     std::erase_if(standing_, [&box](const auto& posted) { return posted.first == &box; });
     if (!hint.isEmpty()) standing_.emplace_back(&box, hint);
-    ShowLatest();
+    // A hint that goes leaves the line to an earlier one at once: that one
+    // was typed before, not passed by.
+    if (hint.isEmpty()) {
+        settle_->stop();
+        ShowLatest();
+    } else {
+        settle_->start();
+    }
 }
 
 void HintLine::ShowLatest() {

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,9 +27,16 @@ inline constexpr QColor HINT_TINT(255, 236, 179);
 // AcceptanceHint, ChiSquareHint, …).
 using HintRule = std::function<std::optional<std::string>(std::string_view text)>;
 
+// How long the typing must rest before a new hint shows: typing 31.555 in
+// «Límite Inferior» passes by 3, which alone would earn a hint, and a
+// screen reader would speak it.
+inline constexpr int HINT_SETTLE_MILLISECONDS = 600;
+
 // A hidden label over the screen's HintArea that shows, while any box has
 // a hint, «Nivel de Aceptación: Parece el nivel 95 %…» for the box whose
-// hint came last, in a smaller font or cut at a word where it does not fit. Its accessible role is a notification, shown anew for
+// hint came last, once the typing has rested HINT_SETTLE_MILLISECONDS, in
+// a smaller font or cut at a word where it does not fit. It goes at once
+// when no hint stands. Its accessible role is a notification, shown anew for
 // each new hint: screen readers speak it as it appears.
 class HintLine : public QLabel {
     Q_OBJECT
@@ -44,6 +52,7 @@ private:
     void ShowLatest();
 
     const QFont designedFont_;
+    QTimer* settle_;
     QString hint_;
     // The boxes whose hints stand, oldest first.
     std::vector<std::pair<const QWidget*, QString>> standing_;

@@ -19,7 +19,13 @@ namespace {
 
 bool Tinted(const QLineEdit* box) { return box->palette().color(QPalette::Base) == HINT_TINT; }
 
-QLabel* HintLineOf(QWidget& screen) { return screen.findChild<QLabel*>(QStringLiteral("HintLine")); }
+HintLine* HintLineOf(QWidget& screen) { return screen.findChild<HintLine*>(QStringLiteral("HintLine")); }
+
+// Until the line shows a hint that starts so, once the typing has rested.
+bool Shows(const HintLine* line, const QString& start) {
+    return QTest::qWaitFor([&] { return line->isVisible() && line->Hint().startsWith(start); },
+                           10 * HINT_SETTLE_MILLISECONDS);
+}
 
 // Lineal 7, 5, 3, 16 generated, with the table values of α = 0.05 typed and every check run.
 void RunTheLinearExample(QWidget& screen) {
@@ -67,14 +73,14 @@ const LineCase LINE_CASES[] = {
 TEST_F(ScreensTest, TheHintOfTheBoxTypedLastShowsInALineOverNoControlAndItsSuggestionClearsIt) {
     QWidget& screen = OpenFromTitle(ScreenId::Form3);
     RunTheLinearExample(screen);
-    QLabel* line = HintLineOf(screen);
+    HintLine* line = HintLineOf(screen);
     ASSERT_NE(line, nullptr);
     EXPECT_FALSE(line->isVisible());
     for (const LineCase& c : LINE_CASES) {
         SCOPED_TRACE(std::string(c.box) + " \"" + c.text + "\"");
         Type(screen, c.box, QString::fromUtf8(c.text));
-        ASSERT_TRUE(line->isVisible());
-        EXPECT_EQ(static_cast<HintLine*>(line)->Hint(), QString::fromUtf8(c.shown));
+        ASSERT_TRUE(Shows(line, QString::fromUtf8(c.shown)));
+        EXPECT_EQ(line->Hint(), QString::fromUtf8(c.shown));
         EXPECT_EQ(line->toolTip(), QString::fromUtf8(c.shown));
         EXPECT_EQ(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name), QString::fromUtf8(c.shown));
         Type(screen, c.box, QString::fromUtf8(c.suggestion));
@@ -83,18 +89,34 @@ TEST_F(ScreensTest, TheHintOfTheBoxTypedLastShowsInALineOverNoControlAndItsSugge
     }
     // Two hints: the later one shows, and the earlier again once it goes.
     Type(screen, "Text9", "0.05");
+    ASSERT_TRUE(Shows(line, "Chi-Cuadrada Teórica"));
     Type(screen, "Text15", "0.117");
-    EXPECT_TRUE(static_cast<HintLine*>(line)->Hint().startsWith("Límite Superior: Parece el límite ya dividido entre 12 n = 600"));
+    EXPECT_TRUE(Shows(line, "Límite Superior: Parece el límite ya dividido entre 12 n = 600"));
     Type(screen, "Text15", "70.222414");
-    EXPECT_TRUE(static_cast<HintLine*>(line)->Hint().startsWith("Chi-Cuadrada Teórica: Parece la probabilidad α = 0.05"));
+    EXPECT_TRUE(line->Hint().startsWith("Chi-Cuadrada Teórica: Parece la probabilidad α = 0.05"));
     Type(screen, "Text9", "16.918978");
+    EXPECT_FALSE(line->isVisible());
+}
+
+// Typed at a student's pace, 31.555 passes by 3, which alone earns a hint:
+// none shows, and nothing is announced.
+TEST_F(ScreensTest, AValueTypedRightShowsNoHintOnTheWay) {
+    QWidget& screen = OpenFromTitle(ScreenId::Form3);
+    HintLine* line = HintLineOf(screen);
+    QLineEdit* box = Box(screen, "Text10");
+    for (const QChar key : QStringLiteral("31.555")) {
+        QTest::keyClicks(box, QString(key));
+        QTest::qWait(HINT_SETTLE_MILLISECONDS / 4);
+        EXPECT_FALSE(line->isVisible()) << box->text().toStdString();
+    }
+    QTest::qWait(2 * HINT_SETTLE_MILLISECONDS);
     EXPECT_FALSE(line->isVisible());
 }
 
 TEST_F(ScreensTest, EveryMethodScreensHintLineLiesOverFreeSpace) {
     for (ScreenId id : METHOD_SCREENS) {
         QWidget& screen = Screen(id);
-        QLabel* line = HintLineOf(screen);
+        HintLine* line = HintLineOf(screen);
         ASSERT_NE(line, nullptr) << ScreenName(id).toStdString();
         EXPECT_TRUE(screen.rect().contains(line->geometry()));
         EXPECT_GE(line->width(), HINT_WIDTH / TWIPS_PER_PIXEL);
@@ -113,7 +135,8 @@ TEST_F(ScreensTest, ACheckThatReadsABoxWithAHintIsMarkedAndItsTextStaysTheVerdic
     const QString verdictBefore = Box(screen, "Text11")->text();
     Type(screen, "Text10", "0.0537");
     Click(screen, "Command5");
-    const QString hint = static_cast<HintLine*>(HintLineOf(screen))->Hint();
+    ASSERT_TRUE(Shows(HintLineOf(screen), "Límite Inferior"));
+    const QString hint = HintLineOf(screen)->Hint();
     ASSERT_TRUE(hint.startsWith("Límite Inferior: Parece el límite ya dividido"));
     // The variance of 7, 5, 3, 16 lies between 0.0537/600 and 70.222/600 as
     // it lay between 31.555/600 and 70.222/600.
@@ -151,17 +174,20 @@ protected:
 
 TEST_F(ScreensTest, EachNewHintIsShownAnewAsANotificationThatScreenReadersSpeak) {
     QWidget& screen = OpenFromTitle(ScreenId::Form3);
-    QLabel* line = HintLineOf(screen);
+    HintLine* line = HintLineOf(screen);
     ShowCounter counter;
     line->installEventFilter(&counter);
+    // «0.9» passed by on the way to «0.95»: one hint, once the typing rests.
     Type(screen, "Text9", "0.95");
-    // «0.9» and «0.95»: two hints, each shown as it came.
-    EXPECT_EQ(counter.shows, 2);
+    ASSERT_TRUE(Shows(line, "Chi-Cuadrada Teórica: Parece el nivel 95 %"));
+    EXPECT_EQ(counter.shows, 1);
     // A key that keeps the hint shows nothing new.
     QTest::keyClick(Box(screen, "Text9"), Qt::Key_Space);
-    EXPECT_EQ(counter.shows, 2);
+    QTest::qWait(2 * HINT_SETTLE_MILLISECONDS);
+    EXPECT_EQ(counter.shows, 1);
     Type(screen, "Text10", "0.0537");
-    EXPECT_GT(counter.shows, 2);
+    ASSERT_TRUE(Shows(line, "Límite Inferior"));
+    EXPECT_EQ(counter.shows, 2);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(line);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->role(), QAccessible::Notification);
@@ -172,8 +198,9 @@ TEST_F(ScreensTest, EachNewHintIsShownAnewAsANotificationThatScreenReadersSpeak)
 // ends in «…» where it does not fit, whole in the tooltip and for screen readers.
 TEST_F(ScreensTest, AHintTooLongForItsLineIsCutAtAWordAndWholeForScreenReaders) {
     QWidget& screen = OpenFromTitle(ScreenId::Form5);
-    auto* line = static_cast<HintLine*>(HintLineOf(screen));
+    HintLine* line = HintLineOf(screen);
     Type(screen, "Text5", "7,5");
+    ASSERT_TRUE(Shows(line, "Primera semilla"));
     const QString whole = QStringLiteral(
         "Primera semilla: Se leyó 7: «,5» no forma parte del número. Una semilla es un número entero: con 7.5 el "
         "primer paso redondea su resultado. Escriba 8 (7.5 redondeado al par más cercano)");
