@@ -17,7 +17,7 @@ constexpr int CLASS_DEGREES_OF_FREEDOM = CLASS_COUNT - 1;
 constexpr int VARIANCE_DEGREES_OF_FREEDOM = SEQUENCE_LENGTH - 1;
 
 // Below it no chi-square quantile with 49 gl lies at any usual level (the
-// one at α = 10⁻⁶ is about 17).
+// one at α/2 = 5·10⁻⁷ is about 14.7).
 constexpr double SMALLEST_LIMIT = 10.0;
 
 // How near, relatively, a typed limit times a divisor comes to a tabled

@@ -110,9 +110,11 @@ bool WholeSuggestion(std::string_view suggestion) { return IsWhole(TextToNumber(
 
 // A seed that is not whole: the whole one it is nearest to, as the steps round.
 std::string WholeAdvice(double value) {
+    // + 0.0: −0.5 rounds to −0, which a student would type as 0.
+    const double whole = RoundHalfEven(value) + 0.0;
     return "Una semilla es un número entero: con " + ShortestText(value) +
-           " el primer paso redondea su resultado. Escriba " + ShortestText(RoundHalfEven(value)) + " (" +
-           ShortestText(value) + " redondeado al par más cercano)";
+           " el primer paso redondea su resultado. Escriba " + ShortestText(whole) + " (" + ShortestText(value) +
+           " redondeado al par más cercano)";
 }
 
 }  // namespace

@@ -82,6 +82,10 @@ TEST(ReadingHint, NamesAValueToTypeInASeedBox) {
          "Una semilla es un número entero: con -2.5 el primer paso redondea su resultado. Escriba -2 (-2.5 "
          "redondeado al par más cercano)",
          "-2"},
+        {"-0.5",
+         "Una semilla es un número entero: con -0.5 el primer paso redondea su resultado. Escriba 0 (-0.5 "
+         "redondeado al par más cercano)",
+         "0"},
         {"7,5",
          "Se leyó 7: «,5» no forma parte del número. Una semilla es un número entero: con 7.5 el primer paso "
          "redondea su resultado. Escriba 8 (7.5 redondeado al par más cercano)",
