@@ -61,7 +61,7 @@ HintLine::HintLine(QWidget& screen, const TwipsRect& area)
 
 void HintLine::Post(const QWidget& box, const QString& hint) {
     std::erase_if(standing_, [&box](const auto& posted) { return posted.first == &box; });
-    if (!hint.isEmpty()) standing_.emplace_back(&box, hint);
+    if (!hint.isEmpty()) standing_.emplace_back(&box, Named(box, hint));
     // A hint that goes leaves the line to an earlier one at once: that one
     // was typed before, not passed by.
     if (hint.isEmpty()) {
@@ -79,7 +79,7 @@ void HintLine::ShowLatest() {
         hint_.clear();
         return;
     }
-    const QString hint = Named(*standing_.back().first, standing_.back().second);
+    const QString& hint = standing_.back().second;
     if (hint == hint_ && isVisible()) return;
     hint_ = hint;
     // The whole hint at the largest size that fits, down to the smallest;

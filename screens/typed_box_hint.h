@@ -54,7 +54,7 @@ private:
     const QFont designedFont_;
     QTimer* settle_;
     QString hint_;
-    // The boxes whose hints stand, oldest first.
+    // The boxes whose hints stand, oldest first, each hint with the box's name.
     std::vector<std::pair<const QWidget*, QString>> standing_;
 };
 
