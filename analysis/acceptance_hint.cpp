@@ -24,5 +24,6 @@ std::optional<std::string> AcceptanceHint(std::string_view text) {
         return "Parece un nivel, no un valor z: escriba el z de la normal, " + TableValueText(ZForLevel(0.95)) +
                " para el 95 %";
     }
-    return ReadingHint(text, NoLevel);
+    const std::string example = TableValueText(ZForLevel(0.95));
+    return ReadingHint(text, {.example = example, .keep = NoLevel});
 }

@@ -11,3 +11,8 @@ std::string TextsHelp(Method method) {
     }
     return help;
 }
+
+BoxWants InputWants(Method method, std::size_t k) {
+    const MethodWords& words = WordsOf(method);
+    return {.example = words.examples.All()[k], .whole = words.parameters.All()[k].starts_with("semilla")};
+}

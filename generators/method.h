@@ -18,6 +18,7 @@
 #include "generators/additive.h"
 #include "generators/congruential.h"
 #include "generators/middle_digits.h"
+#include "numbers/reading_hints.h"
 
 // One row of METHOD_ROWS each, in this order.
 enum class Method {
@@ -52,6 +53,7 @@ struct MethodWords {
     std::string_view menuCaption;  // its button on the menu: «Lineal»
     std::string_view labName;      // velmora-lab's word for it: «lineal»
     TextNames parameters;          // one per typed text: {"semilla", "a", "c", "m"}
+    TextNames examples;            // texts that give a full list, as a hint offers them: {"7", "5", "3", "16"}
     // The texts in a few words where the names would say it worse, for the
     // help: «cinco semillas, m»; empty: the names, as TextsHelp joins them.
     std::string_view textsHelp = {};
@@ -72,52 +74,60 @@ inline constexpr std::tuple METHOD_ROWS{
                           .screenTitle = " Lineal.",
                           .menuCaption = "Lineal",
                           .labName = "lineal",
-                          .parameters = {"semilla", "a", "c", "m"}},
+                          .parameters = {"semilla", "a", "c", "m"},
+                          .examples = {"7", "5", "3", "16"}},
               ReadLinear},
     MethodRow{MethodWords{.method = Method::Multiplicative,
                           .screenTitle = "Congruencial Multiplicativo.",
                           .menuCaption = "Congruencial Multiplicativo",
                           .labName = "multiplicativo",
-                          .parameters = {"semilla", "a", "m"}},
+                          .parameters = {"semilla", "a", "m"},
+                          .examples = {"7", "5", "17"}},
               ReadMultiplicative},
     MethodRow{MethodWords{.method = Method::Additive,
                           .screenTitle = "Congruencial Aditivo.",
                           .menuCaption = "Congruencial Aditivo",
                           .labName = "aditivo",
                           .parameters = {"semilla 1", "semilla 2", "semilla 3", "semilla 4", "semilla 5", "m"},
+                          .examples = {"3", "7", "1", "9", "4", "10"},
                           .textsHelp = "cinco semillas, m"},
               ReadAdditive},
     MethodRow{MethodWords{.method = Method::Quadratic,
                           .screenTitle = "Congruencial Cuadrático.",
                           .menuCaption = "Congruencial Cuadrático",
                           .labName = "cuadratico",
-                          .parameters = {"semilla", "a", "b", "c", "m"}},
+                          .parameters = {"semilla", "a", "b", "c", "m"},
+                          .examples = {"2", "1", "1", "1", "16"}},
               ReadQuadratic},
     MethodRow{MethodWords{.method = Method::MiddleSquare,
                           .screenTitle = "Cuadrados Medios.",
                           .menuCaption = "Cuadrados Medios",
                           .labName = "cuadrados-medios",
-                          .parameters = {"semilla"}},
+                          .parameters = {"semilla"},
+                          .examples = {"5735"}},
               ReadMiddleSquare},
     MethodRow{MethodWords{.method = Method::MiddleProduct,
                           .screenTitle = "Productos Medios.",
                           .menuCaption = "Productos Medios",
                           .labName = "productos-medios",
                           .parameters = {"semilla 1", "semilla 2"},
+                          .examples = {"5015", "5734"},
                           .textsHelp = "primera semilla, segunda semilla"},
               ReadMiddleProduct},
     MethodRow{MethodWords{.method = Method::ConstantMultiplier,
                           .screenTitle = "Multiplicador Constante.",
                           .menuCaption = "Multiplicador Constante",
                           .labName = "multiplicador-constante",
-                          .parameters = {"semilla", "constante"}},
+                          .parameters = {"semilla", "constante"},
+                          .examples = {"9803", "6965"}},
               ReadConstantMultiplier},
     // The menu's capital L is the program's own.
     MethodRow{MethodWords{.method = Method::BlumBlumShub,
                           .screenTitle = "Blum, Blum y Shub",
                           .menuCaption = "BLum, Blum y Shub",
                           .labName = "bbs",
-                          .parameters = {"semilla", "m"}},
+                          .parameters = {"semilla", "m"},
+                          .examples = {"3", "77"}},
               ReadBlumBlumShub},
 };
 
@@ -139,6 +149,14 @@ constexpr bool RowsFollowTheEnumerators() {
 }
 static_assert(RowsFollowTheEnumerators(), "METHOD_ROWS must hold one row per Method, in the enumerators' order");
 
+constexpr bool EveryTextHasAnExample() {
+    for (const MethodWords& words : METHOD_WORDS) {
+        if (words.examples.count != words.parameters.count) return false;
+    }
+    return true;
+}
+static_assert(EveryTextHasAnExample(), "each row of METHOD_ROWS gives one example per typed text");
+
 [[nodiscard]] constexpr const MethodWords& WordsOf(Method method) {
     return METHOD_WORDS[static_cast<std::size_t>(method)];
 }
@@ -151,6 +169,10 @@ static_assert(RowsFollowTheEnumerators(), "METHOD_ROWS must hold one row per Met
 
 // How many typed texts the method reads: InputCount(Method::Linear) == 4.
 [[nodiscard]] constexpr int InputCount(Method method) { return static_cast<int>(ParameterNames(method).size()); }
+
+// What the method's k-th box wants, for its hints: its example, and a
+// whole number where it is a seed (every method's state is whole).
+[[nodiscard]] BoxWants InputWants(Method method, std::size_t k);
 
 // The name the windows' titles and the guide give the method: its screen's
 // title without its leading blank and final period. «Lineal» for « Lineal.».

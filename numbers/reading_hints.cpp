@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "numbers/number_rules.h"
 #include "numbers/number_text.h"
@@ -74,31 +75,88 @@ std::string CommaAdvice(std::string_view typed, std::string_view rest, Suggestio
     return {};
 }
 
+// The Spanish words for the numbers a student might spell out, as typed
+// without capitals; the index is the number.
+constexpr std::string_view NUMBER_WORDS[] = {
+    "cero",    "uno",     "dos",        "tres",       "cuatro",     "cinco",     "seis",
+    "siete",   "ocho",    "nueve",      "diez",       "once",       "doce",      "trece",
+    "catorce", "quince",  "dieciséis",  "diecisiete", "dieciocho",  "diecinueve", "veinte"};
+
+std::optional<int> SpelledNumber(std::string_view typed) {
+    std::string lower(typed);
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    if (lower == "un" || lower == "una") return 1;
+    if (lower == "dieciseis") return 16;
+    for (std::size_t n = 0; n < std::size(NUMBER_WORDS); ++n) {
+        if (lower == NUMBER_WORDS[n]) return static_cast<int>(n);
+    }
+    return std::nullopt;
+}
+
+// What to type in a box whose text holds no number.
+std::string ValueToType(std::string_view typed, const BoxWants& wants) {
+    if (const std::optional<int> spelled = SpelledNumber(typed)) {
+        return ". Escriba la cifra: " + ShortestText(*spelled);
+    }
+    if (wants.example.empty()) return {};
+    return ". Escriba un número, p. ej. " + std::string(wants.example);
+}
+
+bool IsWhole(double value) { return std::isfinite(value) && value == std::trunc(value); }
+
+bool WholeSuggestion(std::string_view suggestion) { return IsWhole(TextToNumber(suggestion)); }
+
+// A seed that is not whole: the whole one it is nearest to, as the steps round.
+std::string WholeAdvice(double value) {
+    // + 0.0: −0.5 rounds to −0, which a student would type as 0.
+    const double whole = RoundHalfEven(value) + 0.0;
+    return "Una semilla es un número entero: con " + ShortestText(value) +
+           " el primer paso redondea su resultado. Escriba " + ShortestText(whole) + " (" + ShortestText(value) +
+           " redondeado al par más cercano)";
+}
+
 }  // namespace
 
-std::optional<std::string> ReadingHint(std::string_view text) { return ReadingHint(text, nullptr); }
-
-std::optional<std::string> ReadingHint(std::string_view text, SuggestionFilter keep) {
+std::optional<std::string> ReadingHint(std::string_view text, const BoxWants& wants) {
     const std::string_view typed = TrimLeadingBlanks(TrimTrailingBlanks(text));
-    if (typed.empty()) return "Vacía: vale 0";
+    if (typed.empty()) return "Vacía: vale 0" + ValueToType(typed, wants);
     const NumberReading reading = ReadNumber(text);
-    if (reading.used == 0) return "No empieza con un número: " + Quoted(typed) + " vale 0";
+    if (reading.used == 0) {
+        return "No empieza con un número: " + Quoted(typed) + " vale 0" + ValueToType(typed, wants);
+    }
     const std::size_t leading = text.size() - TrimLeadingBlanks(text).size();
     const std::string_view read = text.substr(leading, reading.used - leading);
     const std::string_view rest = TrimTrailingBlanks(text.substr(reading.used));
-    if (rest.empty()) return std::nullopt;
-    return "Se leyó " + Shortened(read) + ": " + Quoted(rest) + " no forma parte del número." +
-           CommaAdvice(typed, rest, keep);
+    if (rest.empty()) {
+        if (wants.whole && std::isfinite(reading.value) && !IsWhole(reading.value)) return WholeAdvice(reading.value);
+        return std::nullopt;
+    }
+    const std::string what = "Se leyó " + Shortened(read) + ": " + Quoted(rest) + " no forma parte del número.";
+    if (!wants.whole) return what + CommaAdvice(typed, rest, wants.keep);
+    const std::string advice = CommaAdvice(typed, rest, WholeSuggestion);
+    if (!advice.empty()) return what + advice;
+    const std::optional<LooseNumber> loose = ReadLoosely(typed);
+    if (loose && !loose->percent && std::isfinite(loose->value) && !IsWhole(loose->value))
+        return what + " " + WholeAdvice(loose->value);
+    return what;
 }
 
-std::optional<TypedLevel> LevelTyped(std::string_view text) {
+std::optional<LooseNumber> ReadLoosely(std::string_view text) {
     std::string_view typed = TrimLeadingBlanks(TrimTrailingBlanks(text));
     const bool percent = typed.ends_with('%');
     if (percent) typed = TrimTrailingBlanks(typed.substr(0, typed.size() - 1));
-    const bool comma = typed.find(',') != std::string_view::npos;
-    const std::string number = comma ? WithPoint(typed) : std::string(typed);
+    const std::string number = WithPoint(typed);
     if (number.empty() || !ReadsWhole(number)) return std::nullopt;
-    const double value = TextToNumber(number);
+    return LooseNumber{TextToNumber(number), percent};
+}
+
+std::optional<TypedLevel> LevelTyped(std::string_view text) {
+    const std::optional<LooseNumber> loose = ReadLoosely(text);
+    if (!loose) return std::nullopt;
+    const double value = loose->value;
+    const bool percent = loose->percent;
     const bool fraction = !percent && value > 0.0 && value < 1.0;
     const bool inPercent = percent ? value > 0.0 : value >= 10.0;
     if (!fraction && !inPercent) return std::nullopt;

@@ -18,15 +18,17 @@
 #include <string>
 #include <vector>
 
+#include "analysis/acceptance_hint.h"
 #include "analysis/significance.h"
+#include "analysis/table_value_hints.h"
 #include "analysis/table_values.h"
 #include "export/export_sequence.h"
 #include "generators/generators.h"
-#include "analysis/acceptance_hint.h"
 #include "numbers/reading_hints.h"
 #include "screens/about_window.h"
 #include "screens/analysis_windows.h"
 #include "screens/check_figures.h"
+#include "screens/hint_area.h"
 #include "screens/result_box.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_menu.h"
@@ -234,10 +236,16 @@ void BindMethodScreen(QWidget& screen, const MethodTable& table, MethodState& st
             ShowExportSuccess(*exportButton);
         }
     });
-    for (QLineEdit* input : inputs) WatchTypedBox(*input, ReadingHint);
-    WatchTypedBox(*acceptanceBox, AcceptanceHint);
-    for (QLineEdit* box : {lowerLimitBox, upperLimitBox, chiTheoreticalBox})
-        WatchTypedBox(*box, ReadingHint);
+    auto* hints = new HintLine(screen, HintArea(table.screen));
+    for (std::size_t k = 0; k < inputs.size(); ++k) {
+        WatchTypedBox(*inputs[k], [wants = InputWants(table.method, k)](std::string_view text) {
+            return ReadingHint(text, wants);
+        }, *hints);
+    }
+    WatchTypedBox(*acceptanceBox, AcceptanceHint, *hints, {mean.value, mean.verdict});
+    WatchTypedBox(*lowerLimitBox, LowerLimitHint, *hints, {variance.value, variance.verdict});
+    WatchTypedBox(*upperLimitBox, UpperLimitHint, *hints, {variance.value, variance.verdict});
+    WatchTypedBox(*chiTheoreticalBox, ChiSquareHint, *hints, {chiSquare.value, chiSquare.verdict});
     for (QLineEdit* input : inputs) EnterPresses(screen, {input}, GENERATE_BUTTON);
     EnterPresses(screen, {acceptanceBox}, MEAN_TEST_BUTTON);
     EnterPresses(screen, {lowerLimitBox, upperLimitBox}, VARIANCE_TEST_BUTTON);

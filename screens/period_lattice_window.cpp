@@ -342,6 +342,9 @@ void PeriodLatticeWindow::Present(LatticeData data) {
     QString conditions;
     for (const PeriodCondition& condition : report.theory.conditions)
         conditions += ToQString(ConditionMark(condition.holds)) + Plain(condition.text) + QStringLiteral("<br>");
+    // No conditions: the theory's own reason, which is not always the method's (Lineal with m empty).
+    if (conditions.isEmpty() && !report.theory.remarks.empty())
+        conditions = QStringLiteral("Sin condiciones que comprobar: ") + Plain(report.theory.remarks.front()) + QLatin1Char('.');
     conditions_->setText(conditions.isEmpty() ? QStringLiteral("Sin condiciones del libro para este método.") : conditions);
     maximum_->setText(QStringLiteral("Período máximo: ") + ToQString(MaximumText(report)));
     predicted_->setText(QStringLiteral("Período previsto: ") + ToQString(PredictedText(report)));

@@ -10,6 +10,8 @@
 #include <QStyleOptionFrame>
 #include <cstring>
 
+#include "screens/typed_box_hint.h"
+
 namespace {
 
 // The width QLineEdit lays its text out in: the style's contents rectangle
@@ -106,9 +108,17 @@ void ResultBox::UpdateFigures(std::shared_ptr<LazyFigures> figures) {
     Refresh();
 }
 
+void ResultBox::MarkReadBox(const QWidget& read, const QString& hint) {
+    std::erase_if(readHints_, [&read](const auto& marked) { return marked.first == &read; });
+    if (!hint.isEmpty()) readHints_.emplace_back(&read, hint);
+    Refresh();
+}
+
 void ResultBox::Refresh() {
     QPalette palette = designedPalette_;
     QStringList notes;
+    if (!readHints_.empty()) palette.setColor(QPalette::Base, HINT_TINT);
+    for (const auto& [read, hint] : readHints_) notes << hint;
     if (earlierSequence_) {
         palette.setColor(QPalette::Text, designedPalette_.color(QPalette::Disabled, QPalette::Text));
         notes << QStringLiteral("Calculado con la serie anterior: pulse «%1» otra vez").arg(button_);

@@ -13,10 +13,12 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QEvent;
 class QLineEdit;
+class QWidget;
 
 // The smallest size a result's font shrinks to.
 inline constexpr double SMALLEST_RESULT_POINTS = 6.0;
@@ -40,9 +42,11 @@ private:
 };
 
 // Owned by its box. The tooltip, also the box's accessible description, is
-// made of what applies, in this order: the grey note «Calculado con la
-// serie anterior: pulse «Prueba de Medias» otra vez», the whole text when it
-// had to shrink or still does not fit, and the check's figures.
+// made of what applies, in this order: the hints standing on the boxes the
+// check reads («Nivel de Aceptación: Parece el nivel 95 %…», with the hint
+// tint), the grey note «Calculado con la serie anterior: pulse «Prueba de
+// Medias» otra vez», the whole text when it had to shrink or still does not
+// fit, and the check's figures.
 class ResultBox : public QObject {
     Q_OBJECT
 public:
@@ -61,6 +65,8 @@ public:
     // New figures for the result shown, when it is the current series' (the
     // cycle, once its search has ended).
     void UpdateFigures(std::shared_ptr<LazyFigures> figures);
+    // The hint standing on a box the check reads, named; empty when it has none.
+    void MarkReadBox(const QWidget& read, const QString& hint);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +84,8 @@ private:
     // The text the font was last fitted to.
     QString fittedText_;
     std::shared_ptr<LazyFigures> figures_;
+    // The hints of the boxes the check reads, oldest first.
+    std::vector<std::pair<const QWidget*, QString>> readHints_;
     // The series the result was computed on.
     std::vector<double> computedOn_;
     // Whether the tooltip holds the figures yet.

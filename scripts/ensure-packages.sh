@@ -25,10 +25,13 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 f
 # man-db check the Debian package; librsvg2-bin renders the icon's drawings
 # with a second SVG renderer to compare with Qt's;
 # mandoc checks the man pages, devscripts' hardening-check the binaries, and
-# the shell scripts pass shellcheck.
+# the shell scripts pass shellcheck; a private session bus (dbus-daemon),
+# the accessibility bus (at-spi2-core) and python3-pyatspi hear what a
+# screen reader hears of the hints.
 test_packages=(googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev xvfb xdotool xclip x11-utils
                openbox desktop-file-utils imagemagick clang libclang-rt-14-dev lintian
-               appstream man-db groff-base librsvg2-bin mandoc devscripts shellcheck)
+               appstream man-db groff-base librsvg2-bin mandoc devscripts shellcheck
+               dbus-daemon at-spi2-core python3-pyatspi)
 # The core and its tests in WebAssembly (scripts/build-core-wasm.sh):
 # emscripten with binaryen's optimiser, node to run them and acorn for
 # emscripten's own JavaScript optimiser, GoogleTest's sources.

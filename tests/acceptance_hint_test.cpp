@@ -49,8 +49,9 @@ TEST(AcceptanceHint, NamesTheZOfALevelAndEverySuggestionReadsWithoutHint) {
         {"-1.96", std::nullopt, ""},
         {"1,96", "Se leyó 1: «,96» no forma parte del número. Use el punto decimal: 1.96", "1.96"},
         {"1,000", "Se leyó 1: «,000» no forma parte del número. Use el punto decimal: 1.000", "1.000"},
-        {"", "Vacía: vale 0", ""},
-        {"abc", "No empieza con un número: «abc» vale 0", ""},
+        {"", "Vacía: vale 0. Escriba un número, p. ej. 1.959964", "1.959964"},
+        {"abc", "No empieza con un número: «abc» vale 0. Escriba un número, p. ej. 1.959964", "1.959964"},
+        {"cinco", "No empieza con un número: «cinco» vale 0. Escriba la cifra: 5", "5"},
     };
     for (const AcceptanceCase& c : cases) {
         EXPECT_EQ(AcceptanceHint(c.text), c.hint) << "text \"" << c.text << "\"";

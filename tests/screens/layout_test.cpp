@@ -438,8 +438,10 @@ TEST_F(ScreensTest, EveryBoxPictureAndButtonHasANameForScreenReaders) {
             } else if (auto* button = qobject_cast<QPushButton*>(control)) {
                 EXPECT_FALSE(button->text().isEmpty()) << where;
                 EXPECT_EQ(spoken, button->text()) << where;
-            } else if (auto* label = qobject_cast<QLabel*>(control); label && label->text().isEmpty()) {
-                // Only the pictures are labels without text.
+            } else if (auto* label = qobject_cast<QLabel*>(control);
+                       label && label->text().isEmpty() && label->objectName() != "HintLine") {
+                // Only the pictures are labels without text, but for the
+                // hint line, hidden while no hint stands.
                 EXPECT_FALSE(label->pixmap().isNull()) << where;
                 EXPECT_FALSE(spoken.isEmpty()) << where;
             }

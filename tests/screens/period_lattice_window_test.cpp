@@ -137,4 +137,24 @@ TEST_F(PeriodLatticeWindowTest, SaysWhenThereIsNoTheory) {
     EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("edgeOn"))->isEnabled());
 }
 
+// With m empty the linear method generates nothing: the window says so
+// where the conditions go, not that the book has none for Lineal.
+TEST_F(PeriodLatticeWindowTest, WithoutConditionsToCheckTheWindowGivesTheTheorysReason) {
+    const std::pair<ScreenId, std::vector<const char*>> runs[] = {
+        {ScreenId::Form3, {"7", "5", "3", ""}},
+        {ScreenId::Form4, {"7", "5", "abc"}},
+    };
+    for (const auto& [id, texts] : runs) {
+        PeriodLatticeWindow& window = OpenWith(id, texts);
+        WaitForReport(window);
+        EXPECT_EQ(LabelText(window, "conditions"),
+                  "Sin condiciones que comprobar: Con m no mayor que 1 no se genera ningún valor.");
+        Click(*window.parentWidget(), "Command1");
+    }
+    // The additive method has none in the book, and the window says why.
+    PeriodLatticeWindow& additive = OpenWith(ScreenId::Form5, {"3", "7", "1", "9", "4", "10"});
+    WaitForReport(additive);
+    EXPECT_TRUE(LabelText(additive, "conditions").startsWith("Sin condiciones que comprobar: El libro no da"));
+}
+
 }  // namespace

@@ -256,13 +256,17 @@ TEST_F(ScreensTest, EachCheckTellsItsStatisticItsPValueAndTheAlphaOfTheTypedValu
     EXPECT_EQ(TooltipLines(screen, "Text6"), QStringList{"Ciclo de 16 estados tras una cola de 0"});
     EXPECT_EQ(Box(screen, "Text6")->accessibleDescription(), Box(screen, "Text6")->toolTip());
 
-    // What is not read whole is shown as read.
+    // What is not read whole is shown as read, under the hint that stands on the box.
     Type(screen, "Text8", "2,5");
     Click(screen, "Command4");
-    EXPECT_EQ(TooltipLines(screen, "Text7")[2], "z = 2 implica α = 2(1 − Φ(z)) = 0.0455");
+    EXPECT_EQ(TooltipLines(screen, "Text7")[0],
+              "Nivel de Aceptación: Se leyó 2: «,5» no forma parte del número. Use el punto decimal: 2.5");
+    EXPECT_EQ(TooltipLines(screen, "Text7")[3], "z = 2 implica α = 2(1 − Φ(z)) = 0.0455");
     Type(screen, "Text8", "abc");
     Click(screen, "Command4");
-    EXPECT_EQ(TooltipLines(screen, "Text7")[2], "z = 0 implica α = 2(1 − Φ(z)) = 1.0000");
+    EXPECT_EQ(TooltipLines(screen, "Text7")[0],
+              "Nivel de Aceptación: No empieza con un número: «abc» vale 0. Escriba un número, p. ej. 1.959964");
+    EXPECT_EQ(TooltipLines(screen, "Text7")[3], "z = 0 implica α = 2(1 − Φ(z)) = 1.0000");
 }
 
 // The p shown at the end of the tooltip's line, "< 0.0001" as 0.
