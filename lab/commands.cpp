@@ -97,22 +97,24 @@ int RunTestSummary(const TestsCommand& command, std::span<const Submission> subm
     bool rejected = false;
     for (const Submission& submission : submissions) {
         if (submission.missing) {
-            rows.push_back({submission.path, "", true, 0, std::nullopt, {}, std::nullopt});
+            rows.push_back({submission.path, "", true, 0, std::nullopt, {}, {}, submission.link});
             continue;
         }
         ValueFileReading reading = ReadSubmission(submission, command.decimalPoint);
         if (!reading.file) {
             err << PREFIX << reading.error << "\n";
             refused = true;
-            rows.push_back({submission.path, reading.error, false, 0, std::nullopt, {}, std::nullopt});
+            rows.push_back({submission.path, reading.error, false, 0, std::nullopt, {}, {}, submission.link});
             continue;
         }
         FileChecks checks = RunFileChecks(std::move(*reading.file), command.alpha, command.decimalPoint);
         SummaryRow row = SummaryRowOf(checks);
-        row.sameAs = identical.Add(std::move(checks.file.values), rows.size());
+        row.link = submission.link;
+        identical.Add(std::move(checks.file.values), rows.size());
         rejected = rejected || !RejectedTests(row.tests).empty();
         rows.push_back(std::move(row));
     }
+    identical.MarkSameAs(rows);
     switch (command.format) {
         case ReportFormat::Text: out << SummaryTableText(rows, command.decimalPoint); break;
         case ReportFormat::Tsv: out << SummaryTableTsv(rows, command.decimalPoint); break;

@@ -63,23 +63,6 @@ std::optional<double> RecordValue(std::string_view record) {
     return reading.value;
 }
 
-std::string SystemReason(int error) {
-    switch (error) {
-        case ENOENT: return "no existe";
-        case ENOTDIR: return "una carpeta de la ruta no existe";
-        case EACCES:
-        case EPERM: return "no se puede leer: permiso denegado";
-        case EISDIR: return "es una carpeta, no un archivo";
-        case ENAMETOOLONG: return "el nombre es demasiado largo";
-        case ELOOP: return "demasiados enlaces simbólicos en la ruta";
-        case EIO: return "no se puede leer: error de entrada y salida";
-        case EMFILE:
-        case ENFILE: return "no se puede abrir: demasiados archivos abiertos";
-        case ENOMEM: return "no se puede leer: no queda memoria";
-        case EBADF: return "está cerrada: no hay nada que leer";
-        default: return "no se puede leer (" + std::string(std::strerror(error)) + ")";
-    }
-}
 
 std::string WrongExportSize(std::string_view name, std::size_t size) {
     return DisplayName(name) + ": tiene " + Plural(size, "byte", "bytes") +
@@ -556,6 +539,24 @@ ValueFileReading ReadOpenFile(const std::string& name, int fd, ValueFileKind kin
 }
 
 }  // namespace
+
+std::string SystemReason(int error) {
+    switch (error) {
+        case ENOENT: return "no existe";
+        case ENOTDIR: return "una carpeta de la ruta no existe";
+        case EACCES:
+        case EPERM: return "no se puede leer: permiso denegado";
+        case EISDIR: return "es una carpeta, no un archivo";
+        case ENAMETOOLONG: return "el nombre es demasiado largo";
+        case ELOOP: return "demasiados enlaces simbólicos en la ruta";
+        case EIO: return "no se puede leer: error de entrada y salida";
+        case EMFILE:
+        case ENFILE: return "no se puede abrir: demasiados archivos abiertos";
+        case ENOMEM: return "no se puede leer: no queda memoria";
+        case EBADF: return "está cerrada: no hay nada que leer";
+        default: return "no se puede leer (" + std::string(std::strerror(error)) + ")";
+    }
+}
 
 std::string DisplayName(std::string_view name) {
     return name == "-" ? std::string("entrada estándar") : VisibleText(name, 200);

@@ -39,6 +39,9 @@ inline constexpr std::size_t MAX_LINE_BYTES = std::size_t{1} << 20;
 // any other name as VisibleText shows it, up to 200 characters.
 [[nodiscard]] std::string DisplayName(std::string_view name);
 
+// Why a file could not be opened or read, from its errno: «no existe».
+[[nodiscard]] std::string SystemReason(int error);
+
 // A name ending in ".bdl" (any case) is read as a Datos.bdl, any other one
 // (and "-") as text.
 [[nodiscard]] ValueFileKind KindOfName(std::string_view name);

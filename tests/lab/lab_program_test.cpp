@@ -927,7 +927,8 @@ TEST_F(ClassFolder, OneRowPerSubmissionInTheOrderOfTheirPaths) {
     header.insert(header.end(), {"Rechazadas", "Igual a"});
     EXPECT_EQ(Fields(lines[0]), header);
     const std::size_t columns = header.size();
-    EXPECT_EQ(Fields(lines[1]), ExpectedRow("entregas/ana/Datos.bdl", ana_, '.', ""));
+    // The two copies name each other, the original too.
+    EXPECT_EQ(Fields(lines[1]), ExpectedRow("entregas/ana/Datos.bdl", ana_, '.', "entregas/beto/DATOS.BDL"));
     EXPECT_EQ(Fields(lines[2]), ExpectedRow("entregas/beto/DATOS.BDL", ana_, '.', "entregas/ana/Datos.bdl"));
     std::vector<std::string> carla = {"entregas/carla", "sin archivo"};
     carla.resize(columns);
@@ -940,7 +941,7 @@ TEST_F(ClassFolder, OneRowPerSubmissionInTheOrderOfTheirPaths) {
 
     // With the comma for a Spanish spreadsheet: the same rows, p with a comma.
     const Finished comma = Run({"pruebas", "--resumen", "--formato", "tsv", "--decimal", "coma", "entregas"});
-    EXPECT_EQ(Fields(SplitLines(comma.out)[1]), ExpectedRow("entregas/ana/Datos.bdl", ana_, ',', ""));
+    EXPECT_EQ(Fields(SplitLines(comma.out)[1]), ExpectedRow("entregas/ana/Datos.bdl", ana_, ',', "entregas/beto/DATOS.BDL"));
 
     // Without the broken file every one was read: status 0 whatever the verdicts.
     fs::remove(folder_ / "entregas" / "dario" / "Datos.bdl");
@@ -978,7 +979,8 @@ TEST_F(ClassFolder, TheTableAsJsonAndForATerminal) {
     const nlohmann::json& ana = table[0];
     EXPECT_EQ(ana["archivo"], "entregas/ana/Datos.bdl");
     EXPECT_EQ(ana["n"], 50);
-    EXPECT_TRUE(ana["igualA"].is_null());
+    EXPECT_EQ(ana["enlace"], nullptr);
+    EXPECT_EQ(ana["igualA"], nlohmann::json::array({"entregas/beto/DATOS.BDL"}));
     int rejected = 0;
     for (const TestResult& test : RunAllTests(ana_, 0.05)) {
         const nlohmann::json& row = ana["pruebas"][std::string(test.name)];
@@ -990,11 +992,12 @@ TEST_F(ClassFolder, TheTableAsJsonAndForATerminal) {
     const std::optional<RepeatedPair> repeat = FindFirstRepeat(ana_);
     ASSERT_TRUE(repeat);
     EXPECT_EQ(ana["primeraRepeticion"], nlohmann::json({repeat->first, repeat->second}));
-    EXPECT_EQ(table[1]["igualA"], "entregas/ana/Datos.bdl");
-    EXPECT_EQ(table[2], nlohmann::json({{"archivo", "entregas/carla"}, {"error", "sin archivo"}}));
+    EXPECT_EQ(table[1]["igualA"], nlohmann::json::array({"entregas/ana/Datos.bdl"}));
+    EXPECT_EQ(table[2], nlohmann::json({{"archivo", "entregas/carla"}, {"enlace", nullptr}, {"error", "sin archivo"}}));
     EXPECT_EQ(table[3]["archivo"], "entregas/dario/Datos.bdl");
     EXPECT_TRUE(table[3]["error"].get<std::string>().ends_with("tiene 299 bytes; un Datos.bdl tiene 300 (50 registros de 6)"));
-    EXPECT_EQ(table[5], nlohmann::json({{"archivo", "falta.txt"}, {"error", "falta.txt: no existe"}}));
+    EXPECT_EQ(table[4]["igualA"], nlohmann::json::array());
+    EXPECT_EQ(table[5], nlohmann::json({{"archivo", "falta.txt"}, {"enlace", nullptr}, {"error", "falta.txt: no existe"}}));
 
     // For a terminal: the same cells, aligned; every row as wide as the header.
     const Finished text = Run({"pruebas", "--resumen", "entregas/ana", "entregas/beto"});
