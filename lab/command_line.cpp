@@ -197,7 +197,7 @@ std::variant<MethodTexts, ImmediateAnswer> ReadMethodTexts(MethodTextArguments& 
     for (std::string& text : arguments.texts) read.texts.push_back(Uncovered(std::move(text)));
     const auto expected = static_cast<std::size_t>(InputCount(read.method));
     if (read.texts.size() != expected)
-        return Refused(method + " lee " + IntegerToText(static_cast<long long>(expected)) +
+        return Refused(std::string(MethodName(read.method)) + " lee " + IntegerToText(static_cast<long long>(expected)) +
                        (expected == 1 ? " texto (" : " textos (") + TextsHelp(read.method) +
                        "); se " + (read.texts.size() == 1 ? "dio " : "dieron ") +
                        IntegerToText(static_cast<long long>(read.texts.size())));
@@ -382,6 +382,15 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     std::vector<std::string> reversed;
     reversed.reserve(arguments.size());
     for (auto it = arguments.rbegin(); it != arguments.rend(); ++it) reversed.push_back(Hidden(*it));
+    // The order, the first word that is no option, in any case, accents and
+    // blanks: «Pruebas», «teoría».
+    const auto order = std::find_if(reversed.rbegin(), reversed.rend(),
+                                    [](const std::string& argument) { return !argument.starts_with('-'); });
+    if (order != reversed.rend()) {
+        for (const CommandSyntax& command : commands) {
+            if (FoldedWord(*order) == command.app->get_name()) *order = command.app->get_name();
+        }
+    }
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {

@@ -374,6 +374,16 @@ TEST(VisibleText, OneLineWhateverTheBytes) {
     EXPECT_EQ(CharacterCount("Póker α"), 7u);
 }
 
+TEST(FoldedWord, BlanksCaseAndAccentsAsTeachersTypeThem) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"lineal", "lineal"},       {"Lineal", "lineal"},     {"LINEAL", "lineal"},
+        {"lineal ", "lineal"},      {"\t lineal\t", "lineal"}, {"cuadrático", "cuadratico"},
+        {"TEORÍA", "teoria"},       {"Pingüino Ñandú", "pinguino nandu"},
+        {"   ", ""},                {"a b", "a b"},           {"\xC3", "\xC3"},  // a cut sequence stays
+    };
+    for (const auto& [typed, folded] : cases) EXPECT_EQ(FoldedWord(typed), folded) << typed;
+}
+
 // --------------------------------------------------------------- arguments
 
 Command Parse(std::vector<std::string> arguments) { return ParseCommandLine(arguments); }
@@ -430,6 +440,22 @@ TEST(ParseCommandLine, NegativeNumbersAndOddTextsAreTexts) {
     ASSERT_NE(generate, nullptr) << RefusalOf({"generar", "cuadrados-medios", "--", "--cantidad"});
     EXPECT_EQ(generate->texts, std::vector<std::string>{"--cantidad"});
     EXPECT_EQ(generate->count, 50);
+}
+
+TEST(ParseCommandLine, OrdersAndMethodsInAnyCaseAccentsAndBlanks) {
+    EXPECT_TRUE(std::holds_alternative<TestsCommand>(Parse({"Pruebas", "x.bdl"})));
+    EXPECT_TRUE(std::holds_alternative<TablesCommand>(Parse({" TABLAS "})));
+    const Command theory = Parse({"Teoría", "Lineal", "7", "5", "3", "16"});
+    const auto* read = std::get_if<TheoryCommand>(&theory);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->method, Method::Linear);
+    // A text that spells an order stays a text; the refusal names the method as the help does.
+    const Command texts = Parse({"generar", "bbs", "pruebas", "Tablas"});
+    ASSERT_TRUE(std::holds_alternative<GenerateCommand>(texts));
+    EXPECT_EQ(std::get<GenerateCommand>(texts).texts, (std::vector<std::string>{"pruebas", "Tablas"}));
+    EXPECT_EQ(RefusalOf({"generar", "LINEAL", "7"}),
+              "velmora-lab: lineal lee 4 textos (semilla, a, c, m); se dio 1\n");
+    EXPECT_EQ(RefusalOf({"Prueba", "x"}).substr(0, 43), "velmora-lab: orden desconocida «Prueba»; ");
 }
 
 TEST(ParseCommandLine, TestsAndTables) {
@@ -503,8 +529,8 @@ TEST(ParseCommandLine, RefusesInSpanishOnOneLine) {
         {{"--foo"}, "opción desconocida «--foo»; vea velmora-lab --ayuda"},
         {{"generar"}, "falta el método: lineal, multiplicativo, aditivo, cuadratico, cuadrados-medios, "
                       "productos-medios, multiplicador-constante, bbs"},
-        {{"generar", "Lineal", "7", "5", "3", "16"},
-         "método desconocido «Lineal»; los métodos son lineal, multiplicativo, aditivo, cuadratico, "
+        {{"generar", "Lineales", "7", "5", "3", "16"},
+         "método desconocido «Lineales»; los métodos son lineal, multiplicativo, aditivo, cuadratico, "
          "cuadrados-medios, productos-medios, multiplicador-constante, bbs"},
         {{"generar", "lineal", "7", "5", "3"}, "lineal lee 4 textos (semilla, a, c, m); se dieron 3"},
         {{"generar", "cuadrados-medios"}, "cuadrados-medios lee 1 texto (semilla); se dieron 0"},
