@@ -29,6 +29,7 @@
 #include "generators/generators.h"
 #include "generators/method_run.h"
 #include "numbers/number_rules.h"
+#include "numbers/reading_hints.h"
 #include "tests/generator_cases.h"
 #include "tests/lab/lab_process.h"
 #include "tests/sequence_builders.h"
@@ -127,12 +128,17 @@ protected:
     }
 };
 
+// generar's status for a run of the screen's rules: 3 when the screen
+// stops it with its overflow warning, 0 otherwise.
+int StatusOfRun(const MethodRun& run) { return run.stopMessage.empty() ? 0 : 3; }
+
 TEST_P(GenerateCase, PrintsTheScreensListLines) {
     const GeneratorCase& c = GetParam();
     GeneratedSequence sequence;
     const std::string screenList = GenerateForScreen(c.method, c.texts, sequence);
+    const MethodRun run = RunMethod(c.method, c.texts, SEQUENCE_LENGTH);
     const Finished finished = Run(Arguments());
-    EXPECT_EQ(finished.status, 0) << finished.err;
+    EXPECT_EQ(finished.status, StatusOfRun(run)) << finished.err;
     EXPECT_EQ(finished.out, WithLineFeeds(screenList));
     // The lines the screen tests expect of this case, so that a change of the
     // screen's generator cannot pass unseen.
@@ -142,16 +148,20 @@ TEST_P(GenerateCase, PrintsTheScreensListLines) {
     if (!c.refusal_line.empty()) {
         EXPECT_EQ(lines.back(), c.refusal_line);
     }
-    // A refusal or an empty list is said besides; otherwise nothing.
-    const MethodRun run = RunMethod(c.method, c.texts, SEQUENCE_LENGTH);
-    EXPECT_EQ(finished.err.empty(), run.stopMessage.empty() && !screenList.empty()) << finished.err;
+    // A refusal, an empty list, a list of zeros or a text not read whole is
+    // said besides; otherwise nothing.
+    const bool readWhole = std::none_of(c.texts.begin(), c.texts.end(),
+                                        [](const std::string& text) { return ReadingHint(text).has_value(); });
+    const bool someValue = std::any_of(run.uniform.begin(), run.uniform.end(), [](double u) { return u != 0; });
+    EXPECT_EQ(finished.err.empty(), run.stopMessage.empty() && !screenList.empty() && readWhole && someValue)
+        << finished.err;
 }
 
 TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
     const GeneratorCase& c = GetParam();
     const MethodRun run = RunMethod(c.method, c.texts, 1000);
     const Finished finished = Run(Arguments({"--cantidad", "1000"}));
-    EXPECT_EQ(finished.status, 0) << finished.err;
+    EXPECT_EQ(finished.status, StatusOfRun(run)) << finished.err;
     EXPECT_EQ(finished.out, WithLineFeeds(run.list));
 
     // The screen's lines come first, and the run goes on after them unless
@@ -167,7 +177,7 @@ TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
 
     // At full precision every value reads back to the run's own double.
     const Finished values = Run(Arguments({"--cantidad", "1000", "--formato", "tsv"}));
-    EXPECT_EQ(values.status, 0) << values.err;
+    EXPECT_EQ(values.status, StatusOfRun(run)) << values.err;
     const std::vector<std::string> rows = SplitLines(values.out);
     ASSERT_LE(rows.size(), run.uniform.size());
     if (run.stopMessage.empty() && !run.list.empty()) {
@@ -192,7 +202,7 @@ TEST_P(GenerateCase, WritesTheScreensExportBytes) {
     GenerateForScreen(c.method, c.texts, sequence);
     // Fewer values listed than the file holds: the file is still the screen's.
     const Finished finished = Run(Arguments({"--cantidad", "7", "--bdl", "Datos.bdl"}));
-    EXPECT_EQ(finished.status, 0) << finished.err;
+    EXPECT_EQ(finished.status, StatusOfRun(RunMethod(c.method, c.texts, 7))) << finished.err;
     EXPECT_EQ(ReadBytes(folder_ / "Datos.bdl"), ExportBytes(sequence));
 }
 
@@ -200,7 +210,7 @@ TEST_P(GenerateCase, JsonHoldsTheRun) {
     const GeneratorCase& c = GetParam();
     const MethodRun run = RunMethod(c.method, c.texts, SEQUENCE_LENGTH);
     const Finished finished = Run(Arguments({"--formato", "json"}));
-    EXPECT_EQ(finished.status, 0) << finished.err;
+    EXPECT_EQ(finished.status, StatusOfRun(run)) << finished.err;
     const nlohmann::json document = nlohmann::json::parse(finished.out);
     EXPECT_EQ(document["metodo"], Word(c.method));
     EXPECT_EQ(document["textos"], c.texts);
