@@ -269,7 +269,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(listed[k].path == expected[k].path && listed[k].missing == expected[k].missing &&
               listed[k].error == expected[k].error && listed[k].link == expected[k].link);
         if (!listed[k].missing) {
-            refused = refused || !listed[k].error.empty() || !ReadValueFile(listed[k].path).file;
+            refused = refused || !listed[k].error.empty() || !ReadValueFile(listed[k].path, '.', PipeReading::AsItIs).file;
         }
     }
 

@@ -30,7 +30,8 @@ std::string JsonText(const nlohmann::json& document) {
 // A file of the arguments or of a folder, or why a folder given gives none.
 ValueFileReading ReadSubmission(const Submission& submission, char decimalPoint) {
     if (!submission.error.empty()) return {std::nullopt, DisplayName(submission.path) + ": " + submission.error};
-    return ReadValueFile(submission.path, decimalPoint);
+    return ReadValueFile(submission.path, decimalPoint,
+                         submission.inFolder ? PipeReading::AsItIs : PipeReading::WaitForWriter);
 }
 
 int TestsStatus(bool refused, bool rejected, bool strict) {

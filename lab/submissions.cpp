@@ -130,11 +130,11 @@ void AddMissing(std::vector<Submission>& found, const std::vector<std::string>& 
     for (const std::string& subfolder : subfolders) {
         const auto hasRow = [&](const std::string& path, bool prefix) {
             const auto it = std::lower_bound(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(listed),
-                                             Submission{path, false, "", ""}, byPath);
+                                             Submission{path, false, "", "", true}, byPath);
             return it != found.begin() + static_cast<std::ptrdiff_t>(listed) &&
                    (prefix ? it->path.starts_with(path) : it->path == path);
         };
-        if (!hasRow(subfolder, false) && !hasRow(subfolder + "/", true)) found.push_back({subfolder, true, "", ""});
+        if (!hasRow(subfolder, false) && !hasRow(subfolder + "/", true)) found.push_back({subfolder, true, "", "", true});
     }
     std::sort(found.begin(), found.end(), byPath);
 }
@@ -147,11 +147,11 @@ void AddMissing(std::vector<Submission>& found, const std::vector<std::string>& 
 std::optional<std::vector<Submission>> FolderSubmissions(const std::string& folder) {
     FolderHandle top(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (top.fd() < 0) {
-        if (errno == EACCES) return std::vector<Submission>{{folder, false, FolderReason(EACCES), ""}};
+        if (errno == EACCES) return std::vector<Submission>{{folder, false, FolderReason(EACCES), "", true}};
         return std::nullopt;
     }
     Listing topListing = ListFolder(top.fd());
-    if (topListing.error != 0) return std::vector<Submission>{{folder, false, FolderReason(topListing.error), ""}};
+    if (topListing.error != 0) return std::vector<Submission>{{folder, false, FolderReason(topListing.error), "", true}};
     const std::optional<FolderIdentity> topIdentity = IdentityOf(top.fd());
     if (!topIdentity) return std::nullopt;
 
@@ -176,7 +176,7 @@ std::optional<std::vector<Submission>> FolderSubmissions(const std::string& fold
         const bool topEntry = levels.size() == 1;
         const unsigned char type = OwnType(fd, entry);
         if (type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN) {
-            if (IsExportName(entry.name)) found.push_back({path, false, "", ""});
+            if (IsExportName(entry.name)) found.push_back({path, false, "", "", true});
             continue;
         }
         const std::string link = type == DT_DIR ? "" : LinkText(fd, entry.name);
@@ -187,29 +187,29 @@ std::optional<std::vector<Submission>> FolderSubmissions(const std::string& fold
         if (inner.fd() < 0) {
             const int error = errno;
             if (error == ENOTDIR) {
-                if (IsExportName(entry.name)) found.push_back({path, false, "", link});
+                if (IsExportName(entry.name)) found.push_back({path, false, "", link, true});
             } else if (error != ENOENT) {
-                found.push_back({path, false, FolderReason(error), link});
+                found.push_back({path, false, FolderReason(error), link, true});
             } else if (topEntry || IsExportName(entry.name)) {
-                found.push_back({path, false, BROKEN_LINK, link});
+                found.push_back({path, false, BROKEN_LINK, link, true});
             }
             continue;
         }
         if (topEntry) subfolders.push_back(path);
         const std::optional<FolderIdentity> identity = IdentityOf(inner.fd());
         if (!identity) {
-            found.push_back({path, false, FolderReason(errno), link});
+            found.push_back({path, false, FolderReason(errno), link, true});
             continue;
         }
         if (walked.contains(*identity)) {
             const bool loop = std::any_of(levels.begin(), levels.end(),
                                           [&](const Level& above) { return above.identity == *identity; });
-            found.push_back({path, false, loop ? LOOP_LINK : SECOND_NAME_LINK, link});
+            found.push_back({path, false, loop ? LOOP_LINK : SECOND_NAME_LINK, link, true});
             continue;
         }
         Listing listing = ListFolder(inner.fd());
         if (listing.error != 0) {
-            found.push_back({path, false, FolderReason(listing.error), link});
+            found.push_back({path, false, FolderReason(listing.error), link, true});
             continue;
         }
         walked.insert(*identity);
@@ -217,7 +217,7 @@ std::optional<std::vector<Submission>> FolderSubmissions(const std::string& fold
         levels.push_back({std::move(inner), *identity, std::move(listing.entries), 0, path.size()});
     }
     AddMissing(found, subfolders);
-    if (found.empty()) found.push_back({folder, false, NO_EXPORT_FILE, ""});
+    if (found.empty()) found.push_back({folder, false, NO_EXPORT_FILE, "", true});
     return found;
 }
 
@@ -244,7 +244,7 @@ std::vector<Submission> ListSubmissions(std::span<const std::string> arguments) 
                 continue;
             }
         }
-        submissions.push_back({argument, false, "", ArgumentLink(argument)});
+        submissions.push_back({argument, false, "", ArgumentLink(argument), false});
     }
     // A path named twice, as given or found in a folder, is one submission;
     // one folder's walk never names a path twice.

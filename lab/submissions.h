@@ -12,6 +12,7 @@ struct Submission {
     bool missing = false;  // a folder in which nobody handed in a Datos.bdl
     std::string error;     // why this folder, link or file gives nothing to read; empty otherwise
     std::string link;      // what the file's name is a symbolic link to; empty for no link
+    bool inFolder = false; // found in a folder given, not named itself
 };
 
 // Each argument that is not a folder as it is ("-" too); for a folder, every

@@ -589,11 +589,18 @@ ValueFileReading ReadTextValues(std::string_view name, std::string_view bytes, c
     return ReadText(name, memory, decimalPoint);
 }
 
-ValueFileReading ReadValueFile(const std::string& name, char decimalPoint) {
+ValueFileReading ReadValueFile(const std::string& name, char decimalPoint, PipeReading pipe) {
     if (name == "-") return ReadOpenFile(name, STDIN_FILENO, ValueFileKind::Text, decimalPoint);
-    // Not blocking on a named pipe without a writer; reads block again after.
-    const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Opened without blocking, so that only a pipe that is to wait waits for
+    // its writer (opened again, blocking); reads block again after.
+    int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Refused(DisplayName(name) + ": " + SystemReason(errno));
+    struct stat status {};
+    if (pipe == PipeReading::WaitForWriter && fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode)) {
+        close(fd);
+        fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return Refused(DisplayName(name) + ": " + SystemReason(errno));
+    }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     ValueFileReading reading = ReadOpenFile(name, fd, KindOfName(name), decimalPoint);
     close(fd);

@@ -10,9 +10,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/lab/lab_process.h"
@@ -158,6 +160,41 @@ TEST_F(FolderWalk, AFileNamedTwiceIsOneRow) {
     ASSERT_EQ(rows.size(), 1u) << finished.out;
     EXPECT_EQ(rows[0].front(), "Datos.bdl");
     EXPECT_EQ(rows[0].back(), "");
+}
+
+// A named pipe given by name is read when its writer comes, as a shell's
+// «<(…)» is; one in a class's folder is read as it is, so that nobody's
+// pipe holds up the grading.
+TEST_F(FolderWalk, ANamedPipeWaitsForItsWriterOnlyWhenNamed) {
+    const fs::path pipe = folder_ / "valores";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // Tries until the reader is there, for at most 20 s.
+        for (int attempt = 0; attempt < 2000; ++attempt) {
+            const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                const std::string text = "0.1\n0.5\n0.9\n";
+                EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+                close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ADD_FAILURE() << "nobody read the pipe";
+    });
+    const Finished named = Run({"pruebas", "--resumen", "--formato", "tsv", "valores"});
+    writer.join();
+    EXPECT_EQ(named.status, 0) << named.err;
+    const auto rows = TsvRows(named.out);
+    ASSERT_EQ(rows.size(), 1u) << named.out;
+    EXPECT_EQ(rows[0][1], "3");
+
+    fs::create_directories(folder_ / "clase" / "ana");
+    ASSERT_EQ(mkfifo((folder_ / "clase" / "ana" / "Datos.bdl").c_str(), 0600), 0);
+    const Finished inFolder = Run({"pruebas", "--resumen", "--formato", "tsv", "clase"});
+    EXPECT_EQ(inFolder.status, 2);
+    EXPECT_EQ(inFolder.err, "velmora-lab: clase/ana/Datos.bdl: está vacío\n");
 }
 
 // As a user who is not root, whom permissions bind: setpriv needs no

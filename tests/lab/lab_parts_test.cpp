@@ -312,11 +312,12 @@ TEST_F(ValueFileOnDisk, RefusesALineAboveTheLimitAsItIsRead) {
     EXPECT_EQ(ReadValueFile(path).error, path + ", línea 3: es demasiado larga (más de 1 MiB)");
 }
 
-// A pipe that nobody writes to ends at once instead of waiting for a writer.
-TEST_F(ValueFileOnDisk, ANamedPipeWithoutWriterDoesNotWait) {
+// A pipe found in a folder, that nobody writes to, ends at once instead of
+// waiting for a writer.
+TEST_F(ValueFileOnDisk, ANamedPipeReadAsItIsDoesNotWait) {
     const std::string path = (directory_ / "pipe").string();
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    EXPECT_EQ(ReadValueFile(path).error, path + ": está vacío");
+    EXPECT_EQ(ReadValueFile(path, '.', PipeReading::AsItIs).error, path + ": está vacío");
 }
 
 // ----------------------------------------------------------- number tokens
