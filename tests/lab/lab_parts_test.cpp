@@ -70,6 +70,23 @@ TEST(ReadExportBytes, RefusesWhatIsNotFiftyRecordsOfNumbers) {
         {"one byte short", Records({}).substr(1), "a.bdl: tiene 299 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
         {"one byte more", Records({}) + " ", "a.bdl: tiene 301 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
         {"one byte", "x", "a.bdl: tiene 1 byte; un Datos.bdl tiene 300 (50 registros de 6)"},
+        // Near misses, told apart: a good file with a final line end, and a
+        // text list saved under the name.
+        {"a final LF", Records({}) + "\n",
+         "a.bdl: tiene 301 bytes; un Datos.bdl tiene 300 (50 registros de 6): sobra el fin de línea del final "
+         "(quítelo, o exporte de nuevo)"},
+        {"a final CR LF", Records({}) + "\r\n",
+         "a.bdl: tiene 302 bytes; un Datos.bdl tiene 300 (50 registros de 6): sobra el fin de línea del final "
+         "(quítelo, o exporte de nuevo)"},
+        {"a final LF after a bad record", Records({"abcdef"}) + "\n",
+         "a.bdl: tiene 301 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
+        {"a list", "1   0.4000\n2   0.0667\n",
+         "a.bdl: tiene 22 bytes; un Datos.bdl tiene 300 (50 registros de 6): parece una lista de números en texto, "
+         "que se lee con otro nombre (por ejemplo valores.txt)"},
+        {"a list of 300 bytes", "0.5\n" + std::string(295, '1') + "\n",
+         "a.bdl, registro 1: «0.5\\x0A11» no es un número: parece una lista de números en texto, que se lee con otro "
+         "nombre (por ejemplo valores.txt)"},
+        {"a line without its end", "0.5 0.25", "a.bdl: tiene 8 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
         {"letters", Records({" 0\t   ", " 0\t   ", " 0\t   ", " 0\t   ", " 0\t   ", " 0\t   ", "abcdef"}),
          "a.bdl, registro 7: «abcdef» no es un número"},
         {"blanks only", Records({"      "}), "a.bdl, registro 1: «      » no es un número"},
