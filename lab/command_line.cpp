@@ -268,6 +268,13 @@ CommandSyntax TestsSyntax(CLI::App& program) {
         ->type_name("SEPARADOR");
     command->add_flag("--resumen", options->summary, "Una fila por archivo: la tabla de la clase");
     command->add_flag("--estricto", options->strict, "Termina con estado 1 si alguna prueba se rechaza");
+    command->footer("Ejemplos:\n"
+                    "  velmora-lab pruebas ana/Datos.bdl\n"
+                    "  velmora-lab pruebas --alfa 0.01 - < valores.txt\n"
+                    "  velmora-lab generar lineal 7 5 3 16 --cantidad 1000 --formato tsv | velmora-lab pruebas -\n"
+                    "  velmora-lab pruebas --resumen --formato tsv --decimal coma entregas/ > notas.tsv\n"
+                    "  velmora-lab pruebas --resumen --estricto entregas/\n"
+                    "\nVea también man velmora-lab.");
     return {command, [options]() -> Command {
                 TestsCommand read;
                 for (std::string& file : options->files) read.files.push_back(Uncovered(std::move(file)));

@@ -602,6 +602,16 @@ TEST(ParseCommandLine, HelpAndVersion) {
     EXPECT_EQ(answer.status, EXIT_DONE);
     EXPECT_NE(answer.out.find("--cantidad"), std::string::npos) << answer.out;
     EXPECT_NE(answer.out.find("--bdl"), std::string::npos) << answer.out;
+    // pruebas' examples are its own, each with an option or a form of input
+    // that the general ones do not show.
+    const std::string testsHelp = std::get<ImmediateAnswer>(Parse({"pruebas", "--ayuda"})).out;
+    const std::size_t examples = testsHelp.find("Ejemplos:\n");
+    ASSERT_NE(examples, std::string::npos) << testsHelp;
+    const std::string block = testsHelp.substr(examples, testsHelp.find("\n\n", examples) - examples);
+    EXPECT_EQ(block.find("ciclo"), std::string::npos) << block;
+    EXPECT_EQ(block.find("teoria"), std::string::npos) << block;
+    for (const char* shown : {"--alfa", "--estricto", "--resumen", "| velmora-lab pruebas -"})
+        EXPECT_NE(block.find(shown), std::string::npos) << shown;
 
     const Command version = Parse({"--version"});
     const auto& versionAnswer = std::get<ImmediateAnswer>(version);
