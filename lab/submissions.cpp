@@ -44,8 +44,17 @@ struct FolderEntry {
     unsigned char type = DT_UNKNOWN;
 };
 
-// The entries of an open folder but "." and "..", or the errno that stopped
-// the listing. The listing is read whole and closed at once, so that a deep
+// The entry's own type, a link not followed; DT_UNKNOWN if it cannot be told.
+unsigned char OwnType(int folder, const FolderEntry& entry) {
+    if (entry.type != DT_UNKNOWN) return entry.type;
+    struct stat status {};
+    if (fstatat(folder, entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return DT_UNKNOWN;
+    return S_ISDIR(status.st_mode) ? DT_DIR : S_ISLNK(status.st_mode) ? DT_LNK : DT_REG;
+}
+
+// The entries of an open folder but "." and "..", each with its own type
+// where the listing does not tell it, or the errno that stopped the
+// listing. The listing is read whole and closed at once, so that a deep
 // walk holds one descriptor per level and no listing buffer.
 struct Listing {
     std::vector<FolderEntry> entries;
@@ -68,15 +77,8 @@ Listing ListFolder(int fd) {
     }
     listing.error = errno;
     closedir(folder);
+    for (FolderEntry& entry : listing.entries) entry.type = OwnType(fd, entry);
     return listing;
-}
-
-// The entry's own type, a link not followed; DT_UNKNOWN if it cannot be told.
-unsigned char OwnType(int folder, const FolderEntry& entry) {
-    if (entry.type != DT_UNKNOWN) return entry.type;
-    struct stat status {};
-    if (fstatat(folder, entry.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return DT_UNKNOWN;
-    return S_ISDIR(status.st_mode) ? DT_DIR : S_ISLNK(status.st_mode) ? DT_LNK : DT_REG;
 }
 
 // What a link in the folder says, or empty for an entry that is none.
@@ -174,7 +176,7 @@ std::optional<std::vector<Submission>> FolderSubmissions(const std::string& fold
         path += entry.name;
         const int fd = level.folder.fd();
         const bool topEntry = levels.size() == 1;
-        const unsigned char type = OwnType(fd, entry);
+        const unsigned char type = entry.type;
         if (type != DT_DIR && type != DT_LNK && type != DT_UNKNOWN) {
             if (IsExportName(entry.name)) found.push_back({path, false, "", "", true});
             continue;
