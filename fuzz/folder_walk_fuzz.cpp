@@ -130,7 +130,7 @@ public:
     // with no row at or under it, as missing; sorted by path.
     std::vector<Submission> Expected(const std::string& argument) const {
         std::vector<Submission> expected;
-        std::vector<std::string> folders;
+        std::vector<std::pair<std::string, std::string>> folders;  // each path, and its link's text
         std::string firstOutside;
         for (const Node& node : nodes_) {
             if (node.kind == Kind::Link && node.target == OUTSIDE_FOLDER && (firstOutside.empty() || node.name < firstOutside))
@@ -141,32 +141,32 @@ public:
             const Node& node = nodes_[k];
             const std::string path = ArgumentPath(argument, static_cast<int>(k));
             const bool exportName = AsciiLowercase(node.name) == "datos.bdl";
-            if (LeadsToFolder(static_cast<int>(k)) && node.depth == 1) folders.push_back(path);
+            if (LeadsToFolder(static_cast<int>(k)) && node.depth == 1) folders.emplace_back(path, node.link);
             if (node.kind == Kind::Folder) continue;
             if (node.kind != Kind::Link) {
-                if (exportName) expected.push_back({path, false, "", ""});
+                if (exportName) expected.push_back({path, false, "", "", true});
             } else if (node.target == OUTSIDE_FOLDER && node.name == firstOutside) {
-                expected.push_back({path + "/" + root_.filename().string(), false, LOOP_LINK, ""});
+                expected.push_back({path + "/" + root_.filename().string(), false, LOOP_LINK, "", true});
             } else if (node.target == OUTSIDE_FOLDER) {
-                expected.push_back({path, false, SECOND_NAME_LINK, node.link});
+                expected.push_back({path, false, SECOND_NAME_LINK, node.link, true});
             } else if (node.target < 0) {
-                if (exportName || node.depth == 1) expected.push_back({path, false, BROKEN_LINK, node.link});
+                if (exportName || node.depth == 1) expected.push_back({path, false, BROKEN_LINK, node.link, true});
             } else if (nodes_[node.target].kind == Kind::Folder) {
                 const bool loop = IsAncestor(node.target, static_cast<int>(k));
-                expected.push_back({path, false, loop ? LOOP_LINK : SECOND_NAME_LINK, node.link});
+                expected.push_back({path, false, loop ? LOOP_LINK : SECOND_NAME_LINK, node.link, true});
             } else if (exportName) {
-                expected.push_back({path, false, "", node.link});
+                expected.push_back({path, false, "", node.link, true});
             }
         }
         const auto byPath = [](const Submission& a, const Submission& b) { return a.path < b.path; };
         std::sort(expected.begin(), expected.end(), byPath);
-        for (const std::string& folder : folders) {
+        for (const auto& [folder, link] : folders) {
             bool hasRow = false;
             for (const Submission& found : expected)
                 hasRow = hasRow || found.path == folder || found.path.starts_with(folder + "/");
-            if (!hasRow) expected.push_back({folder, true, "", ""});
+            if (!hasRow) expected.push_back({folder, true, "", link, true});
         }
-        if (expected.empty()) expected.push_back({argument, false, NO_EXPORT_FILE, ""});
+        if (expected.empty()) expected.push_back({argument, false, NO_EXPORT_FILE, "", true});
         std::sort(expected.begin(), expected.end(), byPath);
         return expected;
     }

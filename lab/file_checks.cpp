@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <bit>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 
 #include "analysis/report.h"
 #include "analysis/table_values.h"

@@ -122,21 +122,22 @@ void SortForWalk(std::vector<FolderEntry>& entries) {
     });
 }
 
-// Each of the top folder's sub-folders with no row under it, as missing;
+// Each of the top folder's sub-folders (a path and its link's text) with no
+// row at or under it, as missing;
 // then everything sorted by path. `found` is sorted on the way, so each
 // look-up is a binary search.
-void AddMissing(std::vector<Submission>& found, const std::vector<std::string>& subfolders) {
+void AddMissing(std::vector<Submission>& found, const std::vector<std::pair<std::string, std::string>>& subfolders) {
     const auto byPath = [](const Submission& a, const Submission& b) { return a.path < b.path; };
     std::sort(found.begin(), found.end(), byPath);
     const std::size_t listed = found.size();
-    for (const std::string& subfolder : subfolders) {
+    for (const auto& [subfolder, link] : subfolders) {
         const auto hasRow = [&](const std::string& path, bool prefix) {
             const auto it = std::lower_bound(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(listed),
                                              Submission{path, false, "", "", true}, byPath);
             return it != found.begin() + static_cast<std::ptrdiff_t>(listed) &&
                    (prefix ? it->path.starts_with(path) : it->path == path);
         };
-        if (!hasRow(subfolder, false) && !hasRow(subfolder + "/", true)) found.push_back({subfolder, true, "", "", true});
+        if (!hasRow(subfolder, false) && !hasRow(subfolder + "/", true)) found.push_back({subfolder, true, "", link, true});
     }
     std::sort(found.begin(), found.end(), byPath);
 }
@@ -158,7 +159,7 @@ std::optional<std::vector<Submission>> FolderSubmissions(const std::string& fold
     if (!topIdentity) return std::nullopt;
 
     std::vector<Submission> found;
-    std::vector<std::string> subfolders;
+    std::vector<std::pair<std::string, std::string>> subfolders;  // each path, and its link's text
     std::set<FolderIdentity> walked = {*topIdentity};
     std::string path = folder;
     std::vector<Level> levels;
@@ -197,7 +198,7 @@ std::optional<std::vector<Submission>> FolderSubmissions(const std::string& fold
             }
             continue;
         }
-        if (topEntry) subfolders.push_back(path);
+        if (topEntry) subfolders.emplace_back(path, link);
         const std::optional<FolderIdentity> identity = IdentityOf(inner.fd());
         if (!identity) {
             found.push_back({path, false, FolderReason(errno), link, true});

@@ -117,6 +117,8 @@ TEST_F(FolderWalk, LinksToFoldersAreFollowedOnceAndEveryAccidentIsARow) {
     WriteBytes(folder_ / "fuera" / "eva" / "Datos.bdl", ExportBytesOfHalves());
     // A link to a folder elsewhere is a student's folder, walked.
     fs::create_symlink("../fuera/eva", clase / "eva");
+    fs::create_directories(folder_ / "fuera" / "vacia");
+    fs::create_symlink("../fuera/vacia", clase / "gil");
     // A second name of a folder already walked and a loop back up are
     // named, not walked; so are broken links.
     fs::create_symlink("dentro", clase / "beto" / "datos.bdl");
@@ -144,7 +146,9 @@ TEST_F(FolderWalk, LinksToFoldersAreFollowedOnceAndEveryAccidentIsARow) {
                          "clase/ana/Datos.bdl (enlace a entrega.bdl)", "clase/beto/arriba (enlace a ..)",
                          "clase/beto/datos.bdl (enlace a dentro)", "clase/beto/dentro/DATOS.BDL",
                          "clase/carla/Datos.bdl (enlace a no-esta.bdl)", "clase/dora (enlace a ana)",
-                         "clase/eva/Datos.bdl", "clase/fede (enlace a no-esta)"}));
+                         "clase/eva/Datos.bdl", "clase/fede (enlace a no-esta)",
+                         "clase/gil (enlace a ../fuera/vacia)"}));
+    EXPECT_EQ(TsvRows(finished.out).back()[1], "sin archivo");
     // The three identical files name each other, each on its own row.
     EXPECT_EQ(sameAs[0], "clase/beto/dentro/DATOS.BDL, clase/eva/Datos.bdl");
     EXPECT_EQ(sameAs[3], "clase/ana/Datos.bdl, clase/eva/Datos.bdl");
