@@ -201,16 +201,17 @@ TEST_F(FolderWalk, ANamedPipeWaitsForItsWriterOnlyWhenNamed) {
     EXPECT_EQ(inFolder.err, "velmora-lab: clase/ana/Datos.bdl: está vacío\n");
 }
 
-// As a user who is not root, whom permissions bind: setpriv needs no
-// account for the number.
+// As a user who is not root, whom permissions bind: the test's own, or
+// under root another one by number (setpriv needs no account for it).
 TEST_F(FolderWalk, WhatCannotBeReadIsAnErrorRowNotAMissingOne) {
-    if (geteuid() != 0) GTEST_SKIP() << "needs root, to run velmora-lab as a user of its own";
-    const std::string setpriv = "/usr/bin/setpriv";
-    if (access(setpriv.c_str(), X_OK) != 0) GTEST_SKIP() << "no " << setpriv << " to run as another user";
-    ASSERT_EQ(chmod(base_.c_str(), 0755), 0);
-    ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
-    launcher_ = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
-    if (Run({"--version"}).status != 0) GTEST_SKIP() << "the user cannot run velmora-lab from where it was built";
+    if (geteuid() == 0) {
+        const std::string setpriv = "/usr/bin/setpriv";
+        if (access(setpriv.c_str(), X_OK) != 0) GTEST_SKIP() << "no " << setpriv << " to run as another user";
+        ASSERT_EQ(chmod(base_.c_str(), 0755), 0);
+        ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
+        launcher_ = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+        if (Run({"--version"}).status != 0) GTEST_SKIP() << "the user cannot run velmora-lab from where it was built";
+    }
 
     const fs::path clase = folder_ / "clase";
     for (const char* student : {"ana", "beto", "carla"}) {
