@@ -126,8 +126,8 @@ public:
     // sibling) as an error; a broken link named Datos.bdl or among the root's
     // own entries as an error; the folder above, reached by the first link
     // to it by name, walked (in it the root is a loop), its other links a
-    // second name; each of the root's folders or links to folders
-    // with no row at or under it, as missing; sorted by path.
+    // second name; each of the root's folders or links to folders with no
+    // row at or under it, as missing; sorted by path.
     std::vector<Submission> Expected(const std::string& argument) const {
         std::vector<Submission> expected;
         std::vector<std::pair<std::string, std::string>> folders;  // each path, and its link's text
@@ -158,8 +158,6 @@ public:
                 expected.push_back({path, false, "", node.link, true});
             }
         }
-        const auto byPath = [](const Submission& a, const Submission& b) { return a.path < b.path; };
-        std::sort(expected.begin(), expected.end(), byPath);
         for (const auto& [folder, link] : folders) {
             bool hasRow = false;
             for (const Submission& found : expected)
@@ -167,7 +165,8 @@ public:
             if (!hasRow) expected.push_back({folder, true, "", link, true});
         }
         if (expected.empty()) expected.push_back({argument, false, NO_EXPORT_FILE, "", true});
-        std::sort(expected.begin(), expected.end(), byPath);
+        std::sort(expected.begin(), expected.end(),
+                  [](const Submission& a, const Submission& b) { return a.path < b.path; });
         return expected;
     }
 
