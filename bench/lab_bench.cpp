@@ -7,6 +7,8 @@
 // /usr/bin/time: a spawned child's ru_maxrss starts at this process's own
 // peak, which holds a million values.) And, in this process, generar's
 // tsv of a million values written to nowhere, beside a bare to_chars loop.
+// And a class folder of 10,000 and 40,000 students walked, alone and graded
+// by pruebas --resumen, to show the time grows as n log n, not n².
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -32,6 +34,7 @@
 #include "generators/generators.h"
 #include "generators/method_run.h"
 #include "lab/run_output.h"
+#include "lab/submissions.h"
 
 extern char** environ;
 
@@ -67,6 +70,24 @@ public:
             if (std::system(command.c_str()) != 0) std::abort();
         }
         return path;
+    }
+    // A folder of `students` sub-folders, each with a Datos.bdl of its own
+    // values (its number in the first two records), made on first use.
+    std::string Class(long students) const {
+        const fs::path folder = folder_ / ("clase-" + std::to_string(students));
+        if (!fs::exists(folder)) {
+            fs::create_directory(folder);
+            for (long k = 0; k < students; ++k) {
+                char records[301];
+                std::snprintf(records, sizeof records, " .%04ld .%04ld", k / 10000, k % 10000);
+                std::string bytes(records);
+                while (bytes.size() < 300) bytes += " .5   ";
+                const fs::path student = folder / ("alumno-" + std::to_string(k));
+                fs::create_directory(student);
+                std::ofstream(student / "Datos.bdl", std::ios::binary) << bytes;
+            }
+        }
+        return folder.string();
     }
     ~Files() { fs::remove_all(folder_); }
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }
@@ -255,6 +276,20 @@ BENCHMARK_CAPTURE(BM_Process, Generar50JsonEstandarMinimo,
     ->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Process, CicloEstandarMinimo, {"ciclo", "multiplicativo", "1", "16807", "2147483647"})
     ->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+
+// The walk of a class folder alone, in this process.
+void BM_ListSubmissionsOfAClass(benchmark::State& state) {
+    const std::vector<std::string> arguments = {TheFiles().Class(state.range(0))};
+    for (auto _ : state) benchmark::DoNotOptimize(ListSubmissions(arguments));
+}
+BENCHMARK(BM_ListSubmissionsOfAClass)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The class table of it, as a process.
+void BM_ClassTable(benchmark::State& state) {
+    const std::string folder = TheFiles().Class(state.range(0));
+    for (auto _ : state) RunLab(state, {"pruebas", "--resumen", "--formato", "tsv", folder});
+}
+BENCHMARK(BM_ClassTable)->Arg(10'000)->Arg(40'000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

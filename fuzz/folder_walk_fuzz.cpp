@@ -47,6 +47,7 @@ struct Node {
     int parent = -1;  // the root has none
     int target = -1;  // a link's node (a folder, file or pipe), OUTSIDE_FOLDER, or -1: broken
     int depth = 0;    // the root's children are at 1
+    std::string link;  // a link's text
 };
 
 // The folder every input builds its tree in, made once and removed at exit.
@@ -70,7 +71,7 @@ const fs::path& Base() {
 
 class Tree {
 public:
-    explicit Tree(fs::path root) : root_(std::move(root)) { nodes_.push_back({"", Kind::Folder, -1, -1, 0}); }
+    explicit Tree(fs::path root) : root_(std::move(root)) { nodes_.push_back({"", Kind::Folder, -1, -1, 0, ""}); }
 
     // A name from a few that matter or from the input, never "." or "..".
     static std::string Name(FuzzInput& input) {
@@ -105,7 +106,7 @@ public:
     // Adds the node to the model and makes it on disk.
     int Add(int folder, const std::string& name, Kind kind, const std::string& bytes = "", int target = -1,
             const std::string& linkText = "") {
-        nodes_.push_back({name, kind, folder, target, nodes_[folder].depth + 1});
+        nodes_.push_back({name, kind, folder, target, nodes_[folder].depth + 1, linkText});
         const fs::path path = PathOf(static_cast<int>(nodes_.size() - 1));
         switch (kind) {
             case Kind::Folder: fs::create_directory(path); break;
@@ -120,25 +121,50 @@ public:
     int Parent(int node) const { return nodes_[node].parent; }
 
     // What ListSubmissions must give for the root named as `argument`: every
-    // file, pipe or link not to a folder named Datos.bdl in any case, found
-    // without going through links; each of the root's folders or links to
-    // folders that holds none, as missing; sorted by path.
+    // file, pipe or link to one named Datos.bdl in any case; a link to a
+    // folder that holds it (a loop) or to a folder with another name (a
+    // sibling) as an error; a broken link named Datos.bdl or among the root's
+    // own entries as an error; the folder above, reached by the first link
+    // to it by name, walked (in it the root is a loop), its other links a
+    // second name; each of the root's folders or links to folders with no
+    // row at or under it, as missing; sorted by path.
     std::vector<Submission> Expected(const std::string& argument) const {
         std::vector<Submission> expected;
-        std::vector<std::string> folders;
+        std::vector<std::pair<std::string, std::string>> folders;  // each path, and its link's text
+        std::string firstOutside;
+        for (const Node& node : nodes_) {
+            if (node.kind == Kind::Link && node.target == OUTSIDE_FOLDER && (firstOutside.empty() || node.name < firstOutside))
+                firstOutside = node.name;
+        }
         // Every node hangs from a folder: the walk reaches them all.
         for (std::size_t k = 1; k < nodes_.size(); ++k) {
+            const Node& node = nodes_[k];
             const std::string path = ArgumentPath(argument, static_cast<int>(k));
-            const bool folder = LeadsToFolder(static_cast<int>(k));
-            if (nodes_[k].depth == 1 && folder) folders.push_back(path);
-            if (!folder && AsciiLowercase(nodes_[k].name) == "datos.bdl") expected.push_back({path, false, ""});
+            const bool exportName = AsciiLowercase(node.name) == "datos.bdl";
+            if (LeadsToFolder(static_cast<int>(k)) && node.depth == 1) folders.emplace_back(path, node.link);
+            if (node.kind == Kind::Folder) continue;
+            if (node.kind != Kind::Link) {
+                if (exportName) expected.push_back({path, false, "", "", true});
+            } else if (node.target == OUTSIDE_FOLDER && node.name == firstOutside) {
+                expected.push_back({path + "/" + root_.filename().string(), false, LOOP_LINK, "", true});
+            } else if (node.target == OUTSIDE_FOLDER) {
+                expected.push_back({path, false, SECOND_NAME_LINK, node.link, true});
+            } else if (node.target < 0) {
+                if (exportName || node.depth == 1) expected.push_back({path, false, BROKEN_LINK, node.link, true});
+            } else if (nodes_[node.target].kind == Kind::Folder) {
+                const bool loop = IsAncestor(node.target, static_cast<int>(k));
+                expected.push_back({path, false, loop ? LOOP_LINK : SECOND_NAME_LINK, node.link, true});
+            } else if (exportName) {
+                expected.push_back({path, false, "", node.link, true});
+            }
         }
-        for (const std::string& folder : folders) {
-            bool handedIn = false;
-            for (const Submission& found : expected) handedIn = handedIn || found.path.starts_with(folder + "/");
-            if (!handedIn) expected.push_back({folder, true, ""});
+        for (const auto& [folder, link] : folders) {
+            bool hasRow = false;
+            for (const Submission& found : expected)
+                hasRow = hasRow || found.path == folder || found.path.starts_with(folder + "/");
+            if (!hasRow) expected.push_back({folder, true, "", link, true});
         }
-        if (expected.empty()) expected.push_back({argument, false, "no hay ningún Datos.bdl en la carpeta"});
+        if (expected.empty()) expected.push_back({argument, false, NO_EXPORT_FILE, "", true});
         std::sort(expected.begin(), expected.end(),
                   [](const Submission& a, const Submission& b) { return a.path < b.path; });
         return expected;
@@ -149,6 +175,13 @@ private:
         const Node& n = nodes_[node];
         if (n.kind != Kind::Link) return n.kind == Kind::Folder;
         return n.target == OUTSIDE_FOLDER || (n.target >= 0 && nodes_[n.target].kind == Kind::Folder);
+    }
+
+    bool IsAncestor(int folder, int node) const {
+        for (int above = nodes_[node].parent; above >= 0; above = nodes_[above].parent) {
+            if (above == folder) return true;
+        }
+        return false;
     }
 
     std::string ArgumentPath(const std::string& argument, int node) const {
@@ -233,9 +266,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool refused = false;
     for (std::size_t k = 0; k < listed.size(); ++k) {
         Check(listed[k].path == expected[k].path && listed[k].missing == expected[k].missing &&
-              listed[k].error == expected[k].error);
+              listed[k].error == expected[k].error && listed[k].link == expected[k].link);
         if (!listed[k].missing) {
-            refused = refused || !listed[k].error.empty() || !ReadValueFile(listed[k].path).file;
+            refused = refused || !listed[k].error.empty() || !ReadValueFile(listed[k].path, '.', PipeReading::AsItIs).file;
         }
     }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "analysis/report.h"
 #include "analysis/significance.h"
@@ -72,10 +73,30 @@ std::optional<int> ReadCount(const std::string& text, std::string& error) {
     return static_cast<int>(*count);
 }
 
+// The words an option takes, each with its value, in the order of the help.
+template <typename Value>
+using OptionWords = std::span<const std::pair<std::string_view, Value>>;
+
+constexpr std::pair<std::string_view, ListFormat> LIST_FORMATS[] = {
+    {"lista", ListFormat::List}, {"tsv", ListFormat::Tsv}, {"json", ListFormat::Json}};
+constexpr std::pair<std::string_view, ReportFormat> REPORT_FORMATS[] = {
+    {"texto", ReportFormat::Text}, {"tsv", ReportFormat::Tsv}, {"json", ReportFormat::Json}};
+constexpr std::pair<std::string_view, ReportFormat> METHOD_REPORT_FORMATS[] = {
+    {"texto", ReportFormat::Text}, {"json", ReportFormat::Json}};
+constexpr std::pair<std::string_view, char> DECIMAL_WORDS[] = {{"punto", DECIMAL_POINT}, {"coma", DECIMAL_COMMA}};
+
+// The option's words as the help shows its value, which the bash completion
+// offers: "texto|tsv|json".
+template <typename Value>
+std::string WordsShown(OptionWords<Value> words) {
+    std::string shown;
+    for (const auto& [word, value] : words) shown += (shown.empty() ? "" : "|") + std::string(word);
+    return shown;
+}
+
 template <typename Format>
-std::optional<Format> ReadFormat(const std::string& text, std::initializer_list<std::pair<std::string_view, Format>> names,
-                                 std::string& error, std::string_view option = "--formato",
-                                 std::string_view kind = "formato") {
+std::optional<Format> ReadFormat(const std::string& text, OptionWords<Format> names, std::string& error,
+                                 std::string_view option = "--formato", std::string_view kind = "formato") {
     std::string list;
     for (const auto& [name, format] : names) {
         if (name == text) return format;
@@ -155,7 +176,7 @@ std::string CountHelp() {
 }
 
 std::optional<char> ReadDecimal(const std::string& text, std::string& error) {
-    return ReadFormat<char>(text, {{"punto", DECIMAL_POINT}, {"coma", DECIMAL_COMMA}}, error, "--decimal", "separador");
+    return ReadFormat<char>(text, DECIMAL_WORDS, error, "--decimal", "separador");
 }
 
 // Each command's options are bound to values that the command's reader then
@@ -197,7 +218,7 @@ std::variant<MethodTexts, ImmediateAnswer> ReadMethodTexts(MethodTextArguments& 
     for (std::string& text : arguments.texts) read.texts.push_back(Uncovered(std::move(text)));
     const auto expected = static_cast<std::size_t>(InputCount(read.method));
     if (read.texts.size() != expected)
-        return Refused(method + " lee " + IntegerToText(static_cast<long long>(expected)) +
+        return Refused(std::string(MethodName(read.method)) + " lee " + IntegerToText(static_cast<long long>(expected)) +
                        (expected == 1 ? " texto (" : " textos (") + TextsHelp(read.method) +
                        "); se " + (read.texts.size() == 1 ? "dio " : "dieron ") +
                        IntegerToText(static_cast<long long>(read.texts.size())));
@@ -217,8 +238,10 @@ CommandSyntax GenerateSyntax(CLI::App& program) {
     CLI::App* command = AddCommand(program, "generar", "Lista los valores de un método para los textos de sus casillas");
     AddMethodTexts(*command, options->run);
     command->add_option("--cantidad", options->count, CountHelp())->type_name("N");
-    command->add_option("--formato", options->format, "lista (como la pantalla), tsv o json")->type_name("FORMATO");
-    command->add_option("--decimal", options->decimal, "punto (por omisión) o coma, para tsv")->type_name("SEPARADOR");
+    command->add_option("--formato", options->format, "lista (como la pantalla), tsv o json")
+        ->type_name(WordsShown<ListFormat>(LIST_FORMATS));
+    command->add_option("--decimal", options->decimal, "punto (por omisión) o coma, para tsv")
+        ->type_name(WordsShown<char>(DECIMAL_WORDS));
     command->add_option("--bdl", options->exportPath, "Escribe también el Datos.bdl de los 50 primeros valores")
         ->type_name("RUTA");
     return {command, [options, command]() -> Command {
@@ -230,9 +253,7 @@ CommandSyntax GenerateSyntax(CLI::App& program) {
                 const std::optional<int> count = ReadCount(Uncovered(options->count), error);
                 if (!count) return Refused(error);
                 read.count = *count;
-                const auto format = ReadFormat<ListFormat>(
-                    Uncovered(options->format),
-                    {{"lista", ListFormat::List}, {"tsv", ListFormat::Tsv}, {"json", ListFormat::Json}}, error);
+                const auto format = ReadFormat<ListFormat>(Uncovered(options->format), LIST_FORMATS, error);
                 if (!format) return Refused(error);
                 read.format = *format;
                 const std::optional<char> decimal = ReadDecimal(Uncovered(options->decimal), error);
@@ -263,11 +284,18 @@ CommandSyntax TestsSyntax(CLI::App& program) {
         ->type_name("");
     command->add_option("--alfa", options->alpha, AlphaHelp())->type_name("A");
     command->add_option("--formato", options->format, "texto, tsv (el informe de «Copiar informe») o json")
-        ->type_name("FORMATO");
+        ->type_name(WordsShown<ReportFormat>(REPORT_FORMATS));
     command->add_option("--decimal", options->decimal, "punto (por omisión) o coma, al leer y en texto y tsv")
-        ->type_name("SEPARADOR");
+        ->type_name(WordsShown<char>(DECIMAL_WORDS));
     command->add_flag("--resumen", options->summary, "Una fila por archivo: la tabla de la clase");
     command->add_flag("--estricto", options->strict, "Termina con estado 1 si alguna prueba se rechaza");
+    command->footer("Ejemplos:\n"
+                    "  velmora-lab pruebas ana/Datos.bdl\n"
+                    "  velmora-lab pruebas --alfa 0.01 - < valores.txt\n"
+                    "  velmora-lab generar lineal 7 5 3 16 --cantidad 1000 --formato tsv | velmora-lab pruebas -\n"
+                    "  velmora-lab pruebas --resumen --formato tsv --decimal coma entregas/ > notas.tsv\n"
+                    "  velmora-lab pruebas --resumen --estricto entregas/\n"
+                    "\nVea también man velmora-lab.");
     return {command, [options]() -> Command {
                 TestsCommand read;
                 for (std::string& file : options->files) read.files.push_back(Uncovered(std::move(file)));
@@ -277,9 +305,7 @@ CommandSyntax TestsSyntax(CLI::App& program) {
                 const std::optional<double> alpha = ReadAlpha(Uncovered(options->alpha), error);
                 if (!alpha) return Refused(error);
                 read.alpha = *alpha;
-                const auto format = ReadFormat<ReportFormat>(
-                    Uncovered(options->format),
-                    {{"texto", ReportFormat::Text}, {"tsv", ReportFormat::Tsv}, {"json", ReportFormat::Json}}, error);
+                const auto format = ReadFormat<ReportFormat>(Uncovered(options->format), REPORT_FORMATS, error);
                 if (!format) return Refused(error);
                 read.format = *format;
                 const std::optional<char> decimal = ReadDecimal(Uncovered(options->decimal), error);
@@ -315,15 +341,15 @@ CommandSyntax MethodReportSyntax(CLI::App& program, const char* name, const char
     auto options = std::make_shared<Options>();
     CLI::App* command = AddCommand(program, name, description);
     AddMethodTexts(*command, options->run);
-    command->add_option("--formato", options->format, "texto o json")->type_name("FORMATO");
+    command->add_option("--formato", options->format, "texto o json")
+        ->type_name(WordsShown<ReportFormat>(METHOD_REPORT_FORMATS));
     return {command, [options]() -> Command {
                 auto run = ReadMethodTexts(options->run);
                 if (auto* refusal = std::get_if<ImmediateAnswer>(&run)) return *refusal;
                 ReportCommand read;
                 static_cast<MethodTexts&>(read) = std::get<MethodTexts>(std::move(run));
                 std::string error;
-                const auto format = ReadFormat<ReportFormat>(
-                    Uncovered(options->format), {{"texto", ReportFormat::Text}, {"json", ReportFormat::Json}}, error);
+                const auto format = ReadFormat<ReportFormat>(Uncovered(options->format), METHOD_REPORT_FORMATS, error);
                 if (!format) return Refused(error);
                 read.format = *format;
                 return read;
@@ -382,6 +408,15 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
     std::vector<std::string> reversed;
     reversed.reserve(arguments.size());
     for (auto it = arguments.rbegin(); it != arguments.rend(); ++it) reversed.push_back(Hidden(*it));
+    // The order, the first word that is no option, in any case, accents and
+    // blanks: «Pruebas», «teoría».
+    const auto order = std::find_if(reversed.rbegin(), reversed.rend(),
+                                    [](const std::string& argument) { return !argument.starts_with('-'); });
+    if (order != reversed.rend()) {
+        for (const CommandSyntax& command : commands) {
+            if (FoldedWord(*order) == command.app->get_name()) *order = command.app->get_name();
+        }
+    }
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {

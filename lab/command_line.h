@@ -13,10 +13,12 @@
 #include "generators/method.h"
 
 // Exit statuses: success; a test rejected under --estricto; bad input (an
-// argument, a file, a value) or output that could not be written.
+// argument, a file, a value) or output that could not be written, which wins
+// over the others; a run that the screen stops with its overflow warning.
 inline constexpr int EXIT_DONE = 0;
 inline constexpr int EXIT_TEST_REJECTED = 1;
 inline constexpr int EXIT_BAD_INPUT = 2;
+inline constexpr int EXIT_RUN_STOPPED = 3;
 
 inline constexpr int DEFAULT_COUNT = 50;
 inline constexpr int MAX_COUNT = 10'000'000;

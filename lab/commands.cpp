@@ -14,6 +14,8 @@
 #include "lab/theory_output.h"
 #include "lab/submissions.h"
 #include "lab/value_files.h"
+#include "lab/visible_text.h"
+#include "numbers/reading_hints.h"
 
 namespace {
 
@@ -28,7 +30,8 @@ std::string JsonText(const nlohmann::json& document) {
 // A file of the arguments or of a folder, or why a folder given gives none.
 ValueFileReading ReadSubmission(const Submission& submission, char decimalPoint) {
     if (!submission.error.empty()) return {std::nullopt, DisplayName(submission.path) + ": " + submission.error};
-    return ReadValueFile(submission.path, decimalPoint);
+    return ReadValueFile(submission.path, decimalPoint,
+                         submission.inFolder ? PipeReading::AsItIs : PipeReading::WaitForWriter);
 }
 
 int TestsStatus(bool refused, bool rejected, bool strict) {
@@ -97,22 +100,24 @@ int RunTestSummary(const TestsCommand& command, std::span<const Submission> subm
     bool rejected = false;
     for (const Submission& submission : submissions) {
         if (submission.missing) {
-            rows.push_back({submission.path, "", true, 0, std::nullopt, {}, std::nullopt});
+            rows.push_back({submission.path, "", true, 0, std::nullopt, {}, {}, submission.link});
             continue;
         }
         ValueFileReading reading = ReadSubmission(submission, command.decimalPoint);
         if (!reading.file) {
             err << PREFIX << reading.error << "\n";
             refused = true;
-            rows.push_back({submission.path, reading.error, false, 0, std::nullopt, {}, std::nullopt});
+            rows.push_back({submission.path, reading.error, false, 0, std::nullopt, {}, {}, submission.link});
             continue;
         }
         FileChecks checks = RunFileChecks(std::move(*reading.file), command.alpha, command.decimalPoint);
         SummaryRow row = SummaryRowOf(checks);
-        row.sameAs = identical.Add(std::move(checks.file.values), rows.size());
+        row.link = submission.link;
+        identical.Add(std::move(checks.file.values), rows.size());
         rejected = rejected || !RejectedTests(row.tests).empty();
         rows.push_back(std::move(row));
     }
+    identical.MarkSameAs(rows);
     switch (command.format) {
         case ReportFormat::Text:
             out << SummaryTableText(rows, command.decimalPoint) << ClassBlockText(rows, command.alpha, command.decimalPoint);
@@ -129,9 +134,20 @@ int RunTestSummary(const TestsCommand& command, std::span<const Submission> subm
     return TestsStatus(refused, rejected, command.strict);
 }
 
+// What the screen's boxes would hint beside a text not read whole, one line
+// each: «velmora-lab: semilla «1,5»: Se leyó 1: …».
+void WriteReadingHints(const MethodTexts& command, std::ostream& err) {
+    const std::span<const std::string_view> names = ParameterNames(command.method);
+    for (std::size_t k = 0; k < command.texts.size() && k < names.size(); ++k) {
+        if (const std::optional<std::string> hint = ReadingHint(command.texts[k]))
+            err << PREFIX << names[k] << " " << Quoted(command.texts[k]) << ": " << *hint << "\n";
+    }
+}
+
 }  // namespace
 
 int RunGenerate(const GenerateCommand& command, std::ostream& out, std::ostream& err) {
+    WriteReadingHints(command, err);
     RunEnding ending;
     switch (command.format) {
         case ListFormat::List: ending = WriteListLines(out, command.method, command.texts, command.count); break;
@@ -147,6 +163,8 @@ int RunGenerate(const GenerateCommand& command, std::ostream& out, std::ostream&
         err << PREFIX << "la generación se detuvo: " << ending.stopMessage << "\n";
     } else if (ending.listEmpty) {
         err << PREFIX << MethodName(command.method) << " no genera valores con estos textos (como su pantalla, deja la lista vacía)\n";
+    } else if (ending.allZero) {
+        err << PREFIX << "nota: todos los valores son 0, como en la pantalla con estos textos\n";
     }
     if (command.exportPath) {
         // The screen's 50 values, even when fewer were asked for.
@@ -156,7 +174,7 @@ int RunGenerate(const GenerateCommand& command, std::ostream& out, std::ostream&
             return EXIT_BAD_INPUT;
         }
     }
-    return EXIT_DONE;
+    return ending.stopMessage.empty() ? EXIT_DONE : EXIT_RUN_STOPPED;
 }
 
 int RunTests(const TestsCommand& command, std::ostream& out, std::ostream& err) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "analysis/multiple_testing.h"
 #include "analysis/report.h"
@@ -216,7 +217,7 @@ std::string SummaryTsv(const std::vector<FileOutcome>& outcomes) {
 }
 
 SummaryRow SummaryRowOf(const FileChecks& checks) {
-    SummaryRow row{checks.file.name, "", false, checks.file.values.size(), checks.repeat, checks.tests, std::nullopt};
+    SummaryRow row{checks.file.name, "", false, checks.file.values.size(), checks.repeat, checks.tests, {}, ""};
     row.decision = HolmDecision(checks.tests, checks.alpha);
     return row;
 }
@@ -227,13 +228,24 @@ bool IdenticalRows::BitwiseLess::operator()(const std::vector<double>& a, const 
     });
 }
 
-std::optional<std::size_t> IdenticalRows::Add(std::vector<double> values, std::size_t row) {
-    const auto [it, inserted] = firstRow_.try_emplace(std::move(values), row);
-    if (inserted) return std::nullopt;
-    return it->second;
+void IdenticalRows::Add(std::vector<double> values, std::size_t row) { rows_[std::move(values)].push_back(row); }
+
+void IdenticalRows::MarkSameAs(std::vector<SummaryRow>& rows) const {
+    for (const auto& [values, group] : rows_) {
+        if (group.size() < 2) continue;
+        for (const std::size_t row : group) {
+            std::copy_if(group.begin(), group.end(), std::back_inserter(rows[row].sameAs),
+                         [row](std::size_t other) { return other != row; });
+        }
+    }
 }
 
 namespace {
+
+std::string NameCell(const SummaryRow& row) {
+    const std::string name = DisplayName(row.name);
+    return row.link.empty() ? name : name + " (enlace a " + VisibleText(row.link, 200) + ")";
+}
 
 std::string RepeatCell(const SummaryRow& row) {
     if (!row.repeat) return "ninguna";
@@ -253,7 +265,7 @@ Rows SummaryCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
     header.insert(header.end(), {"Rechazadas", "Decisión", "Igual a"});
     cells.push_back(std::move(header));
     for (const SummaryRow& row : rows) {
-        std::vector<std::string> line = {DisplayName(row.name)};
+        std::vector<std::string> line = {NameCell(row)};
         if (row.missing) {
             line.emplace_back(MISSING_SUBMISSION);
         } else if (!row.error.empty()) {
@@ -266,7 +278,9 @@ Rows SummaryCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
             }
             line.push_back(Count(RejectedTests(row.tests).size()));
             line.emplace_back(DecisionText(row.decision));
-            line.push_back(row.sameAs ? DisplayName(rows[*row.sameAs].name) : "");
+            std::vector<std::string> same;
+            for (const std::size_t other : row.sameAs) same.push_back(DisplayName(rows[other].name));
+            line.push_back(Joined(same));
         }
         line.resize(cells.front().size());
         cells.push_back(std::move(line));
@@ -295,8 +309,11 @@ std::string SummaryTableText(const std::vector<SummaryRow>& rows, char decimalPo
 nlohmann::json SummaryTableJson(const std::vector<SummaryRow>& rows) {
     nlohmann::json table = nlohmann::json::array();
     for (const SummaryRow& row : rows) {
+        const nlohmann::json link = row.link.empty() ? nlohmann::json(nullptr) : nlohmann::json(row.link);
         if (row.missing || !row.error.empty()) {
-            table.push_back({{"archivo", row.name}, {"error", row.missing ? std::string(MISSING_SUBMISSION) : row.error}});
+            table.push_back({{"archivo", row.name},
+                             {"enlace", link},
+                             {"error", row.missing ? std::string(MISSING_SUBMISSION) : row.error}});
             continue;
         }
         nlohmann::json tests = nlohmann::json::object();
@@ -304,14 +321,17 @@ nlohmann::json SummaryTableJson(const std::vector<SummaryRow>& rows) {
             tests[std::string(test.name)] = {{"p", Optional(test.p)}, {"resultado", DecisionText(test.decision)}};
         nlohmann::json repeat = nullptr;
         if (row.repeat) repeat = {row.repeat->first, row.repeat->second};
+        nlohmann::json same = nlohmann::json::array();
+        for (const std::size_t other : row.sameAs) same.push_back(rows[other].name);
         table.push_back({
             {"archivo", row.name},
+            {"enlace", link},
             {"n", row.count},
             {"primeraRepeticion", std::move(repeat)},
             {"pruebas", std::move(tests)},
             {"rechazadas", RejectedTests(row.tests).size()},
             {"decision", DecisionText(row.decision)},
-            {"igualA", row.sameAs ? nlohmann::json(rows[*row.sameAs].name) : nlohmann::json(nullptr)},
+            {"igualA", std::move(same)},
         });
     }
     return table;

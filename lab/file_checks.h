@@ -70,36 +70,39 @@ struct SummaryRow {
     std::size_t count = 0;
     std::optional<RepeatedPair> repeat;
     std::vector<TestResult> tests;   // RunAllTests' order; empty unless tested
-    std::optional<std::size_t> sameAs;  // the first earlier row with exactly the same values
+    std::vector<std::size_t> sameAs;  // every other row with exactly the same values, in order
+    std::string link;                 // what the file's name is a symbolic link to; empty for none
     Decision decision = Decision::NotApplicable;  // HolmDecision of the tests at α; none unless tested
 };
 
 // The row of a tested file, with its Holm decision at the file's α.
 [[nodiscard]] SummaryRow SummaryRowOf(const FileChecks& checks);
 
-// The tested rows' values, one copy of each distinct file's kept, to tell a
-// row that repeats an earlier one exactly: bit for bit, so that 0.0 and -0.0
+// The tested rows' values, one copy of each distinct file's kept, to tell
+// the rows that repeat each other exactly: bit for bit, so that 0.0 and -0.0
 // differ as two submissions' texts would.
 class IdenticalRows {
 public:
-    // Row row's values: the first earlier row added with exactly these, or
-    // none, and then they are kept as row's.
-    [[nodiscard]] std::optional<std::size_t> Add(std::vector<double> values, std::size_t row);
+    void Add(std::vector<double> values, std::size_t row);
+    // Each added row's sameAs: the other rows added with exactly its values.
+    void MarkSameAs(std::vector<SummaryRow>& rows) const;
 
 private:
     struct BitwiseLess {
         bool operator()(const std::vector<double>& a, const std::vector<double>& b) const;
     };
-    std::map<std::vector<double>, std::size_t, BitwiseLess> firstRow_;
+    std::map<std::vector<double>, std::vector<std::size_t>, BitwiseLess> rows_;
 };
 
 // The class table: «Archivo», «n», «Primera repetición», «<prueba> p» and
 // «<prueba>» for each test, «Rechazadas», «Decisión» (Holm's over the
-// file's tests, SummaryRow::decision), «Igual a»; one row per file, an
-// unread one as its name, «Error» and the reason, a folder without a
-// Datos.bdl as its name and «sin archivo». Tab-separated with its header,
-// aligned for a terminal, or as JSON objects (archivo, n, primeraRepeticion,
-// pruebas: name → {p, resultado}, rechazadas, decision, igualA; or archivo and error).
+// file's tests, SummaryRow::decision), «Igual a» (the other rows' names,
+// ", " between them); one row per file, an unread one as its name, «Error»
+// and the reason, a folder without a Datos.bdl as its name and «sin
+// archivo»; a name that is a link followed by « (enlace a <destino>)».
+// Tab-separated with its header, aligned for a terminal, or as JSON objects
+// (archivo, enlace, n, primeraRepeticion, pruebas: name → {p, resultado},
+// rechazadas, decision, igualA: [names]; or archivo, enlace and error).
 [[nodiscard]] std::string SummaryTableTsv(const std::vector<SummaryRow>& rows, char decimalPoint);
 [[nodiscard]] std::string SummaryTableText(const std::vector<SummaryRow>& rows, char decimalPoint);
 [[nodiscard]] nlohmann::json SummaryTableJson(const std::vector<SummaryRow>& rows);

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/method_names.h"
 
+#include "lab/visible_text.h"
+
 std::optional<Method> MethodByName(std::string_view name) {
+    const std::string folded = FoldedWord(name);
     for (const MethodWords& words : METHOD_WORDS) {
-        if (words.labName == name) return words.method;
+        if (words.labName == folded) return words.method;
     }
     return std::nullopt;
 }

@@ -9,8 +9,9 @@
 
 #include "generators/method.h"
 
-// The method whose labName is the name, exactly: MethodByName("bbs") is
-// Method::BlumBlumShub; none for another word.
+// The method whose labName is the name as FoldedWord folds it:
+// MethodByName("bbs") and MethodByName(" Cuadrático") are Method::BlumBlumShub
+// and Method::Quadratic; none for another word.
 std::optional<Method> MethodByName(std::string_view name);
 // Its labName: «lineal».
 std::string_view MethodName(Method method);

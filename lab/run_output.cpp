@@ -35,9 +35,11 @@ StreamedRun StreamRun(Method method, std::span<const std::string> texts, int cou
     const std::size_t behind = UnlistedTail(method);
     std::deque<std::pair<std::size_t, double>> held;
     StreamedRun run;
+    bool someValueIsNotZero = false;
     const RunEnd end = RunMethodInPieces(method, texts, static_cast<std::size_t>(count),
                                          [&](std::size_t first, std::span<const double> uniform) {
                                              for (std::size_t k = 0; k < uniform.size(); ++k) {
+                                                 someValueIsNotZero = someValueIsNotZero || uniform[k] != 0;
                                                  held.emplace_back(first + k, uniform[k]);
                                                  if (held.size() <= behind) continue;
                                                  listed(held.front().first, held.front().second);
@@ -47,6 +49,7 @@ StreamedRun StreamRun(Method method, std::span<const std::string> texts, int cou
                                          });
     if (end.refusal) run.ending.stopMessage = RefusalLine(*end.refusal);
     run.ending.listEmpty = run.listed == 0 && !end.refusal;
+    run.ending.allZero = run.listed > 0 && !end.refusal && !someValueIsNotZero;
     // The tail is among the produced values of a whole run with a list.
     if (handTheTail && !end.refusal && run.listed > 0) {
         for (const auto& [position, value] : held) listed(position, value);

@@ -17,6 +17,7 @@
 struct RunEnding {
     std::string stopMessage;  // the list's refusal line without its line end; empty when no step was refused
     bool listEmpty = false;   // the list shows nothing: the method generates nothing for these texts
+    bool allZero = false;     // the run went to its end, its list not empty, and every value is 0
 };
 
 // The list's lines exactly as the screen shows them, each ended by LF

@@ -63,27 +63,25 @@ std::optional<double> RecordValue(std::string_view record) {
     return reading.value;
 }
 
-std::string SystemReason(int error) {
-    switch (error) {
-        case ENOENT: return "no existe";
-        case ENOTDIR: return "una carpeta de la ruta no existe";
-        case EACCES:
-        case EPERM: return "no se puede leer: permiso denegado";
-        case EISDIR: return "es una carpeta, no un archivo";
-        case ENAMETOOLONG: return "el nombre es demasiado largo";
-        case ELOOP: return "demasiados enlaces simbólicos en la ruta";
-        case EIO: return "no se puede leer: error de entrada y salida";
-        case EMFILE:
-        case ENFILE: return "no se puede abrir: demasiados archivos abiertos";
-        case ENOMEM: return "no se puede leer: no queda memoria";
-        case EBADF: return "está cerrada: no hay nada que leer";
-        default: return "no se puede leer (" + std::string(std::strerror(error)) + ")";
-    }
-}
 
 std::string WrongExportSize(std::string_view name, std::size_t size) {
     return DisplayName(name) + ": tiene " + Plural(size, "byte", "bytes") +
            "; un Datos.bdl tiene 300 (50 registros de 6)";
+}
+
+// What a refused Datos.bdl most likely is, for its refusal: a good one with
+// the line end an editor adds, or a list of numbers in text; empty for
+// neither.
+std::string NearMissHint(std::string_view bytes) {
+    for (const std::string_view end : {"\n", "\r\n"}) {
+        if (bytes.size() == EXPORT_FILE_BYTES + end.size() && bytes.ends_with(end) &&
+            ReadExportBytes("", bytes.substr(0, EXPORT_FILE_BYTES)).file)
+            return ": sobra el fin de línea del final (quítelo, o exporte de nuevo)";
+    }
+    const std::size_t lastLineEnd = bytes.rfind('\n');
+    if (lastLineEnd != std::string_view::npos && ReadTextValues("", bytes.substr(0, lastLineEnd + 1)).file)
+        return ": parece una lista de números en texto, que se lee con otro nombre (por ejemplo valores.txt)";
+    return "";
 }
 
 // The bytes of a text in memory.
@@ -531,8 +529,11 @@ ValueFileReading ReadText(std::string_view name, std::streambuf& bytes, char dec
     return reader.Finish();
 }
 
+// A wrong Datos.bdl is read whole up to this size, to tell what it is.
+constexpr std::size_t NEAR_MISS_BYTES = 4096;
+
 // Reads an open file of the given kind; a Datos.bdl is refused by its size
-// alone when that is known beforehand.
+// alone when that is known beforehand and too large for a near miss.
 ValueFileReading ReadOpenFile(const std::string& name, int fd, ValueFileKind kind, char decimalPoint) {
     struct stat status {};
     if (fstat(fd, &status) != 0) return Refused(DisplayName(name) + ": " + SystemReason(errno));
@@ -541,10 +542,13 @@ ValueFileReading ReadOpenFile(const std::string& name, int fd, ValueFileKind kin
     ValueFileReading reading;
     if (kind == ValueFileKind::Export) {
         const auto size = static_cast<std::size_t>(status.st_size);
-        if (S_ISREG(status.st_mode) && size != 0 && size != EXPORT_FILE_BYTES) return Refused(WrongExportSize(name, size));
-        // One byte more than a Datos.bdl tells a wrong size from a right one.
+        const bool regular = S_ISREG(status.st_mode);
+        if (regular && size > NEAR_MISS_BYTES) return Refused(WrongExportSize(name, size));
+        // A regular file whole; of another, one byte more than a Datos.bdl
+        // tells a wrong size from a right one.
+        const std::size_t limit = regular ? NEAR_MISS_BYTES : EXPORT_FILE_BYTES + 1;
         std::string content;
-        for (int c = bytes.sbumpc(); c != std::streambuf::traits_type::eof() && content.size() <= EXPORT_FILE_BYTES;
+        for (int c = bytes.sbumpc(); c != std::streambuf::traits_type::eof() && content.size() < limit;
              c = bytes.sbumpc())
             content += static_cast<char>(c);
         reading = ReadExportBytes(name, content);
@@ -556,6 +560,24 @@ ValueFileReading ReadOpenFile(const std::string& name, int fd, ValueFileKind kin
 }
 
 }  // namespace
+
+std::string SystemReason(int error) {
+    switch (error) {
+        case ENOENT: return "no existe";
+        case ENOTDIR: return "una carpeta de la ruta no existe";
+        case EACCES:
+        case EPERM: return "no se puede leer: permiso denegado";
+        case EISDIR: return "es una carpeta, no un archivo";
+        case ENAMETOOLONG: return "el nombre es demasiado largo";
+        case ELOOP: return "demasiados enlaces simbólicos en la ruta";
+        case EIO: return "no se puede leer: error de entrada y salida";
+        case EMFILE:
+        case ENFILE: return "no se puede abrir: demasiados archivos abiertos";
+        case ENOMEM: return "no se puede leer: no queda memoria";
+        case EBADF: return "está cerrada: no hay nada que leer";
+        default: return "no se puede leer (" + std::string(std::strerror(error)) + ")";
+    }
+}
 
 std::string DisplayName(std::string_view name) {
     return name == "-" ? std::string("entrada estándar") : VisibleText(name, 200);
@@ -569,7 +591,7 @@ ValueFileKind KindOfName(std::string_view name) {
 ValueFileReading ReadExportBytes(std::string_view name, std::string_view bytes) {
     if (bytes.empty()) return Refused(DisplayName(name) + ": está vacío");
     if (bytes.size() != EXPORT_FILE_BYTES)
-        return Refused(WrongExportSize(name, bytes.size()));
+        return Refused(WrongExportSize(name, bytes.size()) + NearMissHint(bytes));
     ValueFile file{std::string(name), ValueFileKind::Export, {}, {}};
     file.values.reserve(SEQUENCE_LENGTH);
     for (std::size_t record = 0; record < SEQUENCE_LENGTH; ++record) {
@@ -577,7 +599,7 @@ ValueFileReading ReadExportBytes(std::string_view name, std::string_view bytes) 
         const std::optional<double> value = RecordValue(text);
         if (!value)
             return Refused(NotANumberMessage(DisplayName(name) + ", registro " + IntegerToText(static_cast<long long>(record + 1)),
-                                      text));
+                                      text) + NearMissHint(bytes));
         file.values.push_back(*value);
     }
     return {std::move(file), {}};
@@ -588,11 +610,18 @@ ValueFileReading ReadTextValues(std::string_view name, std::string_view bytes, c
     return ReadText(name, memory, decimalPoint);
 }
 
-ValueFileReading ReadValueFile(const std::string& name, char decimalPoint) {
+ValueFileReading ReadValueFile(const std::string& name, char decimalPoint, PipeReading pipe) {
     if (name == "-") return ReadOpenFile(name, STDIN_FILENO, ValueFileKind::Text, decimalPoint);
-    // Not blocking on a named pipe without a writer; reads block again after.
-    const int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Opened without blocking, so that only a pipe that is to wait waits for
+    // its writer (opened again, blocking); reads block again after.
+    int fd = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Refused(DisplayName(name) + ": " + SystemReason(errno));
+    struct stat status {};
+    if (pipe == PipeReading::WaitForWriter && fstat(fd, &status) == 0 && S_ISFIFO(status.st_mode)) {
+        close(fd);
+        fd = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) return Refused(DisplayName(name) + ": " + SystemReason(errno));
+    }
     fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     ValueFileReading reading = ReadOpenFile(name, fd, KindOfName(name), decimalPoint);
     close(fd);

@@ -39,6 +39,9 @@ inline constexpr std::size_t MAX_LINE_BYTES = std::size_t{1} << 20;
 // any other name as VisibleText shows it, up to 200 characters.
 [[nodiscard]] std::string DisplayName(std::string_view name);
 
+// Why a file could not be opened or read, from its errno: «no existe».
+[[nodiscard]] std::string SystemReason(int error);
+
 // A name ending in ".bdl" (any case) is read as a Datos.bdl, any other one
 // (and "-") as text.
 [[nodiscard]] ValueFileKind KindOfName(std::string_view name);
@@ -69,7 +72,12 @@ inline constexpr std::size_t MAX_LINE_BYTES = std::size_t{1} << 20;
 [[nodiscard]] ValueFileReading ReadTextValues(std::string_view name, std::string_view bytes,
                                               char decimalPoint = '.');
 
+// Whether a named pipe is read when its writer comes, or as it is now: a
+// pipe found in a class's folder must not stop the grading of the others.
+enum class PipeReading { WaitForWriter, AsItIs };
+
 // Reads the named file ("-": the standard input, as text) as its kind, text
 // in pieces through ReadTextValues' rules. Refuses a missing or unreadable
 // file.
-[[nodiscard]] ValueFileReading ReadValueFile(const std::string& name, char decimalPoint = '.');
+[[nodiscard]] ValueFileReading ReadValueFile(const std::string& name, char decimalPoint = '.',
+                                             PipeReading pipe = PipeReading::WaitForWriter);

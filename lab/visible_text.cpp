@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lab/visible_text.h"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 namespace {
 
 // The length of the UTF-8 sequence that starts at pos, 0 if it is not one.
@@ -72,6 +76,30 @@ std::string AsciiLowercase(std::string_view text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return lower;
+}
+
+std::string FoldedWord(std::string_view text) {
+    constexpr std::string_view BLANKS = " \t";
+    const std::size_t first = text.find_first_not_of(BLANKS);
+    if (first == std::string_view::npos) return "";
+    text = text.substr(first, text.find_last_not_of(BLANKS) - first + 1);
+    // Each two-byte UTF-8 letter and the plain one it folds to.
+    static constexpr std::pair<std::string_view, char> ACCENTED[] = {
+        {"á", 'a'}, {"é", 'e'}, {"í", 'i'}, {"ó", 'o'}, {"ú", 'u'}, {"ü", 'u'}, {"ñ", 'n'},
+        {"Á", 'a'}, {"É", 'e'}, {"Í", 'i'}, {"Ó", 'o'}, {"Ú", 'u'}, {"Ü", 'u'}, {"Ñ", 'n'},
+    };
+    std::string folded;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const auto accented = std::find_if(std::begin(ACCENTED), std::end(ACCENTED),
+                                           [&](const auto& letter) { return text.substr(k).starts_with(letter.first); });
+        if (accented != std::end(ACCENTED)) {
+            folded += accented->second;
+            ++k;
+        } else {
+            folded += text[k];
+        }
+    }
+    return AsciiLowercase(folded);
 }
 
 std::size_t CharacterCount(std::string_view text) {

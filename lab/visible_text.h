@@ -19,5 +19,10 @@ std::string Quoted(std::string_view text);
 // that any case may spell: "DATOS.BDL" → "datos.bdl".
 std::string AsciiLowercase(std::string_view text);
 
+// A word as a teacher may type it, folded to compare with the program's own:
+// blanks around it dropped, A to Z as a to z, the Spanish accented vowels,
+// ü and ñ (either case) as their plain lowercase letter: " Teoría " → "teoria".
+std::string FoldedWord(std::string_view text);
+
 // The number of characters of a UTF-8 text, for columns.
 std::size_t CharacterCount(std::string_view text);

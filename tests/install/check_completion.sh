@@ -3,7 +3,9 @@
 # The bash completion of velmora-lab, run as bash runs it on a Tab: after the
 # program's name it offers the orders, after «generar» the eight methods (the
 # man page's names), after a dash each order's options, and file names where
-# an option takes a path.
+# an option takes a path, the words of --formato and --decimal; and, in an
+# interactive bash, a folder completed with its «/» and a name with blanks
+# escaped.
 #
 # Usage: check_completion.sh COMPLETION_FILE VELMORA_LAB
 set -uo pipefail
@@ -15,7 +17,8 @@ fi
 source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 # shellcheck source=/dev/null
 source "$1" || fail "bash cannot read $1"
-program=$2
+program=$(realpath "$2")
+completion=$(realpath "$1")
 scratch=$(mktemp -d /tmp/velmora-completion.XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 
@@ -56,4 +59,33 @@ expect_offers "$(offers tablas --)" "--alfa"
 touch "$scratch/Datos.bdl"
 expect_offers "$(offers pruebas "$scratch/Da")" "$scratch/Datos.bdl"
 expect_offers "$(offers generar --bdl "$scratch/Da")" "$scratch/Datos.bdl"
-echo "PASS: the completion offers velmora-lab's orders, methods, options and files"
+# The words an option takes, as each order's help shows them.
+[[ $(offers generar --formato '') == $'json\nlista\ntsv' ]] || fail "«generar --formato» offers $(offers generar --formato '' | xargs)"
+[[ $(offers pruebas --formato t) == $'texto\ntsv' ]] || fail "«pruebas --formato t» offers $(offers pruebas --formato t | xargs)"
+[[ $(offers ciclo --formato '') == $'json\ntexto' ]] || fail "«ciclo --formato» offers $(offers ciclo --formato '' | xargs)"
+for order in generar pruebas; do
+    [[ $(offers "$order" --decimal '') == $'coma\npunto' ]] || fail "«$order --decimal» offers $(offers "$order" --decimal '' | xargs)"
+done
+[[ -z $(offers pruebas --alfa '') ]] || fail "«--alfa» offers $(offers pruebas --alfa '' | xargs)"
+
+# bash itself inserts the names, as -o filenames asks: a folder ends in «/»
+# and a name with a blank is escaped, so that the line holds one argument.
+[[ $(complete -p velmora-lab) == *"-o filenames"* ]] || fail "the completion is not registered with -o filenames"
+if command -v script >/dev/null; then
+    mkdir -p "$scratch/clase/José Pérez" "$scratch/clase/otra"
+    # Each line is completed, then run with printf put before it.
+    typed=$(
+        cd "$scratch/clase" &&
+            {
+                printf 'PATH=%q:$PATH; source %q\n' "$(dirname "$program")" "$completion"
+                printf 'velmora-lab gen\t\001printf "<%%s>\\n" \n'
+                printf 'velmora-lab pruebas Jo\t\001printf "<%%s>\\n" \n'
+                printf 'velmora-lab pruebas ot\t\001printf "<%%s>\\n" \n'
+                printf 'exit\n'
+            } | INPUTRC=/dev/null TERM=dumb timeout 20 script -qec "bash --norc --noprofile -i" /dev/null | tr -d '\r'
+    )
+    grep -qxF '<generar>' <<<"$typed" || fail "the interactive bash does not complete the orders: $typed"
+    grep -qxF '<José Pérez/>' <<<"$typed" || fail "«José Pérez» is not completed as one escaped folder: $typed"
+    grep -qxF '<otra/>' <<<"$typed" || fail "a folder is not completed with its «/»: $typed"
+fi
+echo "PASS: the completion offers velmora-lab's orders, methods, options, their words and files"

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// pruebas walking a class folder as the real program: links, and a hand-in
-// thousands of folders deep, whose walk must not take memory with the
-// square of the depth.
+// pruebas walking a class folder as the real program: links, folders that
+// cannot be read (as a user who is not root), and a hand-in thousands of
+// folders deep, whose walk must not take memory with the square of the
+// depth.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/lab/lab_process.h"
@@ -42,7 +46,26 @@ protected:
     }
 
     Finished Run(const std::vector<std::string>& arguments) const {
-        return RunLab(arguments, {folder_, base_ / "entrada", base_ / "salida", base_ / "errores", false, {}});
+        return RunLab(arguments, {folder_, base_ / "entrada", base_ / "salida", base_ / "errores", false, launcher_});
+    }
+
+    // The rows of a tsv class table below its header, each split at its TABs.
+    // The rows of the summary's table, without its header and the class block.
+    static std::vector<std::vector<std::string>> TsvRows(const std::string& summary) {
+        const std::string out = SummaryTablePart(summary);
+        std::vector<std::vector<std::string>> rows;
+        for (std::size_t start = out.find('\n') + 1; start < out.size();) {
+            const std::size_t end = out.find('\n', start);
+            std::vector<std::string> cells;
+            for (std::size_t cell = start; cell <= end;) {
+                const std::size_t tab = std::min(out.find('\t', cell), end);
+                cells.push_back(out.substr(cell, tab - cell));
+                cell = tab + 1;
+            }
+            rows.push_back(std::move(cells));
+            start = end + 1;
+        }
+        return rows;
     }
 
     // top/d/d/…/d, `depth` folders named d below top, made one from the
@@ -81,38 +104,143 @@ protected:
     fs::path base_;
     fs::path folder_;
     std::vector<std::pair<fs::path, int>> chains_;
+    std::vector<std::string> launcher_;  // what starts velmora-lab: nothing, or setpriv as another user
 };
 
-TEST_F(FolderWalk, LinksAreReadAsFilesButNotWalkedAsFolders) {
+TEST_F(FolderWalk, LinksToFoldersAreFollowedOnceAndEveryAccidentIsARow) {
     const fs::path clase = folder_ / "clase";
     fs::create_directories(clase / "ana");
     fs::create_directories(clase / "beto" / "dentro");
+    fs::create_directories(folder_ / "fuera" / "eva");
     WriteBytes(clase / "ana" / "entrega.bdl", ExportBytesOfHalves());
-    // A link named Datos.bdl to a file is read; one to a folder is not a file;
-    // a broken one is listed and its reading says why.
+    // A link named Datos.bdl to a file is read, and its row says so.
     fs::create_symlink("entrega.bdl", clase / "ana" / "Datos.bdl");
-    fs::create_symlink("dentro", clase / "beto" / "datos.bdl");
     WriteBytes(clase / "beto" / "dentro" / "DATOS.BDL", ExportBytesOfHalves());
-    fs::create_directories(clase / "carla");
-    fs::create_symlink("no-esta.bdl", clase / "carla" / "Datos.bdl");
-    // A link to a folder counts as a student's folder but is not walked:
-    // the link to ana hands in nothing, and a loop back up ends nowhere.
+    WriteBytes(folder_ / "fuera" / "eva" / "Datos.bdl", ExportBytesOfHalves());
+    // A link to a folder elsewhere is a student's folder, walked.
+    fs::create_symlink("../fuera/eva", clase / "eva");
+    fs::create_directories(folder_ / "fuera" / "vacia");
+    fs::create_symlink("../fuera/vacia", clase / "gil");
+    // A second name of a folder already walked and a loop back up are
+    // named, not walked; so are broken links.
+    fs::create_symlink("dentro", clase / "beto" / "datos.bdl");
     fs::create_symlink("ana", clase / "dora");
     fs::create_symlink("..", clase / "beto" / "arriba");
+    fs::create_directories(clase / "carla");
+    fs::create_symlink("no-esta.bdl", clase / "carla" / "Datos.bdl");
+    fs::create_symlink("no-esta", clase / "fede");
 
     const Finished finished = Run({"pruebas", "--resumen", "--formato", "tsv", "clase"});
     EXPECT_EQ(finished.status, 2);
-    EXPECT_EQ(finished.err, "velmora-lab: clase/carla/Datos.bdl: no existe\n");
-    std::vector<std::string> names;
-    const std::string table = SummaryTablePart(finished.out);
-    for (std::size_t start = table.find('\n') + 1; start < table.size();) {
-        const std::size_t end = table.find('\n', start);
-        const std::string line = table.substr(start, end - start);
-        names.push_back(line.substr(0, line.find('\t')));
-        start = end + 1;
+    const std::string second = "el enlace lleva a una carpeta ya leída con otro nombre: no se recorre";
+    const std::string broken = "el enlace está roto: su destino no existe";
+    EXPECT_EQ(finished.err, "velmora-lab: clase/beto/arriba: el enlace lleva a una carpeta que lo contiene: no se recorre\n"
+                            "velmora-lab: clase/beto/datos.bdl: " + second + "\n"
+                            "velmora-lab: clase/carla/Datos.bdl: " + broken + "\n"
+                            "velmora-lab: clase/dora: " + second + "\n"
+                            "velmora-lab: clase/fede: " + broken + "\n");
+    std::vector<std::string> names, sameAs;
+    for (const auto& row : TsvRows(finished.out)) {
+        names.push_back(row.front());
+        sameAs.push_back(row.back());
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"clase/ana/Datos.bdl", "clase/beto/dentro/DATOS.BDL",
-                                               "clase/carla/Datos.bdl", "clase/dora"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "clase/ana/Datos.bdl (enlace a entrega.bdl)", "clase/beto/arriba (enlace a ..)",
+                         "clase/beto/datos.bdl (enlace a dentro)", "clase/beto/dentro/DATOS.BDL",
+                         "clase/carla/Datos.bdl (enlace a no-esta.bdl)", "clase/dora (enlace a ana)",
+                         "clase/eva/Datos.bdl", "clase/fede (enlace a no-esta)",
+                         "clase/gil (enlace a ../fuera/vacia)"}));
+    EXPECT_EQ(TsvRows(finished.out).back()[1], "sin archivo");
+    // The three identical files name each other, each on its own row.
+    EXPECT_EQ(sameAs[0], "clase/beto/dentro/DATOS.BDL, clase/eva/Datos.bdl");
+    EXPECT_EQ(sameAs[3], "clase/ana/Datos.bdl, clase/eva/Datos.bdl");
+    EXPECT_EQ(sameAs[6], "clase/ana/Datos.bdl, clase/beto/dentro/DATOS.BDL");
+}
+
+TEST_F(FolderWalk, AFileNamedTwiceIsOneRow) {
+    WriteBytes(folder_ / "Datos.bdl", ExportBytesOfHalves());
+    const Finished finished =
+        Run({"pruebas", "--resumen", "--formato", "tsv", "Datos.bdl", "./Datos.bdl", ".", "Datos.bdl"});
+    EXPECT_EQ(finished.status, 0) << finished.err;
+    const auto rows = TsvRows(finished.out);
+    ASSERT_EQ(rows.size(), 1u) << finished.out;
+    EXPECT_EQ(rows[0].front(), "Datos.bdl");
+    EXPECT_EQ(rows[0].back(), "");
+}
+
+// A named pipe given by name is read when its writer comes, as a shell's
+// «<(…)» is; one in a class's folder is read as it is, so that nobody's
+// pipe holds up the grading.
+TEST_F(FolderWalk, ANamedPipeWaitsForItsWriterOnlyWhenNamed) {
+    const fs::path pipe = folder_ / "valores";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // Tries until the reader is there, for at most 20 s.
+        for (int attempt = 0; attempt < 2000; ++attempt) {
+            const int fd = open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) {
+                const std::string text = "0.1\n0.5\n0.9\n";
+                EXPECT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+                close(fd);
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ADD_FAILURE() << "nobody read the pipe";
+    });
+    const Finished named = Run({"pruebas", "--resumen", "--formato", "tsv", "valores"});
+    writer.join();
+    EXPECT_EQ(named.status, 0) << named.err;
+    const auto rows = TsvRows(named.out);
+    ASSERT_EQ(rows.size(), 1u) << named.out;
+    EXPECT_EQ(rows[0][1], "3");
+
+    fs::create_directories(folder_ / "clase" / "ana");
+    ASSERT_EQ(mkfifo((folder_ / "clase" / "ana" / "Datos.bdl").c_str(), 0600), 0);
+    const Finished inFolder = Run({"pruebas", "--resumen", "--formato", "tsv", "clase"});
+    EXPECT_EQ(inFolder.status, 2);
+    EXPECT_EQ(inFolder.err, "velmora-lab: clase/ana/Datos.bdl: está vacío\n");
+}
+
+// As a user who is not root, whom permissions bind: the test's own, or
+// under root another one by number (setpriv needs no account for it).
+TEST_F(FolderWalk, WhatCannotBeReadIsAnErrorRowNotAMissingOne) {
+    if (geteuid() == 0) {
+        const std::string setpriv = "/usr/bin/setpriv";
+        if (access(setpriv.c_str(), X_OK) != 0) GTEST_SKIP() << "no " << setpriv << " to run as another user";
+        ASSERT_EQ(chmod(base_.c_str(), 0755), 0);
+        ASSERT_EQ(chmod(folder_.c_str(), 0755), 0);
+        launcher_ = {setpriv, "--reuid=65534", "--regid=65534", "--clear-groups"};
+        if (Run({"--version"}).status != 0) GTEST_SKIP() << "the user cannot run velmora-lab from where it was built";
+    }
+
+    const fs::path clase = folder_ / "clase";
+    for (const char* student : {"ana", "beto", "carla"}) {
+        fs::create_directories(clase / student);
+        WriteBytes(clase / student / "Datos.bdl", ExportBytesOfHalves());
+        ASSERT_EQ(chmod((clase / student / "Datos.bdl").c_str(), 0644), 0);
+    }
+    fs::permissions(clase, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_EQ(chmod((clase / "ana").c_str(), 0000), 0);
+    ASSERT_EQ(chmod((clase / "beto").c_str(), 0755), 0);
+    ASSERT_EQ(chmod((clase / "beto" / "Datos.bdl").c_str(), 0000), 0);
+    ASSERT_EQ(chmod((clase / "carla").c_str(), 0755), 0);
+
+    const Finished finished = Run({"pruebas", "--resumen", "--formato", "tsv", "clase"});
+    chmod((clase / "ana").c_str(), 0700);
+    EXPECT_EQ(finished.status, 2);
+    EXPECT_EQ(finished.err, "velmora-lab: clase/ana: no se puede leer la carpeta: permiso denegado\n"
+                            "velmora-lab: clase/beto/Datos.bdl: no se puede leer: permiso denegado\n");
+    const auto rows = TsvRows(finished.out);
+    ASSERT_EQ(rows.size(), 3u) << finished.out;
+    EXPECT_EQ(rows[0][0], "clase/ana");
+    EXPECT_EQ(rows[0][1], "Error");
+    EXPECT_EQ(rows[1][0], "clase/beto/Datos.bdl");
+    EXPECT_EQ(rows[1][1], "Error");
+    EXPECT_EQ(rows[2][0], "clase/carla/Datos.bdl");
+    EXPECT_EQ(rows[2][1], "50");
 }
 
 TEST_F(FolderWalk, MemoryDoesNotGrowWithTheSquareOfTheDepth) {

@@ -70,6 +70,23 @@ TEST(ReadExportBytes, RefusesWhatIsNotFiftyRecordsOfNumbers) {
         {"one byte short", Records({}).substr(1), "a.bdl: tiene 299 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
         {"one byte more", Records({}) + " ", "a.bdl: tiene 301 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
         {"one byte", "x", "a.bdl: tiene 1 byte; un Datos.bdl tiene 300 (50 registros de 6)"},
+        // Near misses, told apart: a good file with a final line end, and a
+        // text list saved under the name.
+        {"a final LF", Records({}) + "\n",
+         "a.bdl: tiene 301 bytes; un Datos.bdl tiene 300 (50 registros de 6): sobra el fin de línea del final "
+         "(quítelo, o exporte de nuevo)"},
+        {"a final CR LF", Records({}) + "\r\n",
+         "a.bdl: tiene 302 bytes; un Datos.bdl tiene 300 (50 registros de 6): sobra el fin de línea del final "
+         "(quítelo, o exporte de nuevo)"},
+        {"a final LF after a bad record", Records({"abcdef"}) + "\n",
+         "a.bdl: tiene 301 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
+        {"a list", "1   0.4000\n2   0.0667\n",
+         "a.bdl: tiene 22 bytes; un Datos.bdl tiene 300 (50 registros de 6): parece una lista de números en texto, "
+         "que se lee con otro nombre (por ejemplo valores.txt)"},
+        {"a list of 300 bytes", "0.5\n" + std::string(295, '1') + "\n",
+         "a.bdl, registro 1: «0.5\\x0A11» no es un número: parece una lista de números en texto, que se lee con otro "
+         "nombre (por ejemplo valores.txt)"},
+        {"a line without its end", "0.5 0.25", "a.bdl: tiene 8 bytes; un Datos.bdl tiene 300 (50 registros de 6)"},
         {"letters", Records({" 0\t   ", " 0\t   ", " 0\t   ", " 0\t   ", " 0\t   ", " 0\t   ", "abcdef"}),
          "a.bdl, registro 7: «abcdef» no es un número"},
         {"blanks only", Records({"      "}), "a.bdl, registro 1: «      » no es un número"},
@@ -312,11 +329,12 @@ TEST_F(ValueFileOnDisk, RefusesALineAboveTheLimitAsItIsRead) {
     EXPECT_EQ(ReadValueFile(path).error, path + ", línea 3: es demasiado larga (más de 1 MiB)");
 }
 
-// A pipe that nobody writes to ends at once instead of waiting for a writer.
-TEST_F(ValueFileOnDisk, ANamedPipeWithoutWriterDoesNotWait) {
+// A pipe found in a folder, that nobody writes to, ends at once instead of
+// waiting for a writer.
+TEST_F(ValueFileOnDisk, ANamedPipeReadAsItIsDoesNotWait) {
     const std::string path = (directory_ / "pipe").string();
     ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-    EXPECT_EQ(ReadValueFile(path).error, path + ": está vacío");
+    EXPECT_EQ(ReadValueFile(path, '.', PipeReading::AsItIs).error, path + ": está vacío");
 }
 
 // ----------------------------------------------------------- number tokens
@@ -372,6 +390,16 @@ TEST(VisibleText, OneLineWhateverTheBytes) {
     EXPECT_EQ(VisibleText("\xED\xA0\x80"), "\\xED\\xA0\\x80");  // a surrogate
     EXPECT_EQ(VisibleText("abcdef", 3), "abc…");
     EXPECT_EQ(CharacterCount("Póker α"), 7u);
+}
+
+TEST(FoldedWord, BlanksCaseAndAccentsAsTeachersTypeThem) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"lineal", "lineal"},       {"Lineal", "lineal"},     {"LINEAL", "lineal"},
+        {"lineal ", "lineal"},      {"\t lineal\t", "lineal"}, {"cuadrático", "cuadratico"},
+        {"TEORÍA", "teoria"},       {"Pingüino Ñandú", "pinguino nandu"},
+        {"   ", ""},                {"a b", "a b"},           {"\xC3", "\xC3"},  // a cut sequence stays
+    };
+    for (const auto& [typed, folded] : cases) EXPECT_EQ(FoldedWord(typed), folded) << typed;
 }
 
 // --------------------------------------------------------------- arguments
@@ -430,6 +458,22 @@ TEST(ParseCommandLine, NegativeNumbersAndOddTextsAreTexts) {
     ASSERT_NE(generate, nullptr) << RefusalOf({"generar", "cuadrados-medios", "--", "--cantidad"});
     EXPECT_EQ(generate->texts, std::vector<std::string>{"--cantidad"});
     EXPECT_EQ(generate->count, 50);
+}
+
+TEST(ParseCommandLine, OrdersAndMethodsInAnyCaseAccentsAndBlanks) {
+    EXPECT_TRUE(std::holds_alternative<TestsCommand>(Parse({"Pruebas", "x.bdl"})));
+    EXPECT_TRUE(std::holds_alternative<TablesCommand>(Parse({" TABLAS "})));
+    const Command theory = Parse({"Teoría", "Lineal", "7", "5", "3", "16"});
+    const auto* read = std::get_if<TheoryCommand>(&theory);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->method, Method::Linear);
+    // A text that spells an order stays a text; the refusal names the method as the help does.
+    const Command texts = Parse({"generar", "bbs", "pruebas", "Tablas"});
+    ASSERT_TRUE(std::holds_alternative<GenerateCommand>(texts));
+    EXPECT_EQ(std::get<GenerateCommand>(texts).texts, (std::vector<std::string>{"pruebas", "Tablas"}));
+    EXPECT_EQ(RefusalOf({"generar", "LINEAL", "7"}),
+              "velmora-lab: lineal lee 4 textos (semilla, a, c, m); se dio 1\n");
+    EXPECT_EQ(RefusalOf({"Prueba", "x"}).substr(0, 43), "velmora-lab: orden desconocida «Prueba»; ");
 }
 
 TEST(ParseCommandLine, TestsAndTables) {
@@ -503,8 +547,8 @@ TEST(ParseCommandLine, RefusesInSpanishOnOneLine) {
         {{"--foo"}, "opción desconocida «--foo»; vea velmora-lab --ayuda"},
         {{"generar"}, "falta el método: lineal, multiplicativo, aditivo, cuadratico, cuadrados-medios, "
                       "productos-medios, multiplicador-constante, bbs"},
-        {{"generar", "Lineal", "7", "5", "3", "16"},
-         "método desconocido «Lineal»; los métodos son lineal, multiplicativo, aditivo, cuadratico, "
+        {{"generar", "Lineales", "7", "5", "3", "16"},
+         "método desconocido «Lineales»; los métodos son lineal, multiplicativo, aditivo, cuadratico, "
          "cuadrados-medios, productos-medios, multiplicador-constante, bbs"},
         {{"generar", "lineal", "7", "5", "3"}, "lineal lee 4 textos (semilla, a, c, m); se dieron 3"},
         {{"generar", "cuadrados-medios"}, "cuadrados-medios lee 1 texto (semilla); se dieron 0"},
@@ -558,6 +602,16 @@ TEST(ParseCommandLine, HelpAndVersion) {
     EXPECT_EQ(answer.status, EXIT_DONE);
     EXPECT_NE(answer.out.find("--cantidad"), std::string::npos) << answer.out;
     EXPECT_NE(answer.out.find("--bdl"), std::string::npos) << answer.out;
+    // pruebas' examples are its own, each with an option or a form of input
+    // that the general ones do not show.
+    const std::string testsHelp = std::get<ImmediateAnswer>(Parse({"pruebas", "--ayuda"})).out;
+    const std::size_t examples = testsHelp.find("Ejemplos:\n");
+    ASSERT_NE(examples, std::string::npos) << testsHelp;
+    const std::string block = testsHelp.substr(examples, testsHelp.find("\n\n", examples) - examples);
+    EXPECT_EQ(block.find("ciclo"), std::string::npos) << block;
+    EXPECT_EQ(block.find("teoria"), std::string::npos) << block;
+    for (const char* shown : {"--alfa", "--estricto", "--resumen", "| velmora-lab pruebas -"})
+        EXPECT_NE(block.find(shown), std::string::npos) << shown;
 
     const Command version = Parse({"--version"});
     const auto& versionAnswer = std::get<ImmediateAnswer>(version);

@@ -30,6 +30,7 @@
 #include "generators/generators.h"
 #include "generators/method_run.h"
 #include "numbers/number_rules.h"
+#include "numbers/reading_hints.h"
 #include "tests/generator_cases.h"
 #include "tests/lab/lab_process.h"
 #include "tests/sequence_builders.h"
@@ -128,12 +129,17 @@ protected:
     }
 };
 
+// generar's status for a run of the screen's rules: 3 when the screen
+// stops it with its overflow warning, 0 otherwise.
+int StatusOfRun(const MethodRun& run) { return run.stopMessage.empty() ? 0 : 3; }
+
 TEST_P(GenerateCase, PrintsTheScreensListLines) {
     const GeneratorCase& c = GetParam();
     GeneratedSequence sequence;
     const std::string screenList = GenerateForScreen(c.method, c.texts, sequence);
+    const MethodRun run = RunMethod(c.method, c.texts, SEQUENCE_LENGTH);
     const Finished finished = Run(Arguments());
-    EXPECT_EQ(finished.status, 0) << finished.err;
+    EXPECT_EQ(finished.status, StatusOfRun(run)) << finished.err;
     EXPECT_EQ(finished.out, WithLineFeeds(screenList));
     // The lines the screen tests expect of this case, so that a change of the
     // screen's generator cannot pass unseen.
@@ -143,16 +149,20 @@ TEST_P(GenerateCase, PrintsTheScreensListLines) {
     if (!c.refusal_line.empty()) {
         EXPECT_EQ(lines.back(), c.refusal_line);
     }
-    // A refusal or an empty list is said besides; otherwise nothing.
-    const MethodRun run = RunMethod(c.method, c.texts, SEQUENCE_LENGTH);
-    EXPECT_EQ(finished.err.empty(), run.stopMessage.empty() && !screenList.empty()) << finished.err;
+    // A refusal, an empty list, a list of zeros or a text not read whole is
+    // said besides; otherwise nothing.
+    const bool readWhole = std::none_of(c.texts.begin(), c.texts.end(),
+                                        [](const std::string& text) { return ReadingHint(text).has_value(); });
+    const bool someValue = std::any_of(run.uniform.begin(), run.uniform.end(), [](double u) { return u != 0; });
+    EXPECT_EQ(finished.err.empty(), run.stopMessage.empty() && !screenList.empty() && readWhole && someValue)
+        << finished.err;
 }
 
 TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
     const GeneratorCase& c = GetParam();
     const MethodRun run = RunMethod(c.method, c.texts, 1000);
     const Finished finished = Run(Arguments({"--cantidad", "1000"}));
-    EXPECT_EQ(finished.status, 0) << finished.err;
+    EXPECT_EQ(finished.status, StatusOfRun(run)) << finished.err;
     EXPECT_EQ(finished.out, WithLineFeeds(run.list));
 
     // The screen's lines come first, and the run goes on after them unless
@@ -168,7 +178,7 @@ TEST_P(GenerateCase, AThousandValuesExtendTheSameRecurrence) {
 
     // At full precision every value reads back to the run's own double.
     const Finished values = Run(Arguments({"--cantidad", "1000", "--formato", "tsv"}));
-    EXPECT_EQ(values.status, 0) << values.err;
+    EXPECT_EQ(values.status, StatusOfRun(run)) << values.err;
     const std::vector<std::string> rows = SplitLines(values.out);
     ASSERT_LE(rows.size(), run.uniform.size());
     if (run.stopMessage.empty() && !run.list.empty()) {
@@ -193,7 +203,7 @@ TEST_P(GenerateCase, WritesTheScreensExportBytes) {
     GenerateForScreen(c.method, c.texts, sequence);
     // Fewer values listed than the file holds: the file is still the screen's.
     const Finished finished = Run(Arguments({"--cantidad", "7", "--bdl", "Datos.bdl"}));
-    EXPECT_EQ(finished.status, 0) << finished.err;
+    EXPECT_EQ(finished.status, StatusOfRun(RunMethod(c.method, c.texts, 7))) << finished.err;
     EXPECT_EQ(ReadBytes(folder_ / "Datos.bdl"), ExportBytes(sequence));
 }
 
@@ -201,7 +211,7 @@ TEST_P(GenerateCase, JsonHoldsTheRun) {
     const GeneratorCase& c = GetParam();
     const MethodRun run = RunMethod(c.method, c.texts, SEQUENCE_LENGTH);
     const Finished finished = Run(Arguments({"--formato", "json"}));
-    EXPECT_EQ(finished.status, 0) << finished.err;
+    EXPECT_EQ(finished.status, StatusOfRun(run)) << finished.err;
     const nlohmann::json document = nlohmann::json::parse(finished.out);
     EXPECT_EQ(document["metodo"], Word(c.method));
     EXPECT_EQ(document["textos"], c.texts);
@@ -930,7 +940,8 @@ TEST_F(ClassFolder, OneRowPerSubmissionInTheOrderOfTheirPaths) {
     header.insert(header.end(), {"Rechazadas", "Decisión", "Igual a"});
     EXPECT_EQ(Fields(lines[0]), header);
     const std::size_t columns = header.size();
-    EXPECT_EQ(Fields(lines[1]), ExpectedRow("entregas/ana/Datos.bdl", ana_, '.', ""));
+    // The two copies name each other, the original too.
+    EXPECT_EQ(Fields(lines[1]), ExpectedRow("entregas/ana/Datos.bdl", ana_, '.', "entregas/beto/DATOS.BDL"));
     EXPECT_EQ(Fields(lines[2]), ExpectedRow("entregas/beto/DATOS.BDL", ana_, '.', "entregas/ana/Datos.bdl"));
     std::vector<std::string> carla = {"entregas/carla", "sin archivo"};
     carla.resize(columns);
@@ -943,7 +954,7 @@ TEST_F(ClassFolder, OneRowPerSubmissionInTheOrderOfTheirPaths) {
 
     // With the comma for a Spanish spreadsheet: the same rows, p with a comma.
     const Finished comma = Run({"pruebas", "--resumen", "--formato", "tsv", "--decimal", "coma", "entregas"});
-    EXPECT_EQ(Fields(SplitLines(SummaryTablePart(comma.out))[1]), ExpectedRow("entregas/ana/Datos.bdl", ana_, ',', ""));
+    EXPECT_EQ(Fields(SplitLines(SummaryTablePart(comma.out))[1]), ExpectedRow("entregas/ana/Datos.bdl", ana_, ',', "entregas/beto/DATOS.BDL"));
 
     // Without the broken file every one was read: status 0 whatever the verdicts.
     fs::remove(folder_ / "entregas" / "dario" / "Datos.bdl");
@@ -981,7 +992,8 @@ TEST_F(ClassFolder, TheTableAsJsonAndForATerminal) {
     const nlohmann::json& ana = table[0];
     EXPECT_EQ(ana["archivo"], "entregas/ana/Datos.bdl");
     EXPECT_EQ(ana["n"], 50);
-    EXPECT_TRUE(ana["igualA"].is_null());
+    EXPECT_EQ(ana["enlace"], nullptr);
+    EXPECT_EQ(ana["igualA"], nlohmann::json::array({"entregas/beto/DATOS.BDL"}));
     int rejected = 0;
     for (const TestResult& test : RunAllTests(ana_, 0.05)) {
         const nlohmann::json& row = ana["pruebas"][std::string(test.name)];
@@ -993,11 +1005,12 @@ TEST_F(ClassFolder, TheTableAsJsonAndForATerminal) {
     const std::optional<RepeatedPair> repeat = FindFirstRepeat(ana_);
     ASSERT_TRUE(repeat);
     EXPECT_EQ(ana["primeraRepeticion"], nlohmann::json({repeat->first, repeat->second}));
-    EXPECT_EQ(table[1]["igualA"], "entregas/ana/Datos.bdl");
-    EXPECT_EQ(table[2], nlohmann::json({{"archivo", "entregas/carla"}, {"error", "sin archivo"}}));
+    EXPECT_EQ(table[1]["igualA"], nlohmann::json::array({"entregas/ana/Datos.bdl"}));
+    EXPECT_EQ(table[2], nlohmann::json({{"archivo", "entregas/carla"}, {"enlace", nullptr}, {"error", "sin archivo"}}));
     EXPECT_EQ(table[3]["archivo"], "entregas/dario/Datos.bdl");
     EXPECT_TRUE(table[3]["error"].get<std::string>().ends_with("tiene 299 bytes; un Datos.bdl tiene 300 (50 registros de 6)"));
-    EXPECT_EQ(table[5], nlohmann::json({{"archivo", "falta.txt"}, {"error", "falta.txt: no existe"}}));
+    EXPECT_EQ(table[4]["igualA"], nlohmann::json::array());
+    EXPECT_EQ(table[5], nlohmann::json({{"archivo", "falta.txt"}, {"enlace", nullptr}, {"error", "falta.txt: no existe"}}));
 
     // For a terminal: the same cells, aligned; every row as wide as the header.
     const Finished text = Run({"pruebas", "--resumen", "entregas/ana", "entregas/beto"});

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -125,9 +126,15 @@ TEST(MethodTable, VelmoraLabReadsEveryNameOfTheTableAndNoOther) {
     for (const MethodWords& words : METHOD_WORDS) {
         EXPECT_EQ(MethodByName(words.labName), words.method) << words.labName;
         EXPECT_EQ(MethodName(words.method), words.labName);
-        EXPECT_EQ(MethodByName(std::string(words.labName) + " "), std::nullopt) << words.labName;
+        // As a teacher types it: blanks around it, any case.
+        std::string upper(words.labName);
+        for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (const std::string& typed : {std::string(words.labName) + " ", " \t" + upper})
+            EXPECT_EQ(MethodByName(typed), words.method) << typed;
     }
-    for (std::string_view other : {"", "Lineal", "LINEAL", "cuadrático", "blum", "Lineal."})
+    for (std::string_view typed : {"Lineal", "LINEAL", "cuadrático", "CUADRÁTICO", "Multiplicador-Constante"})
+        EXPECT_NE(MethodByName(typed), std::nullopt) << typed;
+    for (std::string_view other : {"", " ", "blum", "Lineal.", "line al", "lineales", "cuadr\xC3tico"})
         EXPECT_EQ(MethodByName(other), std::nullopt) << other;
     std::string list;
     for (const std::string& name : LabNames()) list += (list.empty() ? "" : ", ") + name;
