@@ -11,6 +11,7 @@
 #include "lab/file_checks.h"
 #include "lab/method_names.h"
 #include "lab/run_output.h"
+#include "lab/spreadsheet_hint.h"
 #include "lab/theory_output.h"
 #include "lab/submissions.h"
 #include "lab/value_files.h"
@@ -29,6 +30,11 @@ std::string JsonText(const nlohmann::json& document) {
 ValueFileReading ReadSubmission(const Submission& submission, char decimalPoint) {
     if (!submission.error.empty()) return {std::nullopt, DisplayName(submission.path) + ": " + submission.error};
     return ReadValueFile(submission.path, decimalPoint);
+}
+
+// A tsv with the point, for a user whose spreadsheet reads the comma.
+void HintSpreadsheet(bool tsv, char decimalPoint, std::ostream& err) {
+    if (tsv && decimalPoint == DECIMAL_POINT && EnvironmentHasDecimalComma()) err << PREFIX << SPREADSHEET_HINT << "\n";
 }
 
 int TestsStatus(bool refused, bool rejected, bool strict) {
@@ -97,14 +103,14 @@ int RunTestSummary(const TestsCommand& command, std::span<const Submission> subm
     bool rejected = false;
     for (const Submission& submission : submissions) {
         if (submission.missing) {
-            rows.push_back({submission.path, "", true, 0, std::nullopt, {}, std::nullopt});
+            rows.push_back({submission.path, "", true, 0, std::nullopt, {}, std::nullopt, {}, ""});
             continue;
         }
         ValueFileReading reading = ReadSubmission(submission, command.decimalPoint);
         if (!reading.file) {
             err << PREFIX << reading.error << "\n";
             refused = true;
-            rows.push_back({submission.path, reading.error, false, 0, std::nullopt, {}, std::nullopt});
+            rows.push_back({submission.path, reading.error, false, 0, std::nullopt, {}, std::nullopt, {}, ""});
             continue;
         }
         FileChecks checks = RunFileChecks(std::move(*reading.file), command.alpha, command.decimalPoint);
@@ -124,6 +130,7 @@ int RunTestSummary(const TestsCommand& command, std::span<const Submission> subm
 }  // namespace
 
 int RunGenerate(const GenerateCommand& command, std::ostream& out, std::ostream& err) {
+    HintSpreadsheet(command.format == ListFormat::Tsv, command.decimalPoint, err);
     RunEnding ending;
     switch (command.format) {
         case ListFormat::List: ending = WriteListLines(out, command.method, command.texts, command.count); break;
@@ -152,6 +159,7 @@ int RunGenerate(const GenerateCommand& command, std::ostream& out, std::ostream&
 }
 
 int RunTests(const TestsCommand& command, std::ostream& out, std::ostream& err) {
+    HintSpreadsheet(command.format == ReportFormat::Tsv, command.decimalPoint, err);
     const std::vector<Submission> submissions = ListSubmissions(command.files);
     return command.summary ? RunTestSummary(command, submissions, out, err)
                            : RunTestReports(command, submissions, out, err);

@@ -14,6 +14,7 @@
 
 #include "analysis/hypothesis_table.h"
 #include "analysis/significance.h"
+#include "checks/checks.h"
 #include "checks/first_repeat.h"
 #include "lab/value_files.h"
 
@@ -71,6 +72,8 @@ struct SummaryRow {
     std::optional<RepeatedPair> repeat;
     std::vector<TestResult> tests;   // RunAllTests' order; empty unless tested
     std::optional<std::size_t> sameAs;  // the first earlier row with exactly the same values
+    ScreenFigures screen{};  // of the values, as their screen's boxes give them
+    std::string parameters;  // «Parámetros» (ParametersCell); empty without --parametros
 };
 
 // The row of a tested file.
@@ -92,15 +95,28 @@ private:
     std::map<std::vector<double>, std::size_t, BitwiseLess> firstRow_;
 };
 
-// The class table: «Archivo», «n», «Primera repetición», «<prueba> p» and
-// «<prueba>» for each test, «Rechazadas», «Igual a»; one row per file, an
-// unread one as its name, «Error» and the reason, a folder without a
-// Datos.bdl as its name and «sin archivo». Tab-separated with its header,
-// aligned for a terminal, or as JSON objects (archivo, n, primeraRepeticion,
-// pruebas: name → {p, resultado}, rechazadas, igualA; or archivo and error).
+// The class table: «Archivo», «n», «Primera repetición», the screen's figures
+// («Pantalla: Promedio», «Pantalla: Varianza», «Pantalla: Chi-Cuadrada Exp»,
+// «Pantalla: Encontrar el Período», the box's count or NO_REPEAT), «Fuera de
+// [0, 1]», «<prueba> p» and «<prueba>» for each test, «Rechazadas», «Igual a»,
+// and «Parámetros» when a row has one; one row per file, an unread one as its
+// name, «Error» and the reason, a folder without a Datos.bdl as its name and
+// «sin archivo». Tab-separated with its header at full precision, or as JSON
+// objects (archivo, n, primeraRepeticion, pantalla: {promedio, varianza,
+// chiCuadradaExp, encontrarElPeriodo}, fueraDe01, pruebas: name → {p,
+// resultado}, rechazadas, igualA, parametros; or archivo and error).
 [[nodiscard]] std::string SummaryTableTsv(const std::vector<SummaryRow>& rows, char decimalPoint);
-[[nodiscard]] std::string SummaryTableText(const std::vector<SummaryRow>& rows, char decimalPoint);
 [[nodiscard]] nlohmann::json SummaryTableJson(const std::vector<SummaryRow>& rows);
+
+// The class table for a terminal, in blocks that fit 160 columns: the tests'
+// p by PValueText under short heads «p1», «p2»… («*» after a rejected one,
+// NO_VALUE where a test does not apply) with «Rech.» and the reasons last,
+// and a legend of the heads; then the screen's figures with the first
+// repeat; then «Parámetros» and «Igual a» when any row has them.
+[[nodiscard]] std::string SummaryTableText(const std::vector<SummaryRow>& rows, char decimalPoint);
+
+// The widest line the terminal table aims at.
+inline constexpr std::size_t TERMINAL_WIDTH = 160;
 
 // What the class table says in place of a folder's missing Datos.bdl.
 inline constexpr std::string_view MISSING_SUBMISSION = "sin archivo";

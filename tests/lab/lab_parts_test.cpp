@@ -20,6 +20,7 @@
 #include "lab/command_line.h"
 #include "lab/file_checks.h"
 #include "lab/number_tokens.h"
+#include "lab/spreadsheet_hint.h"
 #include "lab/value_files.h"
 #include "lab/visible_text.h"
 
@@ -164,11 +165,13 @@ struct FormCase {
 
 TEST(ReadTextValues, RecognisesEachFormByItsShape) {
     const std::string numbered = "Se leyó el valor tras el número de orden de cada línea (la forma de generar).";
+    const std::string rounded = numbered.substr(0, numbered.size() - 1) + "; " + std::string(ROUNDED_LIST_NOTE) + ".";
     const std::vector<FormCase> cases = {
-        {"generar's list", "1   0.4000\n2   0.0667\n3   0.5333\n", '.', {0.4, 0.0667, 0.5333}, numbered},
+        {"generar's list: rounded", "1   0.4000\n2   0.0667\n3   0.5333\n", '.', {0.4, 0.0667, 0.5333}, rounded},
+        {"numbered, one value with 5 decimals", "1   0.4000\n2   0.06667\n", '.', {0.4, 0.06667}, numbered},
         {"generar's tsv", "1\t0.4\n2\t0.06666666666666667\n", '.', {0.4, 0.06666666666666667}, numbered},
         {"the middle product's list: the first value bare", "0.5734\n2   0.7560\n3   0.3490\n", '.',
-         {0.5734, 0.756, 0.349}, numbered},
+         {0.5734, 0.756, 0.349}, rounded},
         {"the middle square's list", "    0.8902\n    0.2456\n", '.', {0.8902, 0.2456}, ""},
         {"generar's json", "{\n  \"cantidad\": 2, \"lineas\": [\"1   0.4000\"],\n  \"valores\": [0.4, 1, -0.5e-1]\n}\n", '.',
          {0.4, 1.0, -0.05}, "Se leyeron los «valores» de la forma json de generar."},
@@ -192,7 +195,7 @@ TEST(ReadTextValues, RecognisesEachFormByItsShape) {
         {"tabs between numbers stay numbers", "0.1\t0.2\t0.3\n", '.', {0.1, 0.2, 0.3}, ""},
         {"comma form, blanks between", "0,1 0,2\n-0,5\n", ',', {0.1, 0.2, -0.5}, ""},
         {"the list's grouped digits", "1   24.0100\n2   1,234.5678\n3   -12,345,678.0000\n", '.',
-         {24.01, 1234.5678, -12345678.0}, numbered},
+         {24.01, 1234.5678, -12345678.0}, rounded},
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -574,4 +577,21 @@ TEST(TestsText, CountsOneComparisonInTheSingular) {
     file.values = {0.25, 0.25, 0.5, 0.75};
     const std::string text = TestsText(RunFileChecks(std::move(file), 0.05));
     EXPECT_NE(text.find("cuenta 1 comparación, la de Cuadrados Medios 1\n"), std::string::npos) << text;
+}
+
+TEST(NumericLocaleName, FollowsThePosixPrecedence) {
+    EXPECT_EQ(NumericLocaleName("C", "es_ES.UTF-8", "es_ES.UTF-8"), "C");
+    EXPECT_EQ(NumericLocaleName("", "es_ES.UTF-8", "C"), "es_ES.UTF-8");
+    EXPECT_EQ(NumericLocaleName(nullptr, nullptr, "es_AR"), "es_AR");
+    EXPECT_EQ(NumericLocaleName(nullptr, "", nullptr), "");
+}
+
+TEST(HasDecimalComma, SpanishWithoutTheSystemsLocaleAndNeverTheCLocale) {
+    EXPECT_FALSE(HasDecimalComma(""));
+    EXPECT_FALSE(HasDecimalComma("C"));
+    EXPECT_FALSE(HasDecimalComma("C.UTF-8"));
+    EXPECT_FALSE(HasDecimalComma("POSIX"));
+    // A name no system has: the language decides.
+    EXPECT_TRUE(HasDecimalComma("es_ZZ.nada"));
+    EXPECT_FALSE(HasDecimalComma("en_ZZ.nada"));
 }
