@@ -255,6 +255,7 @@ CommandSyntax TestsSyntax(CLI::App& program) {
         std::string decimal = "punto";
         bool summary = false;
         bool strict = false;
+        std::string parametersList;
     };
     auto options = std::make_shared<Options>();
     CLI::App* command = AddCommand(program, "pruebas", "Prueba archivos Datos.bdl o de texto con las diez pruebas");
@@ -268,7 +269,10 @@ CommandSyntax TestsSyntax(CLI::App& program) {
         ->type_name("SEPARADOR");
     command->add_flag("--resumen", options->summary, "Una fila por archivo: la tabla de la clase");
     command->add_flag("--estricto", options->strict, "Termina con estado 1 si alguna prueba se rechaza");
-    return {command, [options]() -> Command {
+    command->add_option("--parametros", options->parametersList,
+                        "Con --resumen: una lista «carpeta TAB método TAB textos…» para comprobar cada entrega")
+        ->type_name("LISTA");
+    return {command, [options, command]() -> Command {
                 TestsCommand read;
                 for (std::string& file : options->files) read.files.push_back(Uncovered(std::move(file)));
                 if (read.files.empty())
@@ -287,6 +291,11 @@ CommandSyntax TestsSyntax(CLI::App& program) {
                 read.decimalPoint = *decimal;
                 read.summary = options->summary;
                 read.strict = options->strict;
+                if (command->count("--parametros") > 0) {
+                    if (!read.summary) return Refused("--parametros va con --resumen");
+                    read.parametersList = Uncovered(options->parametersList);
+                    if (read.parametersList->empty()) return Refused("--parametros necesita una ruta");
+                }
                 return read;
             }};
 }

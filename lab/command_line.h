@@ -44,7 +44,7 @@ struct GenerateCommand : MethodTexts {
     std::optional<std::string> exportPath;
 };
 
-// pruebas [--alfa A] [--formato texto|tsv|json] [--decimal punto|coma] [--resumen] [--estricto] ARCHIVO...
+// pruebas [--alfa A] [--formato texto|tsv|json] [--decimal punto|coma] [--resumen [--parametros LISTA]] [--estricto] ARCHIVO...
 struct TestsCommand {
     std::vector<std::string> files;  // at least one; "-" is the standard input; folders allowed
     double alpha = DEFAULT_ALPHA;
@@ -52,6 +52,7 @@ struct TestsCommand {
     char decimalPoint = DECIMAL_POINT;  // of the files read and of texto and tsv
     bool summary = false;               // one row per file and nothing else
     bool strict = false;
+    std::optional<std::string> parametersList;  // --parametros: each student's method and texts (with --resumen)
 };
 
 // tablas [--alfa A]

@@ -10,6 +10,7 @@
 #include "lab/export_file.h"
 #include "lab/file_checks.h"
 #include "lab/method_names.h"
+#include "lab/parameter_list.h"
 #include "lab/run_output.h"
 #include "lab/spreadsheet_hint.h"
 #include "lab/theory_output.h"
@@ -93,10 +94,36 @@ int RunTestReports(const TestsCommand& command, std::span<const Submission> subm
     return TestsStatus(refused, rejected, command.strict);
 }
 
+// --parametros: each row's «Parámetros», and a «sin archivo» row for each
+// student of the list that no row belongs to.
+void CheckParameters(const std::vector<StudentParameters>& students, std::vector<SummaryRow>& rows) {
+    std::vector<bool> found(students.size(), false);
+    for (SummaryRow& row : rows) {
+        const StudentParameters* student = StudentOf(students, row.name, row.missing);
+        if (student != nullptr) found[static_cast<std::size_t>(student - students.data())] = true;
+        if (row.missing) row.parameters = student != nullptr ? std::string(NO_VALUE) : std::string(NO_PARAMETERS);
+        else row.parameters = ParametersVerdict(student, SmallFileBytes(row.name));
+    }
+    for (std::size_t k = 0; k < students.size(); ++k) {
+        if (found[k]) continue;
+        SummaryRow row{students[k].folder, "", true, 0, std::nullopt, {}, std::nullopt, {}, ""};
+        row.parameters = std::string(NO_VALUE);
+        rows.push_back(std::move(row));
+    }
+}
+
 // --resumen: one row per file, refused ones included; a folder without a
 // Datos.bdl has its row alone.
 int RunTestSummary(const TestsCommand& command, std::span<const Submission> submissions, std::ostream& out,
                    std::ostream& err) {
+    ParameterList parameters;
+    if (command.parametersList) {
+        parameters = ReadParameterListFile(*command.parametersList);
+        if (!parameters.error.empty()) {
+            err << PREFIX << parameters.error << "\n";
+            return EXIT_BAD_INPUT;
+        }
+    }
     std::vector<SummaryRow> rows;
     IdenticalRows identical;
     bool refused = false;
@@ -119,6 +146,7 @@ int RunTestSummary(const TestsCommand& command, std::span<const Submission> subm
         rejected = rejected || !RejectedTests(row.tests).empty();
         rows.push_back(std::move(row));
     }
+    if (command.parametersList) CheckParameters(parameters.students, rows);
     switch (command.format) {
         case ReportFormat::Text: out << SummaryTableText(rows, command.decimalPoint); break;
         case ReportFormat::Tsv: out << SummaryTableTsv(rows, command.decimalPoint); break;

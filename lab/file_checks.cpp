@@ -46,11 +46,11 @@ std::vector<std::string> WrappedWords(std::string_view text, std::size_t width) 
     return lines;
 }
 
-// The rows as columns of equal width: the first column and the last left,
-// the others (numbers) right, `gap` blanks between them, no blank at the
+// The rows as columns of equal width: the first `left` columns and the last
+// left, the others (numbers) right, `gap` blanks between them, no blank at the
 // end of a line. With wrapLast, a last cell that would pass TERMINAL_WIDTH
 // goes on in lines of its own, under its column.
-std::string AlignedColumns(const Rows& rows, std::size_t gap = 2, bool wrapLast = false) {
+std::string AlignedColumns(const Rows& rows, std::size_t gap = 2, bool wrapLast = false, std::size_t left = 1) {
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows) {
         for (std::size_t column = 0; column < row.size(); ++column)
@@ -63,7 +63,7 @@ std::string AlignedColumns(const Rows& rows, std::size_t gap = 2, bool wrapLast 
     for (const auto& row : rows) {
         std::string line;
         for (std::size_t column = 0; column + 1 < row.size(); ++column) {
-            AppendPadded(line, row[column], widths[column], column > 0);
+            AppendPadded(line, row[column], widths[column], column >= left);
             line.append(gap, ' ');
         }
         const std::vector<std::string> last =
@@ -429,7 +429,7 @@ std::string SubmissionBlock(const std::vector<SummaryRow>& rows) {
         line.push_back(SameAsCell(rows, row));
         cells.push_back(std::move(line));
     }
-    return "\nEntregas\n" + AlignedColumns(cells);
+    return "\nEntregas\n" + AlignedColumns(cells, 2, false, cells.front().size());
 }
 
 }  // namespace

@@ -596,6 +596,8 @@ ValueFileReading ReadExportBytes(std::string_view name, std::string_view bytes) 
     return {std::move(file), {}};
 }
 
+std::string FileReadingReason(int error) { return SystemReason(error); }
+
 ValueFileReading ReadTextValues(std::string_view name, std::string_view bytes, char decimalPoint) {
     MemoryBytes memory(bytes);
     return ReadText(name, memory, decimalPoint);

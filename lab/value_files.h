@@ -75,6 +75,9 @@ inline constexpr std::string_view ROUNDED_LIST_NOTE =
 [[nodiscard]] ValueFileReading ReadTextValues(std::string_view name, std::string_view bytes,
                                               char decimalPoint = '.');
 
+// The Spanish reason of a failed open or read: ENOENT → «no existe».
+[[nodiscard]] std::string FileReadingReason(int error);
+
 // Reads the named file ("-": the standard input, as text) as its kind, text
 // in pieces through ReadTextValues' rules. Refuses a missing or unreadable
 // file.

@@ -20,6 +20,9 @@
 #include "lab/command_line.h"
 #include "lab/file_checks.h"
 #include "lab/number_tokens.h"
+#include "lab/parameter_list.h"
+#include "lab/export_file.h"
+#include "generators/method_run.h"
 #include "lab/spreadsheet_hint.h"
 #include "lab/value_files.h"
 #include "lab/visible_text.h"
@@ -594,4 +597,66 @@ TEST(HasDecimalComma, SpanishWithoutTheSystemsLocaleAndNeverTheCLocale) {
     // A name no system has: the language decides.
     EXPECT_TRUE(HasDecimalComma("es_ZZ.nada"));
     EXPECT_FALSE(HasDecimalComma("en_ZZ.nada"));
+}
+
+TEST(ReadParameterList, ReadsEachStudentsMethodAndTexts) {
+    const ParameterList list = ReadParameterList(
+        "lista.tsv", "carpeta\tmétodo\ttextos\r\nana/\tlineal\t7\t5\t3\t16\r\n\nbeto\tbbs\t7\t10403\n");
+    ASSERT_EQ(list.error, "");
+    ASSERT_EQ(list.students.size(), 2u);
+    EXPECT_EQ(list.students[0].folder, "ana");
+    EXPECT_EQ(list.students[0].method, Method::Linear);
+    EXPECT_EQ(list.students[0].texts, (std::vector<std::string>{"7", "5", "3", "16"}));
+    EXPECT_EQ(list.students[0].line, 2u);
+    EXPECT_EQ(list.students[1].method, Method::BlumBlumShub);
+    EXPECT_EQ(list.students[1].line, 4u);
+}
+
+TEST(ReadParameterList, RefusesAMalformedLineNamingIt) {
+    const struct {
+        const char* bytes;
+        const char* error;
+    } cases[] = {
+        {"ana\tlineal\t7\t5\t3\t16\nbeto\n", "lista.tsv, línea 2: se esperaba «carpeta TAB método TAB textos…»"},
+        {"ana\tlineal\t7\t5\t3\t16\nbeto\tlinea\t1\n", "lista.tsv, línea 2: «linea» no es un método ("},
+        {"ana\tlineal\t7\t5\t3\n", "lista.tsv, línea 1: lineal lee 4 textos; hay 3"},
+        {"ana\tbbs\t7\t10403\n\tbbs\t7\t10403\n", "lista.tsv, línea 2: se esperaba «carpeta TAB método TAB textos…»"},
+        {"ana\tbbs\t7\t10403\nana/\tbbs\t7\t10403\n", "lista.tsv, línea 2: la carpeta «ana» ya está en la lista"},
+        {"carpeta\tmétodo\n", "lista.tsv: no tiene ninguna línea de parámetros"},
+        {"", "lista.tsv: no tiene ninguna línea de parámetros"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const ParameterList list = ReadParameterList("lista.tsv", c.bytes);
+        EXPECT_TRUE(list.error.starts_with(c.error)) << list.error;
+        EXPECT_TRUE(list.students.empty());
+    }
+}
+
+TEST(StudentOf, FindsTheStudentsFolderAmongTheSubmissionsParents) {
+    const ParameterList list = ReadParameterList("l", "ana\tbbs\t7\t10403\nana/tarea\tbbs\t7\t10403\nbe\tbbs\t7\t10403\n");
+    ASSERT_EQ(list.error, "");
+    EXPECT_EQ(StudentOf(list.students, "entregas/ana/Datos.bdl", false), &list.students[0]);
+    EXPECT_EQ(StudentOf(list.students, "entregas/ana/tarea/Datos.bdl", false), &list.students[1]);
+    EXPECT_EQ(StudentOf(list.students, "entregas/ana/", true), &list.students[0]);
+    EXPECT_EQ(StudentOf(list.students, "entregas/beto/Datos.bdl", false), nullptr);
+    EXPECT_EQ(StudentOf(list.students, "Datos.bdl", false), nullptr);
+}
+
+// The bytes of «Exportar Datos» for lineal 7 5 3 16 start with x₁ = (5·7 + 3) mod 16 = 6, u₁ = 6/15 = 0.4:
+// " .4", its TAB and two blanks (golden generar-lineal); a changed record 3 is named from 1.
+TEST(ParametersVerdict, ComparesWithTheExportOfTheStudentsTexts) {
+    const ParameterList list = ReadParameterList("l", "ana\tlineal\t7\t5\t3\t16\n");
+    ASSERT_EQ(list.error, "");
+    const StudentParameters* ana = &list.students[0];
+    std::string bytes = ExportFileBytes(RunMethod(Method::Linear, ana->texts, 50).uniform);
+    ASSERT_EQ(bytes.size(), 300u);
+    EXPECT_EQ(bytes.substr(0, 6), " .4\t  ");
+    EXPECT_EQ(ParametersVerdict(ana, bytes), "coinciden");
+    EXPECT_EQ(ParametersVerdict(nullptr, bytes), "sin parámetros");
+    bytes[2 * 6 + 1] = '9';
+    EXPECT_EQ(ParametersVerdict(ana, bytes), "difieren desde el registro 3");
+    EXPECT_EQ(ParametersVerdict(ana, bytes.substr(0, 12)), "difieren desde el registro 3");
+    EXPECT_EQ(ParametersVerdict(ana, ""), "difieren desde el registro 1");
+    EXPECT_EQ(ParametersVerdict(ana, std::nullopt), "difieren desde el registro 1");
 }
