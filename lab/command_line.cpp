@@ -256,6 +256,7 @@ CommandSyntax TestsSyntax(CLI::App& program) {
         bool summary = false;
         bool strict = false;
         std::string parametersList;
+        std::string output;
     };
     auto options = std::make_shared<Options>();
     CLI::App* command = AddCommand(program, "pruebas", "Prueba archivos Datos.bdl o de texto con las diez pruebas");
@@ -263,8 +264,10 @@ CommandSyntax TestsSyntax(CLI::App& program) {
                         "Un Datos.bdl, un archivo de números, una carpeta (sus Datos.bdl) o - (la entrada estándar)")
         ->type_name("");
     command->add_option("--alfa", options->alpha, AlphaHelp())->type_name("A");
-    command->add_option("--formato", options->format, "texto, tsv (el informe de «Copiar informe») o json")
+    command->add_option("--formato", options->format,
+                        "texto, tsv (el informe de «Copiar informe»), json o xlsx (la tabla de la clase en un libro)")
         ->type_name("FORMATO");
+    command->add_option("--salida", options->output, "Con --formato xlsx: el libro que se escribe")->type_name("RUTA");
     command->add_option("--decimal", options->decimal, "punto (por omisión) o coma, al leer y en texto y tsv")
         ->type_name("SEPARADOR");
     command->add_flag("--resumen", options->summary, "Una fila por archivo: la tabla de la clase");
@@ -281,15 +284,28 @@ CommandSyntax TestsSyntax(CLI::App& program) {
                 const std::optional<double> alpha = ReadAlpha(Uncovered(options->alpha), error);
                 if (!alpha) return Refused(error);
                 read.alpha = *alpha;
-                const auto format = ReadFormat<ReportFormat>(
-                    Uncovered(options->format),
-                    {{"texto", ReportFormat::Text}, {"tsv", ReportFormat::Tsv}, {"json", ReportFormat::Json}}, error);
-                if (!format) return Refused(error);
-                read.format = *format;
+                const std::string formatName = Uncovered(options->format);
+                const bool workbook = formatName == "xlsx";
+                const bool output = command->count("--salida") > 0;
+                if (workbook) {
+                    // A workbook is bytes for a file, never for the terminal or a pipe.
+                    if (!output) return Refused("--formato xlsx escribe un libro: diga dónde con --salida notas.xlsx");
+                    read.workbookPath = Uncovered(options->output);
+                    if (read.workbookPath->empty()) return Refused("--salida necesita una ruta");
+                    read.summary = true;
+                } else {
+                    if (output) return Refused("--salida es para --formato xlsx; las demás formas van a la salida estándar");
+                    const auto format = ReadFormat<ReportFormat>(
+                        formatName,
+                        {{"texto", ReportFormat::Text}, {"tsv", ReportFormat::Tsv}, {"json", ReportFormat::Json}},
+                        error);
+                    if (!format) return Refused(error + " o xlsx");
+                    read.format = *format;
+                }
                 const std::optional<char> decimal = ReadDecimal(Uncovered(options->decimal), error);
                 if (!decimal) return Refused(error);
                 read.decimalPoint = *decimal;
-                read.summary = options->summary;
+                read.summary = read.summary || options->summary;
                 read.strict = options->strict;
                 if (command->count("--parametros") > 0) {
                     if (!read.summary) return Refused("--parametros va con --resumen");

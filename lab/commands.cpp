@@ -14,6 +14,7 @@
 #include "lab/run_output.h"
 #include "lab/spreadsheet_hint.h"
 #include "lab/theory_output.h"
+#include "lab/workbook.h"
 #include "lab/submissions.h"
 #include "lab/value_files.h"
 
@@ -106,7 +107,7 @@ void CheckParameters(const std::vector<StudentParameters>& students, std::vector
     }
     for (std::size_t k = 0; k < students.size(); ++k) {
         if (found[k]) continue;
-        SummaryRow row{students[k].folder, "", true, 0, std::nullopt, {}, std::nullopt, {}, ""};
+        SummaryRow row{students[k].folder, "", true, 0, std::nullopt, {}, std::nullopt, {}, "", {}};
         row.parameters = std::string(NO_VALUE);
         rows.push_back(std::move(row));
     }
@@ -130,14 +131,14 @@ int RunTestSummary(const TestsCommand& command, std::span<const Submission> subm
     bool rejected = false;
     for (const Submission& submission : submissions) {
         if (submission.missing) {
-            rows.push_back({submission.path, "", true, 0, std::nullopt, {}, std::nullopt, {}, ""});
+            rows.push_back({submission.path, "", true, 0, std::nullopt, {}, std::nullopt, {}, "", {}});
             continue;
         }
         ValueFileReading reading = ReadSubmission(submission, command.decimalPoint);
         if (!reading.file) {
             err << PREFIX << reading.error << "\n";
             refused = true;
-            rows.push_back({submission.path, reading.error, false, 0, std::nullopt, {}, std::nullopt, {}, ""});
+            rows.push_back({submission.path, reading.error, false, 0, std::nullopt, {}, std::nullopt, {}, "", {}});
             continue;
         }
         FileChecks checks = RunFileChecks(std::move(*reading.file), command.alpha, command.decimalPoint);
@@ -147,6 +148,18 @@ int RunTestSummary(const TestsCommand& command, std::span<const Submission> subm
         rows.push_back(std::move(row));
     }
     if (command.parametersList) CheckParameters(parameters.students, rows);
+    if (command.workbookPath) {
+        std::vector<ValueColumn> columns;
+        for (const SummaryRow& row : rows) {
+            if (!row.firstValues.empty()) columns.push_back({DisplayName(row.name), row.firstValues});
+        }
+        if (const std::optional<std::string> failure =
+                WriteClassWorkbook(*command.workbookPath, SummaryTableCells(rows, DECIMAL_POINT), columns)) {
+            err << PREFIX << *failure << "\n";
+            return EXIT_BAD_INPUT;
+        }
+        return TestsStatus(refused, rejected, command.strict);
+    }
     switch (command.format) {
         case ReportFormat::Text: out << SummaryTableText(rows, command.decimalPoint); break;
         case ReportFormat::Tsv: out << SummaryTableTsv(rows, command.decimalPoint); break;

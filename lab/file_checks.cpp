@@ -254,8 +254,10 @@ std::string SummaryTsv(const std::vector<FileOutcome>& outcomes) {
 }
 
 SummaryRow SummaryRowOf(const FileChecks& checks) {
-    return {checks.file.name, "", false, checks.file.values.size(), checks.repeat, checks.tests, std::nullopt,
-            ScreenFiguresOf(checks.file.values), ""};
+    const std::span<const double> values = checks.file.values;
+    const std::span<const double> first = values.first(std::min<std::size_t>(values.size(), SEQUENCE_LENGTH));
+    return {checks.file.name, "", false, values.size(), checks.repeat, checks.tests, std::nullopt,
+            ScreenFiguresOf(values), "", {first.begin(), first.end()}};
 }
 
 bool IdenticalRows::BitwiseLess::operator()(const std::vector<double>& a, const std::vector<double>& b) const {
@@ -302,44 +304,61 @@ std::vector<std::string> UntestedCells(const SummaryRow& row) {
 constexpr std::string_view SCREEN_HEADS[] = {"Promedio", "Varianza", "Chi-Cuadrada Exp", "Encontrar el Período"};
 constexpr std::string_view OUTSIDE_HEAD = "Fuera de [0, 1]";
 
-// The table's cells, the header first; numbers at full precision, so that a
-// spreadsheet reads the number itself.
-Rows SummaryCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
-    Rows cells;
-    std::vector<std::string> header = {"Archivo", "n", "Primera repetición"};
-    for (const std::string_view head : SCREEN_HEADS) header.push_back("Pantalla: " + std::string(head));
-    header.emplace_back(OUTSIDE_HEAD);
+// A cell that holds a number: its full-precision text and the number itself.
+TableCell NumberCell(double value, char decimalPoint) { return {FullPrecisionText(value, decimalPoint), value}; }
+TableCell TextCell(std::string text) { return {std::move(text), std::nullopt}; }
+
+// The period box's count as a number, NO_REPEAT as text.
+TableCell PeriodNumberCell(const SummaryRow& row) {
+    if (!row.repeat) return TextCell(PeriodCell(row));
+    return NumberCell(static_cast<double>(ComparisonsToRepeat(*row.repeat, row.count, PeriodCounting::AcrossRows)), '.');
+}
+
+}  // namespace
+
+std::vector<std::vector<TableCell>> SummaryTableCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
+    std::vector<std::vector<TableCell>> cells;
+    std::vector<TableCell> header = {TextCell("Archivo"), TextCell("n"), TextCell("Primera repetición")};
+    for (const std::string_view head : SCREEN_HEADS) header.push_back(TextCell("Pantalla: " + std::string(head)));
+    header.push_back(TextCell(std::string(OUTSIDE_HEAD)));
     for (const HypothesisTest& test : HYPOTHESIS_TESTS) {
         const std::string_view name = test.name;
-        header.push_back(std::string(name) + " p");
-        header.emplace_back(name);
+        header.push_back(TextCell(std::string(name) + " p"));
+        header.push_back(TextCell(std::string(name)));
     }
-    header.insert(header.end(), {"Rechazadas", "Igual a"});
+    header.push_back(TextCell("Rechazadas"));
+    header.push_back(TextCell("Igual a"));
     const bool parameters = AnyParameters(rows);
-    if (parameters) header.emplace_back("Parámetros");
+    if (parameters) header.push_back(TextCell("Parámetros"));
     cells.push_back(std::move(header));
     for (const SummaryRow& row : rows) {
-        std::vector<std::string> line = {DisplayName(row.name)};
+        std::vector<TableCell> line = {TextCell(DisplayName(row.name))};
         if (!Tested(row)) {
-            for (std::string& cell : UntestedCells(row)) line.push_back(std::move(cell));
+            for (std::string& cell : UntestedCells(row)) line.push_back(TextCell(std::move(cell)));
         } else {
-            line.insert(line.end(), {Count(row.count), RepeatCell(row), FullPrecisionText(row.screen.mean, decimalPoint),
-                                     FullPrecisionText(row.screen.variance, decimalPoint),
-                                     FullPrecisionText(row.screen.chiSquare, decimalPoint), PeriodCell(row),
-                                     FullPrecisionText(row.screen.outside)});
+            line.push_back(NumberCell(static_cast<double>(row.count), '.'));
+            line.push_back(TextCell(RepeatCell(row)));
+            line.push_back(NumberCell(row.screen.mean, decimalPoint));
+            line.push_back(NumberCell(row.screen.variance, decimalPoint));
+            line.push_back(NumberCell(row.screen.chiSquare, decimalPoint));
+            line.push_back(PeriodNumberCell(row));
+            line.push_back(NumberCell(row.screen.outside, '.'));
             for (const TestResult& test : row.tests) {
-                line.push_back(test.p ? PValueFullText(*test.p, decimalPoint) : std::string(NO_VALUE));
-                line.push_back(ResultText(test));
+                line.push_back(test.p ? TableCell{PValueFullText(*test.p, decimalPoint), *test.p}
+                                      : TextCell(std::string(NO_VALUE)));
+                line.push_back(TextCell(ResultText(test)));
             }
-            line.push_back(Count(RejectedTests(row.tests).size()));
-            line.push_back(SameAsCell(rows, row));
+            line.push_back(NumberCell(static_cast<double>(RejectedTests(row.tests).size()), '.'));
+            line.push_back(TextCell(SameAsCell(rows, row)));
         }
         line.resize(cells.front().size());
-        if (parameters) line.back() = row.parameters;
+        if (parameters) line.back() = TextCell(row.parameters);
         cells.push_back(std::move(line));
     }
     return cells;
 }
+
+namespace {
 
 // Items joined by ", " in lines of at most TERMINAL_WIDTH characters.
 std::string WrappedList(const std::vector<std::string>& items) {
@@ -436,10 +455,10 @@ std::string SubmissionBlock(const std::vector<SummaryRow>& rows) {
 
 std::string SummaryTableTsv(const std::vector<SummaryRow>& rows, char decimalPoint) {
     std::string text;
-    for (const auto& line : SummaryCells(rows, decimalPoint)) {
+    for (const auto& line : SummaryTableCells(rows, decimalPoint)) {
         for (std::size_t column = 0; column < line.size(); ++column) {
             if (column > 0) text += '\t';
-            text += line[column];
+            text += line[column].text;
         }
         text += '\n';
     }

@@ -73,7 +73,8 @@ struct SummaryRow {
     std::vector<TestResult> tests;   // RunAllTests' order; empty unless tested
     std::optional<std::size_t> sameAs;  // the first earlier row with exactly the same values
     ScreenFigures screen{};  // of the values, as their screen's boxes give them
-    std::string parameters;  // «Parámetros» (ParametersCell); empty without --parametros
+    std::string parameters;  // «Parámetros» (ParametersVerdict); empty without --parametros
+    std::vector<double> firstValues;  // the first 50, for the workbook's «Valores»
 };
 
 // The row of a tested file.
@@ -106,6 +107,16 @@ private:
 // chiCuadradaExp, encontrarElPeriodo}, fueraDe01, pruebas: name → {p,
 // resultado}, rechazadas, igualA, parametros; or archivo and error).
 [[nodiscard]] std::string SummaryTableTsv(const std::vector<SummaryRow>& rows, char decimalPoint);
+
+// A cell of that table: its tsv text, and its number when it holds one (a
+// count, a figure, a p), for a workbook that keeps numbers as numbers.
+struct TableCell {
+    std::string text;
+    std::optional<double> number;
+};
+// The tsv's cells, the header first, every row as wide.
+[[nodiscard]] std::vector<std::vector<TableCell>> SummaryTableCells(const std::vector<SummaryRow>& rows,
+                                                                    char decimalPoint);
 [[nodiscard]] nlohmann::json SummaryTableJson(const std::vector<SummaryRow>& rows);
 
 // The class table for a terminal, in blocks that fit 160 columns: the tests'

@@ -11,12 +11,13 @@ set -euo pipefail
 # test's exact integers, CLI11 and nlohmann-json the teacher's command line;
 # the SVG module renders the icon's pictures at the build; Qt's Spanish
 # translations speak in its own dialogs and menus; DejaVu Sans is the
-# proportional face of its menus and dialogs; cpack needs file and dpkg-dev
+# proportional face of its menus and dialogs; libxlsxwriter writes
+# velmora-lab's workbooks; cpack needs file and dpkg-dev
 # (dpkg-shlibdeps, the Depends on the libraries) for the README's Debian
 # package after ./run.sh.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
                 libboost-math-dev libboost-dev libcli11-dev nlohmann-json3-dev qt6-svg-dev qt6-translations-l10n
-                file dpkg-dev)
+                libxlsxwriter-dev file dpkg-dev)
 # xvfb, xdotool, xclip and the window manager drive the real program in the
 # end-to-end test; imagemagick takes its screenshots when a test fails;
 # libx11-dev and libxdamage-dev build the start-up probe of the benchmarks;
@@ -24,10 +25,11 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 f
 # man-db check the Debian package; librsvg2-bin renders the icon's drawings
 # with a second SVG renderer to compare with Qt's;
 # mandoc checks the man pages, devscripts' hardening-check the binaries, and
-# the shell scripts pass shellcheck.
+# the shell scripts pass shellcheck; gnumeric's ssconvert and the locales
+# read the tsv forms and the workbook back as a Spanish spreadsheet does.
 test_packages=(googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev xvfb xdotool xclip x11-utils
                openbox desktop-file-utils imagemagick clang libclang-rt-14-dev lintian
-               appstream man-db groff-base librsvg2-bin mandoc devscripts shellcheck)
+               appstream man-db groff-base librsvg2-bin mandoc devscripts shellcheck gnumeric locales)
 
 case "${1:-}" in
     build) wanted=("${build_packages[@]}") ;;

@@ -534,7 +534,7 @@ TEST(ParseCommandLine, RefusesInSpanishOnOneLine) {
         {{"pruebas", "a.txt", "--alfa", "0,05"}, "--alfa: «0,05» no es un número (use el punto decimal: 0.05)"},
         {{"pruebas", "a.txt", "--alfa", "1"}, "--alfa debe estar entre 0 y 1, sin incluirlos; se dio 1"},
         {{"pruebas", "a.txt", "--alfa", "-.5"}, "--alfa debe estar entre 0 y 1, sin incluirlos; se dio -.5"},
-        {{"pruebas", "a.txt", "--formato", "lista"}, "--formato: «lista» no es un formato; use texto, tsv, json"},
+        {{"pruebas", "a.txt", "--formato", "lista"}, "--formato: «lista» no es un formato; use texto, tsv, json o xlsx"},
         {{"pruebas", "a.txt", "--cantidad", "5"}, "opción desconocida «--cantidad»; vea velmora-lab --ayuda"},
         {{"tablas", "--alfa", "0"}, "--alfa debe estar entre 0 y 1, sin incluirlos; se dio 0"},
         {{"tablas", "x"}, "argumento de más «x»; vea velmora-lab --ayuda"},

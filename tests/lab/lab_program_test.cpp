@@ -1085,6 +1085,28 @@ TEST_F(ClassFolder, TheTableAsJsonAndForATerminal) {
     }
 }
 
+// The workbook goes only to its file, replaces one in place keeping its
+// mode, and is a zip of the two sheets (its cells: SpreadsheetRoundtrip).
+TEST_F(ClassFolder, TheWorkbookIsWrittenToItsFileOnly) {
+    WriteBytes(folder_ / "notas.xlsx", "viejo");
+    fs::permissions(folder_ / "notas.xlsx", fs::perms::owner_read | fs::perms::owner_write);
+    const Finished run = Run({"pruebas", "--formato", "xlsx", "--salida", "notas.xlsx", "entregas/ana", "entregas/eva"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    const std::string book = ReadBytes(folder_ / "notas.xlsx");
+    EXPECT_TRUE(book.starts_with("PK\x03\x04")) << book.substr(0, 8);
+    EXPECT_NE(book.find("xl/worksheets/sheet2.xml"), std::string::npos);
+    EXPECT_EQ(fs::status(folder_ / "notas.xlsx").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    for (const auto& entry : fs::directory_iterator(folder_))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".velmora")) << entry.path();
+
+    // A file that cannot be written: the old one stays, status 2.
+    const Finished refused = Run({"pruebas", "--formato", "xlsx", "--salida", "nohay/notas.xlsx", "entregas/ana"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "velmora-lab: --salida nohay/notas.xlsx: la carpeta de destino no existe\n");
+}
+
 // ------------------------------------------------------------ ciclo
 
 TEST_F(LabProgram, TheCycleAsTheWindowFindsIt) {
