@@ -219,6 +219,7 @@ nlohmann::json TestsJson(const FileChecks& tests) {
                  : tests.file.note.empty() ? nlohmann::json(nullptr)
                                            : nlohmann::json(tests.file.note)},
         {"n", tests.file.values.size()},
+        {"fueraDe01", static_cast<std::size_t>(TallyClasses(tests.file.values)[0])},
         {"alfa", tests.alpha},
         {"pruebas", std::move(rows)},
         {"primeraRepeticion", std::move(repeat)},

@@ -44,8 +44,8 @@ struct FileChecks {
 // (BuildReport) for the values at α, its value lines written in pieces.
 void WriteTestsTsv(std::ostream& out, const FileChecks& tests);
 
-// Every count, statistic, critical value, p and verdict, the row's note (null
-// for none), the degrees of freedom and the classes of the chi-square tests
+// Every count (fueraDe01: the values outside [0, 1]), statistic, critical
+// value, p and verdict, the row's note (null for none), the degrees of freedom and the classes of the chi-square tests
 // (observed and expected), and the first repeat.
 [[nodiscard]] nlohmann::json TestsJson(const FileChecks& tests);
 
