@@ -51,8 +51,11 @@ ParameterList ReadParameterList(std::string_view name, std::string_view bytes) {
         start = end + 1;
         ++lineNumber;
         if (line.ends_with('\r')) line.remove_suffix(1);
+        if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF")) line.remove_prefix(3);
         if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
-        const std::vector<std::string> fields = TabFields(line);
+        std::vector<std::string> fields = TabFields(line);
+        // A spreadsheet saves a short row with empty cells up to the longest one.
+        while (fields.size() > 2 && fields.back().empty()) fields.pop_back();
         const std::optional<Method> method = fields.size() > 1 ? MethodByName(fields[1]) : std::nullopt;
         const bool first = !seenLine;
         seenLine = true;

@@ -25,8 +25,9 @@ struct ParameterList {
     std::string error;  // «lista.tsv, línea 3: «cuadratico» lee 5 textos; hay 4»
 };
 
-// The lines of the list: empty lines, CR LF and a first line that names no
-// method (a header) are skipped; every other line needs a folder, a
+// The lines of the list: empty lines, CR LF, a byte-order mark, empty
+// fields at the end of a line (a spreadsheet's) and a first line that names
+// no method (a header) are skipped; every other line needs a folder, a
 // method's name and its texts. Refuses a line without them, an unknown
 // method, the wrong number of texts and a folder named twice, naming the line.
 [[nodiscard]] ParameterList ReadParameterList(std::string_view name, std::string_view bytes);

@@ -601,7 +601,7 @@ TEST(HasDecimalComma, SpanishWithoutTheSystemsLocaleAndNeverTheCLocale) {
 
 TEST(ReadParameterList, ReadsEachStudentsMethodAndTexts) {
     const ParameterList list = ReadParameterList(
-        "lista.tsv", "carpeta\tmétodo\ttextos\r\nana/\tlineal\t7\t5\t3\t16\r\n\nbeto\tbbs\t7\t10403\n");
+        "lista.tsv", "\xEF\xBB\xBF" "carpeta\tmétodo\ttextos\r\nana/\tlineal\t7\t5\t3\t16\r\n\nbeto\tbbs\t7\t10403\t\t\n");
     ASSERT_EQ(list.error, "");
     ASSERT_EQ(list.students.size(), 2u);
     EXPECT_EQ(list.students[0].folder, "ana");
