@@ -49,7 +49,8 @@ std::vector<std::string> WrappedWords(std::string_view text, std::size_t width) 
 // The rows as columns of equal width: the first `left` columns and the last
 // left, the others (numbers) right, `gap` blanks between them, no blank at the
 // end of a line. With wrapLast, a last cell that would pass TERMINAL_WIDTH
-// goes on in lines of its own, under its column.
+// goes on in lines of its own, under its column (or under the row, when
+// the column starts too far right).
 std::string AlignedColumns(const Rows& rows, std::size_t gap = 2, bool wrapLast = false, std::size_t left = 1) {
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows) {
@@ -66,10 +67,16 @@ std::string AlignedColumns(const Rows& rows, std::size_t gap = 2, bool wrapLast 
             AppendPadded(line, row[column], widths[column], column >= left);
             line.append(gap, ' ');
         }
-        const std::vector<std::string> last =
-            wrapLast && room > 20 ? WrappedWords(row.back(), room) : std::vector<std::string>{row.back()};
+        // A narrow last column goes on under the row, a little indented.
+        constexpr std::size_t INDENT = 4;
+        const bool underRow = room <= 20;
+        std::vector<std::string> last = {row.back()};
+        if (wrapLast && CharacterCount(row.back()) > room) {
+            last = WrappedWords(row.back(), underRow ? TERMINAL_WIDTH - INDENT : room);
+            if (underRow) last.insert(last.begin(), "");
+        }
         for (std::size_t k = 0; k < last.size(); ++k) {
-            if (k > 0) line.assign(lastStart, ' ');
+            if (k > 0) line.assign(underRow ? INDENT : lastStart, ' ');
             line += last[k];
             while (!line.empty() && line.back() == ' ') line.pop_back();
             table += line;

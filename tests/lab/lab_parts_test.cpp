@@ -660,3 +660,20 @@ TEST(ParametersVerdict, ComparesWithTheExportOfTheStudentsTexts) {
     EXPECT_EQ(ParametersVerdict(ana, ""), "difieren desde el registro 1");
     EXPECT_EQ(ParametersVerdict(ana, std::nullopt), "difieren desde el registro 1");
 }
+
+// A name of 50 characters, so that the reasons' column would start near the
+// edge: the reasons go on under the row, and no line passes 160 characters.
+TEST(SummaryTableText, KeepsEveryLineWithinTheTerminal) {
+    std::vector<double> high;  // all above 0.5: Huecos has no gap to count
+    for (int k = 0; k < 50; ++k) high.push_back(0.6 + 0.007 * k);
+    ValueFile file{"entregas/" + std::string(31, 'x') + "/Datos.bdl", ValueFileKind::Export, high, ""};
+    const std::vector<SummaryRow> rows = {SummaryRowOf(RunFileChecks(file, DEFAULT_ALPHA))};
+    const std::string text = SummaryTableText(rows, '.');
+    EXPECT_NE(text.find("\n    p6: σ² ≤ 0: hay muy pocos valores a uno de los lados de 0.5; p9: no hay huecos"),
+              std::string::npos) << text;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        EXPECT_LE(CharacterCount(text.substr(start, end - start)), TERMINAL_WIDTH) << text.substr(start, end - start);
+        start = end + 1;
+    }
+}
