@@ -48,7 +48,7 @@ std::string ReportHead(const ReportInput& input, char decimalPoint) {
                             DecisionText(result.decision)});
     }
     for (const TestResult& result : results) {
-        if (!result.note.empty()) AppendLine(report, {"Nota", result.name, result.note});
+        if (!result.note.empty()) AppendLine(report, {"Nota", result.name, ProseDecimals(result.note, decimalPoint)});
     }
     if (input.cycleSearching) {
         AppendLine(report, {"Ciclo", CYCLE_SEARCHING, CYCLE_SEARCHING});

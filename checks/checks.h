@@ -46,8 +46,21 @@ using ClassTally = std::array<double, CLASS_COUNT + 1>;
 // Σ (E − O)²/E over the classes in order: the chi-square statistic of the
 // observed counts against the expected ones (as many of each).
 [[nodiscard]] double ChiSquareStatistic(std::span<const double> observed, std::span<const double> expected);
+// The ten classes' statistic against n/10 expected in each, n the values tallied (outside ones too).
+[[nodiscard]] double TenClassChiSquare(const ClassTally& tally, double n);
 // The chi-square verdict: the statistic does not exceed the limit.
 [[nodiscard]] bool ChiSquareWithinLimit(double statistic, double limit);
+
+// What a method screen's boxes compute, for any number of values: «Promedio»
+// (MeanOf), «Varianza» (SampleVarianceOf), «Chi-Cuadrada Exp»
+// (TenClassChiSquare) and how many values lie outside [0, 1], in no class.
+struct ScreenFigures {
+    double mean = 0.0;
+    double variance = 0.0;
+    double chiSquare = 0.0;
+    double outside = 0.0;
+};
+[[nodiscard]] ScreenFigures ScreenFiguresOf(std::span<const double> values);
 
 // A test's computed value as shown, and its verdict.
 struct CheckResult {

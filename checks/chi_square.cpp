@@ -45,6 +45,18 @@ double ChiSquareStatistic(std::span<const double> observed, std::span<const doub
     return statistic;
 }
 
+double TenClassChiSquare(const ClassTally& tally, double n) {
+    std::array<double, CLASS_COUNT> expected;
+    expected.fill(n / static_cast<double>(CLASS_COUNT));
+    return ChiSquareStatistic(std::span<const double>(tally).subspan(1), expected);
+}
+
+ScreenFigures ScreenFiguresOf(std::span<const double> values) {
+    const ClassTally tally = TallyClasses(values);
+    const double n = static_cast<double>(values.size());
+    return {MeanOf(values), SampleVarianceOf(values), TenClassChiSquare(tally, n), tally[0]};
+}
+
 bool ChiSquareWithinLimit(double statistic, double limit) { return !(statistic > limit); }
 
 CheckResult TestChiSquare(const GeneratedSequence& sequence, std::string_view theoretical,
@@ -53,10 +65,7 @@ CheckResult TestChiSquare(const GeneratedSequence& sequence, std::string_view th
     // The screen keeps the counts of the ten classes only.
     counts.fill(0);
     for (int k = 1; k <= CLASS_COUNT; ++k) counts[k] = static_cast<std::int16_t>(tally[k]);
-    std::array<double, CLASS_COUNT> expected;
-    expected.fill(SEQUENCE_LENGTH / static_cast<double>(CLASS_COUNT));
-    const double statistic =
-        ChiSquareStatistic(std::span<const double>(tally).subspan(1), expected);
+    const double statistic = TenClassChiSquare(tally, SEQUENCE_LENGTH);
     return {FormatNumber(statistic, 1),
             Verdict(ChiSquareWithinLimit(statistic, TextToNumber(theoretical)))};
 }

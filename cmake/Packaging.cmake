@@ -52,7 +52,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # proportional sans for its menus and dialogs (fontconfig's default sans,
 # without it, may be a monospace face) and Qt's Spanish texts; the xcb
 # platform plugin is in libqt6gui6, and the icon is PNG pictures that need
-# no plugin.
+# no plugin. velmora-lab's libxlsxwriter4 (its workbooks) comes from
+# dpkg-shlibdeps too: only velmora-lab links it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_VELMORA_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_VELMORA_PACKAGE_RECOMMENDS velmora-lab)

@@ -276,6 +276,8 @@ CommandSyntax TestsSyntax(CLI::App& program) {
         std::string decimal = "punto";
         bool summary = false;
         bool strict = false;
+        std::string parametersList;
+        std::string output;
     };
     auto options = std::make_shared<Options>();
     CLI::App* command = AddCommand(program, "pruebas", "Prueba archivos Datos.bdl o de texto con las once pruebas");
@@ -283,20 +285,27 @@ CommandSyntax TestsSyntax(CLI::App& program) {
                         "Un Datos.bdl, un archivo de números, una carpeta (sus Datos.bdl) o - (la entrada estándar)")
         ->type_name("");
     command->add_option("--alfa", options->alpha, AlphaHelp())->type_name("A");
-    command->add_option("--formato", options->format, "texto, tsv (el informe de «Copiar informe») o json")
-        ->type_name(WordsShown<ReportFormat>(REPORT_FORMATS));
+    command->add_option("--formato", options->format,
+                        "texto, tsv (el informe de «Copiar informe»), json o xlsx (la tabla de la clase en un libro)")
+        ->type_name(WordsShown<ReportFormat>(REPORT_FORMATS) + "|xlsx");
+    command->add_option("--salida", options->output, "Con --formato xlsx: el libro que se escribe")->type_name("RUTA");
     command->add_option("--decimal", options->decimal, "punto (por omisión) o coma, al leer y en texto y tsv")
         ->type_name(WordsShown<char>(DECIMAL_WORDS));
     command->add_flag("--resumen", options->summary, "Una fila por archivo: la tabla de la clase");
     command->add_flag("--estricto", options->strict, "Termina con estado 1 si alguna prueba se rechaza");
+    command->add_option("--parametros", options->parametersList,
+                        "Con --resumen: una lista «carpeta TAB método TAB textos…» para comprobar cada entrega")
+        ->type_name("LISTA");
     command->footer("Ejemplos:\n"
                     "  velmora-lab pruebas ana/Datos.bdl\n"
                     "  velmora-lab pruebas --alfa 0.01 - < valores.txt\n"
                     "  velmora-lab generar lineal 7 5 3 16 --cantidad 1000 --formato tsv | velmora-lab pruebas -\n"
                     "  velmora-lab pruebas --resumen --formato tsv --decimal coma entregas/ > notas.tsv\n"
+                    "  velmora-lab pruebas --resumen --formato xlsx --salida notas.xlsx entregas/\n"
+                    "  velmora-lab pruebas --resumen --parametros lista.tsv entregas/\n"
                     "  velmora-lab pruebas --resumen --estricto entregas/\n"
                     "\nVea también man velmora-lab.");
-    return {command, [options]() -> Command {
+    return {command, [options, command]() -> Command {
                 TestsCommand read;
                 for (std::string& file : options->files) read.files.push_back(Uncovered(std::move(file)));
                 if (read.files.empty())
@@ -305,14 +314,31 @@ CommandSyntax TestsSyntax(CLI::App& program) {
                 const std::optional<double> alpha = ReadAlpha(Uncovered(options->alpha), error);
                 if (!alpha) return Refused(error);
                 read.alpha = *alpha;
-                const auto format = ReadFormat<ReportFormat>(Uncovered(options->format), REPORT_FORMATS, error);
-                if (!format) return Refused(error);
-                read.format = *format;
+                const std::string formatName = Uncovered(options->format);
+                const bool workbook = formatName == "xlsx";
+                const bool output = command->count("--salida") > 0;
+                if (workbook) {
+                    // A workbook is bytes for a file, never for the terminal or a pipe.
+                    if (!output) return Refused("--formato xlsx escribe un libro: diga dónde con --salida notas.xlsx");
+                    read.workbookPath = Uncovered(options->output);
+                    if (read.workbookPath->empty()) return Refused("--salida necesita una ruta");
+                    read.summary = true;
+                } else {
+                    if (output) return Refused("--salida es para --formato xlsx; las demás formas van a la salida estándar");
+                    const auto format = ReadFormat<ReportFormat>(formatName, REPORT_FORMATS, error);
+                    if (!format) return Refused(error + " o xlsx");
+                    read.format = *format;
+                }
                 const std::optional<char> decimal = ReadDecimal(Uncovered(options->decimal), error);
                 if (!decimal) return Refused(error);
                 read.decimalPoint = *decimal;
-                read.summary = options->summary;
+                read.summary = read.summary || options->summary;
                 read.strict = options->strict;
+                if (command->count("--parametros") > 0) {
+                    if (!read.summary) return Refused("--parametros va con --resumen");
+                    read.parametersList = Uncovered(options->parametersList);
+                    if (read.parametersList->empty()) return Refused("--parametros necesita una ruta");
+                }
                 return read;
             }};
 }

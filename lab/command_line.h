@@ -46,7 +46,8 @@ struct GenerateCommand : MethodTexts {
     std::optional<std::string> exportPath;
 };
 
-// pruebas [--alfa A] [--formato texto|tsv|json] [--decimal punto|coma] [--resumen] [--estricto] ARCHIVO...
+// pruebas [--alfa A] [--formato texto|tsv|json|xlsx] [--salida RUTA] [--decimal punto|coma] [--resumen [--parametros LISTA]]
+//         [--estricto] ARCHIVO...; xlsx is the class table (--resumen implied), written only to --salida
 struct TestsCommand {
     std::vector<std::string> files;  // at least one; "-" is the standard input; folders allowed
     double alpha = DEFAULT_ALPHA;
@@ -54,6 +55,8 @@ struct TestsCommand {
     char decimalPoint = DECIMAL_POINT;  // of the files read and of texto and tsv
     bool summary = false;               // one row per file and nothing else
     bool strict = false;
+    std::optional<std::string> parametersList;  // --parametros: each student's method and texts (with --resumen)
+    std::optional<std::string> workbookPath;    // --formato xlsx --salida RUTA: the class table as a workbook
 };
 
 // tablas [--alfa A]

@@ -10,8 +10,11 @@
 #include "lab/export_file.h"
 #include "lab/file_checks.h"
 #include "lab/method_names.h"
+#include "lab/parameter_list.h"
 #include "lab/run_output.h"
+#include "lab/spreadsheet_hint.h"
 #include "lab/theory_output.h"
+#include "lab/workbook.h"
 #include "lab/submissions.h"
 #include "lab/value_files.h"
 #include "lab/visible_text.h"
@@ -32,6 +35,11 @@ ValueFileReading ReadSubmission(const Submission& submission, char decimalPoint)
     if (!submission.error.empty()) return {std::nullopt, DisplayName(submission.path) + ": " + submission.error};
     return ReadValueFile(submission.path, decimalPoint,
                          submission.inFolder ? PipeReading::AsItIs : PipeReading::WaitForWriter);
+}
+
+// A tsv with the point, for a user whose spreadsheet reads the comma.
+void HintSpreadsheet(bool tsv, char decimalPoint, std::ostream& err) {
+    if (tsv && decimalPoint == DECIMAL_POINT && EnvironmentHasDecimalComma()) err << PREFIX << SPREADSHEET_HINT << "\n";
 }
 
 int TestsStatus(bool refused, bool rejected, bool strict) {
@@ -90,24 +98,52 @@ int RunTestReports(const TestsCommand& command, std::span<const Submission> subm
     return TestsStatus(refused, rejected, command.strict);
 }
 
+// --parametros: each row's «Parámetros», and a «sin archivo» row for each
+// student of the list that no row belongs to.
+void CheckParameters(const std::vector<StudentParameters>& students, std::vector<SummaryRow>& rows) {
+    std::vector<bool> found(students.size(), false);
+    for (SummaryRow& row : rows) {
+        const StudentParameters* student = StudentOf(students, row.name, row.missing);
+        if (student != nullptr) found[static_cast<std::size_t>(student - students.data())] = true;
+        if (row.missing) row.parameters = student != nullptr ? std::string(NO_VALUE) : std::string(NO_PARAMETERS);
+        else row.parameters = ParametersVerdict(student, SmallFileBytes(row.name));
+    }
+    for (std::size_t k = 0; k < students.size(); ++k) {
+        if (found[k]) continue;
+        SummaryRow row{students[k].folder, "", true, 0, std::nullopt, {}, {}, "", Decision::NotApplicable, {}, "", {}};
+        row.parameters = std::string(NO_VALUE);
+        rows.push_back(std::move(row));
+    }
+}
+
 // --resumen: one row per file, refused ones included; a folder without a
 // Datos.bdl has its row alone.
 int RunTestSummary(const TestsCommand& command, std::span<const Submission> submissions, std::ostream& out,
                    std::ostream& err) {
+    ParameterList parameters;
+    if (command.parametersList) {
+        parameters = ReadParameterListFile(*command.parametersList);
+        if (!parameters.error.empty()) {
+            err << PREFIX << parameters.error << "\n";
+            return EXIT_BAD_INPUT;
+        }
+    }
     std::vector<SummaryRow> rows;
     IdenticalRows identical;
     bool refused = false;
     bool rejected = false;
     for (const Submission& submission : submissions) {
         if (submission.missing) {
-            rows.push_back({submission.path, "", true, 0, std::nullopt, {}, {}, submission.link});
+            rows.push_back({submission.path, "", true, 0, std::nullopt, {}, {}, submission.link,
+                            Decision::NotApplicable, {}, "", {}});
             continue;
         }
         ValueFileReading reading = ReadSubmission(submission, command.decimalPoint);
         if (!reading.file) {
             err << PREFIX << reading.error << "\n";
             refused = true;
-            rows.push_back({submission.path, reading.error, false, 0, std::nullopt, {}, {}, submission.link});
+            rows.push_back({submission.path, reading.error, false, 0, std::nullopt, {}, {}, submission.link,
+                            Decision::NotApplicable, {}, "", {}});
             continue;
         }
         FileChecks checks = RunFileChecks(std::move(*reading.file), command.alpha, command.decimalPoint);
@@ -118,6 +154,19 @@ int RunTestSummary(const TestsCommand& command, std::span<const Submission> subm
         rows.push_back(std::move(row));
     }
     identical.MarkSameAs(rows);
+    if (command.parametersList) CheckParameters(parameters.students, rows);
+    if (command.workbookPath) {
+        std::vector<ValueColumn> columns;
+        for (const SummaryRow& row : rows) {
+            if (!row.firstValues.empty()) columns.push_back({DisplayName(row.name), row.firstValues});
+        }
+        if (const std::optional<std::string> failure =
+                WriteClassWorkbook(*command.workbookPath, SummaryTableCells(rows, DECIMAL_POINT), columns)) {
+            err << PREFIX << *failure << "\n";
+            return EXIT_BAD_INPUT;
+        }
+        return TestsStatus(refused, rejected, command.strict);
+    }
     switch (command.format) {
         case ReportFormat::Text:
             out << SummaryTableText(rows, command.decimalPoint) << ClassBlockText(rows, command.alpha, command.decimalPoint);
@@ -148,6 +197,7 @@ void WriteReadingHints(const MethodTexts& command, std::ostream& err) {
 
 int RunGenerate(const GenerateCommand& command, std::ostream& out, std::ostream& err) {
     WriteReadingHints(command, err);
+    HintSpreadsheet(command.format == ListFormat::Tsv, command.decimalPoint, err);
     RunEnding ending;
     switch (command.format) {
         case ListFormat::List: ending = WriteListLines(out, command.method, command.texts, command.count); break;
@@ -178,6 +228,7 @@ int RunGenerate(const GenerateCommand& command, std::ostream& out, std::ostream&
 }
 
 int RunTests(const TestsCommand& command, std::ostream& out, std::ostream& err) {
+    HintSpreadsheet(command.format == ReportFormat::Tsv, command.decimalPoint, err);
     const std::vector<Submission> submissions = ListSubmissions(command.files);
     return command.summary ? RunTestSummary(command, submissions, out, err)
                            : RunTestReports(command, submissions, out, err);

@@ -13,3 +13,6 @@
 // for its Datos.bdl. Nothing on success, otherwise a Spanish message naming
 // the path.
 std::optional<std::string> WriteExportFile(std::span<const double> values, const std::string& path);
+
+// The 300 bytes that WriteExportFile writes for these values.
+[[nodiscard]] std::string ExportFileBytes(std::span<const double> values);

@@ -33,22 +33,58 @@ void AppendPadded(std::string& out, std::string_view text, std::size_t width, bo
 
 using Rows = std::vector<std::vector<std::string>>;
 
-// The rows as columns of equal width: the first column and the last left,
-// the others (numbers) right.
-std::string AlignedColumns(const Rows& rows) {
+// The words of text in lines of at most width characters (a longer word alone on its line).
+std::vector<std::string> WrappedWords(std::string_view text, std::size_t width) {
+    std::vector<std::string> lines(1);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        const std::size_t length = CharacterCount(lines.back());
+        if (length > 0 && length + 1 + CharacterCount(word) > width) lines.emplace_back();
+        if (!lines.back().empty()) lines.back() += ' ';
+        lines.back() += word;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The rows as columns of equal width: the first `left` columns and the last
+// left, the others (numbers) right, `gap` blanks between them, no blank at the
+// end of a line. With wrapLast, a last cell that would pass TERMINAL_WIDTH
+// goes on in lines of its own, under its column (or under the row, when
+// the column starts too far right).
+std::string AlignedColumns(const Rows& rows, std::size_t gap = 2, bool wrapLast = false, std::size_t left = 1) {
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (const auto& row : rows) {
         for (std::size_t column = 0; column < row.size(); ++column)
             widths[column] = std::max(widths[column], CharacterCount(row[column]));
     }
+    std::size_t lastStart = 0;
+    for (std::size_t column = 0; column + 1 < widths.size(); ++column) lastStart += widths[column] + gap;
+    const std::size_t room = lastStart < TERMINAL_WIDTH ? TERMINAL_WIDTH - lastStart : 0;
     std::string table;
     for (const auto& row : rows) {
+        std::string line;
         for (std::size_t column = 0; column + 1 < row.size(); ++column) {
-            AppendPadded(table, row[column], widths[column], column > 0);
-            table += "  ";
+            AppendPadded(line, row[column], widths[column], column >= left);
+            line.append(gap, ' ');
         }
-        table += row.back();
-        table += '\n';
+        // A narrow last column goes on under the row, a little indented.
+        constexpr std::size_t INDENT = 4;
+        const bool underRow = room <= 20;
+        std::vector<std::string> last = {row.back()};
+        if (wrapLast && CharacterCount(row.back()) > room) {
+            last = WrappedWords(row.back(), underRow ? TERMINAL_WIDTH - INDENT : room);
+            if (underRow) last.insert(last.begin(), "");
+        }
+        for (std::size_t k = 0; k < last.size(); ++k) {
+            if (k > 0) line.assign(underRow ? INDENT : lastStart, ' ');
+            line += last[k];
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            table += line;
+            table += '\n';
+        }
     }
     return table;
 }
@@ -89,6 +125,15 @@ std::string RejectedText(const std::vector<std::string>& rejected, std::size_t t
     return Count(rejected.size()) + " de " + Count(total) + " (" + Joined(rejected) + ")";
 }
 
+// The note of a file with values outside [0, 1], or empty: what each test did with them.
+std::string OutsideNote(const FileChecks& tests) {
+    const double outside = TallyClasses(tests.file.values)[0];
+    if (outside == 0) return "";
+    return Count(static_cast<std::uint64_t>(outside)) + " de " + Count(tests.file.values.size()) +
+           " valores están fuera de [0, 1]: Chi-cuadrada no los cuenta en ninguna clase y "
+           "Kolmogorov-Smirnov y Series los cuentan en el borde (0 o 1); las demás pruebas los usan como son.";
+}
+
 nlohmann::json Optional(std::optional<double> value) {
     return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
@@ -118,10 +163,11 @@ std::string TestsText(const FileChecks& tests) {
     text += "Valores: " + Count(tests.file.values.size()) + (exported ? " (Datos.bdl)" : " (texto)") + "\n";
     if (exported) text += "Nota: " + std::string(EXPORT_FILE_NOTE) + "\n";
     if (!tests.file.note.empty()) text += "Nota: " + tests.file.note + "\n";
+    if (const std::string outside = OutsideNote(tests); !outside.empty()) text += "Nota: " + outside + "\n";
     text += "α = " + FullPrecisionText(tests.alpha, tests.decimalPoint) + "\n\n";
     text += TestTable(tests.tests, tests.decimalPoint);
     for (const TestResult& test : tests.tests) {
-        if (!test.note.empty()) text += "Nota de " + std::string(test.name) + ": " + test.note + "\n";
+        if (!test.note.empty()) text += "Nota de " + std::string(test.name) + ": " + ProseDecimals(test.note, tests.decimalPoint) + "\n";
     }
     text += '\n';
     text += RepeatText(tests);
@@ -133,6 +179,7 @@ void WriteTestsTsv(std::ostream& out, const FileChecks& tests) {
     out << "Archivo\t" << DisplayName(tests.file.name) << "\n";
     if (tests.file.kind == ValueFileKind::Export) out << "Nota\t" << EXPORT_FILE_NOTE << "\n";
     if (!tests.file.note.empty()) out << "Nota\t" << tests.file.note << "\n";
+    if (const std::string outside = OutsideNote(tests); !outside.empty()) out << "Nota\t" << outside << "\n";
     ReportInput input;
     input.alpha = tests.alpha;
     input.values = tests.file.values;
@@ -182,6 +229,7 @@ nlohmann::json TestsJson(const FileChecks& tests) {
                  : tests.file.note.empty() ? nlohmann::json(nullptr)
                                            : nlohmann::json(tests.file.note)},
         {"n", tests.file.values.size()},
+        {"fueraDe01", static_cast<std::size_t>(TallyClasses(tests.file.values)[0])},
         {"alfa", tests.alpha},
         {"pruebas", std::move(rows)},
         {"primeraRepeticion", std::move(repeat)},
@@ -217,9 +265,10 @@ std::string SummaryTsv(const std::vector<FileOutcome>& outcomes) {
 }
 
 SummaryRow SummaryRowOf(const FileChecks& checks) {
-    SummaryRow row{checks.file.name, "", false, checks.file.values.size(), checks.repeat, checks.tests, {}, ""};
-    row.decision = HolmDecision(checks.tests, checks.alpha);
-    return row;
+    const std::span<const double> values = checks.file.values;
+    const std::span<const double> first = values.first(std::min<std::size_t>(values.size(), SEQUENCE_LENGTH));
+    return {checks.file.name, "", false, values.size(), checks.repeat, checks.tests, {}, "",
+            HolmDecision(checks.tests, checks.alpha), ScreenFiguresOf(values), "", {first.begin(), first.end()}};
 }
 
 bool IdenticalRows::BitwiseLess::operator()(const std::vector<double>& a, const std::vector<double>& b) const {
@@ -252,50 +301,193 @@ std::string RepeatCell(const SummaryRow& row) {
     return Count(row.repeat->first) + " y " + Count(row.repeat->second);
 }
 
-// The table's cells, the header first; p at full precision, so that a
-// spreadsheet reads the number itself.
-Rows SummaryCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
-    Rows cells;
-    std::vector<std::string> header = {"Archivo", "n", "Primera repetición"};
+// What the screen's «Encontrar el Período» box shows for the row's values.
+std::string PeriodCell(const SummaryRow& row) {
+    if (!row.repeat) return std::string(NO_REPEAT);
+    return Count(ComparisonsToRepeat(*row.repeat, row.count, PeriodCounting::AcrossRows));
+}
+
+// The other rows with the same values, ", " between their names.
+std::string SameAsCell(const std::vector<SummaryRow>& rows, const SummaryRow& row) {
+    std::vector<std::string> same;
+    for (const std::size_t other : row.sameAs) same.push_back(DisplayName(rows[other].name));
+    return Joined(same);
+}
+
+bool Tested(const SummaryRow& row) { return !row.missing && row.error.empty(); }
+
+bool AnyParameters(const std::vector<SummaryRow>& rows) {
+    return std::any_of(rows.begin(), rows.end(), [](const SummaryRow& row) { return !row.parameters.empty(); });
+}
+
+// An untested row's cell after its name: «sin archivo», or «Error» and its reason.
+std::vector<std::string> UntestedCells(const SummaryRow& row) {
+    if (row.missing) return {std::string(MISSING_SUBMISSION)};
+    return {"Error", row.error};
+}
+
+constexpr std::string_view SCREEN_HEADS[] = {"Promedio", "Varianza", "Chi-Cuadrada Exp", "Encontrar el Período"};
+constexpr std::string_view OUTSIDE_HEAD = "Fuera de [0, 1]";
+
+// A cell that holds a number: its full-precision text and the number itself.
+TableCell NumberCell(double value, char decimalPoint) { return {FullPrecisionText(value, decimalPoint), value}; }
+TableCell TextCell(std::string text) { return {std::move(text), std::nullopt}; }
+
+// The period box's count as a number, NO_REPEAT as text.
+TableCell PeriodNumberCell(const SummaryRow& row) {
+    if (!row.repeat) return TextCell(PeriodCell(row));
+    return NumberCell(static_cast<double>(ComparisonsToRepeat(*row.repeat, row.count, PeriodCounting::AcrossRows)), '.');
+}
+
+}  // namespace
+
+std::vector<std::vector<TableCell>> SummaryTableCells(const std::vector<SummaryRow>& rows, char decimalPoint) {
+    std::vector<std::vector<TableCell>> cells;
+    std::vector<TableCell> header = {TextCell("Archivo"), TextCell("n"), TextCell("Primera repetición")};
+    for (const std::string_view head : SCREEN_HEADS) header.push_back(TextCell("Pantalla: " + std::string(head)));
+    header.push_back(TextCell(std::string(OUTSIDE_HEAD)));
     for (const HypothesisTest& test : HYPOTHESIS_TESTS) {
         const std::string_view name = test.name;
-        header.push_back(std::string(name) + " p");
-        header.emplace_back(name);
+        header.push_back(TextCell(std::string(name) + " p"));
+        header.push_back(TextCell(std::string(name)));
     }
-    header.insert(header.end(), {"Rechazadas", "Decisión", "Igual a"});
+    header.push_back(TextCell("Rechazadas"));
+    header.push_back(TextCell("Decisión"));
+    header.push_back(TextCell("Igual a"));
+    const bool parameters = AnyParameters(rows);
+    if (parameters) header.push_back(TextCell("Parámetros"));
     cells.push_back(std::move(header));
     for (const SummaryRow& row : rows) {
-        std::vector<std::string> line = {NameCell(row)};
-        if (row.missing) {
-            line.emplace_back(MISSING_SUBMISSION);
-        } else if (!row.error.empty()) {
-            line.insert(line.end(), {"Error", row.error});
+        std::vector<TableCell> line = {TextCell(NameCell(row))};
+        if (!Tested(row)) {
+            for (std::string& cell : UntestedCells(row)) line.push_back(TextCell(std::move(cell)));
         } else {
-            line.insert(line.end(), {Count(row.count), RepeatCell(row)});
+            line.push_back(NumberCell(static_cast<double>(row.count), '.'));
+            line.push_back(TextCell(RepeatCell(row)));
+            line.push_back(NumberCell(row.screen.mean, decimalPoint));
+            line.push_back(NumberCell(row.screen.variance, decimalPoint));
+            line.push_back(NumberCell(row.screen.chiSquare, decimalPoint));
+            line.push_back(PeriodNumberCell(row));
+            line.push_back(NumberCell(row.screen.outside, '.'));
             for (const TestResult& test : row.tests) {
-                line.push_back(test.p ? PValueFullText(*test.p, decimalPoint) : std::string(NO_VALUE));
-                line.push_back(ResultText(test));
+                line.push_back(test.p ? TableCell{PValueFullText(*test.p, decimalPoint), *test.p}
+                                      : TextCell(std::string(NO_VALUE)));
+                line.push_back(TextCell(ResultText(test)));
             }
-            line.push_back(Count(RejectedTests(row.tests).size()));
-            line.emplace_back(DecisionText(row.decision));
-            std::vector<std::string> same;
-            for (const std::size_t other : row.sameAs) same.push_back(DisplayName(rows[other].name));
-            line.push_back(Joined(same));
+            line.push_back(NumberCell(static_cast<double>(RejectedTests(row.tests).size()), '.'));
+            line.push_back(TextCell(std::string(DecisionText(row.decision))));
+            line.push_back(TextCell(SameAsCell(rows, row)));
         }
         line.resize(cells.front().size());
+        if (parameters) line.back() = TextCell(row.parameters);
         cells.push_back(std::move(line));
     }
     return cells;
+}
+
+namespace {
+
+// Items joined by ", " in lines of at most TERMINAL_WIDTH characters.
+std::string WrappedList(const std::vector<std::string>& items) {
+    std::string text;
+    std::size_t lineLength = 0;
+    for (const std::string& item : items) {
+        const std::size_t length = CharacterCount(item);
+        if (lineLength > 0 && lineLength + 2 + length > TERMINAL_WIDTH) {
+            text += ",\n";
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            text += ", ";
+            lineLength += 2;
+        }
+        text += item;
+        lineLength += length;
+    }
+    return text + "\n";
+}
+
+std::string TestHead(std::size_t index) { return "p" + Count(index + 1); }
+
+// Block one: the tests' p, the count rejected, the reasons last.
+std::string TestsBlock(const std::vector<SummaryRow>& rows, char decimalPoint) {
+    Rows cells;
+    std::vector<std::string> header = {"Archivo", "n"};
+    for (std::size_t k = 0; k < HYPOTHESIS_TESTS.size(); ++k) header.push_back(TestHead(k));
+    // The «*» count the rejected tests: the block's columns go to «Decisión»,
+    // so that eleven tests and a long name still fit the terminal.
+    header.insert(header.end(), {"Decisión", "Motivos"});
+    cells.push_back(std::move(header));
+    for (const SummaryRow& row : rows) {
+        std::vector<std::string> line = {NameCell(row)};
+        line.resize(cells.front().size());
+        if (!Tested(row)) {
+            std::string reason;
+            for (const std::string& cell : UntestedCells(row)) reason += (reason.empty() ? "" : ": ") + cell;
+            line.back() = std::move(reason);
+            cells.push_back(std::move(line));
+            continue;
+        }
+        line[1] = Count(row.count);
+        std::vector<std::string> reasons;
+        for (std::size_t k = 0; k < row.tests.size(); ++k) {
+            const TestResult& test = row.tests[k];
+            line[2 + k] = PValueText(test.p, decimalPoint) + (test.decision == Decision::Rejected ? "*" : "");
+            if (test.decision == Decision::NotApplicable) reasons.push_back(TestHead(k) + ": " + test.reason);
+        }
+        line[2 + row.tests.size()] = DecisionText(row.decision);
+        for (const std::string& reason : reasons) line.back() += (line.back().empty() ? "" : "; ") + reason;
+        cells.push_back(std::move(line));
+    }
+    std::vector<std::string> legend;
+    for (std::size_t k = 0; k < HYPOTHESIS_TESTS.size(); ++k)
+        legend.push_back(TestHead(k) + ": " + std::string(HYPOTHESIS_TESTS[k].name));
+    legend.emplace_back("*: se rechaza (su número es «Rechazadas»)");
+    legend.emplace_back("Decisión: de Holm–Bonferroni sobre las p de la entrega");
+    return AlignedColumns(cells, 1, true) + WrappedList(legend);
+}
+
+// Block two: what the screen's boxes show, the values outside [0, 1] and the first repeat.
+std::string ScreenBlock(const std::vector<SummaryRow>& rows, char decimalPoint) {
+    Rows cells;
+    std::vector<std::string> header = {"Archivo"};
+    header.insert(header.end(), std::begin(SCREEN_HEADS), std::end(SCREEN_HEADS));
+    header.insert(header.end(), {std::string(OUTSIDE_HEAD), "Primera repetición"});
+    cells.push_back(std::move(header));
+    for (const SummaryRow& row : rows) {
+        if (!Tested(row)) continue;
+        cells.push_back({DisplayName(row.name), FixedText(row.screen.mean, 4, decimalPoint),
+                         FixedText(row.screen.variance, 4, decimalPoint), FixedText(row.screen.chiSquare, 1, decimalPoint),
+                         PeriodCell(row), FullPrecisionText(row.screen.outside), RepeatCell(row)});
+    }
+    if (cells.size() == 1) return "";
+    return "\nPantalla\n" + AlignedColumns(cells);
+}
+
+// Block three, when any row has them: «Parámetros» and «Igual a».
+std::string SubmissionBlock(const std::vector<SummaryRow>& rows) {
+    const bool parameters = AnyParameters(rows);
+    const bool copies = std::any_of(rows.begin(), rows.end(), [](const SummaryRow& row) { return !row.sameAs.empty(); });
+    if (!parameters && !copies) return "";
+    Rows cells = {{"Archivo"}};
+    if (parameters) cells.front().emplace_back("Parámetros");
+    cells.front().emplace_back("Igual a");
+    for (const SummaryRow& row : rows) {
+        std::vector<std::string> line = {DisplayName(row.name)};
+        if (parameters) line.push_back(row.parameters);
+        line.push_back(SameAsCell(rows, row));
+        cells.push_back(std::move(line));
+    }
+    return "\nEntregas\n" + AlignedColumns(cells, 2, false, cells.front().size());
 }
 
 }  // namespace
 
 std::string SummaryTableTsv(const std::vector<SummaryRow>& rows, char decimalPoint) {
     std::string text;
-    for (const auto& line : SummaryCells(rows, decimalPoint)) {
+    for (const auto& line : SummaryTableCells(rows, decimalPoint)) {
         for (std::size_t column = 0; column < line.size(); ++column) {
             if (column > 0) text += '\t';
-            text += line[column];
+            text += line[column].text;
         }
         text += '\n';
     }
@@ -303,36 +495,49 @@ std::string SummaryTableTsv(const std::vector<SummaryRow>& rows, char decimalPoi
 }
 
 std::string SummaryTableText(const std::vector<SummaryRow>& rows, char decimalPoint) {
-    return AlignedColumns(SummaryCells(rows, decimalPoint));
+    return TestsBlock(rows, decimalPoint) + ScreenBlock(rows, decimalPoint) + SubmissionBlock(rows);
 }
 
 nlohmann::json SummaryTableJson(const std::vector<SummaryRow>& rows) {
     nlohmann::json table = nlohmann::json::array();
     for (const SummaryRow& row : rows) {
         const nlohmann::json link = row.link.empty() ? nlohmann::json(nullptr) : nlohmann::json(row.link);
-        if (row.missing || !row.error.empty()) {
-            table.push_back({{"archivo", row.name},
-                             {"enlace", link},
-                             {"error", row.missing ? std::string(MISSING_SUBMISSION) : row.error}});
-            continue;
+        nlohmann::json line;
+        if (!Tested(row)) {
+            line = {{"archivo", row.name},
+                    {"enlace", link},
+                    {"error", row.missing ? std::string(MISSING_SUBMISSION) : row.error}};
+        } else {
+            nlohmann::json tests = nlohmann::json::object();
+            for (const TestResult& test : row.tests)
+                tests[std::string(test.name)] = {{"p", Optional(test.p)}, {"resultado", DecisionText(test.decision)}};
+            nlohmann::json repeat = nullptr;
+            nlohmann::json period = nullptr;
+            if (row.repeat) {
+                repeat = {row.repeat->first, row.repeat->second};
+                period = ComparisonsToRepeat(*row.repeat, row.count, PeriodCounting::AcrossRows);
+            }
+            nlohmann::json same = nlohmann::json::array();
+            for (const std::size_t other : row.sameAs) same.push_back(rows[other].name);
+            line = {
+                {"archivo", row.name},
+                {"enlace", link},
+                {"n", row.count},
+                {"primeraRepeticion", std::move(repeat)},
+                {"pantalla",
+                 {{"promedio", row.screen.mean},
+                  {"varianza", row.screen.variance},
+                  {"chiCuadradaExp", row.screen.chiSquare},
+                  {"encontrarElPeriodo", std::move(period)}}},
+                {"fueraDe01", static_cast<std::size_t>(row.screen.outside)},
+                {"pruebas", std::move(tests)},
+                {"rechazadas", RejectedTests(row.tests).size()},
+                {"decision", DecisionText(row.decision)},
+                {"igualA", std::move(same)},
+            };
         }
-        nlohmann::json tests = nlohmann::json::object();
-        for (const TestResult& test : row.tests)
-            tests[std::string(test.name)] = {{"p", Optional(test.p)}, {"resultado", DecisionText(test.decision)}};
-        nlohmann::json repeat = nullptr;
-        if (row.repeat) repeat = {row.repeat->first, row.repeat->second};
-        nlohmann::json same = nlohmann::json::array();
-        for (const std::size_t other : row.sameAs) same.push_back(rows[other].name);
-        table.push_back({
-            {"archivo", row.name},
-            {"enlace", link},
-            {"n", row.count},
-            {"primeraRepeticion", std::move(repeat)},
-            {"pruebas", std::move(tests)},
-            {"rechazadas", RejectedTests(row.tests).size()},
-            {"decision", DecisionText(row.decision)},
-            {"igualA", std::move(same)},
-        });
+        if (!row.parameters.empty()) line["parametros"] = row.parameters;
+        table.push_back(std::move(line));
     }
     return table;
 }

@@ -14,6 +14,7 @@
 
 #include "analysis/hypothesis_table.h"
 #include "analysis/significance.h"
+#include "checks/checks.h"
 #include "checks/first_repeat.h"
 #include "lab/value_files.h"
 
@@ -43,8 +44,8 @@ struct FileChecks {
 // (BuildReport) for the values at α, its value lines written in pieces.
 void WriteTestsTsv(std::ostream& out, const FileChecks& tests);
 
-// Every count, statistic, critical value, p and verdict, the row's note (null
-// for none), the degrees of freedom and the classes of the chi-square tests
+// Every count (fueraDe01: the values outside [0, 1]), statistic, critical
+// value, p and verdict, the row's note (null for none), the degrees of freedom and the classes of the chi-square tests
 // (observed and expected), and the first repeat.
 [[nodiscard]] nlohmann::json TestsJson(const FileChecks& tests);
 
@@ -73,6 +74,9 @@ struct SummaryRow {
     std::vector<std::size_t> sameAs;  // every other row with exactly the same values, in order
     std::string link;                 // what the file's name is a symbolic link to; empty for none
     Decision decision = Decision::NotApplicable;  // HolmDecision of the tests at α; none unless tested
+    ScreenFigures screen{};  // of the values, as their screen's boxes give them
+    std::string parameters;  // «Parámetros» (ParametersVerdict); empty without --parametros
+    std::vector<double> firstValues;  // the first 50, for the workbook's «Valores»
 };
 
 // The row of a tested file, with its Holm decision at the file's α.
@@ -94,17 +98,30 @@ private:
     std::map<std::vector<double>, std::vector<std::size_t>, BitwiseLess> rows_;
 };
 
-// The class table: «Archivo», «n», «Primera repetición», «<prueba> p» and
-// «<prueba>» for each test, «Rechazadas», «Decisión» (Holm's over the
-// file's tests, SummaryRow::decision), «Igual a» (the other rows' names,
-// ", " between them); one row per file, an unread one as its name, «Error»
-// and the reason, a folder without a Datos.bdl as its name and «sin
-// archivo»; a name that is a link followed by « (enlace a <destino>)».
-// Tab-separated with its header, aligned for a terminal, or as JSON objects
-// (archivo, enlace, n, primeraRepeticion, pruebas: name → {p, resultado},
-// rechazadas, decision, igualA: [names]; or archivo, enlace and error).
+// The class table: «Archivo», «n», «Primera repetición», the screen's figures
+// («Pantalla: Promedio», «Pantalla: Varianza», «Pantalla: Chi-Cuadrada Exp»,
+// «Pantalla: Encontrar el Período», the box's count or NO_REPEAT), «Fuera de
+// [0, 1]», «<prueba> p» and «<prueba>» for each test, «Rechazadas», «Decisión»
+// (Holm's over the file's tests, SummaryRow::decision), «Igual a» (the other
+// rows' names, ", " between them), and «Parámetros» when a row has one; one
+// row per file, an unread one as its name, «Error» and the reason, a folder
+// without a Datos.bdl as its name and «sin archivo»; a name that is a link
+// followed by « (enlace a <destino>)». Tab-separated with its header at full
+// precision, or as JSON objects (archivo, enlace, n, primeraRepeticion,
+// pantalla: {promedio, varianza, chiCuadradaExp, encontrarElPeriodo},
+// fueraDe01, pruebas: name → {p, resultado}, rechazadas, decision, igualA:
+// [names], parametros; or archivo, enlace and error).
 [[nodiscard]] std::string SummaryTableTsv(const std::vector<SummaryRow>& rows, char decimalPoint);
-[[nodiscard]] std::string SummaryTableText(const std::vector<SummaryRow>& rows, char decimalPoint);
+
+// A cell of that table: its tsv text, and its number when it holds one (a
+// count, a figure, a p), for a workbook that keeps numbers as numbers.
+struct TableCell {
+    std::string text;
+    std::optional<double> number;
+};
+// The tsv's cells, the header first, every row as wide.
+[[nodiscard]] std::vector<std::vector<TableCell>> SummaryTableCells(const std::vector<SummaryRow>& rows,
+                                                                    char decimalPoint);
 [[nodiscard]] nlohmann::json SummaryTableJson(const std::vector<SummaryRow>& rows);
 
 // The class block «Clase» after the table: for each test the second level
@@ -117,6 +134,16 @@ private:
 [[nodiscard]] std::string ClassBlockTsv(const std::vector<SummaryRow>& rows, double alpha, char decimalPoint);
 [[nodiscard]] std::string ClassBlockText(const std::vector<SummaryRow>& rows, double alpha, char decimalPoint);
 [[nodiscard]] nlohmann::json ClassBlockJson(const std::vector<SummaryRow>& rows, double alpha);
+
+// The class table for a terminal, in blocks that fit 160 columns: the tests'
+// p by PValueText under short heads «p1», «p2»… («*» after a rejected one,
+// NO_VALUE where a test does not apply) with «Rech.», «Decisión» and the
+// reasons last, and a legend of the heads; then the screen's figures with the
+// first repeat; then «Parámetros» and «Igual a» when any row has them.
+[[nodiscard]] std::string SummaryTableText(const std::vector<SummaryRow>& rows, char decimalPoint);
+
+// The widest line the terminal table aims at.
+inline constexpr std::size_t TERMINAL_WIDTH = 160;
 
 // What the class table says in place of a folder's missing Datos.bdl.
 inline constexpr std::string_view MISSING_SUBMISSION = "sin archivo";

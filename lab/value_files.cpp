@@ -253,6 +253,14 @@ void SplitLine(std::string_view line, char decimalPoint, Words& split) {
     }
 }
 
+// Whether a number's text ends in exactly 4 decimals, as generar's list writes them: "0.4000", "12,345.6789".
+bool HasFourDecimals(std::string_view word) {
+    const std::size_t separator = word.find_last_of(".,");
+    if (separator == std::string_view::npos || word.size() - separator != 5) return false;
+    return std::all_of(word.begin() + static_cast<std::ptrdiff_t>(separator) + 1, word.end(),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // The lines' shape, fixed by the first line of more than one word.
 enum class Form { Undecided, Plain, Numbered, LastField, Report };
 
@@ -308,7 +316,10 @@ public:
         if (!header_.empty()) notes.push_back("se saltó la primera línea, " + header_ + ", que no es un número");
         switch (form_) {
             case Form::Report: notes.push_back("se leyeron los «Valores» de un informe"); break;
-            case Form::Numbered: notes.push_back("se leyó el valor tras el número de orden de cada línea (la forma de generar)"); break;
+            case Form::Numbered:
+                notes.push_back("se leyó el valor tras el número de orden de cada línea (la forma de generar)");
+                if (fourDecimals_) notes.emplace_back(ROUNDED_LIST_NOTE);
+                break;
             case Form::LastField:
                 notes.push_back(std::string("se leyó el último campo de cada línea, separado por ") +
                                 (lastFieldSeparation_ == Separation::Semicolons ? "«;»" : "tabuladores"));
@@ -328,6 +339,7 @@ private:
     std::optional<std::string> Add(std::string_view word) {
         const std::optional<double> value = WordValue(word, decimalPoint_);
         if (!value) return NotAValue(name_, lineNumber_, Unquoted(word), decimalPoint_);
+        fourDecimals_ = fourDecimals_ && HasFourDecimals(Unquoted(word));
         if (values_.Size() == MAX_VALUES)
             return LinePlace(name_, lineNumber_) + ": tiene más de " +
                    IntegerToText(static_cast<long long>(MAX_VALUES)) + " números, el máximo que se prueba";
@@ -393,6 +405,7 @@ private:
     std::size_t dataLines_ = 0;
     bool seenText_ = false;
     bool inValues_ = false;
+    bool fourDecimals_ = true;  // every value so far written with exactly 4 decimals, as generar's list
     std::string header_;  // the first line, quoted, when it held no number
     Form form_ = Form::Undecided;
     Separation lastFieldSeparation_ = Separation::Semicolons;
@@ -604,6 +617,8 @@ ValueFileReading ReadExportBytes(std::string_view name, std::string_view bytes) 
     }
     return {std::move(file), {}};
 }
+
+std::string FileReadingReason(int error) { return SystemReason(error); }
 
 ValueFileReading ReadTextValues(std::string_view name, std::string_view bytes, char decimalPoint) {
     MemoryBytes memory(bytes);

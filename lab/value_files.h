@@ -52,11 +52,17 @@ inline constexpr std::size_t MAX_LINE_BYTES = std::size_t{1} << 20;
 // a number, naming the record from 1.
 [[nodiscard]] ValueFileReading ReadExportBytes(std::string_view name, std::string_view bytes);
 
+// The note's words on generar's list form when every value has 4 decimals.
+inline constexpr std::string_view ROUNDED_LIST_NOTE =
+    "los valores están redondeados a 4 decimales, como los escribe la lista de generar "
+    "(una repetición o un estadístico puede venir del redondeo): para los valores completos use generar --formato tsv";
+
 // The values of a text, recognised by its shape (and said in the note):
 // - generar's json: its "valores";
 // - a report of «Copiar informe» or of pruebas --formato tsv: its «Valores»;
 // - lines "n value" (generar's list and tsv), n counting the lines from 1;
-//   a line of the value alone is allowed among them;
+//   a line of the value alone is allowed among them; when every value has
+//   4 decimals the note adds ROUNDED_LIST_NOTE;
 // - lines of fields separated by ";" (or TAB, with a field that is not a
 //   number): the last field of each;
 // - numbers one per line or separated by blanks, tabs or a comma followed by
@@ -75,6 +81,9 @@ inline constexpr std::size_t MAX_LINE_BYTES = std::size_t{1} << 20;
 // Whether a named pipe is read when its writer comes, or as it is now: a
 // pipe found in a class's folder must not stop the grading of the others.
 enum class PipeReading { WaitForWriter, AsItIs };
+
+// The Spanish reason of a failed open or read: ENOENT → «no existe».
+[[nodiscard]] std::string FileReadingReason(int error);
 
 // Reads the named file ("-": the standard input, as text) as its kind, text
 // in pieces through ReadTextValues' rules. Refuses a missing or unreadable

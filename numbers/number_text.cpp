@@ -161,6 +161,14 @@ std::string TableValueText(std::optional<double> value, char decimalPoint) {
     return value ? FixedText(*value, 6, decimalPoint) : std::string(NO_VALUE);
 }
 
+std::string ProseDecimals(std::string text, char decimalPoint) {
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t k = 1; k + 1 < text.size(); ++k) {
+        if (text[k] == '.' && digit(text[k - 1]) && digit(text[k + 1])) text[k] = decimalPoint;
+    }
+    return text;
+}
+
 std::string ChangeDecimalSeparator(std::string text, char from, char to) {
     ChangeSeparator(text.data(), text.data() + text.size(), from, to);
     return text;

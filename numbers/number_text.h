@@ -68,5 +68,9 @@ char* WriteFullPrecision(char* out, double value, char decimalPoint = '.');
 // A table value: FixedText with six decimals, NO_VALUE for none: 1.959964.
 [[nodiscard]] std::string TableValueText(std::optional<double> value, char decimalPoint = '.');
 
+// A sentence with the decimal point of each number in it (a "." between two digits) as the given separator:
+// ("≈ 5.9 % con α = 5 %.", ',') → "≈ 5,9 % con α = 5 %.".
+[[nodiscard]] std::string ProseDecimals(std::string text, char decimalPoint);
+
 // A number's text with its first `from` (its decimal separator) changed to `to`: ("0.5", '.', ',') → "0,5".
 [[nodiscard]] std::string ChangeDecimalSeparator(std::string text, char from, char to);

@@ -12,12 +12,13 @@ set -euo pipefail
 # standard library cannot write them, CLI11 and nlohmann-json the teacher's command line;
 # the SVG module renders the icon's pictures at the build; Qt's Spanish
 # translations speak in its own dialogs and menus; DejaVu Sans is the
-# proportional face of its menus and dialogs; cpack needs file and dpkg-dev
+# proportional face of its menus and dialogs; libxlsxwriter writes
+# velmora-lab's workbooks; cpack needs file and dpkg-dev
 # (dpkg-shlibdeps, the Depends on the libraries) for the README's Debian
 # package after ./run.sh.
 build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
                 libboost-math-dev libboost-dev libfmt-dev libcli11-dev nlohmann-json3-dev qt6-svg-dev qt6-translations-l10n
-                file dpkg-dev)
+                libxlsxwriter-dev file dpkg-dev)
 # xvfb, xdotool, xclip and the window manager drive the real program in the
 # end-to-end test; imagemagick takes its screenshots when a test fails;
 # libx11-dev and libxdamage-dev build the start-up probe of the benchmarks;
@@ -27,11 +28,12 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 f
 # mandoc checks the man pages, devscripts' hardening-check the binaries, and
 # the shell scripts pass shellcheck; a private session bus (dbus-daemon),
 # the accessibility bus (at-spi2-core) and python3-pyatspi hear what a
-# screen reader hears of the hints.
+# screen reader hears of the hints; gnumeric's ssconvert and the locales
+# read the tsv forms and the workbook back as a Spanish spreadsheet does.
 test_packages=(googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev xvfb xdotool xclip x11-utils
                openbox desktop-file-utils imagemagick clang libclang-rt-14-dev lintian
                appstream man-db groff-base librsvg2-bin mandoc devscripts shellcheck
-               dbus-daemon at-spi2-core python3-pyatspi)
+               dbus-daemon at-spi2-core python3-pyatspi gnumeric locales)
 # The core and its tests in WebAssembly (scripts/build-core-wasm.sh):
 # emscripten with binaryen's optimiser, node to run them and acorn for
 # emscripten's own JavaScript optimiser, GoogleTest's sources.

@@ -394,3 +394,14 @@ TEST(Checks, AlwaysGiveAVerdictWhateverIsTypedOrGenerated) {
 }
 
 }  // namespace
+
+// By hand: the mean of 0.05, 0.15, 0.25, 0.35, 1.5 is 2.3/5 = 0.46, S² = 1.402/4 = 0.3505; four
+// classes hold one value each against 0.5 expected, six none: 4·0.5 + 6·0.5 = 5; 1.5 lies outside.
+TEST(ScreenFiguresOf, GivesTheBoxesFiguresForAnyNumberOfValues) {
+    const std::vector<double> values = {0.05, 0.15, 0.25, 0.35, 1.5};
+    const ScreenFigures figures = ScreenFiguresOf(values);
+    EXPECT_NEAR(figures.mean, 0.46, 1e-15);
+    EXPECT_NEAR(figures.variance, 0.3505, 1e-15);
+    EXPECT_NEAR(figures.chiSquare, 5.0, 1e-12);
+    EXPECT_EQ(figures.outside, 1.0);
+}

@@ -125,6 +125,13 @@ TEST(WriteShortest, WritesTheShortestRoundTripAsCppDoes) {
     }
 }
 
+TEST(ProseDecimals, ChangesOnlyAPointBetweenTwoDigits) {
+    EXPECT_EQ(ProseDecimals("rechaza ≈ 5.9 % con α = 5 % y ≈ 0.8 %.", ','), "rechaza ≈ 5,9 % con α = 5 % y ≈ 0,8 %.");
+    EXPECT_EQ(ProseDecimals("en 0.0–0.1 (4.44). Fin.", ','), "en 0,0–0,1 (4,44). Fin.");
+    EXPECT_EQ(ProseDecimals("1. 2 .5 e.g.", ','), "1. 2 .5 e.g.");
+    EXPECT_EQ(ProseDecimals("0.5", '.'), "0.5");
+}
+
 TEST(ChangeDecimalSeparator, ChangesOnlyTheFirstSeparator) {
     EXPECT_EQ(ChangeDecimalSeparator("0.5", '.', ','), "0,5");
     EXPECT_EQ(ChangeDecimalSeparator("1,5e-05", ',', '.'), "1.5e-05");

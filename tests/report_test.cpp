@@ -220,9 +220,15 @@ TEST(BuildReport, WithADecimalCommaChangesOnlyTheNumbers) {
     ASSERT_EQ(pointLines.size(), commaLines.size());
     for (std::size_t i = 0; i < pointLines.size(); ++i) {
         SCOPED_TRACE(pointLines[i]);
-        if (pointLines[i].starts_with("Parámetro") || pointLines[i].starts_with("Nota")) {
-            // The typed texts and the notes are texts: exactly as they are.
+        if (pointLines[i].starts_with("Parámetro")) {
+            // The typed texts: exactly as they are.
             EXPECT_EQ(commaLines[i], pointLines[i]);
+            continue;
+        }
+        if (pointLines[i].starts_with("Nota")) {
+            // The notes' words stay; their numbers take the comma, «≈ 5,9 %».
+            EXPECT_EQ(commaLines[i], ProseDecimals(pointLines[i], ','));
+            EXPECT_EQ(commaLines[i].find("0.2 %"), std::string::npos);
             continue;
         }
         std::string expected = pointLines[i];

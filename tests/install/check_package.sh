@@ -108,11 +108,15 @@ done
 ! printf '%s\n' "${dependencies[@]}" | grep -qx libqt6svg6 || fail "velmora still depends on libqt6svg6"
 expect_field Recommends velmora-lab
 mapfile -t lab_dependencies < <(dependencies_of "$lab_deb")
+# libxlsxwriter writes its workbooks; nothing of a desktop.
 for package in "${lab_dependencies[@]}"; do
-    [[ $package =~ ^(libc6|libgcc-s1|libstdc\+\+6)$ ]] ||
+    [[ $package =~ ^(libc6|libgcc-s1|libstdc\+\+6|libxlsxwriter4)$ ]] ||
         fail "velmora-lab depends on $package: $(field Depends "$lab_deb")"
 done
-printf '%s\n' "${lab_dependencies[@]}" | grep -qx libstdc++6 || fail "velmora-lab does not depend on libstdc++6"
+for package in libstdc++6 libxlsxwriter4; do
+    printf '%s\n' "${lab_dependencies[@]}" | grep -qx "$package" || fail "velmora-lab does not depend on $package"
+done
+! printf '%s\n' "${dependencies[@]}" | grep -q '^libxlsxwriter' || fail "velmora depends on libxlsxwriter"
 description=$(field Description)
 for words in "is a desktop teaching tool" "es una herramienta de escritorio"; do
     grep -qF "$words" <<<"$description" || fail "the description lacks \"$words\""

@@ -164,6 +164,8 @@ protected:
         fs::create_directory(base_ / "diferencias");
         // The hand-written inputs, at the top of the working folder.
         fs::copy(kGolden / "inputs", folder_, fs::copy_options::recursive);
+        // The outputs do not depend on the locale, but the hint of a tsv does.
+        setenv("LC_ALL", "C.UTF-8", 1);
     }
     void TearDown() override { fs::remove_all(base_); }
 

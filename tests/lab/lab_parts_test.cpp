@@ -20,6 +20,10 @@
 #include "lab/command_line.h"
 #include "lab/file_checks.h"
 #include "lab/number_tokens.h"
+#include "lab/parameter_list.h"
+#include "lab/export_file.h"
+#include "generators/method_run.h"
+#include "lab/spreadsheet_hint.h"
 #include "lab/value_files.h"
 #include "lab/visible_text.h"
 
@@ -181,11 +185,13 @@ struct FormCase {
 
 TEST(ReadTextValues, RecognisesEachFormByItsShape) {
     const std::string numbered = "Se leyó el valor tras el número de orden de cada línea (la forma de generar).";
+    const std::string rounded = numbered.substr(0, numbered.size() - 1) + "; " + std::string(ROUNDED_LIST_NOTE) + ".";
     const std::vector<FormCase> cases = {
-        {"generar's list", "1   0.4000\n2   0.0667\n3   0.5333\n", '.', {0.4, 0.0667, 0.5333}, numbered},
+        {"generar's list: rounded", "1   0.4000\n2   0.0667\n3   0.5333\n", '.', {0.4, 0.0667, 0.5333}, rounded},
+        {"numbered, one value with 5 decimals", "1   0.4000\n2   0.06667\n", '.', {0.4, 0.06667}, numbered},
         {"generar's tsv", "1\t0.4\n2\t0.06666666666666667\n", '.', {0.4, 0.06666666666666667}, numbered},
         {"the middle product's list: the first value bare", "0.5734\n2   0.7560\n3   0.3490\n", '.',
-         {0.5734, 0.756, 0.349}, numbered},
+         {0.5734, 0.756, 0.349}, rounded},
         {"the middle square's list", "    0.8902\n    0.2456\n", '.', {0.8902, 0.2456}, ""},
         {"generar's json", "{\n  \"cantidad\": 2, \"lineas\": [\"1   0.4000\"],\n  \"valores\": [0.4, 1, -0.5e-1]\n}\n", '.',
          {0.4, 1.0, -0.05}, "Se leyeron los «valores» de la forma json de generar."},
@@ -209,7 +215,7 @@ TEST(ReadTextValues, RecognisesEachFormByItsShape) {
         {"tabs between numbers stay numbers", "0.1\t0.2\t0.3\n", '.', {0.1, 0.2, 0.3}, ""},
         {"comma form, blanks between", "0,1 0,2\n-0,5\n", ',', {0.1, 0.2, -0.5}, ""},
         {"the list's grouped digits", "1   24.0100\n2   1,234.5678\n3   -12,345,678.0000\n", '.',
-         {24.01, 1234.5678, -12345678.0}, numbered},
+         {24.01, 1234.5678, -12345678.0}, rounded},
     };
     for (const FormCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -572,7 +578,7 @@ TEST(ParseCommandLine, RefusesInSpanishOnOneLine) {
         {{"pruebas", "a.txt", "--alfa", "0,05"}, "--alfa: «0,05» no es un número (use el punto decimal: 0.05)"},
         {{"pruebas", "a.txt", "--alfa", "1"}, "--alfa debe estar entre 0 y 1, sin incluirlos; se dio 1"},
         {{"pruebas", "a.txt", "--alfa", "-.5"}, "--alfa debe estar entre 0 y 1, sin incluirlos; se dio -.5"},
-        {{"pruebas", "a.txt", "--formato", "lista"}, "--formato: «lista» no es un formato; use texto, tsv, json"},
+        {{"pruebas", "a.txt", "--formato", "lista"}, "--formato: «lista» no es un formato; use texto, tsv, json o xlsx"},
         {{"pruebas", "a.txt", "--cantidad", "5"}, "opción desconocida «--cantidad»; vea velmora-lab --ayuda"},
         {{"tablas", "--alfa", "0"}, "--alfa debe estar entre 0 y 1, sin incluirlos; se dio 0"},
         {{"tablas", "x"}, "argumento de más «x»; vea velmora-lab --ayuda"},
@@ -628,4 +634,100 @@ TEST(TestsText, CountsOneComparisonInTheSingular) {
     file.values = {0.25, 0.25, 0.5, 0.75};
     const std::string text = TestsText(RunFileChecks(std::move(file), 0.05));
     EXPECT_NE(text.find("cuenta 1 comparación, la de Cuadrados Medios 1\n"), std::string::npos) << text;
+}
+
+TEST(NumericLocaleName, FollowsThePosixPrecedence) {
+    EXPECT_EQ(NumericLocaleName("C", "es_ES.UTF-8", "es_ES.UTF-8"), "C");
+    EXPECT_EQ(NumericLocaleName("", "es_ES.UTF-8", "C"), "es_ES.UTF-8");
+    EXPECT_EQ(NumericLocaleName(nullptr, nullptr, "es_AR"), "es_AR");
+    EXPECT_EQ(NumericLocaleName(nullptr, "", nullptr), "");
+}
+
+TEST(HasDecimalComma, SpanishWithoutTheSystemsLocaleAndNeverTheCLocale) {
+    EXPECT_FALSE(HasDecimalComma(""));
+    EXPECT_FALSE(HasDecimalComma("C"));
+    EXPECT_FALSE(HasDecimalComma("C.UTF-8"));
+    EXPECT_FALSE(HasDecimalComma("POSIX"));
+    // A name no system has: the language decides.
+    EXPECT_TRUE(HasDecimalComma("es_ZZ.nada"));
+    EXPECT_FALSE(HasDecimalComma("en_ZZ.nada"));
+}
+
+TEST(ReadParameterList, ReadsEachStudentsMethodAndTexts) {
+    const ParameterList list = ReadParameterList(
+        "lista.tsv", "\xEF\xBB\xBF" "carpeta\tmétodo\ttextos\r\nana/\tlineal\t7\t5\t3\t16\r\n\nbeto\tbbs\t7\t10403\t\t\n");
+    ASSERT_EQ(list.error, "");
+    ASSERT_EQ(list.students.size(), 2u);
+    EXPECT_EQ(list.students[0].folder, "ana");
+    EXPECT_EQ(list.students[0].method, Method::Linear);
+    EXPECT_EQ(list.students[0].texts, (std::vector<std::string>{"7", "5", "3", "16"}));
+    EXPECT_EQ(list.students[0].line, 2u);
+    EXPECT_EQ(list.students[1].method, Method::BlumBlumShub);
+    EXPECT_EQ(list.students[1].line, 4u);
+}
+
+TEST(ReadParameterList, RefusesAMalformedLineNamingIt) {
+    const struct {
+        const char* bytes;
+        const char* error;
+    } cases[] = {
+        {"ana\tlineal\t7\t5\t3\t16\nbeto\n", "lista.tsv, línea 2: se esperaba «carpeta TAB método TAB textos…»"},
+        {"ana\tlineal\t7\t5\t3\t16\nbeto\tlinea\t1\n", "lista.tsv, línea 2: «linea» no es un método ("},
+        {"ana\tlineal\t7\t5\t3\n", "lista.tsv, línea 1: lineal lee 4 textos; hay 3"},
+        {"ana\tbbs\t7\t10403\n\tbbs\t7\t10403\n", "lista.tsv, línea 2: se esperaba «carpeta TAB método TAB textos…»"},
+        {"ana\tbbs\t7\t10403\nana/\tbbs\t7\t10403\n", "lista.tsv, línea 2: la carpeta «ana» ya está en la lista"},
+        {"carpeta\tmétodo\n", "lista.tsv: no tiene ninguna línea de parámetros"},
+        {"", "lista.tsv: no tiene ninguna línea de parámetros"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        const ParameterList list = ReadParameterList("lista.tsv", c.bytes);
+        EXPECT_TRUE(list.error.starts_with(c.error)) << list.error;
+        EXPECT_TRUE(list.students.empty());
+    }
+}
+
+TEST(StudentOf, FindsTheStudentsFolderAmongTheSubmissionsParents) {
+    const ParameterList list = ReadParameterList("l", "ana\tbbs\t7\t10403\nana/tarea\tbbs\t7\t10403\nbe\tbbs\t7\t10403\n");
+    ASSERT_EQ(list.error, "");
+    EXPECT_EQ(StudentOf(list.students, "entregas/ana/Datos.bdl", false), &list.students[0]);
+    EXPECT_EQ(StudentOf(list.students, "entregas/ana/tarea/Datos.bdl", false), &list.students[1]);
+    EXPECT_EQ(StudentOf(list.students, "entregas/ana/", true), &list.students[0]);
+    EXPECT_EQ(StudentOf(list.students, "entregas/beto/Datos.bdl", false), nullptr);
+    EXPECT_EQ(StudentOf(list.students, "Datos.bdl", false), nullptr);
+}
+
+// The bytes of «Exportar Datos» for lineal 7 5 3 16 start with x₁ = (5·7 + 3) mod 16 = 6, u₁ = 6/15 = 0.4:
+// " .4", its TAB and two blanks (golden generar-lineal); a changed record 3 is named from 1.
+TEST(ParametersVerdict, ComparesWithTheExportOfTheStudentsTexts) {
+    const ParameterList list = ReadParameterList("l", "ana\tlineal\t7\t5\t3\t16\n");
+    ASSERT_EQ(list.error, "");
+    const StudentParameters* ana = &list.students[0];
+    std::string bytes = ExportFileBytes(RunMethod(Method::Linear, ana->texts, 50).uniform);
+    ASSERT_EQ(bytes.size(), 300u);
+    EXPECT_EQ(bytes.substr(0, 6), " .4\t  ");
+    EXPECT_EQ(ParametersVerdict(ana, bytes), "coinciden");
+    EXPECT_EQ(ParametersVerdict(nullptr, bytes), "sin parámetros");
+    bytes[2 * 6 + 1] = '9';
+    EXPECT_EQ(ParametersVerdict(ana, bytes), "difieren desde el registro 3");
+    EXPECT_EQ(ParametersVerdict(ana, bytes.substr(0, 12)), "difieren desde el registro 3");
+    EXPECT_EQ(ParametersVerdict(ana, ""), "difieren desde el registro 1");
+    EXPECT_EQ(ParametersVerdict(ana, std::nullopt), "difieren desde el registro 1");
+}
+
+// A name of 50 characters, so that the reasons' column would start near the
+// edge: the reasons go on under the row, and no line passes 160 characters.
+TEST(SummaryTableText, KeepsEveryLineWithinTheTerminal) {
+    std::vector<double> high;  // all above 0.5: Huecos has no gap to count
+    for (int k = 0; k < 50; ++k) high.push_back(0.6 + 0.007 * k);
+    ValueFile file{"entregas/" + std::string(31, 'x') + "/Datos.bdl", ValueFileKind::Export, high, ""};
+    const std::vector<SummaryRow> rows = {SummaryRowOf(RunFileChecks(file, DEFAULT_ALPHA))};
+    const std::string text = SummaryTableText(rows, '.');
+    EXPECT_NE(text.find("\n    p6: σ² ≤ 0: hay muy pocos valores a uno de los lados de 0.5; p9: no hay huecos"),
+              std::string::npos) << text;
+    std::size_t start = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+        EXPECT_LE(CharacterCount(text.substr(start, end - start)), TERMINAL_WIDTH) << text.substr(start, end - start);
+        start = end + 1;
+    }
 }

@@ -84,6 +84,8 @@ protected:
         ASSERT_FALSE(base_.empty());
         folder_ = base_ / "trabajo";
         fs::create_directory(folder_);
+        // The hint of a tsv depends on the locale; the tests that want it set their own.
+        setenv("LC_ALL", "C.UTF-8", 1);
     }
     void TearDown() override { fs::remove_all(base_); }
 
@@ -257,7 +259,10 @@ TEST_P(PipedCase, EachOutputGoesThroughAPipeIntoPruebas) {
     const GeneratorCase& c = GetParam();
     const std::string listNote = c.method == Method::MiddleSquare || c.method == Method::BlumBlumShub
                                      ? ""
-                                     : "Se leyó el valor tras el número de orden de cada línea (la forma de generar).";
+                                     : "Se leyó el valor tras el número de orden de cada línea (la forma de generar); "
+                                       "los valores están redondeados a 4 decimales, como los escribe la lista de generar "
+                                       "(una repetición o un estadístico puede venir del redondeo): para los valores "
+                                       "completos use generar --formato tsv.";
     struct Form {
         const char* format;
         std::string note;
@@ -305,6 +310,38 @@ INSTANTIATE_TEST_SUITE_P(EveryMethod, PipedCase, testing::ValuesIn(CasesOfAThous
                          });
 
 // A negative seed needs no "--": it is a text, not an option.
+// A tsv with the point for a user whose locale writes the comma: one hint,
+// whichever locale variable decides; none with the comma or for other forms.
+TEST_F(LabProgram, ATsvWithThePointHintsTheCommaToASpanishUser) {
+    const std::string hint = "velmora-lab: para una hoja de cálculo en español use --decimal coma o --formato xlsx\n";
+    WriteBytes(folder_ / "v.txt", "0.1\n0.5\n0.9\n");
+    struct HintCase {
+        const char* lcAll;
+        const char* lcNumeric;
+        std::vector<std::string> arguments;
+        bool hinted;
+    };
+    const std::vector<std::string> generateTsv = {"generar", "lineal", "7", "5", "3", "16", "--formato", "tsv"};
+    const std::vector<HintCase> cases = {
+        {"es_ES.UTF-8", "", generateTsv, true},
+        {"", "es_ES.UTF-8", {"pruebas", "--formato", "tsv", "v.txt"}, true},
+        {"", "es_ES.UTF-8", {"pruebas", "--resumen", "--formato", "tsv", "v.txt", "v.txt"}, true},
+        {"C.UTF-8", "es_ES.UTF-8", generateTsv, false},
+        {"es_ES.UTF-8", "", {"generar", "lineal", "7", "5", "3", "16", "--formato", "tsv", "--decimal", "coma"}, false},
+        {"es_ES.UTF-8", "", {"generar", "lineal", "7", "5", "3", "16"}, false},
+        {"es_ES.UTF-8", "", {"pruebas", "v.txt"}, false},
+    };
+    for (const HintCase& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll) + " / " + c.lcNumeric + " / " + c.arguments.back());
+        setenv("LC_ALL", c.lcAll, 1);
+        setenv("LC_NUMERIC", c.lcNumeric, 1);
+        const Finished run = Run(c.arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, c.hinted ? hint : "");
+    }
+    unsetenv("LC_NUMERIC");
+}
+
 TEST_F(LabProgram, NegativeSeedsAreTexts) {
     const std::vector<std::vector<std::string>> cases = {
         {"lineal", "-3", "1", "0", "10"},
@@ -913,6 +950,31 @@ std::vector<std::string> ExpectedRow(const std::string& name, const std::vector<
     std::vector<std::string> row = {name, std::to_string(values.size()),
                                     repeat ? std::to_string(repeat->first) + " y " + std::to_string(repeat->second)
                                            : "ninguna"};
+    // The screen's figures by their textbook sums, in the screens' order of addition.
+    double sum = 0.0;
+    for (const double u : values) sum += u;
+    const double mean = sum / static_cast<double>(values.size());
+    double squares = 0.0;
+    for (const double u : values) squares += (u - mean) * (u - mean);
+    double counts[10] = {};
+    int outside = 0;
+    for (const double u : values) {
+        if (u < 0.0 || u > 1.0) ++outside;
+        else {
+            int k = 0;
+            while (k < 9 && u >= (k + 1) / 10.0) ++k;  // (k + 1) / 10.0 is the double of the literal 0.1, 0.2, …
+            ++counts[k];
+        }
+    }
+    const double expected = static_cast<double>(values.size()) / 10.0;
+    double chi = 0.0;
+    for (const double observed : counts) chi += (expected - observed) * (expected - observed) / expected;
+    row.insert(row.end(), {FullPrecisionText(mean, point),
+                           FullPrecisionText(squares / (static_cast<double>(values.size()) - 1.0), point),
+                           FullPrecisionText(chi, point),
+                           repeat ? std::to_string(ComparisonsToRepeat(*repeat, values.size(), PeriodCounting::AcrossRows))
+                                  : "No se repite la numeración",
+                           std::to_string(outside)});
     int rejected = 0;
     const std::vector<TestResult> results = RunAllTests(values, 0.05);
     for (const TestResult& test : results) {
@@ -932,7 +994,9 @@ TEST_F(ClassFolder, OneRowPerSubmissionInTheOrderOfTheirPaths) {
     EXPECT_EQ(tsv.err, "velmora-lab: entregas/dario/Datos.bdl: tiene 299 bytes; un Datos.bdl tiene 300 (50 registros de 6)\n");
     const std::vector<std::string> lines = SplitLines(SummaryTablePart(tsv.out));
     ASSERT_EQ(lines.size(), 6u) << tsv.out;
-    std::vector<std::string> header = {"Archivo", "n", "Primera repetición"};
+    std::vector<std::string> header = {"Archivo", "n", "Primera repetición", "Pantalla: Promedio",
+                                       "Pantalla: Varianza", "Pantalla: Chi-Cuadrada Exp",
+                                       "Pantalla: Encontrar el Período", "Fuera de [0, 1]"};
     for (const HypothesisTest& test : HYPOTHESIS_TESTS) {
         header.push_back(std::string(test.name) + " p");
         header.emplace_back(test.name);
@@ -1012,15 +1076,53 @@ TEST_F(ClassFolder, TheTableAsJsonAndForATerminal) {
     EXPECT_EQ(table[4]["igualA"], nlohmann::json::array());
     EXPECT_EQ(table[5], nlohmann::json({{"archivo", "falta.txt"}, {"enlace", nullptr}, {"error", "falta.txt: no existe"}}));
 
-    // For a terminal: the same cells, aligned; every row as wide as the header.
-    const Finished text = Run({"pruebas", "--resumen", "entregas/ana", "entregas/beto"});
+    EXPECT_EQ(ana["pantalla"]["encontrarElPeriodo"], ComparisonsToRepeat(*repeat, 50, PeriodCounting::AcrossRows));
+    EXPECT_EQ(ana["fueraDe01"], 0);
+    EXPECT_EQ(table[4]["fueraDe01"], 48);  // Blum Blum Shub 7 / 10403: 48 of its 50 values are above 1
+
+    // For a terminal: p with 4 digits and «*» where rejected, the screen's
+    // figures as its boxes show them, the copy named; no line passes 160.
+    const Finished text = Run({"pruebas", "--resumen", "entregas/ana", "entregas/beto", "entregas/eva"});
     EXPECT_EQ(text.status, 0) << text.err;
-    const std::vector<std::string> lines = SplitLines(SummaryTablePart(text.out));
-    ASSERT_EQ(lines.size(), 3u) << text.out;
+    const std::vector<std::string> lines = SplitLines(text.out);
+    ASSERT_GE(lines.size(), 12u) << text.out;
     EXPECT_TRUE(lines[0].starts_with("Archivo ")) << lines[0];
-    EXPECT_TRUE(lines[2].starts_with("entregas/beto/DATOS.BDL")) << lines[2];
-    EXPECT_TRUE(lines[2].ends_with("entregas/ana/Datos.bdl")) << lines[2];
-    EXPECT_NE(lines[1].find("  50  "), std::string::npos) << lines[1];
+    EXPECT_TRUE(lines[1].starts_with("entregas/ana/Datos.bdl")) << lines[1];
+    EXPECT_NE(lines[1].find(" 0.0001699* "), std::string::npos) << lines[1];  // Póker's p, 0.00016985667656141068
+    EXPECT_NE(lines[3].find("< 0.0001*"), std::string::npos) << lines[3];
+    // Its reason is in the last column, or, where that column starts too far
+    // to the right, on the line under the row.
+    EXPECT_NE((lines[3] + "\n" + lines[4]).find("p9: no hay huecos"), std::string::npos) << text.out;
+    EXPECT_NE(text.out.find("\nPantalla\n"), std::string::npos);
+    EXPECT_NE(text.out.find("  0.4937    0.0912"), std::string::npos) << text.out;  // the boxes' 4 decimals
+    const std::string copies = text.out.substr(text.out.find("\nEntregas\n"));
+    EXPECT_NE(copies.find("\nentregas/beto/DATOS.BDL       entregas/ana/Datos.bdl\n"), std::string::npos) << text.out;
+    for (const std::string& line : lines) {
+        const auto characters = std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_LE(characters, 160) << line;
+    }
+}
+
+// The workbook goes only to its file, replaces one in place keeping its
+// mode, and is a zip of the two sheets (its cells: SpreadsheetRoundtrip).
+TEST_F(ClassFolder, TheWorkbookIsWrittenToItsFileOnly) {
+    WriteBytes(folder_ / "notas.xlsx", "viejo");
+    fs::permissions(folder_ / "notas.xlsx", fs::perms::owner_read | fs::perms::owner_write);
+    const Finished run = Run({"pruebas", "--formato", "xlsx", "--salida", "notas.xlsx", "entregas/ana", "entregas/eva"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    const std::string book = ReadBytes(folder_ / "notas.xlsx");
+    EXPECT_TRUE(book.starts_with("PK\x03\x04")) << book.substr(0, 8);
+    EXPECT_NE(book.find("xl/worksheets/sheet2.xml"), std::string::npos);
+    EXPECT_EQ(fs::status(folder_ / "notas.xlsx").permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    for (const auto& entry : fs::directory_iterator(folder_))
+        EXPECT_FALSE(entry.path().filename().string().starts_with(".velmora")) << entry.path();
+
+    // A file that cannot be written: the old one stays, status 2.
+    const Finished refused = Run({"pruebas", "--formato", "xlsx", "--salida", "nohay/notas.xlsx", "entregas/ana"});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "velmora-lab: --salida nohay/notas.xlsx: la carpeta de destino no existe\n");
 }
 
 // ------------------------------------------------------------ ciclo
