@@ -190,7 +190,8 @@ private:
         request.rightFirst = entry.options.rightFirst;
         std::vector<QWidget*> others;
         for (const Entry& other : windows_) {
-            if (other.window && other.window != &window && other.window->isVisible()) {
+            if (other.window && other.window != &window && other.window->isVisible() &&
+                !entry.options.coversOthers) {
                 others.push_back(other.window);
                 request.others.push_back(FrameOf(*other.window));
                 request.othersMovable.push_back(Untouched(other));
