@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QKeyEvent>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -44,12 +45,16 @@ public:
         setWindowFlags(Qt::Window);
         setReadOnly(true);
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // The guide is always longer than the window: a view whose width
+        // does not change as the pictures are fitted to it.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
 
 protected:
+    // The pictures fitted to the new width before the text is laid out at it.
     void resizeEvent(QResizeEvent* event) override {
+        FitPictures(event->size().width() - 2 * frameWidth() - verticalScrollBar()->sizeHint().width());
         QTextEdit::resizeEvent(event);
-        FitPictures();
     }
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -66,8 +71,8 @@ protected:
 private:
     // Each picture at its own size, or narrower to the view's width: no
     // sideways scrolling in a window beside its screen.
-    void FitPictures() {
-        const qreal room = viewport()->width() - 2 * document()->documentMargin() - 4;
+    void FitPictures(int viewWidth) {
+        const qreal room = viewWidth - 2 * document()->documentMargin() - 4;
         std::vector<std::pair<int, QTextImageFormat>> changes;
         for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
@@ -132,8 +137,8 @@ QTextEdit* CreateGuideWindow(QWidget& screen) {
     guide->setObjectName(QLatin1String(GUIDE_OBJECT_NAME));
     guide->setWindowTitle(QStringLiteral("Guía del estudiante"));
     // The pictures are the windows' own size, the widest the charts' 880
-    // pixels: room for it beside the scroll bar; the text wraps.
-    guide->resize(920, 680);
+    // pixels: room for it beside the scroll bar and the margins; the text wraps.
+    guide->resize(940, 680);
     // Narrower on a small desktop, beside the screen, over its other windows
     // rather than squeezed between them; the text wraps, the pictures shrink.
     InstallChildWindow(screen, *guide, {.rightFirst = true, .minimum = QSize(600, 440), .coversOthers = true});

@@ -93,15 +93,16 @@ TEST_F(GuideWindowTest, EveryPictureHasItsAlternativeTextUnderIt) {
 
 TEST_F(GuideWindowTest, ItNeverScrollsSidewaysNarrowerThanItsWidestPicture) {
     QTextEdit& guide = OpenGuide(ScreenId::Form3);
-    for (const int width : {920, 700, 620}) {
+    for (const int width : {940, 700, 620}) {
         SCOPED_TRACE(width);
         guide.resize(width, 600);
-        QCoreApplication::processEvents();
+        // The scroll bars follow the text once laid out at the new width.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return guide.horizontalScrollBar()->maximum() == 0; }, 2000))
+            << guide.horizontalScrollBar()->maximum();
         EXPECT_LE(guide.document()->idealWidth(), guide.viewport()->width());
-        EXPECT_EQ(guide.horizontalScrollBar()->maximum(), 0);
     }
     // At its own size, the pictures at theirs: the widest, the charts, 880 pixels.
-    guide.resize(920, 680);
+    guide.resize(940, 680);
     QCoreApplication::processEvents();
     qreal widest = 0;
     for (QTextBlock block = guide.document()->begin(); block.isValid(); block = block.next()) {

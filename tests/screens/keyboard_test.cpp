@@ -246,7 +246,7 @@ TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
         }
         // Shrunk beside its screen on a small desktop, it scrolls; at its own size it need not.
         const QSize placed = guide->size();
-        guide->resize(920, 680);
+        guide->resize(940, 680);
         EXPECT_LE(guide->document()->idealWidth(), guide->viewport()->width());
         guide->resize(placed);
 
