@@ -7,7 +7,8 @@ class QString;
 class QWidget;
 
 // Shows note as a tooltip below the control at, or inside the corner when at
-// is the window, for the given time; a screen reader speaks it as the new
-// accessible description of the control at, which keeps it, or, for a
-// window, of its control with the keyboard focus while the note shows.
+// is the window, for the given time, and as an accessible notification of
+// the window, which a screen reader speaks as it appears; the control at
+// keeps it as its accessible description, or, for a window, its control with
+// the keyboard focus while the note shows.
 void ShowSpokenNote(QWidget& at, const QString& note, int milliseconds);

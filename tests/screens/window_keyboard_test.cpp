@@ -2,6 +2,7 @@
 // The screens' own windows by keyboard and for a screen reader: Tab leaves
 // a table, the arrows move in it, Enter presses the focused button, a copy
 // says what it did, the charts say their counts, the arrows turn the cube.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
@@ -123,7 +124,15 @@ TEST_F(WindowKeyboardTest, ACopySaysWhatItCopiedToTheScreenReaderToo) {
     const QString note = QStringLiteral("Informe copiado: %1 líneas, punto decimal").arg(report.count('\n'));
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), note);
-    // What a screen reader is told, and speaks for the control it is on.
+    // A notification appears for a screen reader, which speaks it (Orca: «notification Informe copiado: …»).
+    const auto* notification = window.findChild<QWidget*>(QStringLiteral("SpokenNote"));
+    ASSERT_NE(notification, nullptr);
+    EXPECT_TRUE(notification->isVisible());
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(notification));
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::Notification);
+    EXPECT_EQ(spoken->text(QAccessible::Name), note);
+    // And the control it is about keeps it, for a reader that asks.
     EXPECT_EQ(copy->accessibleDescription(), note);
 
     // Ctrl+C in the table: the table, where the focus is, says it while the note shows.
@@ -131,7 +140,9 @@ TEST_F(WindowKeyboardTest, ACopySaysWhatItCopiedToTheScreenReaderToo) {
     table->setFocus();
     QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
     EXPECT_TRUE(table->accessibleDescription().startsWith(QStringLiteral("Informe copiado: ")));
+    EXPECT_EQ(spoken->text(QAccessible::Name), table->accessibleDescription());
     EXPECT_TRUE(QTest::qWaitFor([&] { return table->accessibleDescription().isEmpty(); }, 6000));
+    EXPECT_FALSE(notification->isVisible());  // gone with the note
 }
 
 TEST_F(WindowKeyboardTest, TheChartsTextAlternativeGivesTheCounts) {
