@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeySequence>
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -14,9 +15,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QTextFormat>
-#include <QImage>
 #include <QTextEdit>
+#include <QTextFormat>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
@@ -32,7 +32,7 @@ namespace {
 
 constexpr auto GUIDE_OBJECT_NAME = "GuideWindow";
 
-// A read-only text edit rather than a QTextEdit, which Qt presents to
+// A read-only text edit rather than a QTextBrowser, which Qt presents to
 // screen readers as a label: a document with a caret the arrow keys move
 // line by line, which a screen reader follows and reads.
 // Escape closes it, also when it reaches the guide as a key press: the
@@ -72,7 +72,9 @@ private:
     // Each picture at its own size, or narrower to the view's width: no
     // sideways scrolling in a window beside its screen.
     void FitPictures(int viewWidth) {
-        const qreal room = viewWidth - 2 * document()->documentMargin() - 4;
+        // A few pixels spare, that rounding never tips the widest over.
+        constexpr qreal SPARE = 4;
+        const qreal room = viewWidth - 2 * document()->documentMargin() - SPARE;
         std::vector<std::pair<int, QTextImageFormat>> changes;
         for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
             for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
@@ -150,8 +152,12 @@ QTextEdit* CreateGuideWindow(QWidget& screen) {
         // Relative picture paths resolve against the guide's own folder.
         guide->document()->setBaseUrl(QUrl::fromLocalFile(QFileInfo(file).absolutePath() + QLatin1Char('/')));
         QFile markdown(file);
-        if (markdown.open(QIODevice::ReadOnly)) guide->setMarkdown(QString::fromUtf8(markdown.readAll()));
-        CaptionPictures(*guide->document());
+        if (markdown.open(QIODevice::ReadOnly)) {
+            guide->setMarkdown(QString::fromUtf8(markdown.readAll()));
+            CaptionPictures(*guide->document());
+        } else {
+            guide->setPlainText(QStringLiteral("No se pudo leer la guía %1.").arg(file));
+        }
     }
     return guide;
 }
