@@ -225,9 +225,10 @@ private:
         request.minimum = minimum.boundedTo(entry.ownSize) + border;
         request.rightFirst = entry.options.rightFirst;
         std::vector<QWidget*> others;
+        // One that may cover the others is placed as if it were alone.
         for (const Entry& other : windows_) {
-            if (other.window && other.window != &window && other.window->isVisible() &&
-                !entry.options.coversOthers) {
+            if (entry.options.coversOthers) break;
+            if (other.window && other.window != &window && other.window->isVisible()) {
                 others.push_back(other.window);
                 request.others.push_back(FrameOf(*other.window));
                 request.othersMovable.push_back(Untouched(other));
