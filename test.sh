@@ -45,7 +45,7 @@ check_scripts() {
 run_script_then_readme() {
     local said
     said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$root/run.sh" 2>&1)
-    grep -q "No graphical display" <<<"$said" || {
+    grep -q "No hay pantalla gráfica" <<<"$said" || {
         echo "$said"
         echo "run.sh did not build the program and stop for want of a display"
         return 1

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
-#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -24,6 +23,7 @@
 #include "analysis/theory_report.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_run.h"
+#include "screens/spoken_note.h"
 
 namespace {
 
@@ -216,6 +216,5 @@ void AdditionalTestsWindow::CopyReport(char decimalPoint, QWidget& at) {
                              .arg(lines)
                              .arg(decimalPoint == ',' ? QStringLiteral("coma decimal") : QStringLiteral("punto decimal"));
     // Below a button; inside the window's corner for Ctrl+C.
-    const QPoint place = at.isWindow() ? QPoint(16, 16) : QPoint(0, at.height());
-    QToolTip::showText(at.mapToGlobal(place), note, &at, {}, NOTE_MILLISECONDS);
+    ShowSpokenNote(at, note, NOTE_MILLISECONDS);
 }

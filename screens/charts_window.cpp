@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStringList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include <numbers>
 
 #include "checks/checks.h"
+#include "numbers/number_text.h"
 #include "screens/chart_ink.h"
 #include "screens/picture_file.h"
 #include "screens/screen_builder.h"
@@ -437,6 +439,28 @@ void DrawCycle(QPainter& painter, const QRectF& panel, const ChartData& data) {
     DrawStates(painter, room.adjusted(0, metrics.height() + 6, 0, -metrics.height() - 4), data);
 }
 
+// The counts a panel draws, as words: «0.0–0.1: 6 (esperados 5)».
+QString CountsText(const std::vector<ClassCount>& counts) {
+    QStringList parts;
+    for (const ClassCount& count : counts) {
+        parts << ToQString(count.label + ": " + IntegerToText(std::llround(count.observed)) + " (esperados " +
+                           SignificantText(count.expected, 3) + ")");
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+// What the four panels show, for a screen reader: the counts, the series' size and the cycle.
+QString ChartsDescription(const ChartData& data) {
+    QString text = QStringLiteral("Histograma, pares consecutivos, serie y ciclo. Histograma, valores por clase: ") +
+                   CountsText(data.classes);
+    if (data.outsideUnit > 0) {
+        text += QStringLiteral("; fuera de [0, 1]: ") + ToQString(IntegerToText(std::llround(data.outsideUnit)));
+    }
+    if (!data.cells.empty()) text += QStringLiteral(". Pares consecutivos por celda: ") + CountsText(data.cells);
+    return text + QStringLiteral(". Serie de ") + ToQString(IntegerToText(static_cast<long long>(data.values.size()))) +
+           QStringLiteral(" valores. Ciclo: ") + ToQString(data.cycleDescription);
+}
+
 }  // namespace
 
 ChartData ChartDataOf(ScreenRun& run) {
@@ -464,8 +488,7 @@ ChartsView::ChartsView(QWidget* parent) : QWidget(parent) {
 
 void ChartsView::Show(ChartData data) {
     data_ = std::move(data);
-    setAccessibleDescription(QStringLiteral("Histograma, pares consecutivos, serie y ciclo: ") +
-                             ToQString(data_.cycleDescription));
+    setAccessibleDescription(ChartsDescription(data_));
     update();
 }
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/child_windows.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -18,6 +21,38 @@
 namespace {
 
 constexpr auto REGISTRY_NAME = "ChildWindows";
+
+// Enter and Return press the focused button, as Space does: Qt gives a
+// button Enter only inside a dialog, which these windows are not.
+class EnterPressesButtons : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+            return false;
+        }
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || !button->isEnabled()) return false;
+        button->click();
+        return true;
+    }
+};
+
+// The keyboard as in any window: Tab goes from control to control, leaving
+// a table (the arrows move between its cells), and Enter presses a button.
+void FitForKeyboard(QWidget& window) {
+    for (auto* table : window.findChildren<QAbstractItemView*>()) table->setTabKeyNavigation(false);
+    constexpr auto ENTER_NAME = "EnterPressesButtons";
+    auto* enter = window.findChild<QObject*>(QLatin1String(ENTER_NAME), Qt::FindDirectChildrenOnly);
+    if (!enter) {
+        enter = new EnterPressesButtons(&window);
+        enter->setObjectName(QLatin1String(ENTER_NAME));
+    }
+    for (auto* button : window.findChildren<QPushButton*>()) button->installEventFilter(enter);
+}
 
 // One per screen: its windows, and which were open when it was left.
 class ChildWindows : public QObject {
@@ -57,6 +92,7 @@ public:
             // among the windows open now.
             if (entry->untouchedWhenClosed) Place(*entry);
         }
+        FitForKeyboard(window);
         ShowAboveScreen(window);
     }
 
@@ -189,7 +225,9 @@ private:
         request.minimum = minimum.boundedTo(entry.ownSize) + border;
         request.rightFirst = entry.options.rightFirst;
         std::vector<QWidget*> others;
+        // One that may cover the others is placed as if it were alone.
         for (const Entry& other : windows_) {
+            if (entry.options.coversOthers) break;
             if (other.window && other.window != &window && other.window->isVisible()) {
                 others.push_back(other.window);
                 request.others.push_back(FrameOf(*other.window));

@@ -12,6 +12,7 @@ class QWidget;
 struct ChildWindowOptions {
     bool rightFirst = true;  // the side of the screen it tries first
     QSize minimum;           // the smallest client size it stays legible at
+    bool coversOthers = false;  // may cover the screen's other windows (never its controls)
 };
 
 // Makes window, a widget with the Qt::Window flag whose parent is screen (so

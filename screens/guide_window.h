@@ -22,7 +22,8 @@ class QWidget;
 // Without the guide's file it says so.
 void ShowGuide(QWidget& screen, const QString& section = {});
 
-// «Guía del estudiante», F1, among the screen's actions.
-void AddGuideAction(QWidget& screen);
+// «Guía del estudiante», F1, among the screen's actions: the guide at that
+// section («Lineal» for its method's screen), or at its top.
+void AddGuideAction(QWidget& screen, const QString& section = {});
 // F1 in one of the screen's windows: the screen's guide at that window's section.
 void AddGuideAction(QWidget& window, QWidget& screen, const QString& section);

@@ -7,7 +7,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 
+#include "generators/method.h"
 #include "screens/guide_window.h"
 #include "screens/method_screen.h"
 #include "screens/screen_builder.h"
@@ -115,11 +117,16 @@ void ScreenRegistry::Create(ScreenId id, Slot& slot) {
     const ScreenTable& table = ScreenTableOf(id);
     slot.window = BuildScreen(table);
     BindNavigation(*slot.window, table);
+    QString guideSection;  // a method's screen opens the guide at its method
     if (const MethodTable* method = FindMethodTable(id)) {
         slot.state = std::make_unique<MethodState>();
         BindMethodScreen(*slot.window, *method, *slot.state);
+        // The guide's heading is the screen's title without its blank and full stop: «Lineal».
+        const std::string_view title = WordsOf(method->method).screenTitle;
+        guideSection = QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())).trimmed();
+        if (guideSection.endsWith(QLatin1Char('.'))) guideSection.chop(1);
     }
-    AddGuideAction(*slot.window);
+    AddGuideAction(*slot.window, guideSection);
     slot.window->installEventFilter(frameCloseFilter_.get());
 }
 

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "analysis/report.h"
 #include "numbers/number_text.h"
@@ -90,6 +92,8 @@ LatticeView::LatticeView(QWidget* parent) : QWidget(parent), rotation_(StartingR
     // its screen on a 1366 × 768 desktop.
     setMinimumSize(520, 280);
     setAccessibleName(QStringLiteral("Pares y tríos de la sucesión"));
+    // Tab reaches it, and the arrows turn the cube.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void LatticeView::Show(const LatticeData* data) {
@@ -140,6 +144,26 @@ void LatticeView::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton)) return;
     const QPoint delta = event->position().toPoint() - dragFrom_;
     dragFrom_ = event->position().toPoint();
+    Turn(delta);
+}
+
+void LatticeView::keyPressEvent(QKeyEvent* event) {
+    // An arrow turns the cube as a drag of 10 pixels that way.
+    constexpr int STEP = 10;
+    const std::pair<int, QPoint> arrows[] = {{Qt::Key_Left, {-STEP, 0}},
+                                             {Qt::Key_Right, {STEP, 0}},
+                                             {Qt::Key_Up, {0, -STEP}},
+                                             {Qt::Key_Down, {0, STEP}}};
+    for (const auto& [key, delta] : arrows) {
+        if (event->key() == key && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            Turn(delta);
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void LatticeView::Turn(QPoint delta) {
     rotation_ = Times(TurnX(delta.y() * 0.01), Times(TurnY(delta.x() * 0.01), rotation_));
     edgeOn_ = false;
     setAccessibleDescription(Caption());

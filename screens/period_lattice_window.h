@@ -52,8 +52,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Turns the cube as a drag of delta pixels does.
+    void Turn(QPoint delta);
+
     const LatticeData* data_ = nullptr;
     std::array<std::array<double, 3>, 3> rotation_;  // rows: screen x, screen y, depth
     bool edgeOn_ = false;

@@ -4,7 +4,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
-#include <QToolTip>
 #include <QTimer>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -13,6 +12,7 @@
 #include <cerrno>
 
 #include "export/system_error_reason.h"
+#include "screens/spoken_note.h"
 #include "screens/warning_box.h"
 
 namespace {
@@ -99,9 +99,5 @@ void AskAndSavePicture(QWidget& parent, const QString& suggestedName, const std:
     QWidget* at = noteAt ? noteAt : &parent;
     const QString note = QStringLiteral("Imagen guardada en %1")
                              .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-    QTimer::singleShot(AFTER_THE_DIALOG_MILLISECONDS, at, [at, note] {
-        const QPoint place = at->isWindow() ? QPoint(16, 16) : QPoint(0, at->height());
-        QToolTip::showText(at->mapToGlobal(place), note, at, {}, SHOWN_MILLISECONDS);
-        at->setAccessibleDescription(note);
-    });
+    QTimer::singleShot(AFTER_THE_DIALOG_MILLISECONDS, at, [at, note] { ShowSpokenNote(*at, note, SHOWN_MILLISECONDS); });
 }

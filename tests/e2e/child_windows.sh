@@ -4,7 +4,9 @@
 # size: «Pruebas adicionales», «Gráficas», «Período y retícula» and the
 # guide, each opened alone, cover nothing of the linear screen (the screen
 # may move sideways for them), are transient for it and above it in the window manager's stacking
-# order; on 1920×1080 both analysis windows together cover nothing either.
+# order; on 1920×1080 both analysis windows together cover nothing either,
+# and with both open the guide still covers nothing of the screen, at
+# 600×440 or more.
 # Moved by the student, they come back after «Regresar» and «Lineal» where
 # they were left, above the screen again. A cycle search still running when
 # the student quits leaves the program to end at once, with status 0.
@@ -141,6 +143,13 @@ if ((root_width >= 1920 && root_height >= 1080)); then
     done
     ! overlap "$(frame_of "$tests")" "$(frame_of "$charts")" || fail "the two windows cover each other"
 fi
+
+# --- The guide over both: beside the screen at a readable size, not squeezed between them.
+open_alone "$GUIDE" F1
+read -r _ _ guide_width guide_height < <(client_of "$window")
+((guide_width >= 600 && guide_height >= 440)) ||
+    fail "with both windows open the guide is ${guide_width}x$guide_height, below 600x440"
+close_window "$window" "$GUIDE"
 
 # --- Moved by the student, both come back where they were left, above the screen.
 # Within the desktop: openbox pulls a window that maps partly off it back in.

@@ -49,7 +49,8 @@ exec_line=$(desktop_value "$desktop" Exec)
     fail "Exec=$exec_line does not start $program"
 
 metainfo=$prefix/share/metainfo/$appstream_id.metainfo.xml
-check_appstream "$metainfo" "$root" "$id" "${binaries[@]}"
+# It provides the program of its own package alone: velmora-lab ships in another.
+check_appstream "$metainfo" "$root" "$id" "$id"
 pictures=("$source/docs/img")
 # The guide's pictures, where the guide is installed.
 [[ -d $prefix/share/velmora/img ]] && pictures+=("$prefix/share/velmora/img")

@@ -219,7 +219,12 @@ check_desktop_entry "$desktop"
     fail "Exec is \"$(desktop_value "$desktop" Exec)\", expected \"$id\" under /usr"
 
 metainfo=$usr/share/metainfo/$appstream_id.metainfo.xml
-check_appstream "$metainfo" "$root" "$id" "${binaries[@]}"
+# It provides what its own package ships in usr/bin, and nothing from the other package.
+mapfile -t shipped < <(dpkg-deb -c "$deb" | sed -n 's|.* \./usr/bin/\([^/]\{1,\}\)$|\1|p')
+[[ ${shipped[*]} == "$id" ]] || fail "${deb##*/} ships usr/bin/${shipped[*]}, expected $id alone"
+check_appstream "$metainfo" "$root" "$id" "${shipped[@]}"
+! dpkg-deb -c "$lab_deb" | grep -q 'usr/share/metainfo/' ||
+    fail "${lab_deb##*/} ships AppStream data for a program of the other package"
 pictures=("$source/docs/img")
 ((${#guide[@]} > 0)) && pictures+=("$usr/share/$id/img")
 check_screenshots "$metainfo" "${pictures[@]}"

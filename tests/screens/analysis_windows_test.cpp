@@ -21,7 +21,7 @@
 #include <QMessageBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolTip>
 #include <QToolButton>
@@ -801,7 +801,7 @@ TEST_F(AnalysisWindowsTest, F1InAWindowOpensTheGuideAtItsSection) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
         window->setFocus();
         QTest::keyClick(window, Qt::Key_F1);
-        auto* guide = screen.findChild<QTextBrowser*>(QStringLiteral("GuideWindow"));
+        auto* guide = screen.findChild<QTextEdit*>(QStringLiteral("GuideWindow"));
         ASSERT_NE(guide, nullptr);
         EXPECT_TRUE(guide->isVisible());
         // The heading is where the view starts.

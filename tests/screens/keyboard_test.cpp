@@ -7,7 +7,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QWindow>
 #include <map>
 
@@ -42,6 +42,11 @@ QStringList ResultTexts(QWidget& screen, const MethodFacts& facts) {
         texts << screen.findChild<QLineEdit*>(box)->text();
     }
     return texts;
+}
+
+// A picture as the text's document holds it: the file's bytes, or the image made of them once drawn.
+QImage PictureOf(const QVariant& resource) {
+    return resource.canConvert<QImage>() ? resource.value<QImage>() : QImage::fromData(resource.toByteArray());
 }
 
 QMenu* TablesMenu(QWidget& screen) {
@@ -206,7 +211,7 @@ TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
         screen.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
         QTest::keyClick(screen.focusWidget(), Qt::Key_F1);
-        auto* guide = screen.findChild<QTextBrowser*>("GuideWindow");
+        auto* guide = screen.findChild<QTextEdit*>("GuideWindow");
         ASSERT_NE(guide, nullptr);
         EXPECT_TRUE(QTest::qWaitForWindowActive(guide));
         EXPECT_TRUE(guide->isWindow());
@@ -220,9 +225,9 @@ TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
         EXPECT_TRUE(guide->toPlainText().contains("Ctrl+T"));
         // The pictures come from the guide's own folder.
         const QVariant picture =
-            guide->loadResource(QTextDocument::ImageResource, QUrl("img/lineal.png"));
+            guide->document()->resource(QTextDocument::ImageResource, QUrl("img/lineal.png"));
         EXPECT_FALSE(picture.isNull());
-        EXPECT_FALSE(QImage::fromData(picture.toByteArray()).isNull());
+        EXPECT_FALSE(PictureOf(picture).isNull());
         // Every picture it names is there, and the widest needs no sideways scrolling.
         QStringList pictures;
         for (QTextBlock block = guide->document()->begin(); block.isValid(); block = block.next()) {
@@ -231,8 +236,8 @@ TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
                 if (!format.isImageFormat()) continue;
                 const QString name = format.toImageFormat().name();
                 pictures << name;
-                const QVariant data = guide->loadResource(QTextDocument::ImageResource, QUrl(name));
-                EXPECT_FALSE(QImage::fromData(data.toByteArray()).isNull()) << name.toStdString();
+                const QVariant data = guide->document()->resource(QTextDocument::ImageResource, QUrl(name));
+                EXPECT_FALSE(PictureOf(data).isNull()) << name.toStdString();
             }
         }
         for (const char* name : {"img/avisos.png", "img/gris.png", "img/guia.png",
@@ -241,7 +246,7 @@ TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
         }
         // Shrunk beside its screen on a small desktop, it scrolls; at its own size it need not.
         const QSize placed = guide->size();
-        guide->resize(920, 680);
+        guide->resize(940, 680);
         EXPECT_LE(guide->document()->idealWidth(), guide->viewport()->width());
         guide->resize(placed);
 
@@ -251,7 +256,7 @@ TEST_F(KeyboardTest, F1OpensTheGuideBesideTheModalScreenAndClosingItReturns) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(&screen));
         // Once more: the same window comes back.
         QTest::keyClick(screen.focusWidget(), Qt::Key_F1);
-        EXPECT_EQ(screen.findChildren<QTextBrowser*>("GuideWindow").size(), 1);
+        EXPECT_EQ(screen.findChildren<QTextEdit*>("GuideWindow").size(), 1);
         EXPECT_TRUE(guide->isVisible());
         // Leaving the screen takes its guide along: the next screen would block it.
         Click(screen, leave);

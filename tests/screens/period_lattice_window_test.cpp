@@ -9,7 +9,7 @@
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTemporaryDir>
 #include <sstream>
 
@@ -121,7 +121,7 @@ TEST_F(PeriodLatticeWindowTest, F1OpensTheGuideAtItsSection) {
     PeriodLatticeWindow& window = OpenWith(ScreenId::Form3, {"7", "5", "3", "16"});
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::keyClick(&window, Qt::Key_F1);
-    auto* guide = Screen(ScreenId::Form3).findChild<QTextBrowser*>(QStringLiteral("GuideWindow"));
+    auto* guide = Screen(ScreenId::Form3).findChild<QTextEdit*>(QStringLiteral("GuideWindow"));
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->isVisible());
     EXPECT_EQ(guide->textCursor().block().text(), QStringLiteral("Período y retícula"));
