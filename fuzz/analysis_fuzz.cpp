@@ -81,11 +81,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The typed texts stay as they are, each on its own line when it has no
     // line break of its own.
     if (texts[0].find('\n') == std::string::npos && texts[1].find('\n') == std::string::npos) {
-        // Método, one Parámetro, α, the header, ten rows, a Nota for each row with a note, Ciclo, Valores.
+        // Método, one Parámetro, α, the header, a row per test, a Nota for each row with a note, Ciclo, Valores.
         const auto notes = static_cast<std::size_t>(
             std::count_if(all.begin(), all.end(), [](const TestResult& result) { return !result.note.empty(); }));
         const std::size_t fixed =
-            (report.method.empty() ? 0 : 1) + 1 + 1 + 1 + 10 + notes + (report.cycle ? 1 : 0) + 1;
+            (report.method.empty() ? 0 : 1) + 1 + 1 + 1 + HYPOTHESIS_TESTS.size() + notes + (report.cycle ? 1 : 0) + 1;
         Check(Lines(text) == fixed + values.size());
     }
     for (const double value : values) {
