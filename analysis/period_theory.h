@@ -28,6 +28,14 @@ struct TailAndCycle {
     bool operator==(const TailAndCycle&) const = default;
 };
 
+// A parameter a suggestion changes, named as the suggestion names it
+// («a», «b», «c», «la semilla», «m»), and its new value.
+struct SuggestedValue {
+    std::string name;
+    std::uint64_t value = 0;
+    bool operator==(const SuggestedValue&) const = default;
+};
+
 struct PeriodTheory {
     // Empty where the textbook gives none for this method and modulus.
     std::vector<PeriodCondition> conditions;
@@ -36,8 +44,13 @@ struct PeriodTheory {
     // The conditions all hold exactly when the cycle reaches maximum.
     bool conditionsDecideMaximum = false;
     std::optional<TailAndCycle> prediction;
-    // The nearest parameters that meet the conditions, when these do not.
+    // When the conditions fail: near parameters that meet them, never a
+    // generator equivalent to a trivial one and, for the lattice methods, the
+    // nearest the spectral test rates best for t = 2 … 4 if at least
+    // «aceptable»; or why there is none.
     std::optional<std::string> suggestion;
+    // The values the suggestion changes; empty when it says there is none.
+    std::vector<SuggestedValue> suggested;
     // What else the theory says, or why it says nothing.
     std::vector<std::string> remarks;
 

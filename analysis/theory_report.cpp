@@ -42,6 +42,14 @@ Agreement AgreementOf(const TheoryReport& report) {
     return Agreement::NotCompared;
 }
 
+bool ReachesMaximum(const PeriodTheory& theory) {
+    return theory.conditionsDecideMaximum && !theory.conditions.empty() && theory.ConditionsHold();
+}
+
+std::string_view SpectralVerdict(const TheoryReport& report, const SpectralRow& row) {
+    return ReachesMaximum(report.theory) ? MeritVerdict(row.merit) : MERIT_NOT_APPLICABLE;
+}
+
 std::string TailAndCycleText(const TailAndCycle& cycle) {
     return "cola " + IntegerToText(static_cast<long long>(cycle.tail)) + ", ciclo " +
            IntegerToText(static_cast<long long>(cycle.length));

@@ -44,6 +44,13 @@ enum class Agreement {
 // generated.
 Agreement AgreementOf(const TheoryReport& report);
 
+// Whether the conditions that decide the maximum period all hold: the
+// spectral rating presumes it. Lineal 7, 4, 2, 16 (a constant list): no.
+bool ReachesMaximum(const PeriodTheory& theory);
+// Knuth's word for the row's μ_t, or MERIT_NOT_APPLICABLE when the period is
+// not the maximum (Multiplicativo 6, 5, 16 repeats after 2 states).
+std::string_view SpectralVerdict(const TheoryReport& report, const SpectralRow& row);
+
 // The texts both front ends show, so that they say the same:
 // «cola 0, ciclo 16» for a tail and a cycle.
 std::string TailAndCycleText(const TailAndCycle& cycle);

@@ -33,7 +33,7 @@ std::string TheoryText(const TheoryReport& report) {
         for (const SpectralRow& row : report.spectral) {
             text += "  " + IntegerToText(row.t) + "\t" + IntegerToText(static_cast<long long>(row.nu2)) + "\t" +
                     SpectralVectorText(row.vector) + "\t" + FullPrecisionText(row.distance) + "\t" +
-                    FullPrecisionText(row.merit) + "\t" + std::string(MeritVerdict(row.merit)) + "\t" +
+                    FullPrecisionText(row.merit) + "\t" + std::string(SpectralVerdict(report, row)) + "\t" +
                     IntegerToText(static_cast<long long>(row.planeBound)) + "\n";
         }
     }

@@ -353,7 +353,7 @@ void PeriodLatticeWindow::Present(LatticeData data) {
         const SpectralRow& row = report.spectral[r];
         const QString cells[] = {QString::number(row.t), ToQString(FullPrecisionText(std::sqrt(double(row.nu2)))),
                                  ToQString(FullPrecisionText(row.distance)), ToQString(FullPrecisionText(row.merit)),
-                                 ToQString(MeritVerdict(row.merit)), ToQString(SpectralVectorText(row.vector))};
+                                 ToQString(SpectralVerdict(report, row)), ToQString(SpectralVectorText(row.vector))};
         for (int c = 0; c < 6; ++c) spectral_->setItem(r, c, new QTableWidgetItem(cells[c]));
     }
     spectral_->resizeColumnsToContents();
