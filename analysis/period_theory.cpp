@@ -107,9 +107,16 @@ std::string NoneRatedWell(const std::string& near) {
            IntegerToText(RATED_LOWEST_T) + " … " + IntegerToText(RATED_HIGHEST_T) + ")";
 }
 
-PeriodTheory Refused(std::string reason) {
+// The theory of a method the book gives none for: only why, in its remarks.
+PeriodTheory WithoutTheory(std::string reason) {
     PeriodTheory theory;
     theory.remarks.push_back(std::move(reason));
+    return theory;
+}
+
+PeriodTheory Refused(const std::string& reason) {
+    PeriodTheory theory = WithoutTheory(reason);
+    theory.refusal = reason;
     return theory;
 }
 
@@ -394,6 +401,24 @@ PeriodTheory BlumBlumShubTheory(u64 seed, u64 m) {
     return theory;
 }
 
+// «m = 9007199254740993 pasa de 2^53 …» for the first of the texts (the
+// parameters' and then m's) whose whole value is beyond 2^53.
+std::optional<std::string> TextBeyondExactLimit(std::initializer_list<std::pair<const char*, double>> parameters,
+                                                TypedTexts texts) {
+    std::vector<std::string> names;
+    for (const auto& parameter : parameters) names.emplace_back(parameter.first);
+    names.emplace_back("m");
+    for (std::size_t k = 0; k < texts.size() && k < names.size(); ++k) {
+        if (!RoundsBeyondExactLimit(texts[k])) continue;
+        const bool readAsLimit = std::fabs(TextToNumber(texts[k])) == EXACT_INTEGER_LIMIT;
+        return names[k] + " = " + texts[k] + " pasa de 2^53: " +
+               (readAsLimit ? "la pantalla lo lee como 2^53 = " + Text(EXACT_LIMIT) +
+                                  ", el número más cercano que guarda, y la teoría del período no se aplica a estos textos"
+                            : std::string("la pantalla no toma el resto y no genera ningún valor"));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<u64> WholeValue(double value) {
@@ -401,8 +426,11 @@ std::optional<u64> WholeValue(double value) {
     return static_cast<u64>(value);
 }
 
-WholeReading ReadWhole(std::initializer_list<std::pair<const char*, double>> parameters, double modulus) {
+WholeReading ReadWhole(std::initializer_list<std::pair<const char*, double>> parameters, double modulus,
+                       TypedTexts texts) {
     WholeReading reading;
+    reading.refusal = TextBeyondExactLimit(parameters, texts);
+    if (reading.refusal) return reading;
     if (!(modulus > 1.0)) {
         reading.refusal = "Con m no mayor que 1 no se genera ningún valor";
         return reading;
@@ -489,14 +517,14 @@ TailAndCycle SquaringCycle(u64 seed, u64 m) { return SquaringCycleOf(SeedOrderOf
 
 PeriodTheory LinearPeriodTheory(TypedTexts texts) {
     const auto r = ReadLinear(texts);
-    const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"c", r.dividend.c}}, r.modulus);
+    const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"c", r.dividend.c}}, r.modulus, texts);
     if (w.refusal) return Refused(*w.refusal);
     return LinearTheory(w.values[0], w.values[1], w.values[2], w.m);
 }
 
 PeriodTheory MultiplicativePeriodTheory(TypedTexts texts) {
     const auto r = ReadMultiplicative(texts);
-    const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}}, r.modulus);
+    const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}}, r.modulus, texts);
     if (w.refusal) return Refused(*w.refusal);
     return MultiplicativeTheory(w.values[0], w.values[1], w.m);
 }
@@ -504,23 +532,23 @@ PeriodTheory MultiplicativePeriodTheory(TypedTexts texts) {
 PeriodTheory QuadraticPeriodTheory(TypedTexts texts) {
     const auto r = ReadQuadratic(texts);
     const WholeReading w =
-        ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"b", r.dividend.b}, {"c", r.dividend.c}}, r.modulus);
+        ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"b", r.dividend.b}, {"c", r.dividend.c}}, r.modulus, texts);
     if (w.refusal) return Refused(*w.refusal);
     return QuadraticTheory(w.values[0], w.values[1], w.values[2], w.values[3], w.m);
 }
 
 PeriodTheory BlumBlumShubPeriodTheory(TypedTexts texts) {
     const auto r = ReadBlumBlumShub(texts);
-    const WholeReading w = ReadWhole({{"la semilla", r.seed}}, r.modulus);
+    const WholeReading w = ReadWhole({{"la semilla", r.seed}}, r.modulus, texts);
     if (w.refusal) return Refused(*w.refusal);
     return BlumBlumShubTheory(w.values[0], w.m);
 }
 
 PeriodTheory AdditivePeriodTheory(TypedTexts) {
-    return Refused("El libro no da una teoría del período para el método aditivo: su ciclo solo se mide");
+    return WithoutTheory("El libro no da una teoría del período para el método aditivo: su ciclo solo se mide");
 }
 
 PeriodTheory MiddleDigitsPeriodTheory(TypedTexts) {
-    return Refused("Los métodos de dígitos medios no tienen teoría del período en el libro: se sabe que caen "
+    return WithoutTheory("Los métodos de dígitos medios no tienen teoría del período en el libro: se sabe que caen "
                    "pronto en 0 o en ciclos cortos, como muestra la medición");
 }

@@ -53,6 +53,8 @@ struct PeriodTheory {
     std::vector<SuggestedValue> suggested;
     // What else the theory says, or why it says nothing.
     std::vector<std::string> remarks;
+    // Why the theory does not read these texts at all (m ≤ 1, beyond 2^53, not whole); also the first remark.
+    std::optional<std::string> refusal;
 
     bool ConditionsHold() const;
 };
@@ -79,8 +81,11 @@ struct WholeReading {
     std::optional<std::string> refusal;
 };
 // Each parameter a WholeValue and m > 1 rounding to 2 … 2^53, else the refusal in words:
-// ReadWhole({{"a", 5}}, 16.4) = {{5}, 16}; ReadWhole({{"a", 5}}, 1) refuses.
-WholeReading ReadWhole(std::initializer_list<std::pair<const char*, double>> parameters, double modulus);
+// ReadWhole({{"a", 5}}, 16.4) = {{5}, 16}; ReadWhole({{"a", 5}}, 1) refuses. texts, when
+// given, are the parameters' and then m's: one beyond 2^53 is refused though
+// its double is 2^53 (m = 9007199254740993).
+WholeReading ReadWhole(std::initializer_list<std::pair<const char*, double>> parameters, double modulus,
+                       TypedTexts texts = {});
 
 // The multiplicative recurrence x(n) = a·x(n−1) mod m from x(0) = seed,
 // counted from x(1), for m ≥ 1: the tail ends once the prime factors that a

@@ -23,7 +23,8 @@ std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, cons
     report.method = method;
     report.theory = PeriodTheoryOf(method, texts);
     report.measured = measured;
-    report.spectral = SpectralTestOf(method, texts);
+    // Texts the theory refuses (m beyond 2^53 read as 2^53) get no lattice either.
+    if (!report.theory.refusal) report.spectral = SpectralTestOf(method, texts);
     return report;
 }
 

@@ -60,5 +60,6 @@ nlohmann::json TheoryJson(const TheoryReport& report) {
             {"cola", CycleJson(report.measured)["cola"]},
             {"ciclo", CycleJson(report.measured)["ciclo"]},
             {"sugerencia", OrNull(report.theory.suggestion)},
+            {"motivo", OrNull(report.theory.refusal)},
             {"espectral", std::move(spectral)}};
 }

@@ -18,6 +18,7 @@ std::string TheoryText(const TheoryReport& report);
 
 // {"metodo", "condiciones": [{"texto", "cumple"}], "periodoMaximo",
 // "periodoPrevisto" (the predicted cycle or null), "cola", "ciclo" (the
-// measured ones as CycleJson gives them), "sugerencia" (or null), "espectral":
+// measured ones as CycleJson gives them), "sugerencia" (or null), "motivo"
+// (why the theory refuses the texts, or null), "espectral":
 // [{"t", "nu2", "vector", "distancia", "merito"}]}; integers as integers.
 nlohmann::json TheoryJson(const TheoryReport& report);
