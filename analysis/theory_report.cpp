@@ -51,10 +51,7 @@ std::string_view SpectralVerdict(const TheoryReport& report, const SpectralRow& 
     return ReachesMaximum(report.theory) ? MeritVerdict(row.merit) : MERIT_NOT_APPLICABLE;
 }
 
-std::string TailAndCycleText(const TailAndCycle& cycle) {
-    return "cola " + IntegerToText(static_cast<long long>(cycle.tail)) + ", ciclo " +
-           IntegerToText(static_cast<long long>(cycle.length));
-}
+std::string TailAndCycleText(const TailAndCycle& cycle) { return TailAndCycleWords(cycle.tail, cycle.length); }
 
 std::string MaximumText(const TheoryReport& report) {
     return report.theory.maximum ? IntegerToText(static_cast<long long>(*report.theory.maximum)) : std::string(NO_VALUE);
@@ -65,8 +62,7 @@ std::string PredictedText(const TheoryReport& report) {
 }
 
 std::string MeasuredText(const TheoryReport& report) {
-    if (report.measured.outcome != CycleSearch::Outcome::Found) return CycleDescription(report.measured);
-    return TailAndCycleText({report.measured.tail, report.measured.length});
+    return CycleDescription(report.measured);
 }
 
 std::string AgreementText(Agreement agreement) {

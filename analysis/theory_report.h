@@ -52,7 +52,7 @@ bool ReachesMaximum(const PeriodTheory& theory);
 std::string_view SpectralVerdict(const TheoryReport& report, const SpectralRow& row);
 
 // The texts both front ends show, so that they say the same:
-// «cola 0, ciclo 16» for a tail and a cycle.
+// TailAndCycleWords for a tail and a cycle, «cola 0, ciclo 16».
 std::string TailAndCycleText(const TailAndCycle& cycle);
 // «16», or «—» when the theory gives no maximum.
 std::string MaximumText(const TheoryReport& report);

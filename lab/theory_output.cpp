@@ -29,7 +29,7 @@ std::string TheoryText(const TheoryReport& report) {
     if (report.theory.suggestion) text += "Sugerencia: " + *report.theory.suggestion + "\n";
     for (const std::string& remark : report.theory.remarks) text += "Nota: " + remark + "\n";
     if (!report.spectral.empty()) {
-        text += "Prueba espectral:\n  t\tν²\ts\t1/ν\tμ\tvaloración\tplanos a lo sumo\n";
+        text += "Prueba espectral:\n  t\tν²\ts\t1/ν\tμₜ\tvaloración\tplanos a lo sumo\n";
         for (const SpectralRow& row : report.spectral) {
             text += "  " + IntegerToText(row.t) + "\t" + IntegerToText(static_cast<long long>(row.nu2)) + "\t" +
                     SpectralVectorText(row.vector) + "\t" + FullPrecisionText(row.distance) + "\t" +

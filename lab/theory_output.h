@@ -11,7 +11,7 @@
 
 // Lines ended by LF: Método, Condiciones (✓ or ✗ and the words), Período
 // máximo, Período previsto, Período medido, Comparación, Sugerencia, a line
-// «Nota: …» per remark and the spectral table (t, ν², s, 1/ν, μ, Knuth's
+// «Nota: …» per remark and the spectral table (t, ν², s, 1/ν, μₜ, Knuth's
 // word, planos a lo sumo); Condiciones, Comparación, Sugerencia and the table
 // only where there is something to say.
 std::string TheoryText(const TheoryReport& report);

@@ -53,14 +53,6 @@ QColor ResultColour(Decision decision) {
     return QColor(0x55, 0x55, 0x55);
 }
 
-QString CycleLine(const ScreenRun& run) {
-    const std::optional<CycleSearch>& search = run.Cycle();
-    if (search && search->outcome == CycleSearch::Outcome::Found) {
-        return QStringLiteral("Ciclo: ") + ToQString(TailAndCycleText({search->tail, search->length}));
-    }
-    return QStringLiteral("Ciclo: ") + run.CycleText();
-}
-
 // How long a note on what an action did stays in sight.
 constexpr int NOTE_MILLISECONDS = 4000;
 
@@ -206,7 +198,7 @@ char ReportDecimalPoint(const QLocale& locale) {
     return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }
 
-void AdditionalTestsWindow::ShowCycle() { cycle_->setText(CycleLine(run_)); }
+void AdditionalTestsWindow::ShowCycle() { cycle_->setText(QStringLiteral("Ciclo: ") + run_.CycleText()); }
 
 void AdditionalTestsWindow::CopyReport(char decimalPoint, QWidget& at) {
     const std::string report = BuildReport(run_.Report(Alpha()), decimalPoint);

@@ -410,8 +410,7 @@ void DrawCycle(QPainter& painter, const QRectF& panel, const ChartData& data) {
     const QRectF room = DrawPanel(painter, panel, QStringLiteral("Ciclo"));
     const QFontMetricsF metrics(painter.font());
     const bool found = data.cycle && data.cycle->outcome == CycleSearch::Outcome::Found;
-    QString summary = found ? QStringLiteral("Cola μ = %1, ciclo λ = %2").arg(data.cycle->tail).arg(data.cycle->length)
-                            : ToQString(data.cycleDescription);
+    const QString summary = ToQString(data.cycleDescription);
     const bool drawn = found && data.cycle->tail + data.cycle->length <= DRAWN_STATES &&
                        data.states.size() == data.cycle->tail + data.cycle->length;
     painter.save();

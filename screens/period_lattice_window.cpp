@@ -240,7 +240,7 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     // repite…», a long predicted cycle) rather than widening the window.
     for (QLabel* label : {maximum_, predicted_, measured_}) label->setWordWrap(true);
     spectral_->setHorizontalHeaderLabels({QStringLiteral("t"), QStringLiteral("ν_t"), QStringLiteral("1/ν_t"),
-                                          QStringLiteral("μ_t"), QStringLiteral("Valoración"), QStringLiteral("s")});
+                                          QStringLiteral("μₜ"), QStringLiteral("Valoración"), QStringLiteral("s")});
     spectral_->verticalHeader()->hide();
     spectral_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     spectral_->horizontalHeader()->setStretchLastSection(true);

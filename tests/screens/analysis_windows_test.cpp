@@ -531,8 +531,8 @@ TEST_F(AnalysisWindowsTest, ThePeriodBoxTellsTheCycleAfterEveryPeriodSearch) {
         const char* tooltip;
     };
     const CycleCase cases[] = {
-        {ScreenId::Form10, {"7", "10403"}, "89", "Ciclo de 40 estados tras una cola de 1"},
-        {ScreenId::Form3, {"7", "5", "3", "16"}, "16", "Ciclo de 16 estados tras una cola de 0"},
+        {ScreenId::Form10, {"7", "10403"}, "89", "cola 1, ciclo 40"},
+        {ScreenId::Form3, {"7", "5", "3", "16"}, "16", "cola 0, ciclo 16"},
     };
     for (const CycleCase& cycle : cases) {
         SCOPED_TRACE(ScreenName(cycle.screen).toStdString());
