@@ -419,14 +419,14 @@ TEST(PeriodTheory, WithholdsThePredictionWhereTheScreenOverflows) {
 }
 
 // The report puts the prediction beside Brent's: the same for 7, 5, 3, 16;
-// beyond the search's 10⁷ states for the minimal standard, which agrees.
+// beyond the search's 10⁷ states for the minimal standard, which is compatible with it.
 TEST(TheoryReport, HoldsThePredictionAgainstTheMeasurement) {
     const TheoryReport full = TheoryReportOf(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"});
     EXPECT_EQ(AgreementOf(full), Agreement::Agrees);
     EXPECT_EQ(full.spectral.size(), 5u);
     const TheoryReport beyond = TheoryReportOf(Method::Multiplicative, std::vector<std::string>{"1", "16807", "2147483647"});
     EXPECT_EQ(beyond.measured.outcome, CycleSearch::Outcome::OverLimit);
-    EXPECT_EQ(AgreementOf(beyond), Agreement::Agrees);
+    EXPECT_EQ(AgreementOf(beyond), Agreement::Compatible);
     const TheoryReport none = TheoryReportOf(Method::Linear, std::vector<std::string>{"7", "4", "3", "16"});
     EXPECT_EQ(AgreementOf(none), Agreement::NotCompared);
     EXPECT_TRUE(TheoryReportOf(Method::BlumBlumShub, std::vector<std::string>{"7", "10403"}).spectral.empty());
