@@ -311,7 +311,8 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowShowsEveryTestOfTheRunInOrder) {
     EXPECT_EQ(Utf8(Cell(window, 7, 2)), "12.591587");
     // Poker's note at 50 values, in its tooltip.
     EXPECT_TRUE(table.item(6, 0)->toolTip().endsWith(
-        "\nNota: Frecuencia esperada menor que 5 en T (0.5): el resultado es aproximado"))
+        "\nNota: Frecuencia esperada menor que 5 en T (0.5): el resultado es aproximado; con 50 valores rechaza ≈ 13 % "
+        "con α = 10 %, ≈ 5.6 % con α = 5 % y ≈ 2.1 % con α = 1 %"))
         << Utf8(table.item(6, 0)->toolTip());
     EXPECT_EQ(Utf8(Cell(window, 4, 2)), "1.959964");
     // The variance's two limits, χ²(0.025; 49) and χ²(0.975; 49).
