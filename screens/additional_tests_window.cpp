@@ -80,7 +80,13 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setWordWrap(false);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // Narrower than its contents (beside a screen on 1366 × 768), the test's
+    // name gives way, elided with its tooltip, so that the figures and the
+    // result stay whole; the table scrolls only below the room for those.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(NAME, QHeaderView::Stretch);
+    // The result as wide as its longest verdict or header; a reason for «No aplica» beyond that is in its tooltip.
+    table_->horizontalHeader()->setSectionResizeMode(RESULT, QHeaderView::Fixed);
 
     cycle_ = new QLabel(this);
     cycle_->setObjectName(QStringLiteral("cycle"));
@@ -137,17 +143,21 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     Refresh();
     // Room for every row, and for the columns as the first run fills them; a
     // long reason for «No aplica» may run out of sight, its tooltip holds it.
-    int width = 2 * table_->frameWidth() + std::min(table_->columnWidth(RESULT), 360);
-    for (int column = NAME; column < RESULT; ++column) width += table_->columnWidth(column);
+    const auto natural = [this](int column) {
+        const QAbstractItemView& view = *table_;  // where sizeHintForColumn is public
+        return std::max(view.sizeHintForColumn(column), table_->horizontalHeader()->sectionSizeHint(column));
+    };
+    int width = 2 * table_->frameWidth() + table_->columnWidth(RESULT);
+    for (int column = NAME; column < RESULT; ++column) width += natural(column);
     table_->setMinimumSize(width, table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
                                       table_->horizontalScrollBar()->sizeHint().height() +
                                       2 * table_->frameWidth());
     adjustSize();
     // That is its size; beside a screen on a small desktop it may shrink, and the table scrolls.
-    const QSize natural = size();
+    const QSize wanted = size();
     table_->setMinimumSize(0, 0);
     setMinimumSize(MINIMUM);
-    resize(natural);
+    resize(wanted);
 }
 
 bool AdditionalTestsWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -189,7 +199,10 @@ void AdditionalTestsWindow::Refresh() {
             table_->setItem(row, column, item);
         }
     }
-    table_->resizeColumnsToContents();
+    int verdicts = table_->horizontalHeader()->sectionSizeHint(RESULT);
+    for (const Decision decision : {Decision::Rejected, Decision::NotRejected, Decision::NotApplicable})
+        verdicts = std::max(verdicts, table_->fontMetrics().horizontalAdvance(ToQString(DecisionText(decision))) + 16);
+    table_->horizontalHeader()->resizeSection(RESULT, verdicts);
     ShowCycle();
     current_ = true;
 }

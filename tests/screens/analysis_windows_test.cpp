@@ -253,6 +253,30 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowAndTheTablesMenuFollowTheCoresTableAnd
     }
 }
 
+// Beside the screen on 1366 × 768 the windows get 1366 − 743 − 8 = 615 pixels:
+// the tests' verdicts stay whole and unscrolled (a long name gives way), and
+// the charts' title line wraps rather than losing its «· n = 50».
+TEST_F(AnalysisWindowsTest, NothingIsCutBesideTheScreenOn1366By768) {
+    QWidget& screen = Generate(ScreenId::Form10, {"7", "10403"});
+    ActionOf(screen, "Pruebas adicionales")->trigger();
+    ActionOf(screen, "Gráficas")->trigger();
+    AdditionalTestsWindow& tests = *TestsWindowOf(screen);
+    tests.resize(615, tests.height());
+    ChartsWindow& charts = *ChartsWindowOf(screen);
+    charts.resize(615, charts.height());
+    QApplication::processEvents();
+    QTableWidget& table = *TableOf(tests);
+    EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
+    const int result = table.columnCount() - 1;
+    for (const char* verdict : {"No se rechaza", "Se rechaza", "Resultado"})
+        EXPECT_GT(table.columnWidth(result), table.fontMetrics().horizontalAdvance(QString::fromUtf8(verdict))) << verdict;
+    auto* caption = charts.findChild<QLabel*>(QStringLiteral("caption"));
+    EXPECT_TRUE(caption->wordWrap());
+    EXPECT_LE(caption->sizeHint().width(), charts.width());
+    tests.close();
+    charts.close();
+}
+
 // Lineal 302, 40, 13, 33 lists x/32 for a cycle of 30 states; its statistics
 // at α = 0.05, worked out apart from this program.
 TEST_F(AnalysisWindowsTest, TheTestsWindowShowsEveryTestOfTheRunInOrder) {
