@@ -260,7 +260,8 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     // Four significant digits fit every column in the window's width; the
     // full figures are in each cell's tooltip and in what Ctrl+C copies.
     spectral_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    spectral_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    spectral_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    spectral_->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
     auto* periods = new QHBoxLayout;
     for (QLabel* label : {maximum_, predicted_, measured_}) periods->addWidget(label, 1);
     auto* save = new QPushButton(QStringLiteral("Guardar imagen…"), this);
@@ -313,6 +314,16 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
 void PeriodLatticeWindow::showEvent(QShowEvent* event) {
     if (stale_) Refresh();
     QWidget::showEvent(event);
+}
+
+void PeriodLatticeWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    KeepWrappedLinesInSight();
+}
+
+void PeriodLatticeWindow::KeepWrappedLinesInSight() {
+    for (QLabel* label : {conditions_, maximum_, predicted_, measured_, status_, suggestion_})
+        label->setMinimumHeight(label->heightForWidth(label->width()));
 }
 
 void PeriodLatticeWindow::hideEvent(QHideEvent* event) {
@@ -381,6 +392,7 @@ void PeriodLatticeWindow::Present(LatticeData data) {
                                  ToQString(SpectralVectorText(row.vector))};
         for (int c = 0; c < 6; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
+            item->setToolTip(cells[c]);
             if (c >= 1 && c <= 3) {
                 item->setText(ToQString(SignificantText(figures[c - 1], SPECTRAL_DIGITS)));
                 item->setData(FULL_FIGURE_ROLE, ToQString(FullPrecisionText(figures[c - 1])));
@@ -389,10 +401,10 @@ void PeriodLatticeWindow::Present(LatticeData data) {
             spectral_->setItem(r, c, item);
         }
     }
-    spectral_->resizeColumnsToContents();
     spectral_->setVisible(!report.spectral.empty());
     view_->Show(&*shown_);
     edgeOn_->setEnabled(TriplesRow(&*shown_) != nullptr);
+    KeepWrappedLinesInSight();
     emit Updated();
 }
 

@@ -90,6 +90,9 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Each wrapped label keeps the height of its lines at its new width: on
+    // 768 pixels the picture gives way, not the words.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Refresh();
@@ -100,6 +103,8 @@ private:
     QImage TitledPicture();
     // The spectral table as Ctrl+C copies it: a header line, then a line per row, tab-separated, figures in full.
     QString SpectralTableText() const;
+    // The wrapped labels' minimum heights, their lines at their widths.
+    void KeepWrappedLinesInSight();
     // Greys the theory on show while a newer generation's is computed.
     void SetStale(bool stale);
 

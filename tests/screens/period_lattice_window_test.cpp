@@ -3,6 +3,7 @@
 // off the interface thread and follows each generation, and that it shows
 // the core's report, the same that velmora-lab teoria prints.
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
@@ -155,6 +156,17 @@ TEST_F(PeriodLatticeWindowTest, CountsStatesTrulyAndRatesOnlyAFullPeriod) {
     EXPECT_EQ(row[1], QStringLiteral("3.1622776601683795"));  // √10 to the last digit a double holds
     EXPECT_EQ(row[2], QStringLiteral("0.31622776601683794"));
     EXPECT_DOUBLE_EQ(row[3].toDouble(), 10 * std::numbers::pi / 16);
+    // Beside the screen on 1366 × 768: every wrapped line in sight, the table's columns within its width.
+    window.resize(615, 740);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->wordWrap())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->objectName().toStdString();
+    }
+    int columns = 0;
+    for (int c = 0; c < table->columnCount(); ++c) columns += table->columnWidth(c);
+    EXPECT_LE(columns, table->viewport()->width());
     auto* layout = window.layout();
     auto* status = window.findChild<QLabel*>(QStringLiteral("status"));
     auto* conditions = window.findChild<QLabel*>(QStringLiteral("conditions"));
