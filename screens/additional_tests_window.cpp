@@ -147,7 +147,8 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
         const QAbstractItemView& view = *table_;  // where sizeHintForColumn is public
         return std::max(view.sizeHintForColumn(column), table_->horizontalHeader()->sectionSizeHint(column));
     };
-    int width = 2 * table_->frameWidth() + table_->columnWidth(RESULT);
+    // The vertical scrollbar's room too, which a shorter window needs.
+    int width = 2 * table_->frameWidth() + table_->columnWidth(RESULT) + table_->verticalScrollBar()->sizeHint().width();
     for (int column = NAME; column < RESULT; ++column) width += natural(column);
     table_->setMinimumSize(width, table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
                                       table_->horizontalScrollBar()->sizeHint().height() +
