@@ -3,6 +3,14 @@
 
 #include "analysis/hypothesis_tests.h"
 #include "analysis/verdict_rules.h"
+#include "numbers/number_text.h"
+
+namespace {
+
+// Below this many pairs the normal approximation of ρ is no guide.
+constexpr long long FEWEST_AUTOCORRELATION_PAIRS = 10;
+
+}  // namespace
 
 TestResult AutocorrelationTest(std::span<const double> values, double alpha, int start, int lag) {
     const CriticalValues known = NormalCriticalValue(alpha);
@@ -26,5 +34,11 @@ TestResult AutocorrelationTest(std::span<const double> values, double alpha, int
     }
     const double rho = sum / (last + 1.0) - 0.25;
     const double sigma = std::sqrt(13.0 * last + 7.0) / (12.0 * (last + 1.0));
-    return TwoSidedNormalTest(AUTOCORRELATION_TEST_NAME, rho / sigma, known);
+    TestResult result = TwoSidedNormalTest(AUTOCORRELATION_TEST_NAME, rho / sigma, known);
+    const auto pairs = static_cast<long long>(last + 1.0);
+    if (result.statistic && pairs < FEWEST_AUTOCORRELATION_PAIRS)
+        result.note = (pairs == 1 ? std::string("Con un solo par") : "Con solo " + IntegerToText(pairs) + " pares") +
+                      " (menos de " + IntegerToText(FEWEST_AUTOCORRELATION_PAIRS) +
+                      ") la aproximación normal de ρ es burda: el veredicto dice poco";
+    return result;
 }

@@ -276,10 +276,27 @@ std::vector<SpectralRow> SpectralTest(u64 a, u64 c, u64 m) {
     return rows;
 }
 
-std::string_view MeritVerdict(double merit) {
-    if (merit >= 1.0) return "muy bueno";
-    if (merit >= 0.1) return "aceptable";
+Merit MeritOf(double merit) {
+    if (merit >= 1.0) return Merit::VeryGood;
+    if (merit >= 0.1) return Merit::Acceptable;
+    return Merit::Bad;
+}
+
+std::string_view MeritWord(Merit merit) {
+    switch (merit) {
+        case Merit::VeryGood: return "muy bueno";
+        case Merit::Acceptable: return "aceptable";
+        case Merit::Bad: break;
+    }
     return "malo";
+}
+
+std::string_view MeritVerdict(double merit) { return MeritWord(MeritOf(merit)); }
+
+Merit WorstMerit(u64 a, u64 c, u64 m) {
+    Merit worst = Merit::VeryGood;
+    for (int t = RATED_LOWEST_T; t <= RATED_HIGHEST_T; ++t) worst = std::min(worst, MeritOf(SpectralRowFor(a, c, m, t).merit));
+    return worst;
 }
 
 std::uint64_t DistinctPlanes(std::span<const double> states, std::span<const std::int64_t> s) {

@@ -32,8 +32,20 @@ SpectralRow SpectralRowFor(std::uint64_t a, std::uint64_t c, std::uint64_t m, in
 // The rows for t = 2 … 6.
 std::vector<SpectralRow> SpectralTest(std::uint64_t a, std::uint64_t c, std::uint64_t m);
 
-// Knuth's reading of μ_t: «muy bueno» from 1, «aceptable» from 0.1, else «malo».
+// Knuth's reading of μ_t, in the order of its words: «malo», «aceptable» from 0.1, «muy bueno» from 1.
+enum class Merit { Bad, Acceptable, VeryGood };
+Merit MeritOf(double merit);
+std::string_view MeritWord(Merit merit);
+// MeritWord(MeritOf(merit)): MeritVerdict(0.5) = «aceptable».
 std::string_view MeritVerdict(double merit);
+// The figure of merit presumes the full period: what the rating says of a shorter one.
+inline constexpr std::string_view MERIT_NOT_APPLICABLE = "no aplica: el período no es el máximo";
+
+// The dimensions a suggested generator is rated in.
+inline constexpr int RATED_LOWEST_T = 2;
+inline constexpr int RATED_HIGHEST_T = 4;
+// The worst of Knuth's words for t = 2 … 4, for a generator of full period.
+Merit WorstMerit(std::uint64_t a, std::uint64_t c, std::uint64_t m);
 
 // How many distinct values s·(x(i), …, x(i+t−1)) take over the consecutive
 // t-tuples of whole states (t = s.size()): the hyperplanes the points lie on.

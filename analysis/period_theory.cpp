@@ -5,6 +5,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "analysis/lattice.h"
 #include "analysis/report.h"
 #include "generators/additive.h"
 #include "generators/congruential.h"
@@ -46,29 +47,76 @@ std::string FactorText(const std::vector<PrimePower>& factors) {
     return Joined(parts, " · ");
 }
 
-// The nearest value to from, up or down, that passes, ties going down; none
-// within SEARCH_REACH. Values below lowest are not tried.
+// Up to count values that pass, nearest to from first (up or down, ties
+// going down), within SEARCH_REACH. Values below lowest are not tried.
+template <typename Passes>
+std::vector<u64> NearestValues(u64 from, u64 lowest, std::size_t count, Passes passes) {
+    std::vector<u64> found;
+    for (u64 d = 0; d <= SEARCH_REACH && found.size() < count; ++d) {
+        if (from >= lowest + d && passes(from - d)) found.push_back(from - d);
+        if (d > 0 && from + d <= EXACT_LIMIT && found.size() < count && passes(from + d)) found.push_back(from + d);
+    }
+    return found;
+}
+
+// The nearest value to from that passes, or none within SEARCH_REACH.
 template <typename Passes>
 std::optional<u64> Nearest(u64 from, u64 lowest, Passes passes) {
-    for (u64 d = 0; d <= SEARCH_REACH; ++d) {
-        if (from >= lowest + d && passes(from - d)) return from - d;
-        if (d > 0 && from + d <= EXACT_LIMIT && passes(from + d)) return from + d;
-    }
-    return std::nullopt;
+    const std::vector<u64> found = NearestValues(from, lowest, 1, passes);
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 
-// «a = 5 en lugar de 4», for each parameter the suggestion changes.
-std::string Changes(std::initializer_list<std::tuple<const char*, u64, u64>> parameters) {
+// How many of the nearest multipliers that meet the conditions a suggestion rates.
+constexpr std::size_t RATED_CANDIDATES = 16;
+
+// Of the candidates for a, nearest first, the first one rated best for
+// t = 2 … 4 if that is at least «aceptable».
+std::optional<u64> BestRated(const std::vector<u64>& candidates, u64 c, u64 m) {
+    std::optional<u64> best;
+    Merit bestMerit = Merit::Bad;
+    for (const u64 a : candidates) {
+        const Merit merit = WorstMerit(a, c, m);
+        if (merit <= bestMerit) continue;
+        best = a;
+        bestMerit = merit;
+        if (merit == Merit::VeryGood) break;
+    }
+    return best;
+}
+
+// a is not equivalent to 0 or 1 modulo m: a·x and x + c are no generators to suggest.
+bool NotTrivialMultiplier(u64 a, u64 m) { return a % m > 1; }
+
+// «Con a = 5 en lugar de 4 y …» plus consequence, for each parameter the suggestion changes.
+void Suggest(PeriodTheory& theory, std::initializer_list<std::tuple<const char*, u64, u64>> parameters,
+             const std::string& consequence) {
     std::vector<std::string> parts;
+    theory.suggested.clear();
     for (const auto& [name, typed, suggested] : parameters) {
-        if (typed != suggested) parts.push_back(std::string(name) + " = " + Text(suggested) + " en lugar de " + Text(typed));
+        if (typed == suggested) continue;
+        parts.push_back(std::string(name) + " = " + Text(suggested) + " en lugar de " + Text(typed));
+        theory.suggested.push_back({name, suggested});
     }
-    return "Con " + Joined(parts, " y ");
+    theory.suggestion = "Con " + Joined(parts, " y ") + " " + consequence;
 }
 
-PeriodTheory Refused(std::string reason) {
+// What a suggestion says, after «Con m = …, », when no generator near the typed one rates well enough.
+std::string NoneRatedWell(const std::string& near) {
+    return "ningún " + near + " que cumpla las condiciones es al menos «aceptable» en la prueba espectral (t = " +
+           IntegerToText(RATED_LOWEST_T) + " … " + IntegerToText(RATED_HIGHEST_T) + ")";
+}
+
+// The theory of a method the book gives none for: only why, in its remarks.
+PeriodTheory WithoutTheory(std::string reason) {
     PeriodTheory theory;
     theory.remarks.push_back(std::move(reason));
+    return theory;
+}
+
+PeriodTheory Refused(const std::string& reason) {
+    PeriodTheory theory = WithoutTheory(reason);
+    theory.refusal = reason;
     return theory;
 }
 
@@ -146,26 +194,32 @@ std::vector<PeriodCondition> MultiplicativeConditions(u64 a, u64 seed, u64 m, Mu
                       cycleLength == lambda)};
 }
 
-std::optional<std::string> MultiplicativeSuggestion(u64 a, u64 seed, u64 m, MultiplicativeModulus kind, u64 lambda,
-                                                    u64 maximum) {
+void SuggestMultiplicative(PeriodTheory& theory, u64 a, u64 seed, u64 m, MultiplicativeModulus kind, u64 lambda) {
     u64 seedNext = seed;
-    std::optional<u64> aNext;
+    std::vector<u64> candidates;
     if (kind == MultiplicativeModulus::PowerOfTwoFrom16) {
         if (seed % 2 == 0) seedNext = seed + 1;
-        aNext = Nearest(a, 0, [](u64 x) { return x % 8 == 3 || x % 8 == 5; });
+        candidates = NearestValues(a, 0, RATED_CANDIDATES, [m](u64 x) {
+            return (x % 8 == 3 || x % 8 == 5) && NotTrivialMultiplier(x, m);
+        });
     } else {
         // An a of order λ(m) (m − 1 for a prime): a^(λ/p) ≢ 1 for every prime p of λ.
         if (Gcd(seed % m, m) != 1) seedNext = kind == MultiplicativeModulus::OddPrime ? seed + 1 : 1;
         const std::vector<PrimePower> primes = Factorize(lambda);
-        aNext = Nearest(a, 2, [m, lambda, &primes](u64 x) {
-            return Gcd(x, m) == 1 && std::none_of(primes.begin(), primes.end(), [&](const PrimePower& p) {
-                       return PowMod(x, lambda / p.prime, m) == 1;
-                   });
+        candidates = NearestValues(a, 2, RATED_CANDIDATES, [m, lambda, &primes](u64 x) {
+            return NotTrivialMultiplier(x, m) && Gcd(x, m) == 1 &&
+                   std::none_of(primes.begin(), primes.end(),
+                                [&](const PrimePower& p) { return PowMod(x, lambda / p.prime, m) == 1; });
         });
     }
-    if (!aNext) return std::nullopt;
-    return Changes({{"a", a, *aNext}, {"la semilla", seed, seedNext}}) + " se cumplen las condiciones: ciclo de " +
-           Text(maximum) + " estados";
+    if (candidates.empty()) return;
+    const std::optional<u64> aNext = BestRated(candidates, 0, m);
+    if (!aNext) {
+        theory.suggestion = "Con m = " + Text(m) + ", " + NoneRatedWell("a cerca de " + Text(a));
+        return;
+    }
+    Suggest(theory, {{"a", a, *aNext}, {"la semilla", seed, seedNext}},
+            "se cumplen las condiciones: ciclo de " + Text(*theory.maximum) + " estados");
 }
 
 PeriodTheory MultiplicativeTheory(u64 seed, u64 a, u64 m) {
@@ -178,14 +232,54 @@ PeriodTheory MultiplicativeTheory(u64 seed, u64 a, u64 m) {
     theory.conditionsDecideMaximum = true;
     theory.prediction = MultiplicativeCycle(a, seed, m);
     theory.conditions = MultiplicativeConditions(a, seed, m, kind, lambda, theory.prediction->length);
-    if (!theory.ConditionsHold())
-        theory.suggestion = MultiplicativeSuggestion(a, seed, m, kind, lambda, *theory.maximum);
+    if (!theory.ConditionsHold()) SuggestMultiplicative(theory, a, seed, m, kind, lambda);
     theory.remarks.push_back("λ(m) = " + Text(lambda) +
                              " (función de Carmichael): ningún ciclo del método multiplicativo es más largo");
     theory.remarks.push_back("Con m′ = m / mcd(semilla, m) = " + Text(m / Gcd(seed % m, m)) +
                              ": si a es primo con m′, el ciclo es puro y su longitud es el orden de a módulo m′");
     GuardRange(theory, static_cast<u128>(a) * std::max<u64>(seed, m - 1), "a·x");
     return theory;
+}
+
+// The multipliers of full period nearest to a, up to RATED_CANDIDATES:
+// a − 1 a multiple of every prime of m, and of 4 when 4 divides m, and
+// a ≢ 1 (mod m).
+std::vector<u64> FullPeriodMultipliers(u64 a, u64 m) {
+    u64 step = 1;
+    for (const PrimePower& power : Factorize(m)) step *= power.prime;
+    if (m % 4 == 0 && step % 4 != 0) step *= 2;
+    std::vector<u64> found;
+    if (step == m) return found;
+    // a = 1 + step·k, k walked outwards from the nearest one.
+    const u64 nearest = a == 0 ? 0 : (a - 1 + step / 2) / step;
+    for (u64 d = 0; found.size() < RATED_CANDIDATES && d <= 2 * RATED_CANDIDATES; ++d) {
+        for (const bool down : {true, false}) {
+            if ((d == 0 && !down) || (down && nearest < d)) continue;
+            const u64 k = down ? nearest - d : nearest + d;
+            if (k > (EXACT_LIMIT - 1) / step) continue;
+            const u64 candidate = 1 + step * k;
+            if (NotTrivialMultiplier(candidate, m) && found.size() < RATED_CANDIDATES) found.push_back(candidate);
+        }
+    }
+    return found;
+}
+
+void SuggestLinear(PeriodTheory& theory, u64 a, u64 c, u64 m) {
+    const std::optional<u64> cNext = Nearest(c, 1, [m](u64 x) { return Gcd(x, m) == 1; });
+    if (!cNext) return;
+    const std::vector<u64> candidates = FullPeriodMultipliers(a, m);
+    if (candidates.empty()) {
+        theory.suggestion = "Con m = " + Text(m) + " el período m solo se alcanza con a ≡ 1 (mod m), que da x + c: " +
+                            NoneRatedWell("generador con este m");
+        return;
+    }
+    const std::optional<u64> aNext = BestRated(candidates, *cNext, m);
+    if (!aNext) {
+        theory.suggestion = "Con m = " + Text(m) + ", " + NoneRatedWell("a cerca de " + Text(a));
+        return;
+    }
+    Suggest(theory, {{"a", a, *aNext}, {"c", c, *cNext}},
+            "se cumplen las condiciones: período " + Text(m) + " para toda semilla");
 }
 
 PeriodTheory LinearTheory(u64 seed, u64 a, u64 c, u64 m) {
@@ -206,21 +300,25 @@ PeriodTheory LinearTheory(u64 seed, u64 a, u64 c, u64 m) {
         theory.prediction = MultiplicativeCycle(a, seed, m);
         theory.remarks.push_back("Con c múltiplo de m el método es el multiplicativo, y su teoría da el ciclo");
     }
-    if (!theory.ConditionsHold()) {
-        // a − 1 must be a multiple of every prime of m, and of 4 when 4 divides m.
-        u64 step = 1;
-        for (const PrimePower& power : Factorize(m)) step *= power.prime;
-        if (m % 4 == 0 && step % 4 != 0) step *= 2;
-        const u64 nearestK = a == 0 ? 1 : std::max<u64>(1, (a - 1 + step / 2) / step);
-        const u64 aNext = a % step == 1 % step ? a : 1 + step * nearestK;
-        const std::optional<u64> cNext = Nearest(c, 1, [m](u64 x) { return Gcd(x, m) == 1; });
-        if (cNext)
-            theory.suggestion = Changes({{"a", a, aNext}, {"c", c, *cNext}}) +
-                                " se cumplen las condiciones: período " + Text(m) + " para toda semilla";
-    }
+    if (!theory.ConditionsHold()) SuggestLinear(theory, a, c, m);
     GuardRange(theory, std::max<u128>(static_cast<u128>(a) * seed, static_cast<u128>(a) * (m - 1)) + c,
                "a·x + c");
     return theory;
+}
+
+// a·x² is linear in x modulo m exactly when 2·a ≡ 0 (mod m), as x² − x is
+// always even: such a quadratic is the linear method, or a counter.
+void SuggestQuadratic(PeriodTheory& theory, u64 a, u64 b, u64 c, u64 m) {
+    const std::optional<u64> aNext = Nearest(a, 0, [m](u64 x) { return x % 2 == 0 && (2 * (x % m)) % m != 0; });
+    if (!aNext) {
+        theory.suggestion = "Con m = " + Text(m) + " todo generador cuadrático que cumple las condiciones tiene 2·a ≡ 0 "
+                            "(mod m) y es en realidad lineal: ninguno que sea cuadrático de verdad";
+        return;
+    }
+    const u64 bNext = *Nearest(b, 0, [&](u64 x) { return (x + 4 - *aNext % 4) % 4 == 1; });
+    const u64 cNext = *Nearest(c, 0, [](u64 x) { return x % 2 == 1; });
+    Suggest(theory, {{"a", a, *aNext}, {"b", b, bNext}, {"c", c, cNext}},
+            "se cumplen las condiciones: período " + Text(m) + " para toda semilla");
 }
 
 PeriodTheory QuadraticTheory(u64 seed, u64 a, u64 b, u64 c, u64 m) {
@@ -238,16 +336,7 @@ PeriodTheory QuadraticTheory(u64 seed, u64 a, u64 b, u64 c, u64 m) {
         if (theory.ConditionsHold()) {
             theory.prediction = TailAndCycle{0, m};
         } else {
-            const auto odd = [](u64 x) { return x % 2 == 1; };
-            u64 aNext = a, bNext = b;
-            if (m == 2) {
-                if ((a + b) % 2 == 0) bNext = *Nearest(b, 0, [a](u64 x) { return (a + x) % 2 == 1; });
-            } else {
-                aNext = *Nearest(a, 0, [](u64 x) { return x % 2 == 0; });
-                bNext = *Nearest(b, 0, [aNext](u64 x) { return (x + 4 - aNext % 4) % 4 == 1; });
-            }
-            theory.suggestion = Changes({{"a", a, aNext}, {"b", b, bNext}, {"c", c, *Nearest(c, 0, odd)}}) +
-                                " se cumplen las condiciones: período " + Text(m) + " para toda semilla";
+            SuggestQuadratic(theory, a, b, c, m);
         }
     }
     const u128 top = std::max<u128>(seed, m - 1);
@@ -303,14 +392,31 @@ PeriodTheory BlumBlumShubTheory(u64 seed, u64 m) {
     if (!theory.ConditionsHold()) {
         if (const std::optional<u64> mNext = Nearest(m, 21, IsBlumModulus)) {
             const u64 seedNext = *Nearest(seed, 1, [n = *mNext](u64 x) { return Gcd(x % n, n) == 1; });
-            theory.suggestion = Changes({{"m", m, *mNext}, {"la semilla", seed, seedNext}}) +
-                                " se cumplen las condiciones: m = " + Text(*mNext) + " = " +
-                                FactorText(Factorize(*mNext));
+            Suggest(theory, {{"m", m, *mNext}, {"la semilla", seed, seedNext}},
+                    "se cumplen las condiciones: m = " + Text(*mNext) + " = " + FactorText(Factorize(*mNext)));
         }
     }
     const u128 top = std::max<u128>(seed, m - 1);
     GuardRange(theory, top * top, "x²");
     return theory;
+}
+
+// «m = 9007199254740993 pasa de 2^53 …» for the first of the texts (the
+// parameters' and then m's) whose whole value is beyond 2^53.
+std::optional<std::string> TextBeyondExactLimit(std::initializer_list<std::pair<const char*, double>> parameters,
+                                                TypedTexts texts) {
+    std::vector<std::string> names;
+    for (const auto& parameter : parameters) names.emplace_back(parameter.first);
+    names.emplace_back("m");
+    for (std::size_t k = 0; k < texts.size() && k < names.size(); ++k) {
+        if (!RoundsBeyondExactLimit(texts[k])) continue;
+        const bool readAsLimit = std::fabs(TextToNumber(texts[k])) == EXACT_INTEGER_LIMIT;
+        return names[k] + " = " + texts[k] + " pasa de 2^53: " +
+               (readAsLimit ? "la pantalla lo lee como 2^53 = " + Text(EXACT_LIMIT) +
+                                  ", el número más cercano que guarda, y la teoría del período no se aplica a estos textos"
+                            : std::string("la pantalla no toma el resto y no genera ningún valor"));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -320,8 +426,11 @@ std::optional<u64> WholeValue(double value) {
     return static_cast<u64>(value);
 }
 
-WholeReading ReadWhole(std::initializer_list<std::pair<const char*, double>> parameters, double modulus) {
+WholeReading ReadWhole(std::initializer_list<std::pair<const char*, double>> parameters, double modulus,
+                       TypedTexts texts) {
     WholeReading reading;
+    reading.refusal = TextBeyondExactLimit(parameters, texts);
+    if (reading.refusal) return reading;
     if (!(modulus > 1.0)) {
         reading.refusal = "Con m no mayor que 1 no se genera ningún valor";
         return reading;
@@ -408,14 +517,14 @@ TailAndCycle SquaringCycle(u64 seed, u64 m) { return SquaringCycleOf(SeedOrderOf
 
 PeriodTheory LinearPeriodTheory(TypedTexts texts) {
     const auto r = ReadLinear(texts);
-    const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"c", r.dividend.c}}, r.modulus);
+    const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"c", r.dividend.c}}, r.modulus, texts);
     if (w.refusal) return Refused(*w.refusal);
     return LinearTheory(w.values[0], w.values[1], w.values[2], w.m);
 }
 
 PeriodTheory MultiplicativePeriodTheory(TypedTexts texts) {
     const auto r = ReadMultiplicative(texts);
-    const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}}, r.modulus);
+    const WholeReading w = ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}}, r.modulus, texts);
     if (w.refusal) return Refused(*w.refusal);
     return MultiplicativeTheory(w.values[0], w.values[1], w.m);
 }
@@ -423,23 +532,23 @@ PeriodTheory MultiplicativePeriodTheory(TypedTexts texts) {
 PeriodTheory QuadraticPeriodTheory(TypedTexts texts) {
     const auto r = ReadQuadratic(texts);
     const WholeReading w =
-        ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"b", r.dividend.b}, {"c", r.dividend.c}}, r.modulus);
+        ReadWhole({{"la semilla", r.seed}, {"a", r.dividend.a}, {"b", r.dividend.b}, {"c", r.dividend.c}}, r.modulus, texts);
     if (w.refusal) return Refused(*w.refusal);
     return QuadraticTheory(w.values[0], w.values[1], w.values[2], w.values[3], w.m);
 }
 
 PeriodTheory BlumBlumShubPeriodTheory(TypedTexts texts) {
     const auto r = ReadBlumBlumShub(texts);
-    const WholeReading w = ReadWhole({{"la semilla", r.seed}}, r.modulus);
+    const WholeReading w = ReadWhole({{"la semilla", r.seed}}, r.modulus, texts);
     if (w.refusal) return Refused(*w.refusal);
     return BlumBlumShubTheory(w.values[0], w.m);
 }
 
 PeriodTheory AdditivePeriodTheory(TypedTexts) {
-    return Refused("El libro no da una teoría del período para el método aditivo: su ciclo solo se mide");
+    return WithoutTheory("El libro no da una teoría del período para el método aditivo: su ciclo solo se mide");
 }
 
 PeriodTheory MiddleDigitsPeriodTheory(TypedTexts) {
-    return Refused("Los métodos de dígitos medios no tienen teoría del período en el libro: se sabe que caen "
+    return WithoutTheory("Los métodos de dígitos medios no tienen teoría del período en el libro: se sabe que caen "
                    "pronto en 0 o en ciclos cortos, como muestra la medición");
 }

@@ -28,6 +28,14 @@ struct TailAndCycle {
     bool operator==(const TailAndCycle&) const = default;
 };
 
+// A parameter a suggestion changes, named as the suggestion names it
+// («a», «b», «c», «la semilla», «m»), and its new value.
+struct SuggestedValue {
+    std::string name;
+    std::uint64_t value = 0;
+    bool operator==(const SuggestedValue&) const = default;
+};
+
 struct PeriodTheory {
     // Empty where the textbook gives none for this method and modulus.
     std::vector<PeriodCondition> conditions;
@@ -36,10 +44,17 @@ struct PeriodTheory {
     // The conditions all hold exactly when the cycle reaches maximum.
     bool conditionsDecideMaximum = false;
     std::optional<TailAndCycle> prediction;
-    // The nearest parameters that meet the conditions, when these do not.
+    // When the conditions fail: near parameters that meet them, never a
+    // generator equivalent to a trivial one and, for the lattice methods, the
+    // nearest the spectral test rates best for t = 2 … 4 if at least
+    // «aceptable»; or why there is none.
     std::optional<std::string> suggestion;
+    // The values the suggestion changes; empty when it says there is none.
+    std::vector<SuggestedValue> suggested;
     // What else the theory says, or why it says nothing.
     std::vector<std::string> remarks;
+    // Why the theory does not read these texts at all (m ≤ 1, beyond 2^53, not whole); also the first remark.
+    std::optional<std::string> refusal;
 
     bool ConditionsHold() const;
 };
@@ -66,8 +81,11 @@ struct WholeReading {
     std::optional<std::string> refusal;
 };
 // Each parameter a WholeValue and m > 1 rounding to 2 … 2^53, else the refusal in words:
-// ReadWhole({{"a", 5}}, 16.4) = {{5}, 16}; ReadWhole({{"a", 5}}, 1) refuses.
-WholeReading ReadWhole(std::initializer_list<std::pair<const char*, double>> parameters, double modulus);
+// ReadWhole({{"a", 5}}, 16.4) = {{5}, 16}; ReadWhole({{"a", 5}}, 1) refuses. texts, when
+// given, are the parameters' and then m's: one beyond 2^53 is refused though
+// its double is 2^53 (m = 9007199254740993).
+WholeReading ReadWhole(std::initializer_list<std::pair<const char*, double>> parameters, double modulus,
+                       TypedTexts texts = {});
 
 // The multiplicative recurrence x(n) = a·x(n−1) mod m from x(0) = seed,
 // counted from x(1), for m ≥ 1: the tail ends once the prime factors that a

@@ -26,6 +26,11 @@ Hand HandOf(double u) {
     return ALL_DIFFERENT;
 }
 
+// Sizes measured on 100,000 samples of 50 values from std::mt19937_64 (tests/calibration_test.cpp):
+// 12.9 % at α = 10 %, 5.57 % at 5 %, 2.08 % at 1 %; said where the note on small expected counts is.
+constexpr std::string_view POKER_FEW_VALUES_SIZES =
+    "; con 50 valores rechaza ≈ 13 % con α = 10 %, ≈ 5.6 % con α = 5 % y ≈ 2.1 % con α = 1 %";
+
 }  // namespace
 
 TestResult PokerTest(std::span<const double> values, double alpha) {
@@ -39,9 +44,12 @@ TestResult PokerTest(std::span<const double> values, double alpha) {
         ++observed[HandOf(u)];
     }
     const double n = static_cast<double>(values.size());
-    return ChiSquareClassTest(POKER_TEST_NAME,
-                              {{.label = "TD", .observed = observed[ALL_DIFFERENT], .expected = n * 0.72},
-                               {.label = "1P", .observed = observed[ONE_PAIR], .expected = n * 0.27},
-                               {.label = "T", .observed = observed[THREE_OF_A_KIND], .expected = n * 0.01}},
-                              POKER_DEGREES_OF_FREEDOM, known);
+    TestResult result =
+        ChiSquareClassTest(POKER_TEST_NAME,
+                           {{.label = "TD", .observed = observed[ALL_DIFFERENT], .expected = n * 0.72},
+                            {.label = "1P", .observed = observed[ONE_PAIR], .expected = n * 0.27},
+                            {.label = "T", .observed = observed[THREE_OF_A_KIND], .expected = n * 0.01}},
+                           POKER_DEGREES_OF_FREEDOM, known);
+    if (!result.note.empty()) result.note += POKER_FEW_VALUES_SIZES;
+    return result;
 }

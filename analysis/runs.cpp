@@ -9,13 +9,13 @@
 
 namespace {
 
-// Sizes measured on 20,000 runs of each n from std::mt19937_64 (tests/calibration_test.cpp):
-// 5.9 % at α = 5 % and 0.81 % at 1 % with 50 values, 5.5 % with 100, 5.3 % with 200; within
-// the sampling error from 400 on.
+// Sizes measured with 50 values on 100,000 samples of std::mt19937_64 (tests/calibration_test.cpp):
+// 12.3 % at α = 10 %, 5.8 % at 5 %, 0.89 % at 1 %; on 20,000, 5.5 % at 5 % with 100 values, 5.3 % with
+// 200, within the sampling error from 400 on.
 constexpr double RUNS_UP_DOWN_FEW_VALUES = 400;
 constexpr std::string_view RUNS_UP_DOWN_NOTE =
     "Con menos de 400 valores la aproximación normal del número de corridas es burda: con 50 "
-    "valores rechaza ≈ 5.9 % con α = 5 % y ≈ 0.8 % con α = 1 %";
+    "valores rechaza ≈ 12 % con α = 10 %, ≈ 5.8 % con α = 5 % y ≈ 0.89 % con α = 1 %";
 
 // Runs of equal symbols: 1100 has 2.
 double CountRuns(const std::vector<bool>& symbols) {

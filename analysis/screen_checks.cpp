@@ -11,12 +11,13 @@
 
 namespace {
 constexpr double CLASS_DEGREES_OF_FREEDOM = CLASS_COUNT - 1;
-// Sizes measured on 20,000 runs of 50 values from std::mt19937_64 (tests/calibration_test.cpp):
-// 1.2 % at α = 10 %, 0.21 % at 5 %, 0.005 % at 1 %; at 1000 values 0.15 % and 0 at 5 % and 1 %.
+// Sizes measured on 100,000 samples of 50 values from std::mt19937_64 (tests/calibration_test.cpp):
+// 1.19 % at α = 10 %, 0.252 % at 5 %, 0.008 % at 1 %; at 1000 values 0.15 % and 0 at 5 % and 1 %.
 // The limit: S² of uniform data varies √0.4 times as much as the normal limits assume.
 constexpr std::string_view VARIANCE_NOTE =
     "Los límites de esta prueba suponen datos normales: con datos uniformes rechaza mucho menos a "
-    "menudo que α (≈ 1 % con α = 10 %, ≈ 0.2 % con α = 5 %, ≈ 0.005 % con α = 1 %), así que un "
+    "menudo que α (con 50 valores, ≈ 1.2 % con α = 10 %, ≈ 0.25 % con α = 5 %, ≈ 0.0080 % con α = 1 %), así "
+    "que un "
     "«No se rechaza» dice poco";
 
 // Z₀ = (mean − 0.5)·√(12n).

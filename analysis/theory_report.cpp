@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/theory_report.h"
 
+#include <algorithm>
+
 #include "analysis/method_theory.h"
 #include "generators/method_recurrence.h"
 #include "numbers/number_text.h"
@@ -23,7 +25,8 @@ std::optional<TheoryReport> TheoryReportOf(Method method, TypedTexts texts, cons
     report.method = method;
     report.theory = PeriodTheoryOf(method, texts);
     report.measured = measured;
-    report.spectral = SpectralTestOf(method, texts);
+    // Texts the theory refuses (m beyond 2^53 read as 2^53) get no lattice either.
+    if (!report.theory.refusal) report.spectral = SpectralTestOf(method, texts);
     return report;
 }
 
@@ -35,17 +38,23 @@ Agreement AgreementOf(const TheoryReport& report) {
             return *predicted == TailAndCycle{report.measured.tail, report.measured.length} ? Agreement::Agrees
                                                                                           : Agreement::Disagrees;
         case CycleSearch::Outcome::OverLimit:
-            return predicted->tail + predicted->length > CYCLE_STEP_LIMIT ? Agreement::Agrees : Agreement::Disagrees;
+            return predicted->tail + predicted->length > report.measured.limit ? Agreement::Compatible
+                                                                                : Agreement::Disagrees;
         case CycleSearch::Outcome::Overflow:
         case CycleSearch::Outcome::NotGenerated: return Agreement::Disagrees;
     }
     return Agreement::NotCompared;
 }
 
-std::string TailAndCycleText(const TailAndCycle& cycle) {
-    return "cola " + IntegerToText(static_cast<long long>(cycle.tail)) + ", ciclo " +
-           IntegerToText(static_cast<long long>(cycle.length));
+bool ReachesMaximum(const PeriodTheory& theory) {
+    return theory.conditionsDecideMaximum && !theory.conditions.empty() && theory.ConditionsHold();
 }
+
+std::string_view SpectralVerdict(const TheoryReport& report, const SpectralRow& row) {
+    return ReachesMaximum(report.theory) ? MeritVerdict(row.merit) : MERIT_NOT_APPLICABLE;
+}
+
+std::string TailAndCycleText(const TailAndCycle& cycle) { return TailAndCycleWords(cycle.tail, cycle.length); }
 
 std::string MaximumText(const TheoryReport& report) {
     return report.theory.maximum ? IntegerToText(static_cast<long long>(*report.theory.maximum)) : std::string(NO_VALUE);
@@ -56,17 +65,35 @@ std::string PredictedText(const TheoryReport& report) {
 }
 
 std::string MeasuredText(const TheoryReport& report) {
-    if (report.measured.outcome != CycleSearch::Outcome::Found) return CycleDescription(report.measured);
-    return TailAndCycleText({report.measured.tail, report.measured.length});
+    return CycleDescription(report.measured);
 }
 
 std::string AgreementText(Agreement agreement) {
     switch (agreement) {
         case Agreement::Agrees: return "la previsión y la medición coinciden";
+        case Agreement::Compatible: return "la previsión y la medición son compatibles";
         case Agreement::Disagrees: return "¡la previsión y la medición no coinciden!";
         case Agreement::NotCompared: return "no hay previsión que comparar";
     }
     return {};
+}
+
+std::string LatticeCaption(const TheoryReport& report, std::size_t triples, std::uint64_t planes) {
+    const CycleSearch& cycle = report.measured;
+    const auto text = [](std::uint64_t value) { return IntegerToText(static_cast<long long>(value)); };
+    std::string caption;
+    if (cycle.outcome == CycleSearch::Outcome::Found && cycle.tail + cycle.length == triples) {
+        caption = text(triples) + (triples == 1 ? " estado: " : " estados: ") +
+                  (cycle.tail == 0 ? std::string("el ciclo entero")
+                                   : "la cola y el ciclo enteros (" + TailAndCycleWords(cycle.tail, cycle.length) + ")");
+    } else {
+        caption = "los primeros " + text(triples + 2) + " estados";
+    }
+    const auto row = std::find_if(report.spectral.begin(), report.spectral.end(), [](const SpectralRow& r) { return r.t == 3; });
+    if (row == report.spectral.end()) return caption + "; sin prueba espectral para este método o estos textos";
+    return caption + "; " + (triples == 1 ? "el trío dibujado ocupa " : "los " + text(triples) + " tríos dibujados ocupan ") +
+           text(planes) + " de a lo sumo " + text(row->planeBound) + (row->planeBound == 1 ? " plano" : " planos") +
+           " (s = " + SpectralVectorText(row->vector) + ")";
 }
 
 std::string ConditionMark(bool holds) { return holds ? "✓ " : "✗ "; }

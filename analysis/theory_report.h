@@ -33,18 +33,26 @@ struct TheoryReport {
 
 enum class Agreement {
     Agrees,      // the predicted tail and cycle are the measured ones
+    Compatible,  // the search stopped at its cap, short of a predicted tail and cycle longer than that
     Disagrees,   // they differ, or nothing was measured: a fault in the theory or in the search
     NotCompared, // the theory predicts no tail and cycle
 };
 
-// A prediction beyond the search's reach agrees with «no state repeats»
+// A prediction beyond the search's reach is compatible with «no state repeats»
 // when its tail and cycle add up to more states than the search walks; a
 // prediction disagrees with a search stopped by overflow or with nothing
 // generated.
 Agreement AgreementOf(const TheoryReport& report);
 
+// Whether the conditions that decide the maximum period all hold: the
+// spectral rating presumes it. Lineal 7, 4, 2, 16 (a constant list): no.
+bool ReachesMaximum(const PeriodTheory& theory);
+// Knuth's word for the row's μ_t, or MERIT_NOT_APPLICABLE when the period is
+// not the maximum (Multiplicativo 6, 5, 16 repeats after 2 states).
+std::string_view SpectralVerdict(const TheoryReport& report, const SpectralRow& row);
+
 // The texts both front ends show, so that they say the same:
-// «cola 0, ciclo 16» for a tail and a cycle.
+// TailAndCycleWords for a tail and a cycle, «cola 0, ciclo 16».
 std::string TailAndCycleText(const TailAndCycle& cycle);
 // «16», or «—» when the theory gives no maximum.
 std::string MaximumText(const TheoryReport& report);
@@ -52,13 +60,24 @@ std::string MaximumText(const TheoryReport& report);
 std::string PredictedText(const TheoryReport& report);
 // The measured tail and cycle, or the cycle search's own description.
 std::string MeasuredText(const TheoryReport& report);
-// «la previsión y la medición coinciden», «¡la previsión y la medición no
-// coinciden!», or «no hay previsión que comparar».
+// «la previsión y la medición coinciden», «la previsión y la medición son
+// compatibles», «¡la previsión y la medición no coinciden!», or «no hay
+// previsión que comparar».
 std::string AgreementText(Agreement agreement);
 // The mark before a condition's words, its space included: «✓ » if it holds, else «✗ ».
 std::string ConditionMark(bool holds);
 // A spectral row's shortest vector s: {1, -2, 1} → «(1, -2, 1)».
 std::string SpectralVectorText(const std::vector<std::int64_t>& s);
+
+// The caption of the lattice picture, triples consecutive triples drawn from
+// x(1) whose t = 3 vector takes planes values: how many states they hold,
+// «16 estados: el ciclo entero» when they are all of them, then «los 16 tríos
+// dibujados ocupan 4 de a lo sumo 4 planos (s = (1, -2, 1))».
+std::string LatticeCaption(const TheoryReport& report, std::size_t triples, std::uint64_t planes);
+// What «a lo sumo N» counts, in one sentence, for the window and the guide.
+inline constexpr std::string_view PLANE_BOUND_MEANING =
+    "N cuenta los planos paralelos, a lo largo del vector s, que cortan el cubo de todos los estados posibles: "
+    "cada trío del generador, dibujado o no, está en uno de ellos.";
 
 // The first count states from x(1), as the cycle search walks them (the
 // newest value of each), raw and scaled as the list scales them; fewer when

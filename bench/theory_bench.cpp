@@ -25,6 +25,13 @@ void BenchPeriodTheory(benchmark::State& state, Method method, std::vector<std::
 }
 BENCHMARK_CAPTURE(BenchPeriodTheory, multiplicative_near_2_53, Method::Multiplicative,
                   {"1", "3", "9007199254740881"})->Unit(benchmark::kMillisecond);
+// Failing texts: the suggestion rates up to 16 multipliers in t = 2 … 4.
+BENCHMARK_CAPTURE(BenchPeriodTheory, linear_suggestion_at_2_53, Method::Linear, {"1", "4", "3", "9007199254740992"})
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchPeriodTheory, multiplicative_suggestion_near_2_53, Method::Multiplicative,
+                  {"1", "2", "9007199254740881"})->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchPeriodTheory, randu_even_seed_suggestion, Method::Multiplicative, {"4", "65539", "2147483648"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchPeriodTheory, bbs_two_primes_near_2_26_5, Method::BlumBlumShub, {"7", "9007195909437503"})
     ->Unit(benchmark::kMillisecond);
 

@@ -136,17 +136,19 @@ std::uint64_t LongSearchLimit(Method method, TypedTexts texts) {
     });
 }
 
+std::string TailAndCycleWords(std::uint64_t tail, std::uint64_t length) {
+    return "cola " + IntegerToText(static_cast<long long>(tail)) + ", ciclo " + IntegerToText(static_cast<long long>(length));
+}
+
 std::string CycleDescription(const CycleSearch& search) {
+    const auto text = [](std::uint64_t value) { return IntegerToText(static_cast<long long>(value)); };
     switch (search.outcome) {
-        case CycleSearch::Outcome::Found:
-            return "Ciclo de " + GroupedDigits(search.length) + (search.length == 1 ? " estado" : " estados") +
-                   " tras una cola de " + GroupedDigits(search.tail);
+        case CycleSearch::Outcome::Found: return TailAndCycleWords(search.tail, search.length);
         case CycleSearch::Outcome::OverLimit:
-            return "Ningún estado se repite en " + GroupedDigits(search.limit) +
-                   " pasos: la cola y el ciclo suman más de " + GroupedDigits(search.limit) + " estados";
+            return "Ningún estado se repite en " + text(search.limit) + " pasos: la cola y el ciclo suman más de " +
+                   text(search.limit) + " estados";
         case CycleSearch::Outcome::Overflow:
-            return "Sin ciclo: la generación se detiene por desbordamiento en el paso " +
-                   GroupedDigits(search.overflowStep);
+            return "Sin ciclo: la generación se detiene por desbordamiento en el paso " + text(search.overflowStep);
         case CycleSearch::Outcome::NotGenerated:
             return "Sin ciclo: con m no mayor que 1 no se genera ningún valor";
     }

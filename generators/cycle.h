@@ -59,10 +59,13 @@ struct CycleSearch {
 // Multiplicativo 1, 16807, 2147483647: 2^31; Lineal 0, 1, 1.5, 9: 10^7.
 [[nodiscard]] std::uint64_t LongSearchLimit(Method method, TypedTexts texts);
 
-// The text for the period box's tooltip: «Ciclo de 40 estados tras una cola
-// de 1» («1 estado» for a single one); «Ningún estado se repite en 10 000 000
-// pasos: la cola y el ciclo suman más de 10 000 000 estados» (the search's
-// limit); «Sin ciclo: la generación se detiene por desbordamiento en el
-// paso 3»; «Sin ciclo: con m no mayor que 1 no se genera ningún valor».
-// Numbers of more than four digits are grouped by three with a blank.
+// A tail and a cycle in the one phrase every window, the report's readers and
+// velmora-lab use: «cola 1, ciclo 40»; digits ungrouped, as the report writes them.
+[[nodiscard]] std::string TailAndCycleWords(std::uint64_t tail, std::uint64_t length);
+
+// The search's outcome in words, for the period box's tooltip and the other
+// windows: TailAndCycleWords for a cycle found; «Ningún estado se repite en
+// 10000000 pasos: la cola y el ciclo suman más de 10000000 estados» (the
+// search's limit); «Sin ciclo: la generación se detiene por desbordamiento en
+// el paso 3»; «Sin ciclo: con m no mayor que 1 no se genera ningún valor».
 [[nodiscard]] std::string CycleDescription(const CycleSearch& search);

@@ -255,11 +255,13 @@ int RunCycle(const CycleCommand& command, std::ostream& out, std::ostream&) {
     return EXIT_DONE;
 }
 
-int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream&) {
+int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream& err) {
     const TheoryReport report = TheoryReportOf(command.method, command.texts);
     if (command.format == ReportFormat::Json) out << JsonText(TheoryJson(report));
     else out << TheoryText(report);
-    return EXIT_DONE;
+    if (!report.theory.refusal) return EXIT_DONE;
+    err << *report.theory.refusal << "\n";
+    return EXIT_BAD_INPUT;
 }
 
 int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {

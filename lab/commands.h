@@ -31,7 +31,9 @@
 [[nodiscard]] int RunCycle(const CycleCommand& command, std::ostream& out, std::ostream& err);
 
 // The period theory, the measured cycle and the spectral test of the
-// command's texts, as TheoryText or TheoryJson writes them.
+// command's texts, as TheoryText or TheoryJson writes them; texts the theory
+// refuses (m ≤ 1, beyond 2^53, a parameter not whole) give the reason on err too
+// and EXIT_BAD_INPUT.
 [[nodiscard]] int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream& err);
 
 // The program: parses the arguments after its name and runs the command.

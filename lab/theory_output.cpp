@@ -29,11 +29,11 @@ std::string TheoryText(const TheoryReport& report) {
     if (report.theory.suggestion) text += "Sugerencia: " + *report.theory.suggestion + "\n";
     for (const std::string& remark : report.theory.remarks) text += "Nota: " + remark + "\n";
     if (!report.spectral.empty()) {
-        text += "Prueba espectral:\n  t\tν²\ts\t1/ν\tμ\tvaloración\tplanos a lo sumo\n";
+        text += "Prueba espectral:\n  t\tν²\ts\t1/ν\tμₜ\tvaloración\tplanos a lo sumo\n";
         for (const SpectralRow& row : report.spectral) {
             text += "  " + IntegerToText(row.t) + "\t" + IntegerToText(static_cast<long long>(row.nu2)) + "\t" +
                     SpectralVectorText(row.vector) + "\t" + FullPrecisionText(row.distance) + "\t" +
-                    FullPrecisionText(row.merit) + "\t" + std::string(MeritVerdict(row.merit)) + "\t" +
+                    FullPrecisionText(row.merit) + "\t" + std::string(SpectralVerdict(report, row)) + "\t" +
                     IntegerToText(static_cast<long long>(row.planeBound)) + "\n";
         }
     }
@@ -60,5 +60,6 @@ nlohmann::json TheoryJson(const TheoryReport& report) {
             {"cola", CycleJson(report.measured)["cola"]},
             {"ciclo", CycleJson(report.measured)["ciclo"]},
             {"sugerencia", OrNull(report.theory.suggestion)},
+            {"motivo", OrNull(report.theory.refusal)},
             {"espectral", std::move(spectral)}};
 }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "numbers/number_rules.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <system_error>
 
 #include "numbers/portable.h"
@@ -90,6 +92,44 @@ NumberReading ReadNumber(std::string_view text) {
 }
 
 double TextToNumber(std::string_view text) { return ReadNumber(text).value; }
+
+bool RoundsBeyondExactLimit(std::string_view text) {
+    const NumberReading reading = ReadNumber(text);
+    const double magnitude = std::fabs(reading.value);
+    if (magnitude != EXACT_INTEGER_LIMIT) return magnitude > EXACT_INTEGER_LIMIT;
+    // Read as 2^53, the typed value lies within a unit of it: its digits
+    // decide. They are gathered without the point, which the exponent moves.
+    std::string_view number = text.substr(0, reading.used);
+    number.remove_prefix(number.find_first_not_of(" \t+-"));
+    const std::size_t e = number.find_first_of("eE");
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        std::string_view digits = number.substr(e + 1);
+        const bool negative = digits.front() == '-';
+        if (digits.front() == '-' || digits.front() == '+') digits.remove_prefix(1);
+        for (char c : digits) {
+            if (exponent < 1'000'000) exponent = exponent * 10 + (c - '0');
+        }
+        if (negative) exponent = -exponent;
+        number = number.substr(0, e);
+    }
+    const std::size_t point = number.find('.');
+    std::string digits(number.substr(0, point));
+    if (point != std::string_view::npos) digits += number.substr(point + 1);
+    long long wholeDigits = static_cast<long long>(point == std::string_view::npos ? number.size() : point) + exponent;
+    const std::size_t firstSignificant = digits.find_first_not_of('0');
+    digits.erase(0, firstSignificant);
+    wholeDigits -= static_cast<long long>(firstSignificant);
+    constexpr std::string_view LIMIT = "9007199254740992";
+    if (wholeDigits != static_cast<long long>(LIMIT.size())) return wholeDigits > static_cast<long long>(LIMIT.size());
+    digits.resize(std::max(digits.size(), LIMIT.size()), '0');
+    const std::string_view whole = std::string_view(digits).substr(0, LIMIT.size());
+    if (whole != LIMIT) return whole > LIMIT;
+    // 2^53 + f goes past 2^53 when f > 1/2; a tie goes to the even 2^53.
+    std::string_view fraction = std::string_view(digits).substr(LIMIT.size());
+    fraction = fraction.substr(0, fraction.find_last_not_of('0') + 1);
+    return fraction > "5";
+}
 
 double RoundHalfEven(double value) {
     const double nearest = std::round(value);  // ties away from zero

@@ -37,3 +37,8 @@ struct NumberReading {
 
 // The largest magnitude IntegerMod accepts: 2^53.
 inline constexpr double EXACT_INTEGER_LIMIT = 9007199254740992.0;
+
+// Whether the typed number, taken exactly as its digits say and rounded half
+// to even, is beyond 2^53 in magnitude, even where the double it reads as is
+// 2^53: "9007199254740993" is, "9007199254740992.5" and "16" are not.
+[[nodiscard]] bool RoundsBeyondExactLimit(std::string_view text);

@@ -58,19 +58,6 @@ std::string IntegerToText(long long value) {
     return std::string(buffer, WriteInteger(buffer, value));
 }
 
-std::string GroupedDigits(std::uint64_t value) {
-    char buffer[NUMBER_TEXT_ROOM];
-    const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
-    if (digits.size() <= 4) return std::string(digits);
-    std::string grouped;
-    for (std::size_t k = 0; k < digits.size(); ++k) {
-        if (k > 0 && (digits.size() - k) % 3 == 0) grouped += ' ';
-        grouped += digits[k];
-    }
-    return grouped;
-}
-
 char* WriteFixed(char* out, double value, int decimals, char decimalPoint) {
     if (!std::isfinite(value)) return WriteText(out, NonFiniteText(value));
     char* end = WriteChars(out, value, std::chars_format::fixed, decimals);

@@ -32,9 +32,6 @@ char* WriteInteger(char* out, long long value);
 // WriteInteger as a string: -12 → "-12".
 [[nodiscard]] std::string IntegerToText(long long value);
 
-// Groups of three digits apart by a blank, above four digits: 1000, 65 536, 10 000 000.
-[[nodiscard]] std::string GroupedDigits(std::uint64_t value);
-
 // Writes value correctly rounded to 0–40 decimals with the given separator, no "-" for -0; nan, inf, -inf.
 char* WriteFixed(char* out, double value, int decimals, char decimalPoint = '.');
 // WriteFixed as a string: (1.9599639, 6) → "1.959964", (0.5, 2, ',') → "0,50".

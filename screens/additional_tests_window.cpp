@@ -53,14 +53,6 @@ QColor ResultColour(Decision decision) {
     return QColor(0x55, 0x55, 0x55);
 }
 
-QString CycleLine(const ScreenRun& run) {
-    const std::optional<CycleSearch>& search = run.Cycle();
-    if (search && search->outcome == CycleSearch::Outcome::Found) {
-        return QStringLiteral("Ciclo: ") + ToQString(TailAndCycleText({search->tail, search->length}));
-    }
-    return QStringLiteral("Ciclo: ") + run.CycleText();
-}
-
 // How long a note on what an action did stays in sight.
 constexpr int NOTE_MILLISECONDS = 4000;
 
@@ -88,7 +80,13 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setWordWrap(false);
-    table_->horizontalHeader()->setStretchLastSection(true);
+    // Narrower than its contents (beside a screen on 1366 × 768), the test's
+    // name gives way, elided with its tooltip, so that the figures and the
+    // result stay whole; the table scrolls only below the room for those.
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setSectionResizeMode(NAME, QHeaderView::Stretch);
+    // The result as wide as its longest verdict or header; a reason for «No aplica» beyond that is in its tooltip.
+    table_->horizontalHeader()->setSectionResizeMode(RESULT, QHeaderView::Fixed);
 
     cycle_ = new QLabel(this);
     cycle_->setObjectName(QStringLiteral("cycle"));
@@ -145,17 +143,22 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     Refresh();
     // Room for every row, and for the columns as the first run fills them; a
     // long reason for «No aplica» may run out of sight, its tooltip holds it.
-    int width = 2 * table_->frameWidth() + std::min(table_->columnWidth(RESULT), 360);
-    for (int column = NAME; column < RESULT; ++column) width += table_->columnWidth(column);
+    const auto natural = [this](int column) {
+        const QAbstractItemView& view = *table_;  // where sizeHintForColumn is public
+        return std::max(view.sizeHintForColumn(column), table_->horizontalHeader()->sectionSizeHint(column));
+    };
+    // The vertical scrollbar's room too, which a shorter window needs.
+    int width = 2 * table_->frameWidth() + table_->columnWidth(RESULT) + table_->verticalScrollBar()->sizeHint().width();
+    for (int column = NAME; column < RESULT; ++column) width += natural(column);
     table_->setMinimumSize(width, table_->horizontalHeader()->height() + table_->verticalHeader()->length() +
                                       table_->horizontalScrollBar()->sizeHint().height() +
                                       2 * table_->frameWidth());
     adjustSize();
     // That is its size; beside a screen on a small desktop it may shrink, and the table scrolls.
-    const QSize natural = size();
+    const QSize wanted = size();
     table_->setMinimumSize(0, 0);
     setMinimumSize(MINIMUM);
-    resize(natural);
+    resize(wanted);
 }
 
 bool AdditionalTestsWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -197,7 +200,10 @@ void AdditionalTestsWindow::Refresh() {
             table_->setItem(row, column, item);
         }
     }
-    table_->resizeColumnsToContents();
+    int verdicts = table_->horizontalHeader()->sectionSizeHint(RESULT);
+    for (const Decision decision : {Decision::Rejected, Decision::NotRejected, Decision::NotApplicable})
+        verdicts = std::max(verdicts, table_->fontMetrics().horizontalAdvance(ToQString(DecisionText(decision))) + 16);
+    table_->horizontalHeader()->resizeSection(RESULT, verdicts);
     ShowCycle();
     current_ = true;
 }
@@ -206,7 +212,7 @@ char ReportDecimalPoint(const QLocale& locale) {
     return locale.decimalPoint() == QStringLiteral(",") ? ',' : '.';
 }
 
-void AdditionalTestsWindow::ShowCycle() { cycle_->setText(CycleLine(run_)); }
+void AdditionalTestsWindow::ShowCycle() { cycle_->setText(QStringLiteral("Ciclo: ") + run_.CycleText()); }
 
 void AdditionalTestsWindow::CopyReport(char decimalPoint, QWidget& at) {
     const std::string report = BuildReport(run_.Report(Alpha()), decimalPoint);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/charts_window.h"
 
-#include <QDate>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStringList>
@@ -412,8 +411,7 @@ void DrawCycle(QPainter& painter, const QRectF& panel, const ChartData& data) {
     const QRectF room = DrawPanel(painter, panel, QStringLiteral("Ciclo"));
     const QFontMetricsF metrics(painter.font());
     const bool found = data.cycle && data.cycle->outcome == CycleSearch::Outcome::Found;
-    QString summary = found ? QStringLiteral("Cola μ = %1, ciclo λ = %2").arg(data.cycle->tail).arg(data.cycle->length)
-                            : ToQString(data.cycleDescription);
+    const QString summary = ToQString(data.cycleDescription);
     const bool drawn = found && data.cycle->tail + data.cycle->length <= DRAWN_STATES &&
                        data.states.size() == data.cycle->tail + data.cycle->length;
     painter.save();
@@ -519,6 +517,8 @@ ChartsWindow::ChartsWindow(QWidget& screen, ScreenRun& run)
     setWindowTitle(run.WindowTitle("Gráficas"));
     caption_->setObjectName(QStringLiteral("caption"));
     caption_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Wrapped, not cut, where the window is narrow (1366 × 768 beside its screen).
+    caption_->setWordWrap(true);
     save_->setObjectName(QStringLiteral("saveImage"));
     save_->setToolTip(QStringLiteral("Guarda las cuatro gráficas en un archivo PNG"));
     auto* buttons = new QHBoxLayout;
@@ -540,11 +540,6 @@ ChartsWindow::ChartsWindow(QWidget& screen, ScreenRun& run)
     setMinimumSize(MINIMUM);
 }
 
-QString ChartsWindow::CaptionLine() const {
-    return run_.Description() + QStringLiteral(" · n = %1 · ").arg(run_.Values().size()) +
-           QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
-}
-
 void ChartsWindow::showEvent(QShowEvent* event) {
     Refresh();
     QWidget::showEvent(event);
@@ -555,24 +550,9 @@ void ChartsWindow::Refresh() {
     view_->Show(ChartDataOf(run_));
 }
 
-QImage ChartsWindow::CaptionedPicture() {
-    // The caption line above the panels, so that a picture on a slide says what it shows.
-    const QImage panels = view_->Picture();
-    const double ratio = panels.devicePixelRatio();
-    const QFontMetrics metrics(caption_->font());
-    const int band = metrics.height() + 12;
-    QImage picture(QSize(panels.width(), panels.height() + qRound(band * ratio)), QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setFont(caption_->font());
-    painter.setPen(INK);
-    const QSizeF logical = panels.deviceIndependentSize();
-    painter.drawText(QRectF(8, 0, logical.width() - 16, band), Qt::AlignLeft | Qt::AlignVCenter,
-                     metrics.elidedText(CaptionLine(), Qt::ElideRight, static_cast<int>(logical.width()) - 16));
-    painter.drawImage(QPointF(0, band), panels);
-    return picture;
-}
+QString ChartsWindow::CaptionLine() const { return PictureTitle(run_); }
+
+QImage ChartsWindow::CaptionedPicture() { return TitledPicture(view_->Picture(), CaptionLine(), caption_->font()); }
 
 std::optional<QString> ChartsWindow::SavePicture(const QString& path) { return ::SavePicture(CaptionedPicture(), path); }
 

@@ -59,8 +59,8 @@ public:
     // The smallest it shrinks to beside a screen: each panel still legible.
     static constexpr QSize MINIMUM{500, 420};
 
-    // The line above the panels, drawn into the saved picture too: «Lineal:
-    // semilla = 7, a = 5, c = 3, m = 16 · n = 50 · 25/12/2026».
+    // The line above the panels, drawn into the saved picture too (PictureTitle):
+    // «Lineal: semilla = 7, a = 5, c = 3, m = 16 · n = 50 · 25/12/2026».
     QString CaptionLine() const;
 
     // Writes the caption line and the four panels to the PNG file at path, replacing it only when

@@ -2,6 +2,8 @@
 #include "screens/period_lattice_window.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QHideEvent>
@@ -69,6 +71,9 @@ const SpectralRow* TriplesRow(const LatticeData* data) {
 
 QString Plain(const std::string& text) { return ToQString(text).toHtmlEscaped(); }
 
+// The spectral table's figures on screen; each cell keeps its full one under FULL_FIGURE_ROLE.
+constexpr int SPECTRAL_DIGITS = 4;
+
 }  // namespace
 
 std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts, const CycleSearch& measured,
@@ -78,10 +83,11 @@ std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string>
     LatticeData data;
     data.report = std::move(*report);
     const CycleSearch& cycle = data.report.measured;
-    std::size_t count = LATTICE_STATES;
+    // Two states more than triples: the last triples wrap round the cycle.
+    std::size_t triples = LATTICE_STATES;
     if (cycle.outcome == CycleSearch::Outcome::Found)
-        count = static_cast<std::size_t>(std::min<std::uint64_t>(cycle.tail + cycle.length + 2, LATTICE_STATES));
-    data.states = FirstStates(method, texts, count);
+        triples = static_cast<std::size_t>(std::min<std::uint64_t>(cycle.tail + cycle.length, LATTICE_STATES));
+    data.states = FirstStates(method, texts, triples + 2);
     if (const SpectralRow* row = TriplesRow(&data)) data.planes = DistinctPlanes(data.states.raw, row->vector);
     return data;
 }
@@ -103,7 +109,7 @@ void LatticeView::Show(const LatticeData* data) {
         edgeOn_ = false;
         rotation_ = StartingRotation();
     }
-    setAccessibleDescription(Caption());
+    setAccessibleDescription(Caption() + QStringLiteral(" ") + Hint());
     update();
 }
 
@@ -116,27 +122,31 @@ bool LatticeView::ViewEdgeOn() {
     const auto up = Normalized(Cross(helper, along));
     rotation_ = {along, up, Cross(along, up)};
     edgeOn_ = true;
-    setAccessibleDescription(Caption());
+    setAccessibleDescription(Caption() + QStringLiteral(" ") + Hint());
     update();
     return true;
 }
 
 QString LatticeView::Caption() const {
     if (!data_) return QStringLiteral("Calculando…");
-    const std::size_t points = data_->states.uniform.size();
-    QString caption = QStringLiteral("%1 estados; ").arg(points);
-    const SpectralRow* row = TriplesRow(data_);
-    if (!row) return caption + QStringLiteral("sin prueba espectral para este método o estos textos");
-    caption += QStringLiteral("los tríos están en %1 %2 (s = %3, a lo sumo %4)")
-                   .arg(data_->planes)
-                   .arg(data_->planes == 1 ? QStringLiteral("plano") : QStringLiteral("planos"))
-                   .arg(ToQString(SpectralVectorText(row->vector)))
-                   .arg(row->planeBound);
-    return caption + (edgeOn_ ? QStringLiteral("; vista de canto: cada plano es una línea")
-                              : QStringLiteral("; arrastre para girar el cubo"));
+    const std::size_t states = data_->states.uniform.size();
+    QString caption = ToQString(LatticeCaption(data_->report, states >= 2 ? states - 2 : 0, data_->planes));
+    if (!TriplesRow(data_)) return caption;
+    caption += QStringLiteral(". ") + ToQString(std::string(PLANE_BOUND_MEANING));
+    return edgeOn_ ? caption + QStringLiteral(" Vista de canto: cada plano es una línea.") : caption;
 }
 
-QImage LatticeView::Picture() { return grab().toImage(); }
+QString LatticeView::Hint() const {
+    return data_ && TriplesRow(data_) && !edgeOn_ ? QStringLiteral("Arrastre para girar el cubo.") : QString();
+}
+
+QImage LatticeView::Picture() {
+    // The picture says what it shows, not how to use the window.
+    forPicture_ = true;
+    const QImage picture = grab().toImage();
+    forPicture_ = false;
+    return picture;
+}
 
 void LatticeView::mousePressEvent(QMouseEvent* event) { dragFrom_ = event->position().toPoint(); }
 
@@ -166,7 +176,7 @@ void LatticeView::keyPressEvent(QKeyEvent* event) {
 void LatticeView::Turn(QPoint delta) {
     rotation_ = Times(TurnX(delta.y() * 0.01), Times(TurnY(delta.x() * 0.01), rotation_));
     edgeOn_ = false;
-    setAccessibleDescription(Caption());
+    setAccessibleDescription(Caption() + QStringLiteral(" ") + Hint());
     update();
 }
 
@@ -177,7 +187,8 @@ void LatticeView::paintEvent(QPaintEvent*) {
     const QFontMetricsF metrics(font());
     const double gap = 10;
     // The caption wraps where the window is narrow, taking room from the pictures.
-    const QString caption = Caption();
+    const QString hint = forPicture_ ? QString() : Hint();
+    const QString caption = hint.isEmpty() ? Caption() : Caption() + QStringLiteral(" ") + hint;
     const double captionHeight =
         metrics.boundingRect(QRectF(0, 0, width() - 2 * gap, height()), Qt::TextWordWrap, caption).height() + 6;
     const double side = std::min((width() - 3 * gap) / 2, height() - 2 * gap - captionHeight - metrics.height());
@@ -264,12 +275,17 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     // repite…», a long predicted cycle) rather than widening the window.
     for (QLabel* label : {maximum_, predicted_, measured_}) label->setWordWrap(true);
     spectral_->setHorizontalHeaderLabels({QStringLiteral("t"), QStringLiteral("ν_t"), QStringLiteral("1/ν_t"),
-                                          QStringLiteral("μ_t"), QStringLiteral("Valoración"), QStringLiteral("s")});
+                                          QStringLiteral("μₜ"), QStringLiteral("Valoración"), QStringLiteral("s")});
     spectral_->verticalHeader()->hide();
     spectral_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     spectral_->horizontalHeader()->setStretchLastSection(true);
     spectral_->setMaximumHeight(190);
     spectral_->setWordWrap(false);
+    // Four significant digits fit every column in the window's width; the
+    // full figures are in each cell's tooltip and in what Ctrl+C copies.
+    spectral_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    spectral_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    spectral_->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
     auto* periods = new QHBoxLayout;
     for (QLabel* label : {maximum_, predicted_, measured_}) periods->addWidget(label, 1);
     auto* save = new QPushButton(QStringLiteral("Guardar imagen…"), this);
@@ -281,15 +297,16 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     buttons->addWidget(edgeOn_);
     buttons->addWidget(save);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(status_);
+    // The theory first, then what it and the measurement say together.
     layout->addWidget(conditions_);
     layout->addLayout(periods);
+    layout->addWidget(status_);
     layout->addWidget(suggestion_);
     layout->addWidget(spectral_);
     layout->addWidget(view_, 1);
     layout->addLayout(buttons);
     connect(save, &QPushButton::clicked, this, [this] {
-        AskAndSavePicture(*this, QStringLiteral("reticula.png"), [this] { return view_->Picture(); });
+        AskAndSavePicture(*this, QStringLiteral("reticula.png"), [this] { return TitledPicture(); });
     });
     connect(edgeOn_, &QPushButton::clicked, view_, &LatticeView::ViewEdgeOn);
     connect(&run_, &ScreenRun::CycleFound, this, [this] {
@@ -302,6 +319,12 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
             stale_ = true;
         }
     });
+    // Ctrl+C on the spectral table copies it whole, every figure in full, tab-separated.
+    auto* copyTable = new QAction(QStringLiteral("Copiar la tabla"), spectral_);
+    copyTable->setShortcut(QKeySequence::Copy);
+    copyTable->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyTable, &QAction::triggered, this, [this] { QGuiApplication::clipboard()->setText(SpectralTableText()); });
+    spectral_->addAction(copyTable);
     // The button's work from the keyboard too, wherever the focus is in the window.
     auto* edgeOnKey = new QAction(QStringLiteral("Ver de canto"), this);
     edgeOnKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
@@ -315,6 +338,16 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
 void PeriodLatticeWindow::showEvent(QShowEvent* event) {
     if (stale_) Refresh();
     QWidget::showEvent(event);
+}
+
+void PeriodLatticeWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    KeepWrappedLinesInSight();
+}
+
+void PeriodLatticeWindow::KeepWrappedLinesInSight() {
+    for (QLabel* label : {conditions_, maximum_, predicted_, measured_, status_, suggestion_})
+        label->setMinimumHeight(label->heightForWidth(label->width()));
 }
 
 void PeriodLatticeWindow::hideEvent(QHideEvent* event) {
@@ -333,6 +366,8 @@ void PeriodLatticeWindow::Refresh() {
     view_->Show(nullptr);
     edgeOn_->setEnabled(false);
     status_->setText(QStringLiteral("Calculando…"));
+    // The previous generation's theory stays in sight, greyed, until the new one replaces it.
+    SetStale(true);
     // A report still computed for an older generation is given up.
     report_.Stop();
     // The run searches the cycle (up to 4·10⁷ steps) off this thread already.
@@ -357,6 +392,7 @@ void PeriodLatticeWindow::Compute() {
 
 void PeriodLatticeWindow::Present(LatticeData data) {
     shown_ = std::move(data);
+    SetStale(false);
     const TheoryReport& report = shown_->report;
     const Agreement agreement = AgreementOf(report);
     QString status = ToQString(AgreementText(agreement));
@@ -378,16 +414,49 @@ void PeriodLatticeWindow::Present(LatticeData data) {
     spectral_->setRowCount(static_cast<int>(report.spectral.size()));
     for (int r = 0; r < spectral_->rowCount(); ++r) {
         const SpectralRow& row = report.spectral[r];
-        const QString cells[] = {QString::number(row.t), ToQString(FullPrecisionText(std::sqrt(double(row.nu2)))),
-                                 ToQString(FullPrecisionText(row.distance)), ToQString(FullPrecisionText(row.merit)),
-                                 ToQString(MeritVerdict(row.merit)), ToQString(SpectralVectorText(row.vector))};
-        for (int c = 0; c < 6; ++c) spectral_->setItem(r, c, new QTableWidgetItem(cells[c]));
+        const double figures[] = {std::sqrt(double(row.nu2)), row.distance, row.merit};
+        const QString cells[] = {QString::number(row.t), {}, {}, {}, ToQString(SpectralVerdict(report, row)),
+                                 ToQString(SpectralVectorText(row.vector))};
+        for (int c = 0; c < 6; ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setToolTip(cells[c]);
+            if (c >= 1 && c <= 3) {
+                item->setText(ToQString(SignificantText(figures[c - 1], SPECTRAL_DIGITS)));
+                item->setData(FULL_FIGURE_ROLE, ToQString(FullPrecisionText(figures[c - 1])));
+                item->setToolTip(item->data(FULL_FIGURE_ROLE).toString());
+            }
+            spectral_->setItem(r, c, item);
+        }
     }
-    spectral_->resizeColumnsToContents();
     spectral_->setVisible(!report.spectral.empty());
     view_->Show(&*shown_);
     edgeOn_->setEnabled(TriplesRow(&*shown_) != nullptr);
+    KeepWrappedLinesInSight();
     emit Updated();
 }
 
-std::optional<QString> PeriodLatticeWindow::SavePicture(const QString& path) { return ::SavePicture(view_->Picture(), path); }
+std::optional<QString> PeriodLatticeWindow::SavePicture(const QString& path) { return ::SavePicture(TitledPicture(), path); }
+
+QImage PeriodLatticeWindow::TitledPicture() { return ::TitledPicture(view_->Picture(), PictureTitle(run_), font()); }
+
+QString PeriodLatticeWindow::SpectralTableText() const {
+    QStringList lines;
+    QStringList cells;
+    for (int c = 0; c < spectral_->columnCount(); ++c) cells << spectral_->horizontalHeaderItem(c)->text();
+    lines << cells.join(QLatin1Char('\t'));
+    for (int r = 0; r < spectral_->rowCount(); ++r) {
+        cells.clear();
+        for (int c = 0; c < spectral_->columnCount(); ++c) {
+            const QTableWidgetItem* item = spectral_->item(r, c);
+            const QVariant full = item->data(FULL_FIGURE_ROLE);
+            cells << (full.isValid() ? full.toString() : item->text());
+        }
+        lines << cells.join(QLatin1Char('\t'));
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+void PeriodLatticeWindow::SetStale(bool stale) {
+    for (QWidget* part : std::initializer_list<QWidget*>{conditions_, maximum_, predicted_, measured_, suggestion_, spectral_})
+        part->setEnabled(!stale);
+}

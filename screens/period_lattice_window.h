@@ -22,7 +22,7 @@ class ScreenRun;
 // What one generation gives the window: the report and the first states.
 struct LatticeData {
     TheoryReport report;
-    StateRun states;          // the first min(μ + λ, 20 000) states from x(1)
+    StateRun states;          // the first min(μ + λ, 20 000) + 2 states from x(1): as many triples as μ + λ
     std::uint64_t planes = 0; // distinct planes of the triples along t = 3's vector; 0 without it
 };
 
@@ -44,8 +44,11 @@ public:
     // Turns the cube so that the view runs along the planes of t = 3's
     // shortest vector: they show as lines. False without one.
     bool ViewEdgeOn();
+    // What the pictures show: the states, the planes and what «a lo sumo N» counts.
     QString Caption() const;
-    // What the view shows, caption included, at its size and device pixel ratio.
+    // How to turn the cube, on the window only; empty when there is no cube to turn.
+    QString Hint() const;
+    // What the view shows, caption included and hint left out, at its size and device pixel ratio.
     QImage Picture();
 
 protected:
@@ -61,6 +64,7 @@ private:
     const LatticeData* data_ = nullptr;
     std::array<std::array<double, 3>, 3> rotation_;  // rows: screen x, screen y, depth
     bool edgeOn_ = false;
+    bool forPicture_ = false;  // painting for Picture(): no hint
     QPoint dragFrom_;
 };
 
@@ -77,7 +81,10 @@ public:
     const LatticeData* Shown() const { return shown_ ? &*shown_ : nullptr; }
     // Waiting for the run's cycle, or computing the report around it.
     bool Calculating() const { return awaitingCycle_ || report_.Running(); }
+    // The pairs, the triples and their caption under «Gráficas»' title line (PictureTitle).
     std::optional<QString> SavePicture(const QString& path);
+    // A spectral cell's figure in full: the cell shows it to 4 significant digits.
+    static constexpr int FULL_FIGURE_ROLE = Qt::UserRole + 1;
 
 signals:
     // A new report is on show.
@@ -86,12 +93,23 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Each wrapped label keeps the height of its lines at its new width: on
+    // 768 pixels the picture gives way, not the words.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Refresh();
     // The report of the run's generation around its cycle, found by now.
     void Compute();
     void Present(LatticeData data);
+    // The saved picture: the view under the run's title line.
+    QImage TitledPicture();
+    // The spectral table as Ctrl+C copies it: a header line, then a line per row, tab-separated, figures in full.
+    QString SpectralTableText() const;
+    // The wrapped labels' minimum heights, their lines at their widths.
+    void KeepWrappedLinesInSight();
+    // Greys the theory on show while a newer generation's is computed.
+    void SetStale(bool stale);
 
     ScreenRun& run_;
     std::optional<LatticeData> shown_;

@@ -2,6 +2,9 @@
 #include "screens/picture_file.h"
 
 #include <QBuffer>
+#include <QDate>
+#include <QFontMetricsF>
+#include <QPainter>
 #include <QDir>
 #include <QFileDialog>
 #include <QTimer>
@@ -12,6 +15,8 @@
 #include <cerrno>
 
 #include "export/system_error_reason.h"
+#include "screens/chart_ink.h"
+#include "screens/screen_run.h"
 #include "screens/spoken_note.h"
 #include "screens/warning_box.h"
 
@@ -28,6 +33,28 @@ QString SystemRefusal(const QString& shown, int error) {
 }
 
 }  // namespace
+
+QString PictureTitle(const ScreenRun& run) {
+    return run.Description() + QStringLiteral(" · n = %1 · ").arg(run.Values().size()) +
+           QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+QImage TitledPicture(const QImage& picture, const QString& title, const QFont& font) {
+    const double ratio = picture.devicePixelRatio();
+    const QSizeF logical = picture.deviceIndependentSize();
+    const QRectF room(8, 6, logical.width() - 16, logical.height());
+    const QRectF needed = QFontMetricsF(font).boundingRect(room, Qt::AlignLeft | Qt::TextWordWrap, title);
+    const double band = needed.height() + 12;
+    QImage titled(QSize(picture.width(), picture.height() + qRound(band * ratio)), QImage::Format_ARGB32_Premultiplied);
+    titled.setDevicePixelRatio(ratio);
+    titled.fill(Qt::white);
+    QPainter painter(&titled);
+    painter.setFont(font);
+    painter.setPen(INK);
+    painter.drawText(QRectF(8, 0, room.width(), band), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, title);
+    painter.drawImage(QPointF(0, band), picture);
+    return titled;
+}
 
 std::optional<QString> SavePicture(const QImage& picture, const QString& path) {
     const QFileInfo file(path);

@@ -7,7 +7,16 @@
 #include <functional>
 #include <optional>
 
+class QFont;
 class QWidget;
+class ScreenRun;
+
+// The title line of a saved picture, what it shows and when: «Método
+// Congruencial Lineal (7, 5, 3, 16) · n = 50 · 03/01/2027», the run's description.
+QString PictureTitle(const ScreenRun& run);
+// The picture with the title above it, wrapped in font to the picture's width,
+// so that a picture on a slide says what it shows.
+QImage TitledPicture(const QImage& picture, const QString& title, const QFont& font);
 
 // Writes the picture to the PNG file at path, replacing it only when the
 // whole picture is written; on failure, the reason in Spanish, the system's

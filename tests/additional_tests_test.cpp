@@ -315,7 +315,8 @@ TEST(Series3dTest, RejectsRanduWhoseTriplesLieOnFifteenPlanes) {
 TEST(AdditionalTests, NoteWhereTheTextbooksRuleIsWeak) {
     // Poker at 50 values expects 0.5 hands in T.
     EXPECT_EQ(PokerTest(KFifties(), 0.05).note,
-              "Frecuencia esperada menor que 5 en T (0.5): el resultado es aproximado");
+              "Frecuencia esperada menor que 5 en T (0.5): el resultado es aproximado; con 50 valores rechaza ≈ 13 % con α = "
+              "10 %, ≈ 5.6 % con α = 5 % y ≈ 2.1 % con α = 1 %");
     EXPECT_EQ(PokerTest(KFifties(1000), 0.05).note, "");
     // Series at 40 values: 40/9 in each cell.
     EXPECT_EQ(SeriesTest(KFifties(40), 0.05).note,
@@ -328,9 +329,9 @@ TEST(AdditionalTests, NoteWhereTheTextbooksRuleIsWeak) {
     // The variance always: its limits assume normal data.
     const std::string variance = VarianceTest(KFifties(), 0.05).note;
     EXPECT_NE(variance.find("suponen datos normales"), std::string::npos) << variance;
-    EXPECT_NE(variance.find("≈ 0.2 % con α = 5 %"), std::string::npos) << variance;
+    EXPECT_NE(variance.find("≈ 0.25 % con α = 5 %"), std::string::npos) << variance;
     // Runs up and down below 400 values, with the size measured at 50.
-    EXPECT_NE(RunsUpDownTest(KFifties(), 0.05).note.find("≈ 5.9 % con α = 5 %"), std::string::npos);
+    EXPECT_NE(RunsUpDownTest(KFifties(), 0.05).note.find("≈ 5.8 % con α = 5 %"), std::string::npos);
     EXPECT_EQ(RunsUpDownTest(KFifties(400), 0.05).note, "");
     // No note on a row that does not apply.
     EXPECT_EQ(PokerTest(Values{NOT_A_NUMBER}, 0.05).note, "");
@@ -355,6 +356,25 @@ TEST(AutocorrelationTest, FollowsTheStartAndTheLag) {
     EXPECT_EQ(AutocorrelationTest(values, 0.05, 0, 1).decision, Decision::NotApplicable);
     EXPECT_EQ(AutocorrelationTest(values, 0.05, 1, 0).decision, Decision::NotApplicable);
     EXPECT_EQ(AutocorrelationTest(values, 0.05, 1, -3).decision, Decision::NotApplicable);
+}
+
+// Fewer than 10 pairs: the verdict stands, with a note that it says little.
+TEST(AutocorrelationTest, NotesFewPairs) {
+    const struct {
+        std::size_t n;
+        std::string note;
+    } cases[] = {
+        {2, "Con un solo par (menos de 10) la aproximación normal de ρ es burda: el veredicto dice poco"},
+        {10, "Con solo 9 pares (menos de 10) la aproximación normal de ρ es burda: el veredicto dice poco"},
+        {11, ""},  // i = 1, m = 1: M = 9, ten pairs
+    };
+    const Values fifty = KFifties();
+    for (const auto& c : cases) {
+        const Values values(fifty.begin(), fifty.begin() + static_cast<std::ptrdiff_t>(c.n));
+        const TestResult result = AutocorrelationTest(values, 0.05);
+        EXPECT_NE(result.decision, Decision::NotApplicable) << c.n;
+        EXPECT_EQ(result.note, c.note) << c.n;
+    }
 }
 
 // Only Kolmogorov-Smirnov and Series clamp: the others read the values as

@@ -13,10 +13,12 @@
 #include <cstdint>
 #include <iostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "analysis/hypothesis_table.h"
+#include "analysis/hypothesis_tests.h"
 #include "tests/analysis_rows.h"
 
 namespace {
@@ -115,6 +117,52 @@ TEST(Calibration, TheTriplesTestKeepsItsSize) {
             std::cout << "n = " << n << ", Series en 3 dimensiones, α " << ALPHAS[a] << ": " << rate << " ("
                       << (rate - size) / standardError << " e.e. de " << size << ")\n";
             EXPECT_LE(std::fabs(rate - size), 3.0 * standardError) << "n = " << n << ", α = " << ALPHAS[a];
+        }
+    }
+}
+
+// The notes' sizes at 50 values, measured here on 100,000 samples of a
+// fixed-seed std::mt19937_64 (the standard error of a rate near 10 % is
+// 0.095 %), are what the notes say to 2 significant digits: each figure
+// «≈ X % con α = Y %» in the note lies within 3 standard errors, or half a
+// unit of its last digit, of the measured rate.
+TEST(Calibration, NotesSayTheSizesMeasuredAtFiftyValues) {
+    struct Row {
+        TestResult (*test)(std::span<const double>, double);
+        std::array<const char*, 3> stated;  // the note's % at α = 10 %, 5 %, 1 %
+    };
+    constexpr std::array<double, 3> LEVELS = {0.10, 0.05, 0.01};
+    const Row rows[] = {
+        {VarianceTest, {"1.2", "0.25", "0.0080"}},
+        {RunsUpDownTest, {"12", "5.8", "0.89"}},
+        {PokerTest, {"13", "5.6", "2.1"}},
+    };
+    constexpr int SAMPLES = 100000;
+    std::mt19937_64 engine(20270103);
+    std::array<std::array<int, 3>, std::size(rows)> rejected{};
+    std::vector<double> values(50);
+    for (int sample = 0; sample < SAMPLES; ++sample) {
+        for (double& u : values) u = UniformOf(engine());
+        for (std::size_t r = 0; r < std::size(rows); ++r) {
+            for (std::size_t a = 0; a < LEVELS.size(); ++a) {
+                if (rows[r].test(values, LEVELS[a]).decision == Decision::Rejected) ++rejected[r][a];
+            }
+        }
+    }
+    for (std::size_t r = 0; r < std::size(rows); ++r) {
+        const TestResult result = rows[r].test(values, LEVELS[0]);
+        for (std::size_t a = 0; a < LEVELS.size(); ++a) {
+            const double rate = 100.0 * rejected[r][a] / SAMPLES;
+            std::cout << result.name << ", α = " << LEVELS[a] << ": " << rate << " %\n";
+            const double standardError = 100.0 * std::sqrt(rate / 100.0 * (1.0 - rate / 100.0) / SAMPLES);
+            const double stated = std::stod(rows[r].stated[a]);
+            // Half a unit of the second significant digit of the stated figure.
+            const double rounding = 0.5 * std::pow(10.0, std::floor(std::log10(stated)) - 1.0);
+            EXPECT_LE(std::fabs(stated - rate), std::max(3.0 * standardError, rounding))
+                << result.name << ", α = " << LEVELS[a] << ": measured " << rate << " %, stated " << stated << " %";
+            std::ostringstream figure;
+            figure << "≈ " << rows[r].stated[a] << " % con α = " << 100 * LEVELS[a] << " %";
+            EXPECT_NE(result.note.find(figure.str()), std::string::npos) << result.note << " lacks " << figure.str();
         }
     }
 }

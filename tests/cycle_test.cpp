@@ -58,43 +58,43 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // x(1) = 6, then 1, 8, 11, ...: all 16 remainders, x(17) = x(1).
         CycleCase{"LinealFullPeriod", Method::Linear, {"7", "5", "3", "16"}, Outcome::Found, 0, 16, 0,
-                  "Ciclo de 16 estados tras una cola de 0"},
+                  "cola 0, ciclo 16"},
         // From x(1) = 15, not from the seed 302, which no later state equals.
         CycleCase{"LinealFromTheFirstListedValue", Method::Linear, {"302", "40", "13", "33"}, Outcome::Found, 0,
-                  30, 0, "Ciclo de 30 estados tras una cola de 0"},
+                  30, 0, "cola 0, ciclo 30"},
         // x(1) = 49 never comes back; x(2) = 2401 starts a ring of 40 squares.
         // The period box's comparisons give 89 = 49 + 40.
         CycleCase{"BlumBlumShubWithATail", Method::BlumBlumShub, {"7", "10403"}, Outcome::Found, 1, 40, 0,
-                  "Ciclo de 40 estados tras una cola de 1"},
+                  "cola 1, ciclo 40"},
         // 9, 4, 16, 25, 9, ...
         CycleCase{"BlumBlumShubRing", Method::BlumBlumShub, {"3", "77"}, Outcome::Found, 0, 4, 0,
-                  "Ciclo de 4 estados tras una cola de 0"},
+                  "cola 0, ciclo 4"},
         // 2, 4, 8, 0, 0, ...
         CycleCase{"MultiplicativeFallingToZero", Method::Multiplicative, {"1", "2", "16"}, Outcome::Found, 3, 1, 0,
-                  "Ciclo de 1 estado tras una cola de 3"},
+                  "cola 3, ciclo 1"},
         // The additive state is the last five values: five zeros stay five zeros.
         CycleCase{"AdditiveFiveZeros", Method::Additive, {"0", "0", "0", "0", "0", "10"}, Outcome::Found, 0, 1, 0,
-                  "Ciclo de 1 estado tras una cola de 0"},
+                  "cola 0, ciclo 1"},
         CycleCase{"AdditiveWorkedExample", Method::Additive, {"3", "7", "1", "9", "4", "10"}, Outcome::Found, 0, 168,
-                  0, "Ciclo de 168 estados tras una cola de 0"},
+                  0, "cola 0, ciclo 168"},
         // The seed 13 is kept unreduced: the state (13, 0, 0, 0, 0) leads into
         // the ring of (3, 0, 0, 0, 0) and never comes back.
         CycleCase{"AdditiveUnreducedSeed", Method::Additive, {"13", "0", "0", "0", "0", "10"}, Outcome::Found, 1,
-                  168, 0, "Ciclo de 168 estados tras una cola de 1"},
+                  168, 0, "cola 1, ciclo 168"},
         // The middle-product state is the last two values: (0, 1234),
         // (1234, 0), (0, 0), (0, 0). The values 1234, 0, 0 alone would
         // repeat one step earlier.
         CycleCase{"MiddleProductTwoSeedState", Method::MiddleProduct, {"0", "1234"}, Outcome::Found, 2, 1, 0,
-                  "Ciclo de 1 estado tras una cola de 2"},
+                  "cola 2, ciclo 1"},
         // (25, 40), (40, 100), (100, 400), (400, 4000), (4000, 6000), (6000, 0), (0, 0), (0, 0).
         CycleCase{"MiddleProductClimbing", Method::MiddleProduct, {"25", "40"}, Outcome::Found, 6, 1, 0,
-                  "Ciclo de 1 estado tras una cola de 6"},
+                  "cola 6, ciclo 1"},
         // 1 (the first square, kept whole), then 0, 0.
         CycleCase{"MiddleSquareFirstSquareKept", Method::MiddleSquare, {"1"}, Outcome::Found, 1, 1, 0,
-                  "Ciclo de 1 estado tras una cola de 1"},
+                  "cola 1, ciclo 1"},
         // 617, 308, 154, 77, 38, 19, 10, 5, 2, 1, then 0, 0.
         CycleCase{"ConstantMultiplierShrinking", Method::ConstantMultiplier, {"1234", "5"}, Outcome::Found, 10, 1,
-                  0, "Ciclo de 1 estado tras una cola de 10"},
+                  0, "cola 10, ciclo 1"},
         CycleCase{"NothingGeneratedForAModulusOfOne", Method::Linear, {"7", "5", "3", "1"}, Outcome::NotGenerated, 0,
                   0, 0, "Sin ciclo: con m no mayor que 1 no se genera ningún valor"},
         CycleCase{"NothingGeneratedWithoutTexts", Method::Additive, {}, Outcome::NotGenerated, 0, 0, 0,
@@ -124,14 +124,14 @@ INSTANTIATE_TEST_SUITE_P(
     AtTheCap, FindCycleTest,
     testing::Values(
         CycleCase{"RingOfTenMillion", Method::Linear, {"0", "1", "1", "10000000"}, Outcome::Found, 0, 10'000'000, 0,
-                  "Ciclo de 10 000 000 estados tras una cola de 0"},
+                  "cola 0, ciclo 10000000"},
         CycleCase{"RingOfTenMillionAndOne", Method::Linear, {"0", "1", "1", "10000001"}, Outcome::OverLimit, 0, 0, 0,
-                  "Ningún estado se repite en 10 000 000 pasos: la cola y el ciclo suman más de 10 000 000 "
+                  "Ningún estado se repite en 10000000 pasos: la cola y el ciclo suman más de 10000000 "
                   "estados"},
         // 16807·x mod 2^31 − 1 has 2^31 − 2 states.
         CycleCase{"MinimalStandard", Method::Multiplicative, {"1", "16807", "2147483647"}, Outcome::OverLimit, 0, 0,
                   0,
-                  "Ningún estado se repite en 10 000 000 pasos: la cola y el ciclo suman más de 10 000 000 "
+                  "Ningún estado se repite en 10000000 pasos: la cola y el ciclo suman más de 10000000 "
                   "estados"}),
     [](const testing::TestParamInfo<CycleCase>& info) { return info.param.name; });
 

@@ -270,21 +270,21 @@ TEST(CycleLimit, IsTheOneGivenAndNamed) {
         std::string description;
     };
     const std::vector<LimitCase> cases = {
-        {Method::Linear, {"0", "1", "1", "12345"}, 12345, "Ciclo de 12 345 estados tras una cola de 0"},
+        {Method::Linear, {"0", "1", "1", "12345"}, 12345, "cola 0, ciclo 12345"},
         {Method::Linear, {"0", "1", "1", "12345"}, 12344,
-         "Ningún estado se repite en 12 344 pasos: la cola y el ciclo suman más de 12 344 estados"},
-        {Method::BlumBlumShub, {"7", "10403"}, 41, "Ciclo de 40 estados tras una cola de 1"},
+         "Ningún estado se repite en 12344 pasos: la cola y el ciclo suman más de 12344 estados"},
+        {Method::BlumBlumShub, {"7", "10403"}, 41, "cola 1, ciclo 40"},
         {Method::BlumBlumShub, {"7", "10403"}, 40,
          "Ningún estado se repite en 40 pasos: la cola y el ciclo suman más de 40 estados"},
         // Over the windows' cap, within the long search's: found by stepping
         // in integers, 10,000,001 steps.
         {Method::Linear, {"0", "1", "1", "10000001"}, LONG_CYCLE_STEP_LIMIT,
-         "Ciclo de 10 000 001 estados tras una cola de 0"},
+         "cola 0, ciclo 10000001"},
         // The same ring by the double rule (x + 1.25 rounds to x + 1): the
         // windows' cap.
         {Method::Linear, {"0", "1", "1.25", "10000001"},
          LongSearchLimit(Method::Linear, std::vector<std::string>{"0", "1", "1.25", "10000001"}),
-         "Ningún estado se repite en 10 000 000 pasos: la cola y el ciclo suman más de 10 000 000 estados"},
+         "Ningún estado se repite en 10000000 pasos: la cola y el ciclo suman más de 10000000 estados"},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.texts) + " limit " + std::to_string(c.limit));

@@ -169,6 +169,31 @@ TEST(RoundHalfEven, GivesTheNearestWholeNumberAndTiesGoToEven) {
     }
 }
 
+// 2^53 = 9007199254740992; a tie at 2^53 + 1/2 goes to the even 2^53.
+TEST(RoundsBeyondExactLimit, JudgesTheTypedDigitsNotTheirDouble) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"16", false},
+        {"9007199254740991", false},
+        {"9007199254740992", false},
+        {"9007199254740992.5", false},
+        {"9007199254740992.50", false},
+        {"-9007199254740992", false},
+        {"9.007199254740992e15", false},
+        {"90071992547409925e-1", false},
+        {"9007199254740992.5000001", true},
+        {"9007199254740992.51", true},
+        {"9007199254740993", true},
+        {" -9007199254740993", true},
+        {"9.007199254740993e15", true},
+        {"0.9007199254740993e16", true},
+        {"9007199254740994", true},
+        {"18446744073709551616", true},
+        {"1e300", true},
+        {"9007199254740993abc", true},
+    };
+    for (const auto& [text, beyond] : cases) EXPECT_EQ(RoundsBeyondExactLimit(text), beyond) << text;
+}
+
 struct ModCase {
     double dividend;
     double divisor;

@@ -49,20 +49,6 @@ TEST(SignificantText, WritesTheShortestFormOfTheRoundedDigits) {
     for (const auto& c : cases) EXPECT_EQ(SignificantText(c.value, 3), c.text) << c.value;
 }
 
-TEST(GroupedDigits, GroupsByThreeOnlyAboveFourDigits) {
-    const struct {
-        std::uint64_t value;
-        const char* text;
-    } cases[] = {{0, "0"},
-                 {1000, "1000"},
-                 {9999, "9999"},
-                 {10000, "10 000"},
-                 {65536, "65 536"},
-                 {10000000, "10 000 000"},
-                 {18446744073709551615u, "18 446 744 073 709 551 615"}};
-    for (const auto& c : cases) EXPECT_EQ(GroupedDigits(c.value), c.text) << c.value;
-}
-
 TEST(PValueText, KeepsFourSignificantDigitsWithTheGivenSeparator) {
     const struct {
         std::optional<double> p;

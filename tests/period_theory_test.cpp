@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -329,28 +332,31 @@ INSTANTIATE_TEST_SUITE_P(
         TheoryCase{"LinealWhyNot", Method::Linear, {"7", "4", "3", "16"},
                    {{"c = 3 es impar: sí", true}, {"a = 4 es de la forma 1 + 4k (a − 1 = 3): no", false}}, 16,
                    std::nullopt, "Con a = 5 en lugar de 4 se cumplen las condiciones: período 16 para toda semilla"},
-        // 12 = 2²·3: a − 1 must be a multiple of 2, 3 and 4; c = 4 shares 4 with 12.
+        // 12 = 2²·3: a − 1 must be a multiple of 2, 3 and 4, so of 12; c = 4 shares 4 with 12.
         TheoryCase{"LinealHullDobell", Method::Linear, {"1", "7", "4", "12"},
                    {{"c = 4 y m = 12 son primos entre sí: no", false},
                     {"cada factor primo de m (2, 3) divide a a − 1 = 6: sí", true},
                     {"4 divide a m, y también a a − 1 = 6: no", false}},
                    12, std::nullopt,
-                   "Con a = 13 en lugar de 7 y c = 5 en lugar de 4 se cumplen las condiciones: período 12 para toda "
-                   "semilla"},
-        // a ≡ 1: x + 6 mod 15 visits 15 / mcd(6, 15) = 5 states.
+                   "Con m = 12 el período m solo se alcanza con a ≡ 1 (mod m), que da x + c: ningún generador con este "
+                   "m que cumpla las condiciones es al menos «aceptable» en la prueba espectral (t = 2 … 4)"},
+        // a ≡ 1: x + 6 mod 15 visits 15 / mcd(6, 15) = 5 states; 15 = 3·5 leaves only a ≡ 1 for the full period.
         TheoryCase{"LinealAddsC", Method::Linear, {"2", "16", "6", "15"},
                    {{"c = 6 y m = 15 son primos entre sí: no", false},
                     {"cada factor primo de m (3, 5) divide a a − 1 = 15: sí", true}},
                    15, TailAndCycle{0, 5},
-                   "Con c = 7 en lugar de 6 se cumplen las condiciones: período 15 para toda semilla"},
+                   "Con m = 15 el período m solo se alcanza con a ≡ 1 (mod m), que da x + c: ningún generador con este "
+                   "m que cumpla las condiciones es al menos «aceptable» en la prueba espectral (t = 2 … 4)"},
         TheoryCase{"RanduOddSeed", Method::Multiplicative, {"1", "65539", "2147483648"},
                    {{"a = 65539 da resto 3 o 5 al dividirlo entre 8 (da 3): sí", true}, {"la semilla 1 es impar: sí", true}},
                    536870912, TailAndCycle{0, 536870912}, std::nullopt},
-        // Seed 4 = 2²: the cycle lives mod 2^29, of a's order 2^27 there.
+        // Seed 4 = 2²: the cycle lives mod 2^29, of a's order 2^27 there. RANDU's μ₃ is «malo» (its
+        // 15 planes); the nearest a ≡ 3, 5 (mod 8) «muy bueno» for t = 2 … 4 are 65507 and 65571.
         TheoryCase{"RanduEvenSeed", Method::Multiplicative, {"4", "65539", "2147483648"},
                    {{"a = 65539 da resto 3 o 5 al dividirlo entre 8 (da 3): sí", true}, {"la semilla 4 es impar: no", false}},
                    536870912, TailAndCycle{0, 134217728},
-                   "Con la semilla = 5 en lugar de 4 se cumplen las condiciones: ciclo de 536870912 estados"},
+                   "Con a = 65507 en lugar de 65539 y la semilla = 5 en lugar de 4 se cumplen las condiciones: ciclo de "
+                   "536870912 estados"},
         TheoryCase{"MinimalStandard", Method::Multiplicative, {"1", "16807", "2147483647"},
                    {{"a = 16807 es raíz primitiva de m = 2147483647 (su orden módulo m es 2147483646; hace falta m − 1 = "
                      "2147483646): sí",
@@ -370,9 +376,12 @@ INSTANTIATE_TEST_SUITE_P(
         TheoryCase{"QuadraticFull", Method::Quadratic, {"3", "2", "3", "1", "16"},
                    {{"a = 2 es par: sí", true}, {"c = 1 es impar: sí", true}, {"(b − a) mod 4 = 1 (da 1): sí", true}},
                    16, TailAndCycle{0, 16}, std::nullopt},
+        // a = 0 would leave x + 1, a counter: 2 is the nearest even a with 2·a ≢ 0 (mod 16), and b − 2 ≡ 1 (mod 4) gives b = 3.
         TheoryCase{"QuadraticWhyNot", Method::Quadratic, {"2", "1", "1", "1", "16"},
                    {{"a = 1 es par: no", false}, {"c = 1 es impar: sí", true}, {"(b − a) mod 4 = 1 (da 0): no", false}},
-                   16, std::nullopt, "Con a = 0 en lugar de 1 se cumplen las condiciones: período 16 para toda semilla"},
+                   16, std::nullopt,
+                   "Con a = 2 en lugar de 1 y b = 3 en lugar de 1 se cumplen las condiciones: período 16 para toda "
+                   "semilla"},
         TheoryCase{"QuadraticOtherModulus", Method::Quadratic, {"2", "1", "1", "1", "15"}, {}, 15, std::nullopt,
                    std::nullopt},
         // Seed 7, m 10403: order 5100 = 2²·1275, cola 1, λ 40; 101 ≡ 1 (mod 4).
@@ -410,20 +419,127 @@ TEST(PeriodTheory, WithholdsThePredictionWhereTheScreenOverflows) {
 }
 
 // The report puts the prediction beside Brent's: the same for 7, 5, 3, 16;
-// beyond the search's 10⁷ states for the minimal standard, which agrees.
+// beyond the search's 10⁷ states for the minimal standard, which is compatible with it.
 TEST(TheoryReport, HoldsThePredictionAgainstTheMeasurement) {
     const TheoryReport full = TheoryReportOf(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"});
     EXPECT_EQ(AgreementOf(full), Agreement::Agrees);
     EXPECT_EQ(full.spectral.size(), 5u);
     const TheoryReport beyond = TheoryReportOf(Method::Multiplicative, std::vector<std::string>{"1", "16807", "2147483647"});
     EXPECT_EQ(beyond.measured.outcome, CycleSearch::Outcome::OverLimit);
-    EXPECT_EQ(AgreementOf(beyond), Agreement::Agrees);
+    EXPECT_EQ(AgreementOf(beyond), Agreement::Compatible);
     const TheoryReport none = TheoryReportOf(Method::Linear, std::vector<std::string>{"7", "4", "3", "16"});
     EXPECT_EQ(AgreementOf(none), Agreement::NotCompared);
     EXPECT_TRUE(TheoryReportOf(Method::BlumBlumShub, std::vector<std::string>{"7", "10403"}).spectral.empty());
     TheoryReport wrong = full;
     wrong.measured.length = 8;
     EXPECT_EQ(AgreementOf(wrong), Agreement::Disagrees);
+}
+
+// The figure of merit presumes the full period: a constant list and a cycle
+// of 2 get no rating; 5, 16 gets Knuth's (μ₂ = π·10/16 by hand).
+TEST(TheoryReport, RatesTheLatticeOnlyAtTheFullPeriod) {
+    struct Case {
+        Method method;
+        std::vector<std::string> texts;
+        std::string_view t2;
+    };
+    const Case cases[] = {
+        {Method::Linear, {"7", "4", "2", "16"}, MERIT_NOT_APPLICABLE},
+        {Method::Multiplicative, {"6", "5", "16"}, MERIT_NOT_APPLICABLE},
+        {Method::Linear, {"7", "5", "3", "16"}, "muy bueno"},
+    };
+    for (const Case& c : cases) {
+        const TheoryReport report = TheoryReportOf(c.method, c.texts);
+        ASSERT_EQ(report.spectral.size(), 5u);
+        EXPECT_EQ(SpectralVerdict(report, report.spectral.front()), c.t2) << c.texts[0];
+        for (const SpectralRow& row : report.spectral)
+            EXPECT_EQ(SpectralVerdict(report, row) == MERIT_NOT_APPLICABLE, c.t2 == MERIT_NOT_APPLICABLE);
+    }
+}
+
+// ν_t² by trying every s in the box |s_j| ≤ radius.
+u64 BruteNu2(u64 a, u64 m, int t, std::int64_t radius) {
+    std::vector<std::int64_t> s(static_cast<std::size_t>(t), -radius);
+    std::vector<std::int64_t> powers;
+    for (u64 p = 1 % m; powers.size() < s.size(); p = p * a % m) powers.push_back(static_cast<std::int64_t>(p));
+    u64 best = UINT64_MAX;
+    const auto m64 = static_cast<std::int64_t>(m);
+    while (true) {
+        std::int64_t dot = 0, length = 0;
+        for (std::size_t j = 0; j < s.size(); ++j) {
+            dot = (dot + s[j] * powers[j]) % m64;
+            length += s[j] * s[j];
+        }
+        if (length > 0 && dot == 0) best = std::min(best, static_cast<u64>(length));
+        std::size_t j = 0;
+        while (j < s.size() && s[j] == radius) s[j++] = -radius;
+        if (j == s.size()) return best;
+        ++s[j];
+    }
+}
+
+// Knuth's μ_t from ν_t², as his table defines it.
+double MeritFromNu2(u64 nu2, u64 m, int t) {
+    const double nu = std::sqrt(static_cast<double>(nu2));
+    return std::pow(std::numbers::pi, t / 2.0) * std::pow(nu, t) / (std::tgamma(t / 2.0 + 1.0) * static_cast<double>(m));
+}
+
+// Every suggestion, applied to random failing texts (a fixed seed), gives
+// what it promises when stepped: the full period, a multiplier not ≡ 0 or
+// 1 (mod m) or a quadratic that stays quadratic, and for the lattice methods
+// μ₂ … μ₄ at least «aceptable» with ν² found by trying every short s.
+TEST(PeriodTheorySuggestion, KeepsItsPromiseOnRandomCases) {
+    struct Shape {
+        Method method;
+        std::vector<std::string> names;  // each text's name as a suggestion names it
+        bool lattice;
+    };
+    const Shape shapes[] = {
+        {Method::Linear, {"la semilla", "a", "c", "m"}, true},
+        {Method::Multiplicative, {"la semilla", "a", "m"}, true},
+        {Method::Quadratic, {"la semilla", "a", "b", "c", "m"}, false},
+    };
+    std::mt19937_64 random(2027);
+    for (const Shape& shape : shapes) {
+        int applied = 0;
+        for (int k = 0; k < 120; ++k) {
+            // The linear method needs a square factor in m for any a ≢ 1 to reach the full period.
+            const u64 m = shape.method == Method::Quadratic ? u64{1} << (1 + random() % 12)
+                          : shape.method == Method::Linear  ? (1 + random() % 16) << (2 + random() % 8)
+                                                            : 2 + random() % 4095;
+            std::vector<u64> values;
+            for (std::size_t i = 0; i + 1 < shape.names.size(); ++i) values.push_back(random() % (2 * m));
+            values.push_back(m);
+            std::vector<std::string> texts;
+            for (u64 v : values) texts.push_back(std::to_string(v));
+            const PeriodTheory theory = PeriodTheoryOf(shape.method, texts);
+            if (theory.ConditionsHold() || theory.suggested.empty()) continue;
+            for (const SuggestedValue& change : theory.suggested) {
+                const auto at = std::find(shape.names.begin(), shape.names.end(), change.name);
+                ASSERT_NE(at, shape.names.end()) << change.name;
+                values[static_cast<std::size_t>(at - shape.names.begin())] = change.value;
+                texts[static_cast<std::size_t>(at - shape.names.begin())] = std::to_string(change.value);
+            }
+            ++applied;
+            const std::string name = *theory.suggestion + " on " + std::to_string(m);
+            const u64 a = values[1];
+            const CycleSearch stepped = FindCycle(shape.method, texts);
+            ASSERT_EQ(stepped.outcome, CycleSearch::Outcome::Found) << name;
+            EXPECT_EQ(stepped.length, *PeriodTheoryOf(shape.method, texts).maximum) << name;
+            if (shape.method == Method::Quadratic) {
+                EXPECT_NE(2 * a % m, 0u) << name;
+                continue;
+            }
+            EXPECT_GT(a % m, 1u) << name;
+            for (int t = RATED_LOWEST_T; t <= RATED_HIGHEST_T; ++t) {
+                const u64 claimed = SpectralRowFor(a, 0, m, t).nu2;
+                const u64 tried = BruteNu2(a, m, t, static_cast<std::int64_t>(std::sqrt(double(claimed))) + 1);
+                EXPECT_EQ(tried, claimed) << name << ", t = " << t;
+                EXPECT_GE(MeritFromNu2(tried, m, t), 0.1) << name << ", t = " << t;
+            }
+        }
+        EXPECT_GE(applied, 20) << ShortName(shape.method);
+    }
 }
 
 // A report asked to stop gives nothing, even for a search of 10⁷ steps; one

@@ -135,7 +135,9 @@ TEST(BuildReport, WritesEveryLineOfAHandBuiltCase) {
     }
 
     for (std::size_t k = 0; k < notes.size(); ++k) EXPECT_EQ(lines[18 + k], notes[k]);
-    EXPECT_EQ(lines[18 + 2], "Nota\tPóker\tFrecuencia esperada menor que 5 en T (0.5): el resultado es aproximado");
+    EXPECT_EQ(lines[18 + 2],
+              "Nota\tPóker\tFrecuencia esperada menor que 5 en T (0.5): el resultado es aproximado; con 50 valores "
+              "rechaza ≈ 13 % con α = 10 %, ≈ 5.6 % con α = 5 % y ≈ 2.1 % con α = 1 %");
     const std::size_t after = 18 + notes.size();
     EXPECT_EQ(lines[after], "Ciclo\t0\t30");
     EXPECT_EQ(lines[after + 1], "Valores");
@@ -245,15 +247,18 @@ TEST(BuildReport, LeavesOutTheLinesItHasNothingFor) {
     const std::string report = BuildReport(PlainReport(values, 0.01));
     std::vector<std::string> lines = Split(report, '\n');
     lines.pop_back();
-    // Notes on five rows: Varianza, Chi-cuadrada, Corridas arriba y abajo, Póker, Series.
-    ASSERT_EQ(lines.size(), 1u + 1u + 11u + 5u + 1u + 2u);
+    // Notes on six rows: Varianza, Chi-cuadrada, Corridas arriba y abajo, Póker, Series,
+    // and Autocorrelación with its single pair.
+    ASSERT_EQ(lines.size(), 1u + 1u + 11u + 6u + 1u + 2u);
     EXPECT_EQ(lines[0], "α\t0.01");
     EXPECT_EQ(lines[1], "Prueba\tEstadístico\tValor crítico inferior\tValor crítico\tp\tResultado");
     EXPECT_EQ(lines[13], "Nota\tVarianza\t" + VarianceTest(values, 0.01).note);
     EXPECT_EQ(lines[14], "Nota\tChi-cuadrada\tFrecuencia esperada menor que 5 en 0.0–0.1 (0.2): el resultado es aproximado");
-    EXPECT_EQ(lines[18], "Valores");
-    EXPECT_EQ(lines[19], "1\t0.25");
-    EXPECT_EQ(lines[20], "2\t0.75");
+    EXPECT_EQ(lines[18], "Nota\tAutocorrelación\tCon un solo par (menos de 10) la aproximación normal de ρ es burda: el "
+                         "veredicto dice poco");
+    EXPECT_EQ(lines[19], "Valores");
+    EXPECT_EQ(lines[20], "1\t0.25");
+    EXPECT_EQ(lines[21], "2\t0.75");
     // Two values: the runs above and below the mean, the gaps and the triples cannot
     // apply; their critical values stay.
     EXPECT_EQ(lines[7], "Corridas arriba y abajo de la media\t—\t—\t" + FullPrecisionText(2.5758293035489008) +

@@ -1135,7 +1135,7 @@ TEST_F(LabProgram, TheCycleAsTheWindowFindsIt) {
         nlohmann::json generated = nullptr;  // generar's three keys, when not json's
     };
     const std::string overLimit =
-        "Ningún estado se repite en 10 000 000 pasos: la cola y el ciclo suman más de 10 000 000 estados";
+        "Ningún estado se repite en 10000000 pasos: la cola y el ciclo suman más de 10000000 estados";
     const nlohmann::json overLimitJson = {{"cola", nullptr}, {"ciclo", nullptr}, {"motivo", overLimit}};
     // Lineal 7, 5, 3, 16 meets Hull–Dobell: the full period 16 from x(1).
     // BBS 7, 10403 (= 101·103): ord(7) = 5100 = 2²·1275, ord₁₂₇₅(2) = 40, one state of tail.

@@ -253,6 +253,30 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowAndTheTablesMenuFollowTheCoresTableAnd
     }
 }
 
+// Beside the screen on 1366 × 768 the windows get 1366 − 743 − 8 = 615 pixels:
+// the tests' verdicts stay whole and unscrolled (a long name gives way), and
+// the charts' title line wraps rather than losing its «· n = 50».
+TEST_F(AnalysisWindowsTest, NothingIsCutBesideTheScreenOn1366By768) {
+    QWidget& screen = Generate(ScreenId::Form10, {"7", "10403"});
+    ActionOf(screen, "Pruebas adicionales")->trigger();
+    ActionOf(screen, "Gráficas")->trigger();
+    AdditionalTestsWindow& tests = *TestsWindowOf(screen);
+    tests.resize(615, tests.height());
+    ChartsWindow& charts = *ChartsWindowOf(screen);
+    charts.resize(615, charts.height());
+    QApplication::processEvents();
+    QTableWidget& table = *TableOf(tests);
+    EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
+    const int result = table.columnCount() - 1;
+    for (const char* verdict : {"No se rechaza", "Se rechaza", "Resultado"})
+        EXPECT_GT(table.columnWidth(result), table.fontMetrics().horizontalAdvance(QString::fromUtf8(verdict))) << verdict;
+    auto* caption = charts.findChild<QLabel*>(QStringLiteral("caption"));
+    EXPECT_TRUE(caption->wordWrap());
+    EXPECT_LE(caption->sizeHint().width(), charts.width());
+    tests.close();
+    charts.close();
+}
+
 // Lineal 302, 40, 13, 33 lists x/32 for a cycle of 30 states; its statistics
 // at α = 0.05, worked out apart from this program.
 TEST_F(AnalysisWindowsTest, TheTestsWindowShowsEveryTestOfTheRunInOrder) {
@@ -311,7 +335,8 @@ TEST_F(AnalysisWindowsTest, TheTestsWindowShowsEveryTestOfTheRunInOrder) {
     EXPECT_EQ(Utf8(Cell(window, 7, 2)), "12.591587");
     // Poker's note at 50 values, in its tooltip.
     EXPECT_TRUE(table.item(6, 0)->toolTip().endsWith(
-        "\nNota: Frecuencia esperada menor que 5 en T (0.5): el resultado es aproximado"))
+        "\nNota: Frecuencia esperada menor que 5 en T (0.5): el resultado es aproximado; con 50 valores rechaza ≈ 13 % "
+        "con α = 10 %, ≈ 5.6 % con α = 5 % y ≈ 2.1 % con α = 1 %"))
         << Utf8(table.item(6, 0)->toolTip());
     EXPECT_EQ(Utf8(Cell(window, 4, 2)), "1.959964");
     // The variance's two limits, χ²(0.025; 49) and χ²(0.975; 49).
@@ -531,8 +556,8 @@ TEST_F(AnalysisWindowsTest, ThePeriodBoxTellsTheCycleAfterEveryPeriodSearch) {
         const char* tooltip;
     };
     const CycleCase cases[] = {
-        {ScreenId::Form10, {"7", "10403"}, "89", "Ciclo de 40 estados tras una cola de 1"},
-        {ScreenId::Form3, {"7", "5", "3", "16"}, "16", "Ciclo de 16 estados tras una cola de 0"},
+        {ScreenId::Form10, {"7", "10403"}, "89", "cola 1, ciclo 40"},
+        {ScreenId::Form3, {"7", "5", "3", "16"}, "16", "cola 0, ciclo 16"},
     };
     for (const CycleCase& cycle : cases) {
         SCOPED_TRACE(ScreenName(cycle.screen).toStdString());

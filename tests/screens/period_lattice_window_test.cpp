@@ -3,14 +3,19 @@
 // off the interface thread and follows each generation, and that it shows
 // the core's report, the same that velmora-lab teoria prints.
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <numbers>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -75,25 +80,33 @@ TEST_F(PeriodLatticeWindowTest, ShowsRandusPlanesAndTheReportTeoriaPrints) {
     EXPECT_EQ(LabelText(window, "maximum"), QStringLiteral("Período máximo: 536870912"));
     EXPECT_EQ(LabelText(window, "predicted"), QStringLiteral("Período previsto: cola 0, ciclo 536870912"));
     EXPECT_TRUE(LabelText(window, "measured").startsWith(QStringLiteral("Período medido: Ningún estado se repite")));
-    EXPECT_TRUE(LabelText(window, "status").startsWith(QStringLiteral("la previsión y la medición coinciden")));
+    // The search stopped at 10⁷ states, short of the predicted cycle: compatible, not the same.
+    EXPECT_TRUE(LabelText(window, "status").startsWith(QStringLiteral("la previsión y la medición son compatibles")));
     auto* table = window.findChild<QTableWidget*>(QStringLiteral("spectral"));
     ASSERT_EQ(table->rowCount(), 5);
     EXPECT_EQ(table->item(1, 0)->text(), QStringLiteral("3"));
     EXPECT_EQ(table->item(1, 4)->text(), QStringLiteral("malo"));
     EXPECT_EQ(table->item(1, 5)->text(), QStringLiteral("(9, -6, 1)"));
 
-    EXPECT_EQ(window.Shown()->states.uniform.size(), LATTICE_STATES);
+    EXPECT_EQ(window.Shown()->states.uniform.size(), LATTICE_STATES + 2);
     EXPECT_EQ(window.Shown()->planes, 15u);
     auto* view = window.findChild<LatticeView*>();
-    EXPECT_TRUE(view->Caption().contains(QStringLiteral("15 planos (s = (9, -6, 1), a lo sumo 15)")));
+    EXPECT_EQ(view->Caption(),
+              QStringLiteral("los primeros 20002 estados; los 20000 tríos dibujados ocupan 15 de a lo sumo 15 planos "
+                             "(s = (9, -6, 1)). ") +
+                  QString::fromUtf8(PLANE_BOUND_MEANING.data(), qsizetype(PLANE_BOUND_MEANING.size())));
+    EXPECT_EQ(view->Hint(), QStringLiteral("Arrastre para girar el cubo."));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("edgeOn")), Qt::LeftButton);
-    EXPECT_TRUE(view->Caption().contains(QStringLiteral("vista de canto")));
+    EXPECT_TRUE(view->Caption().endsWith(QStringLiteral(" Vista de canto: cada plano es una línea.")));
+    EXPECT_TRUE(view->Hint().isEmpty());
 
     const QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("reticula.png"));
     EXPECT_EQ(window.SavePicture(path), std::nullopt);
+    // The view under a title line, as «Gráficas» saves its panels.
     const QImage saved(path);
-    EXPECT_EQ(saved.size(), view->size() * view->devicePixelRatio());
+    EXPECT_EQ(saved.width(), view->width() * view->devicePixelRatio());
+    EXPECT_GT(saved.height(), view->height() * view->devicePixelRatio());
     EXPECT_EQ(window.SavePicture(folder.path()), QStringLiteral("«%1» es una carpeta, no un archivo.").arg(folder.path()));
 }
 
@@ -114,6 +127,70 @@ TEST_F(PeriodLatticeWindowTest, FollowsEachGeneration) {
     EXPECT_EQ(LabelText(window, "suggestion"),
               QStringLiteral("Sugerencia: Con a = 5 en lugar de 4 se cumplen las condiciones: período 16 para toda semilla"));
     EXPECT_EQ(LabelText(window, "predicted"), QStringLiteral("Período previsto: la teoría no lo predice"));
+}
+
+// A list constant after x(1) (Lineal 7, 4, 2, 16): the caption counts its states truly, the
+// lattice gets no rating, the figures show 4 significant digits and copy in
+// full, the theory comes before the verdict and stays greyed while the next
+// generation is computed.
+TEST_F(PeriodLatticeWindowTest, CountsStatesTrulyAndRatesOnlyAFullPeriod) {
+    PeriodLatticeWindow& window = OpenWith(ScreenId::Form3, {"7", "5", "3", "16"});
+    ASSERT_NO_FATAL_FAILURE(WaitForReport(window));
+    auto* view = window.findChild<LatticeView*>();
+    EXPECT_TRUE(view->Caption().startsWith(QStringLiteral("16 estados: el ciclo entero; los 16 tríos dibujados ocupan ")))
+        << view->Caption().toStdString();
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("spectral"));
+    // t = 2: ν² = 10 for a = 5, m = 16 (the vector (1, 3)); 1/√10 = 0.316227766…, μ₂ = 10π/16 = 1.963495…
+    EXPECT_EQ(table->item(0, 1)->text(), QStringLiteral("3.162"));
+    EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("0.3162"));
+    EXPECT_EQ(table->item(0, 3)->text(), QStringLiteral("1.963"));
+    EXPECT_DOUBLE_EQ(table->item(0, 3)->toolTip().toDouble(), 10 * std::numbers::pi / 16);
+    EXPECT_EQ(table->item(0, 4)->text(), QStringLiteral("muy bueno"));
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+    const QStringList copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    ASSERT_GE(copied.size(), 2);
+    EXPECT_EQ(copied[0], QStringLiteral("t\tν_t\t1/ν_t\tμₜ\tValoración\ts"));
+    const QStringList row = copied[1].split(QLatin1Char('\t'));
+    ASSERT_EQ(row.size(), 6);
+    EXPECT_EQ(row[1], QStringLiteral("3.1622776601683795"));  // √10 to the last digit a double holds
+    EXPECT_EQ(row[2], QStringLiteral("0.31622776601683794"));
+    EXPECT_DOUBLE_EQ(row[3].toDouble(), 10 * std::numbers::pi / 16);
+    // Beside the screen on 1366 × 768: every wrapped line in sight, the table's columns within its width.
+    window.resize(615, 740);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->isVisible() && label->wordWrap()) {
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->objectName().toStdString();
+        }
+    }
+    int columns = 0;
+    for (int c = 0; c < table->columnCount(); ++c) columns += table->columnWidth(c);
+    EXPECT_LE(columns, table->viewport()->width());
+    auto* layout = window.layout();
+    auto* status = window.findChild<QLabel*>(QStringLiteral("status"));
+    auto* conditions = window.findChild<QLabel*>(QStringLiteral("conditions"));
+    EXPECT_LT(layout->indexOf(conditions), layout->indexOf(status));
+
+    QWidget& screen = Screen(ScreenId::Form3);
+    Type(screen, FactsOf(ScreenId::Form3).inputs[1].box, QStringLiteral("4"));
+    Type(screen, FactsOf(ScreenId::Form3).inputs[2].box, QStringLiteral("2"));
+    QSignalSpy updated(&window, &PeriodLatticeWindow::Updated);
+    Click(screen, "Command2");
+    if (window.Calculating()) {
+        EXPECT_EQ(status->text(), QStringLiteral("Calculando…"));
+        EXPECT_FALSE(conditions->isEnabled());
+        EXPECT_FALSE(table->isEnabled());
+    }
+    ASSERT_TRUE(updated.count() > 0 || updated.wait(20000));
+    EXPECT_TRUE(conditions->isEnabled());
+    // x(1) = 14, then 10 for ever.
+    EXPECT_TRUE(view->Caption().startsWith(QStringLiteral(
+        "2 estados: la cola y el ciclo enteros (cola 1, ciclo 1); los 2 tríos dibujados ocupan 1 de a lo sumo 1 plano ")))
+        << view->Caption().toStdString();
+    for (int r = 0; r < table->rowCount(); ++r)
+        EXPECT_EQ(table->item(r, 4)->text(), QStringLiteral("no aplica: el período no es el máximo"));
 }
 
 // F1 in the window opens the screen's guide at the window's section.

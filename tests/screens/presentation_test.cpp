@@ -253,7 +253,7 @@ TEST_F(ScreensTest, EachCheckTellsItsStatisticItsPValueAndTheAlphaOfTheTypedValu
     // interface thread now that the screen is back.
     const ScreenRun& run = *screen.findChild<ScreenRun*>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return run.Cycle().has_value(); }, 20000));
-    EXPECT_EQ(TooltipLines(screen, "Text6"), QStringList{"Ciclo de 16 estados tras una cola de 0"});
+    EXPECT_EQ(TooltipLines(screen, "Text6"), QStringList{"cola 0, ciclo 16"});
     EXPECT_EQ(Box(screen, "Text6")->accessibleDescription(), Box(screen, "Text6")->toolTip());
 
     // What is not read whole is shown as read, under the hint that stands on the box.
@@ -371,7 +371,7 @@ TEST_F(ScreensTest, ALongResultShrinksItsFontToFitAndKeepsTheWholeTextInItsToolt
     // thread, has ended: x(1) = 1 runs through all 1000 states.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !ShownTooltip(Box(linear, "Text6")).contains("Calculando"); }, 20000));
     EXPECT_EQ(ShownTooltip(Box(linear, "Text6")).split(QLatin1Char('\n')),
-              (QStringList{noRepeat, "Ciclo de 1000 estados tras una cola de 0"}));
+              (QStringList{noRepeat, "cola 0, ciclo 1000"}));
 }
 
 TEST_F(ScreensTest, NoResultShrinksBelowSixPoints) {
