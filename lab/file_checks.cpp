@@ -557,19 +557,22 @@ std::optional<double> RejectedFraction(const ClassVerdict& verdict) {
     return static_cast<double>(verdict.rejected) / static_cast<double>(verdict.files);
 }
 
-std::string OptionalFullText(std::optional<double> value, char decimalPoint) {
-    return value ? FullPrecisionText(*value, decimalPoint) : std::string(NO_VALUE);
-}
-
-Rows ClassCells(const std::vector<ClassVerdict>& verdicts, double alpha, char decimalPoint) {
+// For a terminal (brief), D and the fraction with 4 decimals and p as the
+// table does; otherwise every number at full precision.
+Rows ClassCells(const std::vector<ClassVerdict>& verdicts, double alpha, char decimalPoint, bool brief) {
+    const auto fraction = [&](std::optional<double> value) {
+        if (!value) return std::string(NO_VALUE);
+        return brief ? FixedText(*value, 4, decimalPoint) : FullPrecisionText(*value, decimalPoint);
+    };
     Rows cells = {{"Prueba", "Archivos", "D", "p", "Resultado", "Rechazadas", "Fracción rechazada", "α", "Motivo"}};
     for (const ClassVerdict& verdict : verdicts) {
         const TestResult& uniformity = verdict.uniformity;
         cells.push_back({std::string(uniformity.name), Count(verdict.files),
-                         OptionalFullText(uniformity.statistic, decimalPoint),
-                         uniformity.p ? PValueFullText(*uniformity.p, decimalPoint) : std::string(NO_VALUE),
+                         fraction(uniformity.statistic),
+                         brief ? PValueText(uniformity.p, decimalPoint)
+                               : (uniformity.p ? PValueFullText(*uniformity.p, decimalPoint) : std::string(NO_VALUE)),
                          std::string(DecisionText(uniformity.decision)), Count(verdict.rejected),
-                         OptionalFullText(RejectedFraction(verdict), decimalPoint),
+                         fraction(RejectedFraction(verdict)),
                          FullPrecisionText(alpha, decimalPoint), uniformity.reason});
     }
     return cells;
@@ -601,7 +604,7 @@ std::string ClassNote(const std::vector<ClassVerdict>& verdicts) {
 std::string ClassBlockTsv(const std::vector<SummaryRow>& rows, double alpha, char decimalPoint) {
     const std::vector<ClassVerdict> verdicts = ClassVerdictsOf(rows, alpha);
     std::string text = "\nClase\n";
-    for (const auto& line : ClassCells(verdicts, alpha, decimalPoint)) {
+    for (const auto& line : ClassCells(verdicts, alpha, decimalPoint, false)) {
         for (std::size_t column = 0; column < line.size(); ++column) {
             if (column > 0) text += '\t';
             text += line[column];
@@ -615,9 +618,11 @@ std::string ClassBlockTsv(const std::vector<SummaryRow>& rows, double alpha, cha
 
 std::string ClassBlockText(const std::vector<SummaryRow>& rows, double alpha, char decimalPoint) {
     const std::vector<ClassVerdict> verdicts = ClassVerdictsOf(rows, alpha);
-    std::string text = "\nClase\n" + AlignedColumns(ClassCells(verdicts, alpha, decimalPoint));
+    std::string text = "\nClase\n" + AlignedColumns(ClassCells(verdicts, alpha, decimalPoint, true));
     const std::string note = ClassNote(verdicts);
-    if (!note.empty()) text += "Nota: " + note + "\n";
+    if (!note.empty()) {
+        for (const std::string& line : WrappedWords("Nota: " + note, TERMINAL_WIDTH)) text += line + "\n";
+    }
     return text;
 }
 
