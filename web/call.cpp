@@ -26,6 +26,9 @@ constexpr ScreenId ALL_SCREENS[] = {ScreenId::Form2, ScreenId::Form1, ScreenId::
                                     ScreenId::Form7, ScreenId::Form8, ScreenId::Form9,
                                     ScreenId::Form10};
 
+// The program opens on its title screen.
+constexpr ScreenId TITLE_SCREEN_ID = ScreenId::Form2;
+
 // A refusal the page shows as it is.
 struct CallRefusal {
     std::string message;
@@ -121,6 +124,7 @@ json ScreensJson() {
               {"chiSquare", Text(CHI_SQUARE_BUTTON)},
               {"export", Text(EXPORT_BUTTON)},
               {"return", Text(RETURN_BUTTON)}}},
+            {"firstScreen", ScreenName(TITLE_SCREEN_ID)},
             {"defaultAlpha", DEFAULT_ALPHA},
             {"alphas", std::move(alphas)},
             {"screens", std::move(screens)}};

@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page: draws the desktop's screens from the core's tables and sends
+// every click to the core in a worker. It knows no rule of its own.
+'use strict';
+
+// ---- The worker ----------------------------------------------------------
+
+// The single file carries the worker's script in the page itself.
+function workerSource() {
+  const inline = document.getElementById('velmora-worker');
+  if (!inline) return 'worker.js';
+  return URL.createObjectURL(new Blob([inline.textContent], { type: 'text/javascript' }));
+}
+const WORKER_URL = workerSource();
+
+// One request at a time: a newer one gives up the older one's work by
+// ending the worker and starting another.
+const core = {
+  worker: null,
+  pending: null,
+  nextId: 1,
+  start() {
+    this.worker = new Worker(WORKER_URL);
+    this.worker.onmessage = event => {
+      const pending = this.pending;
+      if (!pending || pending.id !== event.data.id) return;
+      this.pending = null;
+      showBusy(false);
+      pending.resolve(JSON.parse(event.data.answer));
+    };
+  },
+  call(request) {
+    if (this.pending) {
+      this.worker.terminate();
+      this.pending.reject(new Error('superseded'));
+      this.pending = null;
+      this.start();
+    }
+    const id = this.nextId++;
+    return new Promise((resolve, reject) => {
+      this.pending = { id, resolve, reject };
+      showBusy(true);
+      this.worker.postMessage({ id, request: JSON.stringify(request) });
+    });
+  },
+};
+
+const status = document.getElementById('estado');
+let busyTimer = 0;
+// «Calculando…» only for work a student would notice.
+function showBusy(busy) {
+  clearTimeout(busyTimer);
+  if (busy) busyTimer = setTimeout(() => { status.textContent = 'Calculando…'; }, 100);
+  else if (status.textContent === 'Calculando…') status.textContent = '';
+}
+
+// A click whose work a newer click gave up answers nothing.
+async function ask(request) {
+  try {
+    const answer = await core.call(request);
+    if (answer.error) {
+      status.textContent = answer.error;
+      return null;
+    }
+    return answer;
+  } catch (error) {
+    if (error.message === 'superseded') return null;
+    throw error;
+  }
+}
+
+// ---- The screens ---------------------------------------------------------
+
+const POINTS_TO_PIXELS = 96 / 72;
+const windowArea = document.getElementById('ventana');
+let tables = null;
+const built = new Map();  // screen name → its element, kept with its values
+let shown = null;
+
+function controlId(screen, name) { return `${screen}-${name}`; }
+
+function place(element, row, screenPoints) {
+  element.style.left = `${row.left}px`;
+  element.style.top = `${row.top}px`;
+  element.style.width = `${row.width}px`;
+  if (row.kind !== 'line') element.style.height = `${row.height}px`;
+  element.style.fontSize = `${(row.points || screenPoints) * POINTS_TO_PIXELS}px`;
+}
+
+// The labels that name a box, so that the box takes its caption as its name.
+function labelledBoxes(screen) {
+  return new Set(screen.controls.filter(row => row.kind === 'label' && row.buddy).map(row => row.buddy));
+}
+
+function createControl(screen, row, labelled) {
+  let element;
+  switch (row.kind) {
+    case 'label':
+      element = document.createElement(row.buddy ? 'label' : 'p');
+      if (row.buddy) element.htmlFor = controlId(screen.name, row.buddy);
+      element.className = row.blue ? 'etiqueta azul' : 'etiqueta';
+      element.textContent = row.caption;
+      break;
+    case 'textbox':
+      element = document.createElement('input');
+      element.type = 'text';
+      element.autocomplete = 'off';
+      element.spellcheck = false;
+      break;
+    case 'list':
+      element = document.createElement('textarea');
+      element.readOnly = true;
+      break;
+    case 'button':
+      element = document.createElement('button');
+      element.type = 'button';
+      element.textContent = row.caption;
+      break;
+    case 'line':
+      element = document.createElement('div');
+      element.className = 'linea';
+      element.setAttribute('aria-hidden', 'true');
+      break;
+    default:
+      element = document.createElement('div');
+      element.className = 'dibujo';
+      element.setAttribute('role', 'img');
+  }
+  element.id = controlId(screen.name, row.name);
+  if (row.accessibleName && !labelled.has(row.name)) element.setAttribute('aria-label', row.accessibleName);
+  place(element, row, screen.points);
+  return element;
+}
+
+function buildScreen(screen) {
+  const element = document.createElement('section');
+  element.className = 'pantalla';
+  element.setAttribute('aria-labelledby', `${screen.name}-titulo`);
+  const title = document.createElement('h1');
+  title.className = 'titulo';
+  title.id = `${screen.name}-titulo`;
+  title.textContent = screen.caption;
+  const area = document.createElement('div');
+  area.className = 'area';
+  area.style.width = `${tables.clientWidth}px`;
+  area.style.height = `${tables.clientHeight}px`;
+  area.style.fontSize = `${screen.points * POINTS_TO_PIXELS}px`;
+  const labelled = labelledBoxes(screen);
+  for (const row of screen.controls) area.append(createControl(screen, row, labelled));
+  element.append(title, area);
+  for (const navigation of screen.navigation) {
+    control(element, screen, navigation.button).addEventListener('click', () => {
+      if (navigation.opens) showScreen(navigation.opens);
+      else window.close();
+    });
+  }
+  if (screen.method) bindMethodScreen(element, screen);
+  return element;
+}
+
+function control(element, screen, name) {
+  return element.querySelector(`#${CSS.escape(controlId(screen.name, name))}`);
+}
+
+function showScreen(name) {
+  const screen = tables.screens.find(candidate => candidate.name === name);
+  if (!built.has(name)) {
+    const element = buildScreen(screen);
+    built.set(name, element);
+    windowArea.append(element);
+  }
+  for (const [other, element] of built) element.hidden = other !== name;
+  shown = built.get(name);
+  document.title = screen.caption.trim();
+  fitToViewport();
+  control(shown, screen, screen.initialFocus).focus();
+}
+
+// ---- A method screen ------------------------------------------------------
+
+function bindMethodScreen(element, screen) {
+  const box = name => control(element, screen, name);
+  const roles = screen.method.roles;
+  const buttons = tables.buttons;
+  const inputs = screen.method.inputs.map(box);
+  // The texts of the last «Generar Números»; none before the first, when
+  // the checks read the screen's 50 zeros.
+  let generated = null;
+  const request = (verb, fields = {}) => ask({ verb, screen: screen.name, texts: generated, ...fields });
+
+  const actions = {
+    async [buttons.generate]() {
+      const texts = inputs.map(input => input.value);
+      const answer = await ask({ verb: 'generate', screen: screen.name, texts });
+      if (!answer) return;
+      generated = texts;
+      box(roles.outputList).value = answer.list.replaceAll('\r\n', '\n');
+    },
+    async [buttons.period]() {
+      const answer = await request('period');
+      if (answer) box(roles.periodBox).value = answer.text;
+    },
+    async [buttons.mean]() {
+      const answer = await request('mean', { acceptance: box(roles.acceptanceBox).value });
+      if (answer) showCheck(roles.meanBox, roles.meanResultBox, answer);
+    },
+    async [buttons.variance]() {
+      const answer = await request('variance', {
+        lower: box(roles.lowerLimitBox).value, upper: box(roles.upperLimitBox).value });
+      if (answer) showCheck(roles.varianceBox, roles.varianceResultBox, answer);
+    },
+    async [buttons.chiSquare]() {
+      const answer = await request('chiSquare', { theoretical: box(roles.chiTheoreticalBox).value });
+      if (answer) showCheck(roles.chiComputedBox, roles.chiResultBox, answer);
+    },
+    async [buttons.export]() {
+      const answer = await request('export');
+      if (answer) download(answer.name, new Uint8Array(answer.bytes));
+    },
+  };
+  function showCheck(valueBox, verdictBox, answer) {
+    box(valueBox).value = answer.value;
+    box(verdictBox).value = answer.verdict;
+  }
+  for (const [name, action] of Object.entries(actions)) box(name).addEventListener('click', action);
+
+  // Enter in a box runs the button that reads it, as on the desktop.
+  const enterRuns = new Map([
+    ...inputs.map(input => [input, buttons.generate]),
+    [box(roles.acceptanceBox), buttons.mean],
+    [box(roles.lowerLimitBox), buttons.variance],
+    [box(roles.upperLimitBox), buttons.variance],
+    [box(roles.chiTheoreticalBox), buttons.chiSquare],
+  ]);
+  for (const [input, button] of enterRuns) {
+    input.addEventListener('keydown', event => {
+      if (event.key !== 'Enter') return;
+      event.preventDefault();
+      box(button).click();
+    });
+  }
+}
+
+function download(name, bytes) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+}
+
+// ---- Any viewport ---------------------------------------------------------
+
+// At the desktop's size where it fits; scaled down to the width of a
+// narrower viewport, every control still in view and a tap away.
+function fitToViewport() {
+  if (!shown) return;
+  const width = tables.clientWidth;
+  const height = tables.clientHeight + shown.querySelector('.titulo').offsetHeight;
+  const scale = Math.min(1, document.documentElement.clientWidth / width);
+  shown.style.transform = scale < 1 ? `scale(${scale})` : '';
+  windowArea.style.width = `${width * scale}px`;
+  windowArea.style.height = `${height * scale}px`;
+}
+window.addEventListener('resize', fitToViewport);
+
+async function start() {
+  core.start();
+  tables = await ask({ verb: 'screens' });
+  showScreen(tables.firstScreen);
+}
+start();
