@@ -75,16 +75,16 @@ const POINTS_TO_PIXELS = 96 / 72;
 const windowArea = document.getElementById('ventana');
 let tables = null;
 const built = new Map();  // screen name → its element, kept with its values
-let shown = null;
 
 function controlId(screen, name) { return `${screen}-${name}`; }
 
-function place(element, row, screenPoints) {
-  element.style.left = `${row.left}px`;
-  element.style.top = `${row.top}px`;
-  element.style.width = `${row.width}px`;
-  if (row.kind !== 'line') element.style.height = `${row.height}px`;
-  element.style.fontSize = `${(row.points || screenPoints) * POINTS_TO_PIXELS}px`;
+// The table's position, which the desktop layout uses (velmora.css); the
+// one-column flow of a narrow viewport keeps the table's order, each label
+// just before the box it names.
+function place(element, row, screenPoints, order) {
+  for (const side of ['left', 'top', 'width', 'height']) element.style.setProperty(`--${side}`, `${row[side]}px`);
+  element.style.setProperty('--font', `${(row.points || screenPoints) * POINTS_TO_PIXELS}px`);
+  element.style.order = order;
 }
 
 // The labels that name a box, so that the box takes its caption as its name.
@@ -92,7 +92,7 @@ function labelledBoxes(screen) {
   return new Set(screen.controls.filter(row => row.kind === 'label' && row.buddy).map(row => row.buddy));
 }
 
-function createControl(screen, row, labelled) {
+function createControl(screen, row, labelled, order) {
   let element;
   switch (row.kind) {
     case 'label':
@@ -128,7 +128,7 @@ function createControl(screen, row, labelled) {
   }
   element.id = controlId(screen.name, row.name);
   if (row.accessibleName && !labelled.has(row.name)) element.setAttribute('aria-label', row.accessibleName);
-  place(element, row, screen.points);
+  place(element, row, screen.points, order);
   return element;
 }
 
@@ -142,11 +142,15 @@ function buildScreen(screen) {
   title.textContent = screen.caption;
   const area = document.createElement('div');
   area.className = 'area';
-  area.style.width = `${tables.clientWidth}px`;
-  area.style.height = `${tables.clientHeight}px`;
-  area.style.fontSize = `${screen.points * POINTS_TO_PIXELS}px`;
+  area.style.setProperty('--width', `${tables.clientWidth}px`);
+  area.style.setProperty('--height', `${tables.clientHeight}px`);
+  area.style.setProperty('--font', `${screen.points * POINTS_TO_PIXELS}px`);
   const labelled = labelledBoxes(screen);
-  for (const row of screen.controls) area.append(createControl(screen, row, labelled));
+  const position = new Map(screen.controls.map((row, i) => [row.name, 2 * i]));
+  for (const row of screen.controls) {
+    const order = row.kind === 'label' && row.buddy ? position.get(row.buddy) - 1 : position.get(row.name);
+    area.append(createControl(screen, row, labelled, order));
+  }
   element.append(title, area);
   for (const navigation of screen.navigation) {
     control(element, screen, navigation.button).addEventListener('click', () => {
@@ -170,10 +174,8 @@ function showScreen(name) {
     windowArea.append(element);
   }
   for (const [other, element] of built) element.hidden = other !== name;
-  shown = built.get(name);
   document.title = screen.caption.trim();
-  fitToViewport();
-  control(shown, screen, screen.initialFocus).focus();
+  control(built.get(name), screen, screen.initialFocus).focus();
 }
 
 // ---- A method screen ------------------------------------------------------
@@ -250,21 +252,6 @@ function download(name, bytes) {
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
 }
-
-// ---- Any viewport ---------------------------------------------------------
-
-// At the desktop's size where it fits; scaled down to the width of a
-// narrower viewport, every control still in view and a tap away.
-function fitToViewport() {
-  if (!shown) return;
-  const width = tables.clientWidth;
-  const height = tables.clientHeight + shown.querySelector('.titulo').offsetHeight;
-  const scale = Math.min(1, document.documentElement.clientWidth / width);
-  shown.style.transform = scale < 1 ? `scale(${scale})` : '';
-  windowArea.style.width = `${width * scale}px`;
-  windowArea.style.height = `${height * scale}px`;
-}
-window.addEventListener('resize', fitToViewport);
 
 async function start() {
   core.start();
