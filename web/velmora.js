@@ -13,33 +13,34 @@ function workerSource() {
 }
 const WORKER_URL = workerSource();
 
-// One request at a time: a newer one gives up the older one's work by
-// ending the worker and starting another.
+// The worker answers in the order it was asked. A click gives up the work
+// of an earlier click still under way by ending the worker and starting
+// another; the other requests (the hints as one types) wait their turn.
 const core = {
   worker: null,
-  pending: null,
+  pending: new Map(),  // id → { resolve, reject, click }
   nextId: 1,
   start() {
     this.worker = new Worker(WORKER_URL);
     this.worker.onmessage = event => {
-      const pending = this.pending;
-      if (!pending || pending.id !== event.data.id) return;
-      this.pending = null;
-      showBusy(false);
+      const pending = this.pending.get(event.data.id);
+      if (!pending) return;
+      this.pending.delete(event.data.id);
+      if (pending.click) showBusy(false);
       pending.resolve(JSON.parse(event.data.answer));
     };
   },
-  call(request) {
-    if (this.pending) {
+  call(request, click) {
+    if (click && [...this.pending.values()].some(pending => pending.click)) {
       this.worker.terminate();
-      this.pending.reject(new Error('superseded'));
-      this.pending = null;
+      for (const pending of this.pending.values()) pending.reject(new Error('superseded'));
+      this.pending.clear();
       this.start();
     }
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
-      this.pending = { id, resolve, reject };
-      showBusy(true);
+      this.pending.set(id, { resolve, reject, click });
+      if (click) showBusy(true);
       this.worker.postMessage({ id, request: JSON.stringify(request) });
     });
   },
@@ -55,9 +56,9 @@ function showBusy(busy) {
 }
 
 // A click whose work a newer click gave up answers nothing.
-async function ask(request) {
+async function ask(request, click = true) {
   try {
-    const answer = await core.call(request);
+    const answer = await core.call(request, click);
     if (answer.error) {
       status.textContent = answer.error;
       return null;
@@ -151,7 +152,10 @@ function buildScreen(screen) {
     const order = row.kind === 'label' && row.buddy ? position.get(row.buddy) - 1 : position.get(row.name);
     area.append(createControl(screen, row, labelled, order));
   }
-  element.append(title, area);
+  const hints = document.createElement('p');
+  hints.className = 'pista';
+  hints.setAttribute('aria-live', 'polite');
+  element.append(title, area, hints);
   for (const navigation of screen.navigation) {
     control(element, screen, navigation.button).addEventListener('click', () => {
       if (navigation.opens) showScreen(navigation.opens);
@@ -234,6 +238,55 @@ function bindMethodScreen(element, screen) {
     [box(roles.upperLimitBox), buttons.variance],
     [box(roles.chiTheoreticalBox), buttons.chiSquare],
   ]);
+  // The hint of a box whose text is not read the way it looks: the box
+  // tinted, the hint its description and said in the screen's live region.
+  const hints = element.querySelector('.pista');
+  const hintRules = [...inputs.map(input => [input, false]), [box(roles.acceptanceBox), true],
+    [box(roles.lowerLimitBox), false], [box(roles.upperLimitBox), false], [box(roles.chiTheoreticalBox), false]];
+  for (const [input, acceptance] of hintRules) {
+    input.addEventListener('input', async () => {
+      const typed = input.value;
+      const answer = await ask({ verb: 'hint', text: typed, acceptance }, false);
+      if (!answer || input.value !== typed) return;
+      input.classList.toggle('con-pista', answer.hint !== null);
+      if (answer.hint === null) {
+        input.removeAttribute('title');
+        input.removeAttribute('aria-description');
+        if (hints.dataset.box === input.id) hints.textContent = '';
+        return;
+      }
+      input.title = answer.hint;
+      input.setAttribute('aria-description', answer.hint);
+      hints.textContent = answer.hint;
+      hints.dataset.box = input.id;
+    });
+  }
+
+  // «Valores de tablas»: the four values of an α written into the boxes the
+  // checks read, as a student would type them; no check runs.
+  const tableBar = document.createElement('nav');
+  tableBar.className = 'menu';
+  tableBar.setAttribute('aria-label', 'Valores de tablas');
+  const tableCaption = document.createElement('span');
+  tableCaption.textContent = 'Valores de tablas:';
+  tableBar.append(tableCaption);
+  for (const { alpha, text } of tables.alphas) {
+    const item = document.createElement('button');
+    item.type = 'button';
+    item.textContent = `α = ${text}`;
+    item.addEventListener('click', async () => {
+      const values = await ask({ verb: 'tableValues', alpha });
+      if (!values) return;
+      for (const [role, key] of [['acceptanceBox', 'acceptance'], ['lowerLimitBox', 'lower'],
+        ['upperLimitBox', 'upper'], ['chiTheoreticalBox', 'chiSquare']]) {
+        box(roles[role]).value = values[key];
+        box(roles[role]).dispatchEvent(new Event('input'));
+      }
+    });
+    tableBar.append(item);
+  }
+  element.querySelector('.titulo').after(tableBar);
+
   for (const [input, button] of enterRuns) {
     input.addEventListener('keydown', event => {
       if (event.key !== 'Enter') return;

@@ -201,6 +201,34 @@ describe('the page', () => {
     await context.close();
   });
 
+  test('«Valores de tablas» types the table values; a mistyped box shows its hint', async () => {
+    const { context, page, errors } = await openPage();
+    const screen = screenNamed('Form4');
+    const roles = screen.method.roles;
+    await openMethodScreen(page, screen);
+    for (const { alpha, text } of tables.alphas) {
+      await page.getByRole('navigation', { name: 'Valores de tablas' }).getByRole('button', { name: `α = ${text}`, exact: true }).click();
+      const values = nativeCall({ verb: 'tableValues', alpha });
+      await page.waitForFunction(([id, wanted]) => document.getElementById(id).value === wanted,
+        [`${screen.name}-${roles.chiTheoreticalBox}`, values.chiSquare]);
+      assert.equal(await box(page, screen, roles.acceptanceBox).inputValue(), values.acceptance);
+      assert.equal(await box(page, screen, roles.lowerLimitBox).inputValue(), values.lower);
+      assert.equal(await box(page, screen, roles.upperLimitBox).inputValue(), values.upper);
+    }
+    for (const [name, typed, acceptance] of [[roles.acceptanceBox, '0,95', true], [screen.method.inputs[0], '7,5', false]]) {
+      await box(page, screen, name).fill(typed);
+      const { hint } = nativeCall({ verb: 'hint', text: typed, acceptance });
+      assert.ok(hint);
+      await page.waitForFunction(([id, wanted]) => document.getElementById(id).getAttribute('aria-description') === wanted,
+        [`${screen.name}-${name}`, hint]);
+      assert.equal(await page.locator(`section:not([hidden]) .pista`).textContent(), hint);
+      await box(page, screen, name).fill('7');
+      await page.waitForFunction(id => !document.getElementById(id).hasAttribute('aria-description'), `${screen.name}-${name}`);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('on a 360 × 740 phone every control is in view and answers a tap', async () => {
     const { context, page, errors } = await openPage({ viewport: { width: 360, height: 740 }, isMobile: true,
       hasTouch: true });
