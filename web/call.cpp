@@ -13,6 +13,7 @@
 #include "analysis/table_values.h"
 #include "checks/checks.h"
 #include "export/export_sequence.h"
+#include "generators/cycle.h"
 #include "generators/generators.h"
 #include "numbers/reading_hints.h"
 #include "screens/control_table.h"
@@ -83,6 +84,15 @@ json RolesJson(const RoleTable& roles) {
 
 std::string ScreenName(ScreenId id) { return Text(ScreenTableOf(id).name); }
 
+// «Lineal», as the analysis windows' titles name a method screen: its
+// caption without the leading blank or the final point.
+std::string RunName(const MethodTable& method) {
+    std::string_view caption = method.screen.caption;
+    if (caption.starts_with(' ')) caption.remove_prefix(1);
+    if (caption.ends_with('.')) caption.remove_suffix(1);
+    return Text(caption);
+}
+
 json ScreenJson(ScreenId id) {
     const ScreenTable& screen = ScreenTableOf(id);
     json controls = json::array();
@@ -103,6 +113,7 @@ json ScreenJson(ScreenId id) {
         json inputs = json::array();
         for (std::string_view input : method->inputs) inputs.push_back(Text(input));
         answer["method"] = {{"labName", Text(WordsOf(method->method).labName)},
+                            {"runName", RunName(*method)},
                             {"inputs", std::move(inputs)},
                             {"roles", RolesJson(method->roles)}};
     }
@@ -177,20 +188,24 @@ double AlphaOf(const json& request) {
     return alpha->get<double>();
 }
 
+// «Copiar informe» of the screen's «Pruebas adicionales»: the last
+// generation's parameters, its 50 values and the cycle of its texts (of
+// blank texts before the first generation, as the desktop searches it).
 json ReportJson(const json& request, const MethodTable& method, const Generation& generation) {
     ReportInput input;
-    // «Lineal», as the window's title names the screen: its caption without
-    // the leading blank or the final point.
-    std::string_view caption = method.screen.caption;
-    if (caption.starts_with(' ')) caption.remove_prefix(1);
-    if (caption.ends_with('.')) caption.remove_suffix(1);
-    input.method = Text(caption);
+    input.method = RunName(method);
     const auto names = ParameterNames(method.method);
     for (std::size_t i = 0; i < generation.texts.size(); ++i)
         input.parameters.push_back({Text(names[i]), generation.texts[i]});
     input.alpha = AlphaOf(request);
+    if (!IsSignificanceLevel(input.alpha)) throw CallRefusal{"α no es un nivel de significancia."};
     input.values = CheckedValues(generation.sequence);
-    return {{"text", BuildReport(input)}};
+    const std::vector<std::string> texts =
+        generation.texts.empty() ? std::vector<std::string>(static_cast<std::size_t>(InputCount(method.method)))
+                                 : generation.texts;
+    input.cycle = FindCycle(method.method, texts);
+    const char decimalPoint = request.value("decimalComma", false) ? ',' : '.';
+    return {{"text", BuildReport(input, decimalPoint)}};
 }
 
 json Answer(const json& request) {

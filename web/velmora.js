@@ -13,12 +13,12 @@ function workerSource() {
 }
 const WORKER_URL = workerSource();
 
-// The worker answers in the order it was asked. A click gives up the work
-// of an earlier click still under way by ending the worker and starting
-// another; the other requests (the hints as one types) wait their turn.
+// The worker answers in the order it was asked. A click gives up the long
+// work still under way (the report's cycle search) by ending the worker and
+// starting another, which is asked again whatever else was waiting.
 const core = {
   worker: null,
-  pending: new Map(),  // id → { resolve, reject, click }
+  pending: new Map(),  // id → { request, resolve, reject, long }
   nextId: 1,
   start() {
     this.worker = new Worker(WORKER_URL);
@@ -26,22 +26,28 @@ const core = {
       const pending = this.pending.get(event.data.id);
       if (!pending) return;
       this.pending.delete(event.data.id);
-      if (pending.click) showBusy(false);
+      if (![...this.pending.values()].some(other => other.click)) showBusy(false);
       pending.resolve(JSON.parse(event.data.answer));
     };
   },
-  call(request, click) {
-    if (click && [...this.pending.values()].some(pending => pending.click)) {
+  send(id, pending) { this.worker.postMessage({ id, request: pending.request }); },
+  call(request, { click, long }) {
+    if (click && [...this.pending.values()].some(pending => pending.long)) {
       this.worker.terminate();
-      for (const pending of this.pending.values()) pending.reject(new Error('superseded'));
-      this.pending.clear();
       this.start();
+      for (const [id, pending] of this.pending) {
+        if (!pending.long) continue;
+        pending.reject(new Error('superseded'));
+        this.pending.delete(id);
+      }
+      for (const [id, pending] of this.pending) this.send(id, pending);
     }
     const id = this.nextId++;
     return new Promise((resolve, reject) => {
-      this.pending.set(id, { resolve, reject, click });
+      const pending = { request: JSON.stringify(request), resolve, reject, click, long };
+      this.pending.set(id, pending);
       if (click) showBusy(true);
-      this.worker.postMessage({ id, request: JSON.stringify(request) });
+      this.send(id, pending);
     });
   },
 };
@@ -55,17 +61,20 @@ function showBusy(busy) {
   else if (status.textContent === 'Calculando…') status.textContent = '';
 }
 
-// A click whose work a newer click gave up answers nothing.
-async function ask(request, click = true) {
+// What a request answers when a newer click gave up its work.
+const SUPERSEDED = Symbol('superseded');
+
+// The core's answer, or null after its refusal is shown.
+async function ask(request, { click = true, long = false } = {}) {
   try {
-    const answer = await core.call(request, click);
+    const answer = await core.call(request, { click, long });
     if (answer.error) {
       status.textContent = answer.error;
       return null;
     }
     return answer;
   } catch (error) {
-    if (error.message === 'superseded') return null;
+    if (error.message === 'superseded') return SUPERSEDED;
     throw error;
   }
 }
@@ -201,6 +210,7 @@ function bindMethodScreen(element, screen) {
       if (!answer) return;
       generated = texts;
       box(roles.outputList).value = answer.list.replaceAll('\r\n', '\n');
+      element.dispatchEvent(new Event('generated'));
     },
     async [buttons.period]() {
       const answer = await request('period');
@@ -246,7 +256,7 @@ function bindMethodScreen(element, screen) {
   for (const [input, acceptance] of hintRules) {
     input.addEventListener('input', async () => {
       const typed = input.value;
-      const answer = await ask({ verb: 'hint', text: typed, acceptance }, false);
+      const answer = await ask({ verb: 'hint', text: typed, acceptance }, { click: false });
       if (!answer || input.value !== typed) return;
       input.classList.toggle('con-pista', answer.hint !== null);
       if (answer.hint === null) {
@@ -264,8 +274,10 @@ function bindMethodScreen(element, screen) {
 
   // «Valores de tablas»: the four values of an α written into the boxes the
   // checks read, as a student would type them; no check runs.
-  const tableBar = document.createElement('nav');
-  tableBar.className = 'menu';
+  const menuBar = document.createElement('div');
+  menuBar.className = 'menu';
+  const tableBar = document.createElement('span');
+  tableBar.setAttribute('role', 'group');
   tableBar.setAttribute('aria-label', 'Valores de tablas');
   const tableCaption = document.createElement('span');
   tableCaption.textContent = 'Valores de tablas:';
@@ -285,7 +297,8 @@ function bindMethodScreen(element, screen) {
     });
     tableBar.append(item);
   }
-  element.querySelector('.titulo').after(tableBar);
+  menuBar.append(tableBar, additionalTests(element, screen, () => generated));
+  element.querySelector('.titulo').after(menuBar);
 
   for (const [input, button] of enterRuns) {
     input.addEventListener('keydown', event => {
@@ -294,6 +307,70 @@ function bindMethodScreen(element, screen) {
       box(button).click();
     });
   }
+}
+
+// «Pruebas adicionales»: the core's report of the screen's last generation
+// at the chosen α, in a panel that never covers the screen, and its two
+// copies for spreadsheets of either decimal separator. Returns the button
+// that opens and closes it.
+function additionalTests(element, screen, generated) {
+  const title = `Pruebas adicionales — ${screen.method.runName}`;
+  const panel = document.createElement('section');
+  panel.className = 'panel';
+  panel.id = `${screen.name}-pruebas`;
+  panel.hidden = true;
+  panel.setAttribute('aria-label', title);
+  const heading = document.createElement('h2');
+  heading.textContent = title;
+  const alphaLabel = document.createElement('label');
+  alphaLabel.textContent = 'Nivel de significancia α: ';
+  const alpha = document.createElement('select');
+  for (const offered of tables.alphas) {
+    const option = new Option(offered.text, String(offered.alpha), false, offered.alpha === tables.defaultAlpha);
+    alpha.append(option);
+  }
+  alphaLabel.append(alpha);
+  const report = document.createElement('pre');
+  report.tabIndex = 0;
+  report.setAttribute('aria-label', 'Informe');
+  const copies = document.createElement('p');
+  for (const [caption, decimalComma] of [['Copiar con punto decimal', false], ['Copiar con coma decimal', true]]) {
+    const copy = document.createElement('button');
+    copy.type = 'button';
+    copy.textContent = caption;
+    copy.addEventListener('click', async () => {
+      const answer = await reportAnswer(decimalComma);
+      if (answer && answer !== SUPERSEDED) await navigator.clipboard.writeText(answer.text);
+    });
+    copies.append(copy);
+  }
+  panel.append(heading, alphaLabel, report, copies);
+  element.append(panel);
+
+  const reportAnswer = decimalComma => ask({ verb: 'report', screen: screen.name, texts: generated(),
+    alpha: Number(alpha.value), decimalComma }, { long: true });
+  // A click that gave up the report's work leaves it to be asked again after that click.
+  async function refresh() {
+    if (panel.hidden) return;
+    const answer = await reportAnswer(false);
+    if (answer === SUPERSEDED) setTimeout(refresh, 0);
+    else if (answer) report.textContent = answer.text;
+  }
+  alpha.addEventListener('change', refresh);
+  element.addEventListener('generated', refresh);
+
+  const toggle = document.createElement('button');
+  toggle.type = 'button';
+  toggle.textContent = 'Pruebas adicionales';
+  toggle.setAttribute('aria-controls', panel.id);
+  toggle.setAttribute('aria-expanded', 'false');
+  toggle.addEventListener('click', () => {
+    panel.hidden = !panel.hidden;
+    toggle.setAttribute('aria-expanded', String(!panel.hidden));
+    element.classList.toggle('con-panel', !panel.hidden);
+    refresh();
+  });
+  return toggle;
 }
 
 function download(name, bytes) {

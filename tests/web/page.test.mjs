@@ -207,7 +207,7 @@ describe('the page', () => {
     const roles = screen.method.roles;
     await openMethodScreen(page, screen);
     for (const { alpha, text } of tables.alphas) {
-      await page.getByRole('navigation', { name: 'Valores de tablas' }).getByRole('button', { name: `α = ${text}`, exact: true }).click();
+      await page.getByRole('group', { name: 'Valores de tablas' }).getByRole('button', { name: `α = ${text}`, exact: true }).click();
       const values = nativeCall({ verb: 'tableValues', alpha });
       await page.waitForFunction(([id, wanted]) => document.getElementById(id).value === wanted,
         [`${screen.name}-${roles.chiTheoreticalBox}`, values.chiSquare]);
@@ -224,6 +224,37 @@ describe('the page', () => {
       assert.equal(await page.locator(`section:not([hidden]) .pista`).textContent(), hint);
       await box(page, screen, name).fill('7');
       await page.waitForFunction(id => !document.getElementById(id).hasAttribute('aria-description'), `${screen.name}-${name}`);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('«Pruebas adicionales» shows and copies the core\'s report of the last generation', async () => {
+    const { context, page, errors } = await openPage();
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    const [example] = EXAMPLES;
+    const screen = screenNamed(example.screen);
+    await openMethodScreen(page, screen);
+    await button(page, 'Pruebas adicionales').click();
+    const panel = page.getByRole('region', { name: `Pruebas adicionales — ${screen.method.runName}` });
+    const report = panel.getByLabel('Informe', { exact: true });
+    const request = { verb: 'report', screen: screen.name, texts: null };
+    await page.waitForFunction(([wanted]) => document.querySelector('section:not([hidden]) .panel pre').textContent === wanted,
+      [nativeCall(request).text]);
+    for (const [i, name] of screen.method.inputs.entries()) await box(page, screen, name).fill(example.texts[i]);
+    await button(page, buttonOf(screen, tables.buttons.generate)).click();
+    request.texts = example.texts;
+    for (const { alpha, text } of tables.alphas) {
+      await panel.getByLabel('Nivel de significancia α:').selectOption(text);
+      const expected = nativeCall({ ...request, alpha }).text;
+      await page.waitForFunction(([wanted]) => document.querySelector('section:not([hidden]) .panel pre').textContent === wanted,
+        [expected]);
+      assert.equal(await report.textContent(), expected);
+    }
+    for (const [caption, decimalComma] of [['Copiar con punto decimal', false], ['Copiar con coma decimal', true]]) {
+      await panel.getByRole('button', { name: caption, exact: true }).click();
+      const expected = nativeCall({ ...request, alpha: tables.alphas.at(-1).alpha, decimalComma }).text;
+      await page.waitForFunction(wanted => navigator.clipboard.readText().then(text => text === wanted), expected);
     }
     assert.deepEqual(errors, []);
     await context.close();
