@@ -26,7 +26,7 @@ const core = {
       const pending = this.pending.get(event.data.id);
       if (!pending) return;
       this.pending.delete(event.data.id);
-      if (![...this.pending.values()].some(other => other.click)) showBusy(false);
+      if (![...this.pending.values()].some(other => other.click || other.long)) showBusy(false);
       pending.resolve(JSON.parse(event.data.answer));
     };
   },
@@ -46,7 +46,7 @@ const core = {
     return new Promise((resolve, reject) => {
       const pending = { request: JSON.stringify(request), resolve, reject, click, long };
       this.pending.set(id, pending);
-      if (click) showBusy(true);
+      if (click || long) showBusy(true);
       this.send(id, pending);
     });
   },
@@ -347,14 +347,27 @@ function additionalTests(element, screen, generated) {
   panel.append(heading, alphaLabel, report, copies);
   element.append(panel);
 
-  const reportAnswer = decimalComma => ask({ verb: 'report', screen: screen.name, texts: generated(),
-    alpha: Number(alpha.value), decimalComma }, { long: true });
-  // A click that gave up the report's work leaves it to be asked again after that click.
+  const reportAnswer = (decimalComma, click = true) => ask({ verb: 'report', screen: screen.name,
+    texts: generated(), alpha: Number(alpha.value), decimalComma }, { click, long: true });
+  // One report asked at a time, asked again when what it reads changed
+  // meanwhile or a click gave up its work. Asking never gives up other work.
+  let asking = false;
+  let askAgain = false;
   async function refresh() {
     if (panel.hidden) return;
-    const answer = await reportAnswer(false);
-    if (answer === SUPERSEDED) setTimeout(refresh, 0);
-    else if (answer) report.textContent = answer.text;
+    if (asking) {
+      askAgain = true;
+      return;
+    }
+    asking = true;
+    const answer = await reportAnswer(false, false);
+    asking = false;
+    if (answer === SUPERSEDED || askAgain) {
+      askAgain = false;
+      refresh();
+    } else if (answer) {
+      report.textContent = answer.text;
+    }
   }
   alpha.addEventListener('change', refresh);
   element.addEventListener('generated', refresh);

@@ -14,7 +14,7 @@ native="$root/build-web/native"
 
 "$root/web.sh" --solo-construir
 cmake -S "$root" -B "$native" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_GUI=OFF \
-    -DVELMORA_TESTS=OFF -DVELMORA_BENCH=OFF -DVELMORA_FUZZ=OFF -DVELMORA_WEB_TESTS=ON >/dev/null
+    -DVELMORA_TESTS=ON -DVELMORA_BENCH=OFF -DVELMORA_FUZZ=OFF >/dev/null
 cmake --build "$native" -j "$jobs" --target velmora-lab velmora-web-call
 
 # playwright-core drives the system's chromium: it downloads no browser.
