@@ -142,6 +142,25 @@ function createControl(screen, row, labelled, order) {
   return element;
 }
 
+// As the desktop fits a caption a little too wide for its one line: the
+// letters drawn closer, by at most half a pixel each; a caption that would
+// need more wraps. Measured on the face itself, whatever the layout.
+const FACE = '"Liberation Sans"';
+const measure = document.createElement('canvas').getContext('2d');
+const LINE_SPACING = 1.15;  // Liberation Sans: ascent + descent over the size
+async function fitCaption(element, row, screenPoints) {
+  const pixels = (row.points || screenPoints) * POINTS_TO_PIXELS;
+  await document.fonts.load(`${pixels}px ${FACE}`);
+  measure.font = `${pixels}px ${FACE}`;
+  const frame = row.kind === 'button' ? 8 : 0;  // a button's border and padding
+  const excess = Math.ceil(measure.measureText(row.caption).width) - (row.width - frame);
+  if (excess <= 0 || row.height >= 2 * pixels * LINE_SPACING) return;
+  const tightening = (excess + 1) / [...row.caption].length;
+  if (tightening > 0.5) return;
+  element.classList.add('ajustada');
+  element.style.setProperty('--tight', `${-tightening}px`);
+}
+
 function buildScreen(screen) {
   const element = document.createElement('section');
   element.className = 'pantalla';
@@ -159,7 +178,9 @@ function buildScreen(screen) {
   const position = new Map(screen.controls.map((row, i) => [row.name, 2 * i]));
   for (const row of screen.controls) {
     const order = row.kind === 'label' && row.buddy ? position.get(row.buddy) - 1 : position.get(row.name);
-    area.append(createControl(screen, row, labelled, order));
+    const drawn = createControl(screen, row, labelled, order);
+    if (row.caption && (row.kind === 'label' || row.kind === 'button')) fitCaption(drawn, row, screen.points);
+    area.append(drawn);
   }
   const hints = document.createElement('p');
   hints.className = 'pista';
