@@ -230,14 +230,24 @@ json Answer(const json& request) {
         throw CallRefusal{"No se conoce la petición «" + verb + "»."};
     const MethodTable& method = MethodOf(request);
     Generation generation = Generate(request, method);
-    if (verb == "generate") return {{"list", generation.list}};
-    if (verb == "period") return {{"text", FindPeriod(generation.sequence, method.periodCounting)}};
-    if (verb == "mean") return CheckJson(TestMean(generation.sequence, StringField(request, "acceptance")));
+    // Each answer of a screen names the series it read, the 50 values, so
+    // that the page can tell a result computed on an earlier series.
+    const std::span<const double> values = CheckedValues(generation.sequence);
+    const json series = std::vector<double>(values.begin(), values.end());
+    const auto WithSeries = [&series](json answer) {
+        answer["series"] = series;
+        return answer;
+    };
+    if (verb == "generate") return WithSeries({{"list", generation.list}});
+    if (verb == "period") return WithSeries({{"text", FindPeriod(generation.sequence, method.periodCounting)}});
+    if (verb == "mean")
+        return WithSeries(CheckJson(TestMean(generation.sequence, StringField(request, "acceptance"))));
     if (verb == "variance")
-        return CheckJson(TestVariance(generation.sequence, StringField(request, "lower"), StringField(request, "upper")));
+        return WithSeries(CheckJson(
+            TestVariance(generation.sequence, StringField(request, "lower"), StringField(request, "upper"))));
     if (verb == "chiSquare") {
         ClassCounts counts{};
-        return CheckJson(TestChiSquare(generation.sequence, StringField(request, "theoretical"), counts));
+        return WithSeries(CheckJson(TestChiSquare(generation.sequence, StringField(request, "theoretical"), counts)));
     }
     if (verb == "export") {
         const std::string bytes = ExportBytes(generation.sequence);

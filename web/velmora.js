@@ -231,11 +231,12 @@ function bindMethodScreen(element, screen) {
       if (!answer) return;
       generated = texts;
       box(roles.outputList).value = answer.list.replaceAll('\r\n', '\n');
+      followSeries(answer.series);
       element.dispatchEvent(new Event('generated'));
     },
     async [buttons.period]() {
       const answer = await request('period');
-      if (answer) box(roles.periodBox).value = answer.text;
+      if (answer) showResult(roles.periodBox, buttons.period, answer.text, answer.series);
     },
     async [buttons.mean]() {
       const answer = await request('mean', { acceptance: box(roles.acceptanceBox).value });
@@ -256,9 +257,35 @@ function bindMethodScreen(element, screen) {
     },
   };
   function showCheck(valueBox, verdictBox, answer) {
-    box(valueBox).value = answer.value;
-    box(verdictBox).value = answer.verdict;
+    const button = { [roles.meanBox]: buttons.mean, [roles.varianceBox]: buttons.variance,
+      [roles.chiComputedBox]: buttons.chiSquare }[valueBox];
+    showResult(valueBox, button, answer.value, answer.series);
+    showResult(verdictBox, button, answer.verdict, answer.series);
   }
+  // As on the desktop, a result stays grey, with its note, while the
+  // screen's series is not the one it was computed on.
+  const computedOn = new Map();  // result box → { button, series }
+  function showResult(name, button, text, series) {
+    box(name).value = text;
+    computedOn.set(name, { button, series: JSON.stringify(series) });
+    followSeries(series);
+  }
+  function followSeries(series) {
+    const current = JSON.stringify(series);
+    for (const [name, computed] of computedOn) {
+      const stale = computed.series !== current;
+      box(name).classList.toggle('anterior', stale);
+      const note = `Calculado con la serie anterior: pulse «${buttonCaption(computed.button)}» otra vez`;
+      if (stale) {
+        box(name).title = note;
+        box(name).setAttribute('aria-description', note);
+      } else {
+        box(name).removeAttribute('title');
+        box(name).removeAttribute('aria-description');
+      }
+    }
+  }
+  const buttonCaption = name => box(name).textContent;
   for (const [name, action] of Object.entries(actions)) box(name).addEventListener('click', action);
 
   // Enter in a box runs the button that reads it, as on the desktop.

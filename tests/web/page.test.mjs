@@ -260,6 +260,31 @@ describe('the page', () => {
     await context.close();
   });
 
+  test('a result is grey while the series differs from the one it was computed on', async () => {
+    const { context, page, errors } = await openPage();
+    const screen = screenNamed('Form3');
+    const roles = screen.method.roles;
+    await openMethodScreen(page, screen);
+    const seed = box(page, screen, screen.method.inputs[0]);
+    for (const [i, name] of screen.method.inputs.entries()) await box(page, screen, name).fill(['7', '5', '3', '16'][i]);
+    await seed.press('Enter');
+    await box(page, screen, roles.acceptanceBox).fill('1.96');
+    await box(page, screen, roles.acceptanceBox).press('Enter');
+    const verdict = page.locator(`#${screen.name}-${roles.meanResultBox}`);
+    await page.waitForFunction(id => document.getElementById(id).value !== '', `${screen.name}-${roles.meanResultBox}`);
+    const note = `Calculado con la serie anterior: pulse «${buttonOf(screen, tables.buttons.mean)}» otra vez`;
+    // Seed 8 gives another series; 7 again the same one.
+    for (const [typed, stale] of [['8', true], ['7', false]]) {
+      await seed.fill(typed);
+      await seed.press('Enter');
+      await page.waitForFunction(([id, wanted]) => document.getElementById(id).classList.contains('anterior') === wanted,
+        [`${screen.name}-${roles.meanResultBox}`, stale]);
+      assert.equal(await verdict.getAttribute('aria-description'), stale ? note : null);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('on a 360 × 740 phone every control is in view and answers a tap', async () => {
     const { context, page, errors } = await openPage({ viewport: { width: 360, height: 740 }, isMobile: true,
       hasTouch: true });
