@@ -77,8 +77,9 @@ after(async () => {
   server?.close();
 });
 
-async function openPage(options = {}, url = address) {
+async function openPage(options = {}, url = address, onRequest = () => {}) {
   const context = await browser.newContext({ acceptDownloads: true, ...options });
+  context.on('request', onRequest);
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', error => errors.push(error.message));
@@ -106,8 +107,9 @@ async function expectList(page, screen, texts) {
 }
 
 describe('the page', () => {
-  test('reaches every screen from the title and back', async () => {
-    const { context, page, errors } = await openPage();
+  test('reaches every screen from the title and back, asking nothing outside its folder', async () => {
+    const asked = [];
+    const { context, page, errors } = await openPage({}, address, request => asked.push(request.url()));
     const title = screenNamed(tables.firstScreen);
     await heading(page, title).waitFor();
     await button(page, 'Continuar').click();
@@ -121,6 +123,8 @@ describe('the page', () => {
     await button(page, buttonOf(menu, 'Command9')).click();
     await heading(page, title).waitFor();
     assert.deepEqual(errors, []);
+    assert.ok(asked.length > 0);
+    assert.deepEqual(asked.filter(url => !url.startsWith(address) && !url.startsWith('blob:') && !url.startsWith('data:')), []);
     await context.close();
   });
 
