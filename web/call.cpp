@@ -17,6 +17,7 @@
 #include "generators/generators.h"
 #include "numbers/reading_hints.h"
 #include "screens/control_table.h"
+#include "screens/title_picture.h"
 
 namespace {
 
@@ -120,6 +121,28 @@ json ScreenJson(ScreenId id) {
     return answer;
 }
 
+const char* ShapeKindName(PictureShape::Kind kind) {
+    switch (kind) {
+        case PictureShape::Kind::Fill: return "fill";
+        case PictureShape::Kind::Outline: return "outline";
+        case PictureShape::Kind::Line: return "line";
+    }
+    return "";
+}
+
+json TitlePictureJson() {
+    json shapes = json::array();
+    for (const PictureShape& shape : TitlePictureShapes()) {
+        shapes.push_back({{"kind", ShapeKindName(shape.kind)},
+                          {"x", shape.x},
+                          {"y", shape.y},
+                          {"width", shape.width},
+                          {"height", shape.height},
+                          {"colour", {shape.colour.red, shape.colour.green, shape.colour.blue}}});
+    }
+    return {{"width", TITLE_PICTURE_WIDTH}, {"height", TITLE_PICTURE_HEIGHT}, {"shapes", std::move(shapes)}};
+}
+
 json ScreensJson() {
     json screens = json::array();
     for (ScreenId id : ALL_SCREENS) screens.push_back(ScreenJson(id));
@@ -136,6 +159,7 @@ json ScreensJson() {
               {"export", Text(EXPORT_BUTTON)},
               {"return", Text(RETURN_BUTTON)}}},
             {"firstScreen", ScreenName(TITLE_SCREEN_ID)},
+            {"titlePicture", TitlePictureJson()},
             {"defaultAlpha", DEFAULT_ALPHA},
             {"alphas", std::move(alphas)},
             {"screens", std::move(screens)}};

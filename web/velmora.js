@@ -97,6 +97,34 @@ function place(element, row, screenPoints, order) {
   element.style.order = order;
 }
 
+// The title picture from the core's shapes, stretched to its box as on the
+// desktop; its name says what it shows.
+function drawTitlePicture() {
+  const picture = tables.titlePicture;
+  const canvas = document.createElement('canvas');
+  canvas.className = 'dibujo';
+  canvas.setAttribute('role', 'img');
+  canvas.width = picture.width;
+  canvas.height = picture.height;
+  const pen = canvas.getContext('2d');
+  pen.fillStyle = '#fff';
+  pen.fillRect(0, 0, picture.width, picture.height);
+  for (const { kind, x, y, width, height, colour } of picture.shapes) {
+    pen.fillStyle = `rgb(${colour.join(',')})`;
+    if (kind === 'fill') {
+      pen.fillRect(x, y, width, height);
+    } else if (kind === 'line') {
+      pen.fillRect(x, y, width + 1, 1);
+    } else {
+      pen.fillRect(x, y, width + 1, 1);
+      pen.fillRect(x, y + height, width + 1, 1);
+      pen.fillRect(x, y, 1, height + 1);
+      pen.fillRect(x + width, y, 1, height + 1);
+    }
+  }
+  return canvas;
+}
+
 // The labels that name a box, so that the box takes its caption as its name.
 function labelledBoxes(screen) {
   return new Set(screen.controls.filter(row => row.kind === 'label' && row.buddy).map(row => row.buddy));
@@ -132,9 +160,7 @@ function createControl(screen, row, labelled, order) {
       element.setAttribute('aria-hidden', 'true');
       break;
     default:
-      element = document.createElement('div');
-      element.className = 'dibujo';
-      element.setAttribute('role', 'img');
+      element = drawTitlePicture();
   }
   element.id = controlId(screen.name, row.name);
   if (row.accessibleName && !labelled.has(row.name)) element.setAttribute('aria-label', row.accessibleName);

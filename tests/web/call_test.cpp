@@ -68,6 +68,29 @@ TEST(WebCall, TheChecksReadTheLastGenerationOrTheZerosBeforeIt) {
     EXPECT_EQ(zeros["bytes"][2], '\t');
 }
 
+TEST(WebCall, TheTitlePictureComesAsShapes) {
+    const json picture = Call(R"({"verb":"screens"})")["titlePicture"];
+    EXPECT_EQ(picture["width"], 162);
+    EXPECT_EQ(picture["height"], 142);
+    const json& shapes = picture["shapes"];
+    // The square and its border, 63 pairs, ten bars with their borders, two lines.
+    ASSERT_EQ(shapes.size(), 2U + 63U + 20U + 2U);
+    EXPECT_EQ(shapes[0], json({{"kind", "fill"}, {"x", 8}, {"y", 6}, {"width", 146}, {"height", 80},
+                               {"colour", {192, 192, 192}}}));
+    // The first pair: x = 12345 · 69069 + 1 mod 2³², its top 24 bits over
+    // 2²⁴ = 0.19852…, then the next state's 0.89787…: (10 + ⌊0.19852 · 140⌋,
+    // 8 + ⌊0.89787 · 74⌋) = (37, 74), blue.
+    EXPECT_EQ(shapes[2], json({{"kind", "fill"}, {"x", 37}, {"y", 74}, {"width", 3}, {"height", 3},
+                               {"colour", {0, 0, 255}}}));
+    // The bars' heights, 4 pixels a value, add up to the 64 values.
+    int heights = 0;
+    for (std::size_t k = 0; k < 10; ++k) heights += shapes[65 + 2 * k]["height"].get<int>();
+    EXPECT_EQ(heights, 4 * 64);
+    // The expected count, 6.4 values, as a red line at 134 − ⌊25.6⌋.
+    EXPECT_EQ(shapes.back(), json({{"kind", "line"}, {"x", 6}, {"y", 109}, {"width", 150}, {"height", 0},
+                                   {"colour", {255, 0, 0}}}));
+}
+
 TEST(WebCall, RefusesWhatThePageCannotHaveMeant) {
     const struct {
         const char* request;
