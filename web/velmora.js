@@ -18,7 +18,7 @@ const WORKER_URL = workerSource();
 // starting another, which is asked again whatever else was waiting.
 const core = {
   worker: null,
-  pending: new Map(),  // id → { request, resolve, reject, long }
+  pending: new Map(),  // id → { request, resolve, reject, click, long }
   nextId: 1,
   start() {
     this.worker = new Worker(WORKER_URL);
@@ -102,7 +102,6 @@ function place(element, row, screenPoints, order) {
 function drawTitlePicture() {
   const picture = tables.titlePicture;
   const canvas = document.createElement('canvas');
-  canvas.className = 'dibujo';
   canvas.setAttribute('role', 'img');
   canvas.width = picture.width;
   canvas.height = picture.height;
