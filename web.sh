@@ -22,7 +22,9 @@ esac
 
 # emscripten's optimiser needs acorn, which node does not find where Debian
 # installs it.
-acorn=$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')
+# (awk reads the whole list: a reader that stops early makes dpkg fail with
+# SIGPIPE, and the script with it.)
+acorn=$(dpkg -L node-acorn | awk '/\/acorn\/package\.json$/ && !found { print; found = 1 }')
 NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
 export NODE_PATH
 
