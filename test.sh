@@ -11,7 +11,9 @@
 #                the program, its tests and the fuzz targets, each fuzz target
 #                run for a few seconds;
 #   wasm         the Qt-free core, velmora-lab and their tests built with
-#                emscripten into build-wasm/, the tests run under node.
+#                emscripten into build-wasm/, the tests run under node;
+#   web          the page (./web.sh --solo-construir) and its tests in
+#                headless Chromium (tests/web/run.sh).
 # Exits non-zero if any step fails; every step runs even when an earlier one
 # failed, so one run reports them all. Ends with each step's wall time.
 set -uo pipefail
@@ -74,6 +76,7 @@ build_and_test() {
 step scripts check_scripts
 step run.sh run_script_then_readme
 step build build_and_test build -DVELMORA_GUI=ON -DVELMORA_FUZZ=OFF -DVELMORA_BENCH=ON
+step web "$root/tests/web/run.sh"
 # The fuzz build's sanitizers cover the tests as well. LeakSanitizer leaves
 # out what a system library keeps until exit. The exhaustive period and
 # lattice sweeps, and the portable number texts against the standard

@@ -7,71 +7,33 @@
 #include <QPainter>
 #include <QStyle>
 #include <QResource>
-#include <cstdint>
+
+#include "screens/title_picture.h"
 
 namespace {
 
-// The colours of the classic sixteen-colour display palette that the title
-// picture uses. Everything is drawn without antialiasing in these alone, so
-// a picture holds sixteen colours at most and needs no reduction to them.
-const QColor BLACK(0, 0, 0);
-const QColor TEAL(0, 128, 128);
-const QColor MAROON(128, 0, 0);
-const QColor SILVER(192, 192, 192);
-const QColor RED(255, 0, 0);
-const QColor BLUE(0, 0, 255);
-const QColor WHITE(255, 255, 255);
-
-// The values that the title picture shows (and that the icon's drawings were
-// made from) come from a small linear congruential generator of their own,
-// so that they look the same on every run.
-std::array<double, 64> PictureValues() {
-    std::array<double, 64> values{};
-    std::uint32_t state = 12345;
-    for (double& value : values) {
-        state = state * 69069u + 1u;
-        value = static_cast<double>(state >> 8) / static_cast<double>(1u << 24);
-    }
-    return values;
-}
-
-std::array<int, 10> ClassCountsOf(const std::array<double, 64>& values) {
-    std::array<int, 10> counts{};
-    for (double value : values) ++counts[static_cast<std::size_t>(value * 10.0)];
-    return counts;
-}
+QColor ColourOf(PictureColour colour) { return {colour.red, colour.green, colour.blue}; }
 
 QImage DrawTitlePicture() {
-    QImage image(162, 142, QImage::Format_RGB32);
-    image.fill(WHITE);
+    QImage image(TITLE_PICTURE_WIDTH, TITLE_PICTURE_HEIGHT, QImage::Format_RGB32);
+    image.fill(Qt::white);
     QPainter painter(&image);
-    const std::array<double, 64> values = PictureValues();
-
-    // Upper part: the unit square with the pairs (u(i), u(i + 1)).
-    const QRect square(8, 6, 146, 80);
-    painter.fillRect(square, SILVER);
-    painter.setPen(BLACK);
-    painter.drawRect(square);
-    for (std::size_t i = 0; i + 1 < values.size(); ++i) {
-        const int x = square.left() + 2 + static_cast<int>(values[i] * (square.width() - 6));
-        const int y = square.top() + 2 + static_cast<int>(values[i + 1] * (square.height() - 6));
-        painter.fillRect(x, y, 3, 3, (i % 2 == 0) ? BLUE : MAROON);
+    for (const PictureShape& shape : TitlePictureShapes()) {
+        const QColor colour = ColourOf(shape.colour);
+        switch (shape.kind) {
+            case PictureShape::Kind::Fill:
+                painter.fillRect(shape.x, shape.y, shape.width, shape.height, colour);
+                break;
+            case PictureShape::Kind::Outline:
+                painter.setPen(colour);
+                painter.drawRect(shape.x, shape.y, shape.width, shape.height);
+                break;
+            case PictureShape::Kind::Line:
+                painter.setPen(colour);
+                painter.drawLine(shape.x, shape.y, shape.x + shape.width, shape.y);
+                break;
+        }
     }
-
-    // Lower part: the ten classes, with the expected count as a red line.
-    const std::array<int, 10> counts = ClassCountsOf(values);
-    const int base = 134;
-    const int unit = 4;
-    for (std::size_t k = 0; k < counts.size(); ++k) {
-        const int left = 10 + 14 * static_cast<int>(k);
-        const int height = unit * counts[k];
-        painter.fillRect(left, base - height, 12, height, TEAL);
-        painter.drawRect(left, base - height, 12, height);
-    }
-    painter.drawLine(6, base, 156, base);
-    const int expected = base - unit * static_cast<int>(values.size()) / 10;
-    painter.setPen(RED);
-    painter.drawLine(6, expected, 156, expected);
     painter.end();
     return image;
 }

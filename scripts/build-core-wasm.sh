@@ -18,7 +18,7 @@ jobs=${VELMORA_JOBS:-4}
 
 # emscripten's optimiser needs acorn, which node does not find where Debian
 # installs it.
-acorn=$(dpkg -L node-acorn | grep -m1 '/acorn/package.json$')
+acorn=$(dpkg -L node-acorn | awk '/\/acorn\/package\.json$/ && !found { print; found = 1 }')
 NODE_PATH="$(dirname "$(dirname "$acorn")")${NODE_PATH:+:$NODE_PATH}"
 export NODE_PATH
 

@@ -4,7 +4,7 @@
 # program needs. Asks dpkg first so that a machine that has everything starts
 # the build at once; apt-get runs only for what is missing.
 #
-# Usage: scripts/ensure-packages.sh build|test|wasm
+# Usage: scripts/ensure-packages.sh build|test|wasm|web
 set -euo pipefail
 
 # Boost.Math gives the distributions, Boost.Multiprecision the spectral
@@ -29,22 +29,30 @@ build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 f
 # the shell scripts pass shellcheck; a private session bus (dbus-daemon),
 # the accessibility bus (at-spi2-core) and python3-pyatspi hear what a
 # screen reader hears of the hints; gnumeric's ssconvert and the locales
-# read the tsv forms and the workbook back as a Spanish spreadsheet does.
+# read the tsv forms and the workbook back as a Spanish spreadsheet does;
+# the page's tests drive chromium.
 test_packages=(googletest libgtest-dev libbenchmark-dev libx11-dev libxdamage-dev xvfb xdotool xclip x11-utils
                openbox desktop-file-utils imagemagick clang libclang-rt-14-dev lintian
                appstream man-db groff-base librsvg2-bin mandoc devscripts shellcheck
-               dbus-daemon at-spi2-core python3-pyatspi gnumeric locales)
+               dbus-daemon at-spi2-core python3-pyatspi gnumeric locales chromium)
 # The core and its tests in WebAssembly (scripts/build-core-wasm.sh):
 # emscripten with binaryen's optimiser, node to run them and acorn for
 # emscripten's own JavaScript optimiser, GoogleTest's sources.
 wasm_packages=(cmake ninja-build emscripten binaryen nodejs node-acorn googletest
                libboost-math-dev libboost-dev libfmt-dev libcli11-dev nlohmann-json3-dev)
+# The page (./web.sh): the module's toolchain, the desktop's font to ship
+# beside it, python3 to put the single file together and serve the folder,
+# npm for the browser tests' driver (Debian's, unless a node of another
+# origin brought its own, with which Debian's npm conflicts).
+web_packages=("${wasm_packages[@]}" fonts-liberation2 python3)
+command -v npm >/dev/null || web_packages+=(npm)
 
 case "${1:-}" in
     build) wanted=("${build_packages[@]}") ;;
     test) wanted=("${build_packages[@]}" "${test_packages[@]}") ;;
     wasm) wanted=("${wasm_packages[@]}") ;;
-    *) echo "usage: $0 build|test|wasm" >&2; exit 2 ;;
+    web) wanted=("${web_packages[@]}") ;;
+    *) echo "usage: $0 build|test|wasm|web" >&2; exit 2 ;;
 esac
 
 missing=()

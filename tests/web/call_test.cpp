@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's calls: what the page reads of the screens, and the refusals of
+// requests it cannot have meant.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "web/call.h"
+
+namespace {
+
+using nlohmann::json;
+
+json Call(const std::string& request) { return json::parse(AnswerCall(request)); }
+
+const json& ControlOn(const json& screens, const std::string& screen, const std::string& control) {
+    for (const json& candidate : screens["screens"]) {
+        if (candidate["name"] != screen) continue;
+        for (const json& row : candidate["controls"]) {
+            if (row["name"] == control) return row;
+        }
+    }
+    throw std::runtime_error(screen + " " + control);
+}
+
+TEST(WebCall, TheScreensComeInPixelsOfFifteenTwips) {
+    const json screens = Call(R"({"verb":"screens"})");
+    EXPECT_EQ(screens["clientWidth"], 741.0);  // 11115 twips
+    EXPECT_EQ(screens["clientHeight"], 527.0);  // 7905 twips
+    EXPECT_EQ(screens["firstScreen"], "Form2");
+    const json& seed = ControlOn(screens, "Form3", "Text5");
+    EXPECT_EQ(seed["left"], 184.0);  // 2760 twips
+    EXPECT_EQ(seed["top"], 184.0);
+    EXPECT_EQ(seed["width"], 121.0);  // 1815 twips
+    EXPECT_EQ(seed["height"], 25.0);
+    EXPECT_EQ(seed["points"], 8.25);  // the screen's own size
+    const json& label = ControlOn(screens, "Form3", "Label4");
+    EXPECT_EQ(label["caption"], "Introducir Semilla:");
+    EXPECT_EQ(label["buddy"], "Text5");
+    EXPECT_EQ(label["points"], 12.0);
+    EXPECT_EQ(ControlOn(screens, "Form3", "Command2")["caption"], "Generar Números");
+}
+
+TEST(WebCall, AMethodScreenNamesItsBoxesAndItsRun) {
+    const json screens = Call(R"({"verb":"screens"})");
+    for (const json& screen : screens["screens"]) {
+        if (screen["name"] != "Form10") continue;
+        EXPECT_EQ(screen["method"]["labName"], "bbs");
+        EXPECT_EQ(screen["method"]["runName"], "Blum, Blum y Shub");
+        EXPECT_EQ(screen["method"]["inputs"], json::array({"Text5", "Text3"}));
+        return;
+    }
+    FAIL() << "no Form10";
+}
+
+TEST(WebCall, TheChecksReadTheLastGenerationOrTheZerosBeforeIt) {
+    // Lineal 7, 5, 3, 16: the values k/15 for k = 6, 1, 8, 11, 10, 5, 12, 15,
+    // 14, 9, 0, 3, 2, 13, 4, 7 cycling; the 50 average 0.4893 (hand sum 367/750).
+    const json mean = Call(R"({"verb":"mean","screen":"Form3","texts":["7","5","3","16"],"acceptance":"1.96"})");
+    EXPECT_EQ(mean["value"], "0.4893");
+    EXPECT_EQ(mean["verdict"], "No se rechaza");
+    EXPECT_EQ(Call(R"({"verb":"period","screen":"Form3","texts":["7","5","3","16"]})")["text"], "16");
+    const json zeros = Call(R"({"verb":"export","screen":"Form3","texts":null})");
+    ASSERT_EQ(zeros["bytes"].size(), 300U);
+    EXPECT_EQ(zeros["bytes"][0], ' ');
+    EXPECT_EQ(zeros["bytes"][1], '0');
+    EXPECT_EQ(zeros["bytes"][2], '\t');
+}
+
+TEST(WebCall, TheTitlePictureComesAsShapes) {
+    const json picture = Call(R"({"verb":"screens"})")["titlePicture"];
+    EXPECT_EQ(picture["width"], 162);
+    EXPECT_EQ(picture["height"], 142);
+    const json& shapes = picture["shapes"];
+    // The square and its border, 63 pairs, ten bars with their borders, two lines.
+    ASSERT_EQ(shapes.size(), 2U + 63U + 20U + 2U);
+    EXPECT_EQ(shapes[0], json({{"kind", "fill"}, {"x", 8}, {"y", 6}, {"width", 146}, {"height", 80},
+                               {"colour", {192, 192, 192}}}));
+    // The first pair: x = 12345 · 69069 + 1 mod 2³², its top 24 bits over
+    // 2²⁴ = 0.19852…, then the next state's 0.89787…: (10 + ⌊0.19852 · 140⌋,
+    // 8 + ⌊0.89787 · 74⌋) = (37, 74), blue.
+    EXPECT_EQ(shapes[2], json({{"kind", "fill"}, {"x", 37}, {"y", 74}, {"width", 3}, {"height", 3},
+                               {"colour", {0, 0, 255}}}));
+    // The bars' heights, 4 pixels a value, add up to the 64 values.
+    int heights = 0;
+    for (std::size_t k = 0; k < 10; ++k) heights += shapes[65 + 2 * k]["height"].get<int>();
+    EXPECT_EQ(heights, 4 * 64);
+    // The expected count, 6.4 values, as a red line at 134 − ⌊25.6⌋.
+    EXPECT_EQ(shapes.back(), json({{"kind", "line"}, {"x", 6}, {"y", 109}, {"width", 150}, {"height", 0},
+                                   {"colour", {255, 0, 0}}}));
+}
+
+TEST(WebCall, RefusesWhatThePageCannotHaveMeant) {
+    const struct {
+        const char* request;
+        const char* error;
+    } cases[] = {
+        {"nojson", "La petición no es JSON válido."},
+        {"[1]", "La petición no es un objeto JSON."},
+        {R"({"screen":"Form3"})", "Falta el texto «verb»."},
+        {R"({"verb":"draw"})", "No se conoce la petición «draw»."},
+        {R"({"verb":"generate","screen":"Form1","texts":[]})", "No hay una pantalla de método llamada «Form1»."},
+        {R"({"verb":"generate","screen":"Form3","texts":["7"]})", "El método lee 4 textos."},
+        {R"({"verb":"generate","screen":"Form3","texts":[7,5,3,16]})", "«texts» no es una lista de textos."},
+        {R"({"verb":"mean","screen":"Form3","texts":null})", "Falta el texto «acceptance»."},
+        {R"({"verb":"report","screen":"Form3","texts":null,"alpha":1.5})", "α no es un nivel de significancia."},
+    };
+    for (const auto& refused : cases) {
+        EXPECT_EQ(Call(refused.request), json({{"error", refused.error}})) << refused.request;
+    }
+}
+
+}  // namespace

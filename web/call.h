@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's one entry into the core: a JSON request naming a verb, a JSON
+// answer. Every number, text and verdict the page shows comes from here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// {"verb":"generate","screen":"Form3","texts":["7","5","3","16"]} →
+// {"list":"0.25\r\n…"}; a request the page cannot have meant →
+// {"error":"…"} in Spanish. The verbs are listed in call.cpp.
+[[nodiscard]] std::string AnswerCall(std::string_view request);
