@@ -252,9 +252,16 @@ function bindMethodScreen(element, screen) {
   const actions = {
     async [buttons.generate]() {
       const texts = inputs.map(input => input.value);
-      const answer = await ask({ verb: 'generate', screen: screen.name, texts });
-      if (!answer) return;
+      // A check asked before this answer comes reads this series too, as on
+      // the desktop, where a click always sees the last generation: the
+      // worker answers in the order it was asked.
+      const previous = generated;
       generated = texts;
+      const answer = await ask({ verb: 'generate', screen: screen.name, texts });
+      if (!answer) {
+        if (generated === texts) generated = previous;
+        return;
+      }
       box(roles.outputList).value = answer.list.replaceAll('\r\n', '\n');
       followSeries(answer.series);
       element.dispatchEvent(new Event('generated'));

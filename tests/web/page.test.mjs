@@ -272,6 +272,7 @@ describe('the page', () => {
     const seed = box(page, screen, screen.method.inputs[0]);
     for (const [i, name] of screen.method.inputs.entries()) await box(page, screen, name).fill(['7', '5', '3', '16'][i]);
     await seed.press('Enter');
+    // The mean asked at once, before the list comes back, reads the new series all the same.
     await box(page, screen, roles.acceptanceBox).fill('1.96');
     await box(page, screen, roles.acceptanceBox).press('Enter');
     const verdict = page.locator(`#${screen.name}-${roles.meanResultBox}`);
