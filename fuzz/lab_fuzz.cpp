@@ -54,11 +54,17 @@ void RunCycleAndTheory(const MethodTexts& run) {
     Check(text.str().starts_with("Cola (μ)\t") && text.str().ends_with("\n"));
     Check((text.str().find("Ciclo (λ)\t—\n") != std::string::npos) == cycle["ciclo"].is_null());
 
-    std::ostringstream theoryText, theoryJson;
-    Check(RunTheory({run, ReportFormat::Text}, theoryText, err) == EXIT_DONE);
-    Check(RunTheory({run, ReportFormat::Json}, theoryJson, err) == EXIT_DONE);
+    std::ostringstream theoryText, theoryJson, theoryErr;
+    const int theoryStatus = RunTheory({run, ReportFormat::Text}, theoryText, theoryErr);
+    Check(RunTheory({run, ReportFormat::Json}, theoryJson, theoryErr) == theoryStatus);
     Check(theoryText.str().starts_with("Método: ") && theoryText.str().ends_with("\n"));
     const nlohmann::json theory = Parsed(theoryJson);
+    // A refusal (a negative or broken m, a modulus beyond 2^53) says why, in
+    // its JSON and on err, and measures nothing further here.
+    if (theoryStatus != EXIT_DONE) {
+        Check(theoryStatus == EXIT_BAD_INPUT && !theory["motivo"].is_null() && !theoryErr.str().empty());
+        return;
+    }
     Check(theory["ciclo"] == cycle["ciclo"] && theory["cola"] == cycle["cola"]);
     Check(err.str().empty());
 }
