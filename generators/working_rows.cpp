@@ -77,7 +77,8 @@ std::string RemainderText(const std::string& written, double dividend, double mo
                           std::string& note) {
     std::string operation = written + " = " + Text(dividend);
     if (next.refusal) return operation;
-    operation += "; " + Text(dividend) + " mod " + Text(modulus) + " = " + Text(next.state);
+    // The remainder is of the rounded operands, as IntegerMod takes them.
+    operation += "; " + Text(RoundHalfEven(dividend)) + " mod " + Text(RoundHalfEven(modulus)) + " = " + Text(next.state);
     if (!IsWhole(dividend) || !IsWhole(modulus)) AddNote(note, OPERANDS_ROUNDED);
     if (dividend < 0 && next.state != 0) AddNote(note, SIGN_KEPT);
     return operation;

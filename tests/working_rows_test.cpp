@@ -135,9 +135,17 @@ TEST(WorkingRows, WorkedExamplesByHand) {
         {Method::BlumBlumShub, {"3", "77"}, 2,
          {"2", "9", "9² = 81; 81 mod 77 = 4", "4", "4 / 100 = 0.0400", "x(i) / 100, sea cual sea m"}},
         {Method::Linear, {"7", "5", "3", "10.5"}, 1,
-         {"1", "7", "5·7 + 3 = 38; 38 mod 10.5 = 8", "8", "8 / 9.5 = 0.8421",
+         {"1", "7", "5·7 + 3 = 38; 38 mod 10 = 8", "8", "8 / 9.5 = 0.8421",
           "cada operando se redondea al entero más cercano (un empate, como 2.5, va al par); x(i) / (m − 1); "
           "al dividir entre m − 1 se usa m tal como se escribió"}},
+        {Method::Linear, {"2", "1.5", "0", "16"}, 1,
+         {"1", "2", "1.5·2 + 0 = 3; 3 mod 16 = 3", "3", "3 / 15 = 0.2000", "x(i) / (m − 1)"}},
+        {Method::Linear, {"2", "1.25", "0", "16"}, 1,
+         {"1", "2", "1.25·2 + 0 = 2.5; 2 mod 16 = 2", "2", "2 / 15 = 0.1333",
+          "cada operando se redondea al entero más cercano (un empate, como 2.5, va al par); x(i) / (m − 1)"}},
+        {Method::Multiplicative, {"3", "-5", "7"}, 1,
+         {"1", "3", "-5·3 = -15; -15 mod 7 = -1", "-1", "-1 / 6 = -0.1667",
+          "el resto conserva el signo del dividendo; x(i) / (m − 1)"}},
     };
     for (const HandCase& c : cases) {
         SCOPED_TRACE(std::string(WordsOf(c.method).labName) + " fila " + std::to_string(c.row));
