@@ -28,6 +28,9 @@ constexpr std::string_view FIRST_IS_SECOND_SEED = "el primer valor es la segunda
 
 std::string Text(double value) { return FullPrecisionText(value); }
 
+// A factor after «·» or «+», in parentheses when negative: 5·(-3).
+std::string Factor(double value) { return value < 0 ? "(" + Text(value) + ")" : Text(value); }
+
 bool IsWhole(double value) { return std::isfinite(value) && std::trunc(value) == value; }
 
 void AddNote(std::string& note, std::string_view rule) {
@@ -48,18 +51,21 @@ std::string Digits(double x) {
     return std::string(4 - digits.size(), '0') + digits;
 }
 
+// A middle-digit factor after «·» or before «²»: its digits, or (-70).
+std::string DigitsFactor(double x) { return x < 0 ? Factor(x) : Digits(x); }
+
 std::string DigitsPair(const MiddleProductRecurrence::State& last) { return Digits(last[0]) + ", " + Digits(last[1]); }
 
 std::string NumberCell(const std::string& raw, double scale, double uniform) {
     return raw + " / " + Text(scale) + " = " + FormatNumber(uniform, 4);
 }
 
-std::string DividendText(const LinearDividend& d, double x) { return Text(d.a) + "·" + Text(x) + " + " + Text(d.c); }
-std::string DividendText(const MultiplicativeDividend& d, double x) { return Text(d.a) + "·" + Text(x); }
+std::string DividendText(const LinearDividend& d, double x) { return Text(d.a) + "·" + Factor(x) + " + " + Factor(d.c); }
+std::string DividendText(const MultiplicativeDividend& d, double x) { return Text(d.a) + "·" + Factor(x); }
 std::string DividendText(const QuadraticDividend& d, double x) {
-    return Text(d.a) + "·" + Text(x) + "² + " + Text(d.b) + "·" + Text(x) + " + " + Text(d.c);
+    return Text(d.a) + "·" + Factor(x) + "² + " + Factor(d.b) + "·" + Factor(x) + " + " + Factor(d.c);
 }
-std::string DividendText(const SquareDividend&, double x) { return Text(x) + "²"; }
+std::string DividendText(const SquareDividend&, double x) { return Factor(x) + "²"; }
 
 template <typename Dividend>
 std::string_view ScaleRule(const Dividend&) { return BY_M_MINUS_ONE; }
@@ -103,7 +109,7 @@ WorkingRow StepRow(const AdditiveRecurrence& r, const AdditiveRecurrence::State&
     WorkingRow row{.state = Joined(last)};
     const double dividend = last.front() + last.back();
     const Stepped<double> remainder{.state = next.state.back(), .refusal = next.refusal};
-    row.operation = RemainderText(Text(last.front()) + " + " + Text(last.back()), dividend, r.modulus, remainder, row.note);
+    row.operation = RemainderText(Text(last.front()) + " + " + Factor(last.back()), dividend, r.modulus, remainder, row.note);
     if (next.refusal) return RefusedRow(row, step, *next.refusal);
     row.next = Joined(next.state);
     row.number = NumberCell(Text(next.state.back()), r.modulus - 1.0, r.Uniform(next.state.back()));
@@ -146,16 +152,16 @@ WorkingRow DigitsRow(const std::string& state, const std::string& written, doubl
 }
 
 WorkingRow StepRow(const MiddleSquareRecurrence&, double x, const Stepped<double>& next, int) {
-    return DigitsRow(Digits(x), Digits(x) + "²", x * x, next.state);
+    return DigitsRow(Digits(x), DigitsFactor(x) + "²", x * x, next.state);
 }
 
 WorkingRow StepRow(const ConstantMultiplierRecurrence& r, double x, const Stepped<double>& next, int) {
-    return DigitsRow(Digits(x), Digits(x) + "·" + Text(r.constant), x * r.constant, next.state);
+    return DigitsRow(Digits(x), Digits(x) + "·" + Factor(r.constant), x * r.constant, next.state);
 }
 
 WorkingRow StepRow(const MiddleProductRecurrence&, const MiddleProductRecurrence::State& last,
                    const Stepped<MiddleProductRecurrence::State>& next, int) {
-    WorkingRow row = DigitsRow(DigitsPair(last), Digits(last[0]) + "·" + Digits(last[1]), last[0] * last[1], next.state[1]);
+    WorkingRow row = DigitsRow(DigitsPair(last), Digits(last[0]) + "·" + DigitsFactor(last[1]), last[0] * last[1], next.state[1]);
     row.next = DigitsPair(next.state);
     return row;
 }
@@ -171,7 +177,7 @@ WorkingRow FirstRow(const ConstantMultiplierRecurrence& r, const Stepped<double>
 WorkingRow FirstRow(const MiddleSquareRecurrence& r, const Stepped<double>& first) {
     const double square = r.seed * r.seed;
     if (!(square >= 0 && square < 10'000)) return StepRow(r, r.seed, first, 1);
-    WorkingRow row{.state = Digits(r.seed), .operation = Digits(r.seed) + "² = " + Digits(first.state)};
+    WorkingRow row{.state = Digits(r.seed), .operation = DigitsFactor(r.seed) + "² = " + Digits(first.state)};
     row.next = Digits(first.state);
     row.number = NumberCell(row.next, MIDDLE_DIGITS_SCALE, r.Uniform(first.state));
     AddNote(row.note, FIRST_SQUARE_WHOLE);
