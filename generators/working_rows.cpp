@@ -109,7 +109,8 @@ WorkingRow StepRow(const AdditiveRecurrence& r, const AdditiveRecurrence::State&
     WorkingRow row{.state = Joined(last)};
     const double dividend = last.front() + last.back();
     const Stepped<double> remainder{.state = next.state.back(), .refusal = next.refusal};
-    row.operation = RemainderText(Text(last.front()) + " + " + Factor(last.back()), dividend, r.modulus, remainder, row.note);
+    const std::string written = Text(last.front()) + " + " + Factor(last.back());
+    row.operation = RemainderText(written, dividend, r.modulus, remainder, row.note);
     if (next.refusal) return RefusedRow(row, step, *next.refusal);
     row.next = Joined(next.state);
     row.number = NumberCell(Text(next.state.back()), r.modulus - 1.0, r.Uniform(next.state.back()));
@@ -161,7 +162,8 @@ WorkingRow StepRow(const ConstantMultiplierRecurrence& r, double x, const Steppe
 
 WorkingRow StepRow(const MiddleProductRecurrence&, const MiddleProductRecurrence::State& last,
                    const Stepped<MiddleProductRecurrence::State>& next, int) {
-    WorkingRow row = DigitsRow(DigitsPair(last), Digits(last[0]) + "·" + DigitsFactor(last[1]), last[0] * last[1], next.state[1]);
+    const std::string written = Digits(last[0]) + "·" + DigitsFactor(last[1]);
+    WorkingRow row = DigitsRow(DigitsPair(last), written, last[0] * last[1], next.state[1]);
     row.next = DigitsPair(next.state);
     return row;
 }

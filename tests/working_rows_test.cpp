@@ -81,7 +81,8 @@ TEST(WorkingRows, FollowTheListOfRandomParameters) {
             std::vector<std::string> texts;
             const bool middle = method == Method::MiddleSquare || method == Method::MiddleProduct ||
                                 method == Method::ConstantMultiplier;
-            for (int k = 0; k < InputCount(method); ++k) texts.push_back(std::to_string(middle ? digits(random) : small(random)));
+            for (int k = 0; k < InputCount(method); ++k)
+                texts.push_back(std::to_string(middle ? digits(random) : small(random)));
             ExpectRowsFollowTheList(method, texts, 30);
         }
     }
