@@ -12,6 +12,7 @@
 #include "checks/checks.h"
 #include "export/export_sequence.h"
 #include "generators/generators.h"
+#include "generators/working_rows.h"
 
 namespace {
 
@@ -32,6 +33,20 @@ BENCHMARK_CAPTURE(BenchGenerator, middle_square, Method::MiddleSquare, {"5735"})
 BENCHMARK_CAPTURE(BenchGenerator, middle_product, Method::MiddleProduct, {"5015", "5734"});
 BENCHMARK_CAPTURE(BenchGenerator, constant_multiplier, Method::ConstantMultiplier, {"9803", "6965"});
 BENCHMARK_CAPTURE(BenchGenerator, blum_blum_shub, Method::BlumBlumShub, {"3", "77"});
+
+// «Desarrollo»: the 50 rows of a run's working, every cell's text included.
+void BenchWorkingRows(benchmark::State& state, Method method, std::vector<std::string> texts) {
+    for (auto _ : state) {
+        std::vector<WorkingRow> rows = WorkingRows(method, texts, SEQUENCE_LENGTH);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+
+BENCHMARK_CAPTURE(BenchWorkingRows, linear, Method::Linear, {"7", "5", "3", "16"});
+BENCHMARK_CAPTURE(BenchWorkingRows, additive, Method::Additive, {"3", "7", "1", "9", "4", "10"});
+BENCHMARK_CAPTURE(BenchWorkingRows, quadratic, Method::Quadratic, {"2", "1", "1", "1", "16"});
+BENCHMARK_CAPTURE(BenchWorkingRows, middle_square, Method::MiddleSquare, {"5735"});
+BENCHMARK_CAPTURE(BenchWorkingRows, middle_product, Method::MiddleProduct, {"5015", "5734"});
 
 // A run with no repeat makes the period search do all 1,225 comparisons.
 GeneratedSequence DistinctRun() {

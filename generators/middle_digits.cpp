@@ -12,11 +12,18 @@ double LastFourDigits(double quotient) { return static_cast<double>(*IntegerMod(
 
 }  // namespace
 
+DigitsCut DigitsCutOf(double product) {
+    if (product >= 1'000'000 && product < 100'000'000) return {.divisor = 100, .lastFour = true};
+    if (product >= 100'000 && product < 1'000'000) return {.divisor = 10, .lastFour = true};
+    if (product >= 0 && product < 100'000) return {.divisor = 10, .lastFour = false};
+    return {};
+}
+
 double MiddleDigits(double product) {
-    if (product >= 1'000'000 && product < 100'000'000) return LastFourDigits(RoundHalfEven(product / 100));
-    if (product >= 100'000 && product < 1'000'000) return LastFourDigits(RoundHalfEven(product / 10));
-    if (product >= 0 && product < 100'000) return RoundHalfEven(product / 10);
-    return 0.0;
+    const DigitsCut cut = DigitsCutOf(product);
+    if (cut.divisor == 0.0) return 0.0;
+    const double quotient = RoundHalfEven(product / cut.divisor);
+    return cut.lastFour ? LastFourDigits(quotient) : quotient;
 }
 
 Stepped<double> MiddleSquareRecurrence::Start() const {

@@ -15,6 +15,15 @@
 // finite, negative, or 100,000,000 or more matches no range and gives 0.
 [[nodiscard]] double MiddleDigits(double product);
 
+// The range MiddleDigits finds the product in: the divisor of its rounded
+// quotient (0 when it matches none, giving 0) and whether the remainder by
+// 10,000 is taken. DigitsCutOf(32890225) == {100, true}.
+struct DigitsCut {
+    double divisor = 0.0;
+    bool lastFour = false;
+};
+[[nodiscard]] DigitsCut DigitsCutOf(double product);
+
 inline constexpr double MIDDLE_DIGITS_SCALE = 10'000;
 
 // seed: x(n) = MiddleDigits(x(n-1)^2); the first square is kept whole when

@@ -63,10 +63,10 @@ std::optional<double> ReadAlpha(const std::string& text, std::string& error) {
     return alpha;
 }
 
-std::optional<int> ReadCount(const std::string& text, std::string& error) {
+std::optional<int> ReadCount(const std::string& text, std::string& error, int most = MAX_COUNT) {
     const std::optional<double> count = WholeNumber(text);
-    if (!count || !(*count >= 1 && *count <= MAX_COUNT) || std::trunc(*count) != *count) {
-        error = "--cantidad debe ser un número entero de 1 a " + IntegerToText(MAX_COUNT) + "; se dio " +
+    if (!count || !(*count >= 1 && *count <= most) || std::trunc(*count) != *count) {
+        error = "--cantidad debe ser un número entero de 1 a " + IntegerToText(most) + "; se dio " +
                 Quoted(text);
         return std::nullopt;
     }
@@ -392,6 +392,45 @@ CommandSyntax TheorySyntax(CLI::App& program) {
         program, "teoria", "Por qué este período y esta retícula: condiciones, período y prueba espectral");
 }
 
+// «desarrollo»
+CommandSyntax WorkingSyntax(CLI::App& program) {
+    struct Options {
+        MethodTextArguments run;
+        std::string count = IntegerToText(DEFAULT_COUNT);
+        std::string format = "texto";
+        std::string decimal = "punto";
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command =
+        AddCommand(program, "desarrollo", "La recurrencia paso a paso: estado, operación, siguiente estado y número");
+    AddMethodTexts(*command, options->run);
+    command->add_option("--cantidad", options->count,
+                        "Cuántos valores (" + IntegerToText(DEFAULT_COUNT) + " por omisión, hasta " +
+                            IntegerToText(MAX_WORKING_COUNT) + ")")
+        ->type_name("N");
+    command->add_option("--formato", options->format, "texto (columnas alineadas), tsv o json")
+        ->type_name(WordsShown<ReportFormat>(REPORT_FORMATS));
+    command->add_option("--decimal", options->decimal, "punto (por omisión) o coma, para texto y tsv")
+        ->type_name(WordsShown<char>(DECIMAL_WORDS));
+    return {command, [options]() -> Command {
+                auto run = ReadMethodTexts(options->run);
+                if (auto* refusal = std::get_if<ImmediateAnswer>(&run)) return *refusal;
+                WorkingCommand read;
+                static_cast<MethodTexts&>(read) = std::get<MethodTexts>(std::move(run));
+                std::string error;
+                const std::optional<int> count = ReadCount(Uncovered(options->count), error, MAX_WORKING_COUNT);
+                if (!count) return Refused(error);
+                read.count = *count;
+                const auto format = ReadFormat<ReportFormat>(Uncovered(options->format), REPORT_FORMATS, error);
+                if (!format) return Refused(error);
+                read.format = *format;
+                const std::optional<char> decimal = ReadDecimal(Uncovered(options->decimal), error);
+                if (!decimal) return Refused(error);
+                read.decimalPoint = *decimal;
+                return read;
+            }};
+}
+
 // "a, b y c" or "a, b o c".
 std::string Listed(const std::vector<CommandSyntax>& commands, std::string_view last) {
     std::string text;
@@ -421,12 +460,13 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
                "  velmora-lab pruebas --resumen --formato tsv --decimal coma entregas/ > notas.tsv\n"
                "  velmora-lab ciclo bbs 7 10403\n"
                "  velmora-lab teoria multiplicativo 1 65539 2147483648\n"
+               "  velmora-lab desarrollo lineal 7 5 3 16 --cantidad 5\n"
                "\nVea también man velmora-lab.");
     // One entry per command, in the order of the help. A new command is one
     // more such function (its options and its reader, as CycleSyntax), its
     // struct in Command, and its Run function beside the others.
     const std::vector<CommandSyntax> commands = {GenerateSyntax(app), TestsSyntax(app), TablesSyntax(app),
-                                                 CycleSyntax(app), TheorySyntax(app)};
+                                                 CycleSyntax(app), TheorySyntax(app), WorkingSyntax(app)};
 
     // CLI11's parse of a vector takes the arguments last first (it consumes
     // them from the back), and it would take a negative number for an option:

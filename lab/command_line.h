@@ -74,6 +74,14 @@ struct TheoryCommand : MethodTexts {
     ReportFormat format = ReportFormat::Text;  // Text or Json
 };
 
+// desarrollo MÉTODO TEXTO... [--cantidad N] [--formato texto|tsv|json] [--decimal punto|coma]
+struct WorkingCommand : MethodTexts {
+    int count = DEFAULT_COUNT;  // up to MAX_WORKING_COUNT: every row is held as text
+    ReportFormat format = ReportFormat::Text;
+    char decimalPoint = DECIMAL_POINT;  // of texto and tsv
+};
+inline constexpr int MAX_WORKING_COUNT = 100'000;
+
 // What to print without running a command, and the exit status.
 struct ImmediateAnswer {
     std::string out;
@@ -82,7 +90,8 @@ struct ImmediateAnswer {
 };
 
 using Command =
-    std::variant<GenerateCommand, TestsCommand, TablesCommand, CycleCommand, TheoryCommand, ImmediateAnswer>;
+    std::variant<GenerateCommand, TestsCommand, TablesCommand, CycleCommand, TheoryCommand, WorkingCommand,
+                 ImmediateAnswer>;
 
 // The arguments after the program's name. "--" ends the options, and a text
 // that begins with a negative number ("-7", "-.5") is a text, not an option.

@@ -15,6 +15,7 @@
 #include "lab/spreadsheet_hint.h"
 #include "lab/theory_output.h"
 #include "lab/workbook.h"
+#include "lab/working_output.h"
 #include "lab/submissions.h"
 #include "lab/value_files.h"
 #include "lab/visible_text.h"
@@ -264,6 +265,24 @@ int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream& err
     return EXIT_BAD_INPUT;
 }
 
+int RunWorking(const WorkingCommand& command, std::ostream& out, std::ostream& err) {
+    WriteReadingHints(command, err);
+    HintSpreadsheet(command.format == ReportFormat::Tsv, command.decimalPoint, err);
+    const std::vector<WorkingRow> rows = WorkingRows(command.method, command.texts, command.count);
+    switch (command.format) {
+        case ReportFormat::Text: out << WorkingText(rows, command.decimalPoint); break;
+        case ReportFormat::Tsv: out << WorkingTsv(rows, command.decimalPoint); break;
+        case ReportFormat::Json: out << JsonText(WorkingJson(rows)); break;
+    }
+    if (rows.empty()) {
+        err << PREFIX << MethodName(command.method) << " no genera valores con estos textos (como su pantalla, deja la lista vacía)\n";
+    } else if (rows.back().next == NO_VALUE) {
+        err << PREFIX << "la generación se detuvo: " << rows.back().note << "\n";
+        return EXIT_RUN_STOPPED;
+    }
+    return EXIT_DONE;
+}
+
 int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
     const Command command = ParseCommandLine(arguments);
     struct Runner {
@@ -279,6 +298,7 @@ int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostre
         int operator()(const TablesCommand& tables) const { return RunTables(tables, out, err); }
         int operator()(const CycleCommand& cycle) const { return RunCycle(cycle, out, err); }
         int operator()(const TheoryCommand& theory) const { return RunTheory(theory, out, err); }
+        int operator()(const WorkingCommand& working) const { return RunWorking(working, out, err); }
     };
     return std::visit(Runner{out, err}, command);
 }

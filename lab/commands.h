@@ -36,5 +36,10 @@
 // and EXIT_BAD_INPUT.
 [[nodiscard]] int RunTheory(const TheoryCommand& command, std::ostream& out, std::ostream& err);
 
+// The run's working as WorkingText, WorkingTsv or WorkingJson writes it; a
+// refused step is its last row and is said on err too (EXIT_RUN_STOPPED), a
+// method that generates nothing is said on err with no rows.
+[[nodiscard]] int RunWorking(const WorkingCommand& command, std::ostream& out, std::ostream& err);
+
 // The program: parses the arguments after its name and runs the command.
 [[nodiscard]] int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);

@@ -39,7 +39,7 @@ expect_offers() {
     done
 }
 
-expect_offers "$(offers '')" "generar pruebas tablas ciclo"
+expect_offers "$(offers '')" "generar pruebas tablas ciclo desarrollo"
 expect_offers "$(offers ge)" "generar"
 [[ $(offers ge) == generar ]] || fail "«ge» completes to $(offers ge | xargs), not generar alone"
 expect_offers "$(offers -)" "--help --ayuda --version"
@@ -47,6 +47,10 @@ methods="lineal multiplicativo aditivo cuadratico cuadrados-medios productos-med
 expect_offers "$(offers generar '')" "$methods"
 [[ $(offers generar '' | wc -l) == 8 ]] || fail "«generar» offers more than the eight methods: $(offers generar '' | xargs)"
 expect_offers "$(offers ciclo '')" "$methods"
+expect_offers "$(offers desarrollo '')" "$methods"
+expect_offers "$(offers desarrollo --)" "--cantidad --formato --decimal --help"
+[[ $(offers desarrollo --formato '') == $'json\ntexto\ntsv' ]] ||
+    fail "«desarrollo --formato» offers $(offers desarrollo --formato '' | xargs)"
 [[ $(offers generar mu) == $'multiplicador-constante\nmultiplicativo' ]] ||
     fail "«generar mu» offers $(offers generar mu | xargs)"
 expect_offers "$(offers generar --)" "--cantidad --formato --bdl --help"
