@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/repetition.h"
 #include "analysis/significance.h"
 #include "generators/method.h"
 
@@ -74,6 +75,14 @@ struct TheoryCommand : MethodTexts {
     ReportFormat format = ReportFormat::Text;  // Text or Json
 };
 
+// repetir MÉTODO TEXTO... [--veces K] [--cantidad N] [--semillas consecutivas|bloques] [--alfa A]
+//         [--formato texto|tsv|json] [--decimal punto|coma]
+struct RepeatCommand : MethodTexts {
+    RepetitionPlan plan{.alpha = DEFAULT_ALPHA};
+    ReportFormat format = ReportFormat::Text;
+    char decimalPoint = DECIMAL_POINT;  // of texto and tsv
+};
+
 // What to print without running a command, and the exit status.
 struct ImmediateAnswer {
     std::string out;
@@ -82,7 +91,8 @@ struct ImmediateAnswer {
 };
 
 using Command =
-    std::variant<GenerateCommand, TestsCommand, TablesCommand, CycleCommand, TheoryCommand, ImmediateAnswer>;
+    std::variant<GenerateCommand, TestsCommand, TablesCommand, CycleCommand, TheoryCommand, RepeatCommand,
+                 ImmediateAnswer>;
 
 // The arguments after the program's name. "--" ends the options, and a text
 // that begins with a negative number ("-7", "-.5") is a text, not an option.
