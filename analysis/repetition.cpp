@@ -30,8 +30,7 @@ public:
             if (block_.size() == count_) Test();
         }
     }
-    // The positions of a block left incomplete.
-    [[nodiscard]] std::size_t Held() const { return block_.size(); }
+    // Forgets a block left incomplete.
     void Drop() { block_.clear(); }
 
 private:
@@ -76,8 +75,7 @@ Repetition RepeatTests(Method method, TypedTexts texts, const RepetitionPlan& pl
             tester.Take(uniform);
             if (progress && done() != reported) progress(reported = done(), runs);
         });
-        repetition.refused = runs - repetition.runs;
-        if (repetition.stopped) repetition.refused = 0;
+        if (!repetition.stopped) repetition.refused = runs - repetition.runs;
         return repetition;
     }
 
@@ -88,9 +86,11 @@ Repetition RepeatTests(Method method, TypedTexts texts, const RepetitionPlan& pl
             break;
         }
         if (!seeded.empty()) seeded.front() = IntegerToText(static_cast<long long>(run));
+        const std::size_t tested = repetition.runs;
         (void)RunMethodInPieces(method, seeded, count,
                                 [&](std::size_t, std::span<const double> uniform) { tester.Take(uniform); });
-        if (tester.Held() > 0 || repetition.runs + repetition.refused < run) {
+        // A run refused at a step, or that generates nothing, leaves fewer than n values.
+        if (repetition.runs == tested) {
             tester.Drop();
             ++repetition.refused;
         }
