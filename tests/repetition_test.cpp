@@ -90,6 +90,37 @@ TEST(Repetition, ConsecutiveSeedsRunOneRunPerSeedAndReportEachRun) {
     EXPECT_EQ(reported, (std::vector<std::size_t>{1, 2, 3, 4, 5}));
 }
 
+TEST(Repetition, ConsecutiveSeedsReplaceTheTypedSeedByOneTwoAndSoOn) {
+    // Runs 1 and 2 from a typed seed of 999 are the single runs from seeds 1 and 2.
+    const std::vector<std::string> typed = {"999", "16807", "2147483647"};
+    const Repetition both = RepeatTests(Method::Multiplicative, typed, {.runs = 2});
+    const RepetitionPlan single{.runs = 1, .seeds = RepetitionSeeds::Blocks};
+    const Repetition first = RepeatTests(Method::Multiplicative, MINIMAL_STANDARD, single);
+    const std::vector<std::string> two = {"2", "16807", "2147483647"};
+    const Repetition second = RepeatTests(Method::Multiplicative, two, single);
+    ASSERT_EQ(both.runs, 2U);
+    for (std::size_t row = 0; row < HYPOTHESIS_TESTS.size(); ++row) {
+        EXPECT_EQ(both.tests[row].rejected, first.tests[row].rejected + second.tests[row].rejected);
+        for (std::size_t bin = 0; bin < P_VALUE_BINS; ++bin)
+            EXPECT_EQ(both.tests[row].histogram[bin], first.tests[row].histogram[bin] + second.tests[row].histogram[bin])
+                << both.tests[row].name << ", bin " << bin;
+    }
+}
+
+TEST(Repetition, RunsStoppedByAnOverflowAreLeftOutAndCounted) {
+    // x = 3ⁱ modulo 2⁵³ − 1: 3³³ < 2⁵³ < 3³⁴, so the one long run stops in its fourth block of ten,
+    // and every run of 100 values from seeds 1, 2, 3 stops before its end.
+    const std::vector<std::string> powers = {"1", "3", "0", "9007199254740991"};
+    const Repetition blocks =
+        RepeatTests(Method::Linear, powers, {.runs = 5, .count = 10, .seeds = RepetitionSeeds::Blocks});
+    EXPECT_EQ(blocks.runs, 3U);
+    EXPECT_EQ(blocks.refused, 2U);
+    const Repetition seeds = RepeatTests(Method::Linear, powers, {.runs = 3, .count = 100});
+    EXPECT_EQ(seeds.runs, 0U);
+    EXPECT_EQ(seeds.refused, 3U);
+    EXPECT_EQ(seeds.tests[0].tested, 0U);
+}
+
 TEST(Repetition, ARequestedStopTestsNoMoreRuns) {
     StopSource source;
     source.request_stop();
