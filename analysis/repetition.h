@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/significance.h"
 #include "generators/generated_sequence.h"
 #include "generators/method.h"
 #include "numbers/portable.h"
@@ -36,7 +37,7 @@ struct RepetitionPlan {
     int runs = DEFAULT_REPETITIONS;       // k, 1 … MOST_REPETITIONS
     int count = DEFAULT_REPETITION_COUNT; // n values per run, 1 … MOST_REPETITION_COUNT
     RepetitionSeeds seeds = RepetitionSeeds::Consecutive;
-    double alpha = 0.05;
+    double alpha = DEFAULT_ALPHA;
 };
 
 // One row of HYPOTHESIS_TESTS over the runs.

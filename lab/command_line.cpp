@@ -63,14 +63,19 @@ std::optional<double> ReadAlpha(const std::string& text, std::string& error) {
     return alpha;
 }
 
-std::optional<int> ReadCount(const std::string& text, std::string& error) {
-    const std::optional<double> count = WholeNumber(text);
-    if (!count || !(*count >= 1 && *count <= MAX_COUNT) || std::trunc(*count) != *count) {
-        error = "--cantidad debe ser un número entero de 1 a " + IntegerToText(MAX_COUNT) + "; se dio " +
+// A whole number from 1 to most for the option, or why not.
+std::optional<int> ReadWhole(const std::string& text, std::string_view option, int most, std::string& error) {
+    const std::optional<double> value = WholeNumber(text);
+    if (!value || !(*value >= 1 && *value <= most) || std::trunc(*value) != *value) {
+        error = std::string(option) + " debe ser un número entero de 1 a " + IntegerToText(most) + "; se dio " +
                 Quoted(text);
         return std::nullopt;
     }
-    return static_cast<int>(*count);
+    return static_cast<int>(*value);
+}
+
+std::optional<int> ReadCount(const std::string& text, std::string& error) {
+    return ReadWhole(text, "--cantidad", MAX_COUNT, error);
 }
 
 // The words an option takes, each with its value, in the order of the help.
@@ -393,16 +398,6 @@ CommandSyntax TheorySyntax(CLI::App& program) {
 }
 
 // «repetir»
-std::optional<int> ReadWhole(const std::string& text, std::string_view option, int most, std::string& error) {
-    const std::optional<double> value = WholeNumber(text);
-    if (!value || !(*value >= 1 && *value <= most) || std::trunc(*value) != *value) {
-        error = std::string(option) + " debe ser un número entero de 1 a " + IntegerToText(most) + "; se dio " +
-                Quoted(text);
-        return std::nullopt;
-    }
-    return static_cast<int>(*value);
-}
-
 constexpr std::pair<std::string_view, RepetitionSeeds> SEED_WORDS[] = {
     {"consecutivas", RepetitionSeeds::Consecutive}, {"bloques", RepetitionSeeds::Blocks}};
 

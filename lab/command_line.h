@@ -78,7 +78,7 @@ struct TheoryCommand : MethodTexts {
 // repetir MÉTODO TEXTO... [--veces K] [--cantidad N] [--semillas consecutivas|bloques] [--alfa A]
 //         [--formato texto|tsv|json] [--decimal punto|coma]
 struct RepeatCommand : MethodTexts {
-    RepetitionPlan plan{.alpha = DEFAULT_ALPHA};
+    RepetitionPlan plan;
     ReportFormat format = ReportFormat::Text;
     char decimalPoint = DECIMAL_POINT;  // of texto and tsv
 };
