@@ -6,7 +6,8 @@
 // the cycle search, on the screens' examples and at its cap of 10,000,000
 // states, beside the screen's double rule and a bare Brent loop, and under
 // velmora-lab ciclo's cap of 2^31. Kolmogorov-Smirnov also at 10⁶ values (its distribution apart from
-// its sort) and at 5000, the largest n of the exact distribution.
+// its sort) and at 5000, the largest n of the exact distribution. The tests repeated over 1,000 and
+// 10,000 runs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "analysis/hypothesis_table.h"
+#include "analysis/repetition.h"
 #include "analysis/report.h"
 #include "generators/cycle.h"
 #include "generators/cycle_reference.h"
@@ -125,6 +127,18 @@ void BenchAllTests(benchmark::State& state, const std::vector<double>* values) {
 BENCHMARK_CAPTURE(BenchAllTests, lineal, &LINEAL);
 BENCHMARK_CAPTURE(BenchAllTests, agrupados, &CLUSTERED);
 BENCHMARK_CAPTURE(BenchAllTests, ceros, &ZEROS);
+
+// «repetir» and its view: the eleven tests on k runs of n = 50 values of the minimal standard
+// generator, from seeds 1…k and from blocks of one run; the target is k = 1,000 under 1 s.
+void BenchRepetition(benchmark::State& state, RepetitionSeeds seeds) {
+    const std::vector<std::string> texts = {"1", "16807", "2147483647"};
+    const RepetitionPlan plan{.runs = static_cast<int>(state.range(0)), .count = 50, .seeds = seeds};
+    for (auto _ : state) benchmark::DoNotOptimize(RepeatTests(Method::Multiplicative, texts, plan));
+}
+BENCHMARK_CAPTURE(BenchRepetition, semillas, RepetitionSeeds::Consecutive)
+    ->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchRepetition, bloques, RepetitionSeeds::Blocks)
+    ->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BenchReport(benchmark::State& state, const std::vector<double>* values) {
     CycleSearch cycle;

@@ -63,14 +63,19 @@ std::optional<double> ReadAlpha(const std::string& text, std::string& error) {
     return alpha;
 }
 
-std::optional<int> ReadCount(const std::string& text, std::string& error, int most = MAX_COUNT) {
-    const std::optional<double> count = WholeNumber(text);
-    if (!count || !(*count >= 1 && *count <= most) || std::trunc(*count) != *count) {
-        error = "--cantidad debe ser un número entero de 1 a " + IntegerToText(most) + "; se dio " +
+// A whole number from 1 to most for the option, or why not.
+std::optional<int> ReadWhole(const std::string& text, std::string_view option, int most, std::string& error) {
+    const std::optional<double> value = WholeNumber(text);
+    if (!value || !(*value >= 1 && *value <= most) || std::trunc(*value) != *value) {
+        error = std::string(option) + " debe ser un número entero de 1 a " + IntegerToText(most) + "; se dio " +
                 Quoted(text);
         return std::nullopt;
     }
-    return static_cast<int>(*count);
+    return static_cast<int>(*value);
+}
+
+std::optional<int> ReadCount(const std::string& text, std::string& error, int most = MAX_COUNT) {
+    return ReadWhole(text, "--cantidad", most, error);
 }
 
 // The words an option takes, each with its value, in the order of the help.
@@ -431,6 +436,70 @@ CommandSyntax WorkingSyntax(CLI::App& program) {
             }};
 }
 
+// «repetir»
+constexpr std::pair<std::string_view, RepetitionSeeds> SEED_WORDS[] = {
+    {"consecutivas", RepetitionSeeds::Consecutive}, {"bloques", RepetitionSeeds::Blocks}};
+
+CommandSyntax RepeatSyntax(CLI::App& program) {
+    struct Options {
+        MethodTextArguments run;
+        std::string runs = IntegerToText(DEFAULT_REPETITIONS);
+        std::string count = IntegerToText(DEFAULT_REPETITION_COUNT);
+        std::string seeds = "consecutivas";
+        std::string alpha = FullPrecisionText(DEFAULT_ALPHA);
+        std::string format = "texto";
+        std::string decimal = "punto";
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command =
+        AddCommand(program, "repetir", "Las once pruebas sobre k corridas: la fracción rechazada frente a α");
+    AddMethodTexts(*command, options->run);
+    command->add_option("--veces", options->runs,
+                        "Cuántas corridas (" + IntegerToText(DEFAULT_REPETITIONS) + " por omisión, hasta " +
+                            IntegerToText(MOST_REPETITIONS) + ")")
+        ->type_name("K");
+    command->add_option("--cantidad", options->count,
+                        "Valores de cada corrida (" + IntegerToText(DEFAULT_REPETITION_COUNT) + " por omisión, hasta " +
+                            IntegerToText(MOST_REPETITION_COUNT) + ")")
+        ->type_name("N");
+    command->add_option("--semillas", options->seeds,
+                        "consecutivas: la primera semilla es 1, 2, …, k; bloques: k tramos seguidos de una corrida")
+        ->type_name(WordsShown<RepetitionSeeds>(SEED_WORDS));
+    command->add_option("--alfa", options->alpha, AlphaHelp())->type_name("A");
+    command->add_option("--formato", options->format, "texto, tsv o json")
+        ->type_name(WordsShown<ReportFormat>(REPORT_FORMATS));
+    command->add_option("--decimal", options->decimal, "punto (por omisión) o coma, en texto y tsv")
+        ->type_name(WordsShown<char>(DECIMAL_WORDS));
+    return {command, [options]() -> Command {
+                auto run = ReadMethodTexts(options->run);
+                if (auto* refusal = std::get_if<ImmediateAnswer>(&run)) return *refusal;
+                RepeatCommand read;
+                static_cast<MethodTexts&>(read) = std::get<MethodTexts>(std::move(run));
+                std::string error;
+                const std::optional<int> runs = ReadWhole(Uncovered(options->runs), "--veces", MOST_REPETITIONS, error);
+                if (!runs) return Refused(error);
+                read.plan.runs = *runs;
+                const std::optional<int> count =
+                    ReadWhole(Uncovered(options->count), "--cantidad", MOST_REPETITION_COUNT, error);
+                if (!count) return Refused(error);
+                read.plan.count = *count;
+                const auto seeds = ReadFormat<RepetitionSeeds>(Uncovered(options->seeds), SEED_WORDS, error,
+                                                               "--semillas", "modo de semillas");
+                if (!seeds) return Refused(error);
+                read.plan.seeds = *seeds;
+                const std::optional<double> alpha = ReadAlpha(Uncovered(options->alpha), error);
+                if (!alpha) return Refused(error);
+                read.plan.alpha = *alpha;
+                const auto format = ReadFormat<ReportFormat>(Uncovered(options->format), REPORT_FORMATS, error);
+                if (!format) return Refused(error);
+                read.format = *format;
+                const std::optional<char> decimal = ReadDecimal(Uncovered(options->decimal), error);
+                if (!decimal) return Refused(error);
+                read.decimalPoint = *decimal;
+                return read;
+            }};
+}
+
 // "a, b y c" or "a, b o c".
 std::string Listed(const std::vector<CommandSyntax>& commands, std::string_view last) {
     std::string text;
@@ -461,12 +530,14 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
                "  velmora-lab ciclo bbs 7 10403\n"
                "  velmora-lab teoria multiplicativo 1 65539 2147483648\n"
                "  velmora-lab desarrollo lineal 7 5 3 16 --cantidad 5\n"
+               "  velmora-lab repetir multiplicativo 1 16807 2147483647 --veces 1000 --semillas bloques\n"
                "\nVea también man velmora-lab.");
     // One entry per command, in the order of the help. A new command is one
     // more such function (its options and its reader, as CycleSyntax), its
     // struct in Command, and its Run function beside the others.
     const std::vector<CommandSyntax> commands = {GenerateSyntax(app), TestsSyntax(app), TablesSyntax(app),
-                                                 CycleSyntax(app), TheorySyntax(app), WorkingSyntax(app)};
+                                                 CycleSyntax(app), TheorySyntax(app), WorkingSyntax(app),
+                                                 RepeatSyntax(app)};
 
     // CLI11's parse of a vector takes the arguments last first (it consumes
     // them from the back), and it would take a negative number for an option:

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/repetition.h"
 #include "analysis/significance.h"
 #include "generators/method.h"
 
@@ -82,6 +83,14 @@ struct WorkingCommand : MethodTexts {
 };
 inline constexpr int MAX_WORKING_COUNT = 100'000;
 
+// repetir MÉTODO TEXTO... [--veces K] [--cantidad N] [--semillas consecutivas|bloques] [--alfa A]
+//         [--formato texto|tsv|json] [--decimal punto|coma]
+struct RepeatCommand : MethodTexts {
+    RepetitionPlan plan;
+    ReportFormat format = ReportFormat::Text;
+    char decimalPoint = DECIMAL_POINT;  // of texto and tsv
+};
+
 // What to print without running a command, and the exit status.
 struct ImmediateAnswer {
     std::string out;
@@ -90,7 +99,7 @@ struct ImmediateAnswer {
 };
 
 using Command =
-    std::variant<GenerateCommand, TestsCommand, TablesCommand, CycleCommand, TheoryCommand, WorkingCommand,
+    std::variant<GenerateCommand, TestsCommand, TablesCommand, CycleCommand, TheoryCommand, WorkingCommand, RepeatCommand,
                  ImmediateAnswer>;
 
 // The arguments after the program's name. "--" ends the options, and a text

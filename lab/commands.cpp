@@ -11,6 +11,7 @@
 #include "lab/file_checks.h"
 #include "lab/method_names.h"
 #include "lab/parameter_list.h"
+#include "lab/repetition_output.h"
 #include "lab/run_output.h"
 #include "lab/spreadsheet_hint.h"
 #include "lab/theory_output.h"
@@ -283,6 +284,27 @@ int RunWorking(const WorkingCommand& command, std::ostream& out, std::ostream& e
     return EXIT_DONE;
 }
 
+int RunRepeat(const RepeatCommand& command, std::ostream& out, std::ostream& err) {
+    HintSpreadsheet(command.format == ReportFormat::Tsv, command.decimalPoint, err);
+    const Repetition repetition = RepeatTests(command.method, command.texts, command.plan);
+    if (repetition.runs == 0) {
+        err << PREFIX << "ninguna corrida dio " << command.plan.count
+            << " valores con estos textos (la generación se detuvo o dio menos)\n";
+        return EXIT_BAD_INPUT;
+    }
+    switch (command.format) {
+        case ReportFormat::Text:
+            out << RepetitionText(repetition, command.method, command.plan, command.decimalPoint);
+            break;
+        case ReportFormat::Tsv: out << RepetitionTsv(repetition, command.plan, command.decimalPoint); break;
+        case ReportFormat::Json: out << JsonText(RepetitionJson(repetition, command.method, command.plan)); break;
+    }
+    if (repetition.refused > 0)
+        err << PREFIX << "nota: se omitieron " << repetition.refused << " de " << command.plan.runs
+            << " corridas (la generación se detuvo o dio menos de " << command.plan.count << " valores)\n";
+    return EXIT_DONE;
+}
+
 int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
     const Command command = ParseCommandLine(arguments);
     struct Runner {
@@ -299,6 +321,7 @@ int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostre
         int operator()(const CycleCommand& cycle) const { return RunCycle(cycle, out, err); }
         int operator()(const TheoryCommand& theory) const { return RunTheory(theory, out, err); }
         int operator()(const WorkingCommand& working) const { return RunWorking(working, out, err); }
+        int operator()(const RepeatCommand& repeat) const { return RunRepeat(repeat, out, err); }
     };
     return std::visit(Runner{out, err}, command);
 }

@@ -41,5 +41,11 @@
 // method that generates nothing is said on err with no rows.
 [[nodiscard]] int RunWorking(const WorkingCommand& command, std::ostream& out, std::ostream& err);
 
+// Each test's fraction rejected over the command's runs and its p-values'
+// histogram, as RepetitionText, RepetitionTsv or RepetitionJson writes them;
+// runs left out (refused, or shorter than n) are said on err; none tested at all
+// is a refusal with EXIT_BAD_INPUT.
+[[nodiscard]] int RunRepeat(const RepeatCommand& command, std::ostream& out, std::ostream& err);
+
 // The program: parses the arguments after its name and runs the command.
 [[nodiscard]] int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);

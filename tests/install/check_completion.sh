@@ -39,7 +39,7 @@ expect_offers() {
     done
 }
 
-expect_offers "$(offers '')" "generar pruebas tablas ciclo desarrollo"
+expect_offers "$(offers '')" "generar pruebas tablas ciclo teoria desarrollo repetir"
 expect_offers "$(offers ge)" "generar"
 [[ $(offers ge) == generar ]] || fail "«ge» completes to $(offers ge | xargs), not generar alone"
 expect_offers "$(offers -)" "--help --ayuda --version"
@@ -67,6 +67,8 @@ expect_offers "$(offers generar --bdl "$scratch/Da")" "$scratch/Datos.bdl"
 [[ $(offers generar --formato '') == $'json\nlista\ntsv' ]] || fail "«generar --formato» offers $(offers generar --formato '' | xargs)"
 [[ $(offers pruebas --formato t) == $'texto\ntsv' ]] || fail "«pruebas --formato t» offers $(offers pruebas --formato t | xargs)"
 [[ $(offers ciclo --formato '') == $'json\ntexto' ]] || fail "«ciclo --formato» offers $(offers ciclo --formato '' | xargs)"
+expect_offers "$(offers repetir '')" "$methods"
+[[ $(offers repetir --semillas '') == $'bloques\nconsecutivas' ]] || fail "«repetir --semillas» offers $(offers repetir --semillas '' | xargs)"
 for order in generar pruebas; do
     [[ $(offers "$order" --decimal '') == $'coma\npunto' ]] || fail "«$order --decimal» offers $(offers "$order" --decimal '' | xargs)"
 done

@@ -546,10 +546,35 @@ TEST(ParseCommandLine, DecimalSummaryAndCycle) {
     }
 }
 
+TEST(ParseCommandLine, ReadsRepetirWithItsDefaultsAndItsOptions) {
+    const std::vector<std::string> plain = {"repetir", "lineal", "7", "5", "3", "16"};
+    const Command defaults = ParseCommandLine(plain);
+    ASSERT_NE(std::get_if<RepeatCommand>(&defaults), nullptr);
+    const RepeatCommand& byDefault = std::get<RepeatCommand>(defaults);
+    EXPECT_EQ(byDefault.plan.runs, 100);
+    EXPECT_EQ(byDefault.plan.count, 50);
+    EXPECT_EQ(byDefault.plan.seeds, RepetitionSeeds::Consecutive);
+    EXPECT_EQ(byDefault.plan.alpha, 0.05);
+    EXPECT_EQ(byDefault.format, ReportFormat::Text);
+
+    const std::vector<std::string> given = {"repetir", "lineal", "7", "5", "3", "16", "--veces", "10000",
+                                            "--cantidad", "1", "--semillas", "bloques", "--alfa", "0.01",
+                                            "--formato", "json"};
+    const Command read = ParseCommandLine(given);
+    ASSERT_NE(std::get_if<RepeatCommand>(&read), nullptr);
+    const RepeatCommand& repeat = std::get<RepeatCommand>(read);
+    EXPECT_EQ(repeat.texts, (std::vector<std::string>{"7", "5", "3", "16"}));
+    EXPECT_EQ(repeat.plan.runs, 10000);
+    EXPECT_EQ(repeat.plan.count, 1);
+    EXPECT_EQ(repeat.plan.seeds, RepetitionSeeds::Blocks);
+    EXPECT_EQ(repeat.plan.alpha, 0.01);
+    EXPECT_EQ(repeat.format, ReportFormat::Json);
+}
+
 TEST(ParseCommandLine, RefusesInSpanishOnOneLine) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{}, "falta la orden: generar, pruebas, tablas, ciclo, teoria o desarrollo; vea velmora-lab --ayuda"},
-        {{"generate"}, "orden desconocida «generate»; las órdenes son generar, pruebas, tablas, ciclo, teoria y desarrollo"},
+        {{}, "falta la orden: generar, pruebas, tablas, ciclo, teoria, desarrollo o repetir; vea velmora-lab --ayuda"},
+        {{"generate"}, "orden desconocida «generate»; las órdenes son generar, pruebas, tablas, ciclo, teoria, desarrollo y repetir"},
         {{"--foo"}, "opción desconocida «--foo»; vea velmora-lab --ayuda"},
         {{"generar"}, "falta el método: lineal, multiplicativo, aditivo, cuadratico, cuadrados-medios, "
                       "productos-medios, multiplicador-constante, bbs"},

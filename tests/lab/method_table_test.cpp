@@ -81,7 +81,7 @@ std::string HelpOf(const std::string& order) {
     return answer != nullptr ? answer->out : "";
 }
 
-const char* const METHOD_ORDERS[] = {"generar", "ciclo", "teoria", "desarrollo"};
+const char* const METHOD_ORDERS[] = {"generar", "ciclo", "teoria", "desarrollo", "repetir"};
 
 TEST(MethodTable, EachMethodIsNamedOnceUnderEveryKindOfName) {
     const std::vector<std::vector<std::string>> kinds = {
