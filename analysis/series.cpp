@@ -75,7 +75,7 @@ TestMeasurement SeriesMeasurement(std::span<const double> values) {
         observed.push_back(c.observed);
         expected.push_back(c.expected);
     }
-    const std::size_t cells = THIRDS * THIRDS;
+    const std::size_t cells = SERIES_PAIR_CELLS;
     const double pairs = ChiSquareStatistic(std::span(observed).first(cells), std::span(expected).first(cells));
     const double singles =
         ChiSquareStatistic(std::span(observed).subspan(cells), std::span(expected).subspan(cells));

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/working_tables.h"
+
+#include <span>
+
+#include "checks/checks.h"
+
+namespace {
+
+// The name of a test's classes, or empty for a test without them.
+std::string_view ClassHeader(std::string_view test) {
+    if (test == CHI_SQUARE_TEST_NAME) return "Intervalo";
+    if (test == POKER_TEST_NAME) return "Mano";
+    if (test == SERIES_TEST_NAME || test == SERIES_3D_TEST_NAME) return "Celda";
+    if (test == GAP_TEST_NAME) return "Hueco";
+    return "";
+}
+
+}  // namespace
+
+std::optional<ClassWorking> ClassWorkingOf(const TestResult& test) {
+    const std::string_view header = ClassHeader(test.name);
+    if (header.empty() || !test.statistic || test.classes.empty()) return std::nullopt;
+    ClassWorking working{header, {}, test.classes.size(), 0.0};
+    if (test.name == SERIES_TEST_NAME) working.subtractedFrom = SERIES_PAIR_CELLS;
+    std::vector<double> observed;
+    std::vector<double> expected;
+    for (const ClassCount& c : test.classes) {
+        working.rows.push_back({c.label, c.observed, c.expected, ChiSquareContribution(c.observed, c.expected)});
+        observed.push_back(c.observed);
+        expected.push_back(c.expected);
+    }
+    const std::size_t split = working.subtractedFrom;
+    working.total = ChiSquareStatistic(std::span(observed).first(split), std::span(expected).first(split));
+    if (split < observed.size())
+        working.total -= ChiSquareStatistic(std::span(observed).subspan(split), std::span(expected).subspan(split));
+    return working;
+}

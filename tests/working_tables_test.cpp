@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analysis/working_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "analysis/hypothesis_table.h"
+
+namespace {
+
+// Lineal with x₀ = 7, a = 5, c = 3, m = 16: the states 6, 1, 8, 11, … 7 of the whole period, over m − 1.
+std::vector<double> LinealRun() {
+    std::vector<double> values;
+    for (const int x : {6, 1, 8, 11, 10, 5, 12, 15, 14, 9, 0, 3, 2, 13, 4, 7}) values.push_back(x / 15.0);
+    return values;
+}
+
+TEST(ClassWorking, ChiSquareOfTheLinealRunByHand) {
+    // By hand: six intervals hold 2 values, four hold 1; E = 1.6, so 0.1 and 0.225 each, X₀ = 1.5.
+    const auto working = ClassWorkingOf(ChiSquareTest(LinealRun(), 0.05));
+    ASSERT_TRUE(working);
+    EXPECT_EQ(working->classHeader, "Intervalo");
+    const std::vector<double> observed = {2, 1, 2, 1, 2, 1, 2, 1, 2, 2};
+    ASSERT_EQ(working->rows.size(), observed.size());
+    for (std::size_t k = 0; k < observed.size(); ++k) {
+        SCOPED_TRACE(working->rows[k].label);
+        EXPECT_EQ(working->rows[k].observed, observed[k]);
+        EXPECT_DOUBLE_EQ(working->rows[k].expected, 1.6);
+        EXPECT_DOUBLE_EQ(working->rows[k].contribution, observed[k] == 2 ? 0.1 : 0.225);
+    }
+    EXPECT_EQ(working->rows[1].label, "0.1–0.2");
+    EXPECT_DOUBLE_EQ(working->total, 1.5);
+}
+
+TEST(ClassWorking, PokerHandsByHand) {
+    // TD, 1P, T, TD against 2.88, 1.08, 0.04: 0.88²/2.88 + 0.08²/1.08 + 0.96²/0.04 = 1259/54.
+    const auto working = ClassWorkingOf(PokerTest(std::vector<double>{0.123, 0.112, 0.111, 0.456}, 0.05));
+    ASSERT_TRUE(working);
+    EXPECT_EQ(working->classHeader, "Mano");
+    ASSERT_EQ(working->rows.size(), 3u);
+    EXPECT_EQ(working->rows[2].label, "T");
+    EXPECT_EQ(working->rows[2].observed, 1.0);
+    EXPECT_DOUBLE_EQ(working->rows[2].contribution, 23.04);
+    EXPECT_DOUBLE_EQ(working->total, 1259.0 / 54.0);
+}
+
+TEST(ClassWorking, EveryTableAddsUpToItsTestsStatistic) {
+    std::vector<double> values = LinealRun();
+    for (int k = 0; k < 40; ++k) values.push_back((k * 37 % 101) / 100.0);  // enough for the 3-D series
+    std::size_t tables = 0;
+    for (const TestResult& test : RunAllTests(values, 0.05)) {
+        SCOPED_TRACE(std::string(test.name));
+        const auto working = ClassWorkingOf(test);
+        if (!working) {
+            EXPECT_TRUE(test.classes.empty() || !test.statistic);
+            continue;
+        }
+        ++tables;
+        ASSERT_TRUE(test.statistic);
+        EXPECT_EQ(working->total, *test.statistic);
+        // The rows as a student adds them: the thirds of Series subtracted.
+        double sum = 0.0;
+        for (std::size_t row = 0; row < working->rows.size(); ++row)
+            sum += row < working->subtractedFrom ? working->rows[row].contribution : -working->rows[row].contribution;
+        EXPECT_NEAR(sum, working->total, 1e-12 * (1.0 + working->total));
+    }
+    EXPECT_EQ(tables, 5u);  // Chi-cuadrada, Póker, Series, Huecos, Series en 3 dimensiones
+}
+
+TEST(ClassWorking, NoneForATestWithoutClassesOrThatDoesNotApply) {
+    EXPECT_FALSE(ClassWorkingOf(MeanTest(LinealRun(), 0.05)));
+    EXPECT_FALSE(ClassWorkingOf(ChiSquareTest(std::vector<double>{}, 0.05)));
+}
+
+}  // namespace
