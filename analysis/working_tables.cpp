@@ -36,3 +36,10 @@ std::optional<ClassWorking> ClassWorkingOf(const TestResult& test) {
         working.total -= ChiSquareStatistic(std::span(observed).subspan(split), std::span(expected).subspan(split));
     return working;
 }
+
+std::vector<WorkingStep> StepWorkingOf(const TestResult& test, std::span<const double> values, char decimalPoint) {
+    if (!test.statistic) return {};
+    if (test.name == MEAN_TEST_NAME) return MeanWorking(values, decimalPoint);
+    if (test.name == VARIANCE_TEST_NAME) return VarianceWorking(values, decimalPoint);
+    return {};
+}

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The working table of a chi-square test, as a student writes it by hand:
-// each class with O, E and (O − E)²/E, and the total, X₀.
+// A test's working, as a student writes it by hand: for a chi-square test each
+// class with O, E and (O − E)²/E and the total, X₀; for the mean and the
+// variance each quantity with its formula and the numbers written in.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,3 +32,18 @@ struct ClassWorking {
 // none for another test or one that does not apply. Chi-cuadrada of 0.05, 0.15, 0.17, 0.95: the ten
 // intervals, «0.1–0.2» with O = 2, E = 0.4, (O − E)²/E = 6.4, total 11.
 [[nodiscard]] std::optional<ClassWorking> ClassWorkingOf(const TestResult& test);
+
+// One line of a test's arithmetic: the quantity, its formula with the numbers written in, and its value.
+struct WorkingStep {
+    std::string quantity;     // «Z₀»
+    std::string substituted;  // «(0.500000 − 0.5)·√(12·16)»
+    double value = 0.0;       // as the test computes it
+};
+
+// Medias: n, r̄ and Z₀ = (r̄ − 0.5)·√(12n), the last the test's statistic; empty for no values.
+[[nodiscard]] std::vector<WorkingStep> MeanWorking(std::span<const double> values, char decimalPoint = '.');
+// Varianza: n, S² (divisor n − 1) and X₀ = 12n·S², the last the test's statistic; empty for fewer than 2 values.
+[[nodiscard]] std::vector<WorkingStep> VarianceWorking(std::span<const double> values, char decimalPoint = '.');
+// The steps of a test that has them (MeanWorking, VarianceWorking) for the values it read; empty for the others.
+[[nodiscard]] std::vector<WorkingStep> StepWorkingOf(const TestResult& test, std::span<const double> values,
+                                                     char decimalPoint = '.');

@@ -68,6 +68,30 @@ TEST(ClassWorking, EveryTableAddsUpToItsTestsStatistic) {
     EXPECT_EQ(tables, 5u);  // Chi-cuadrada, Póker, Series, Huecos, Series en 3 dimensiones
 }
 
+TEST(StepWorking, MeanAndVarianceOfTheLinealRunByHand) {
+    // The states are 0 … 15 once each: r̄ = 120/(15·16) = 0.5, Z₀ = 0; S² = (16·17/12)/15² = 68/675,
+    // X₀ = 12·16·68/675 = 13056/675.
+    const std::vector<double> values = LinealRun();
+    const auto mean = StepWorkingOf(MeanTest(values, 0.05), values);
+    ASSERT_EQ(mean.size(), 3u);
+    EXPECT_DOUBLE_EQ(mean[1].value, 0.5);
+    EXPECT_EQ(mean[2].substituted, "(0.500000 − 0.5)·√(12·16)");
+    EXPECT_EQ(mean[2].value, *MeanTest(values, 0.05).statistic);
+    EXPECT_NEAR(mean[2].value, 0.0, 1e-12);
+    const auto variance = StepWorkingOf(VarianceTest(values, 0.05), values, ',');
+    ASSERT_EQ(variance.size(), 3u);
+    EXPECT_DOUBLE_EQ(variance[1].value, 68.0 / 675.0);
+    EXPECT_EQ(variance[2].substituted, "12·16·0,100741");
+    EXPECT_EQ(variance[2].value, *VarianceTest(values, 0.05).statistic);
+    EXPECT_DOUBLE_EQ(variance[2].value, 13056.0 / 675.0);
+}
+
+TEST(StepWorking, NoneForAnotherTestOrOneThatDoesNotApply) {
+    const std::vector<double> one = {0.3};
+    EXPECT_TRUE(StepWorkingOf(VarianceTest(one, 0.05), one).empty());
+    EXPECT_TRUE(StepWorkingOf(ChiSquareTest(LinealRun(), 0.05), LinealRun()).empty());
+}
+
 TEST(ClassWorking, NoneForATestWithoutClassesOrThatDoesNotApply) {
     EXPECT_FALSE(ClassWorkingOf(MeanTest(LinealRun(), 0.05)));
     EXPECT_FALSE(ClassWorkingOf(ChiSquareTest(std::vector<double>{}, 0.05)));
