@@ -56,7 +56,7 @@ std::vector<WorkingStep> MeanWorking(std::span<const double> values, char decima
     const std::string n = IntegerToText(static_cast<long long>(values.size()));
     const double mean = MeanOf(values);
     return {{"n", n, static_cast<double>(values.size())},
-            {"r̄", "Σ rᵢ / " + n, mean},
+            {"Promedio", "Σ rᵢ / " + n, mean},
             {"Z₀", "(" + TableValueText(mean, decimalPoint) + " − 0" + decimalPoint + "5)·√(12·" + n + ")",
              MeanStatistic(mean, values.size())}};
 }

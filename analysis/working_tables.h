@@ -40,7 +40,7 @@ struct WorkingStep {
     double value = 0.0;       // as the test computes it
 };
 
-// Medias: n, r̄ and Z₀ = (r̄ − 0.5)·√(12n), the last the test's statistic; empty for no values.
+// Medias: n, the mean r̄ («Promedio») and Z₀ = (r̄ − 0.5)·√(12n), the last the test's statistic; empty for no values.
 [[nodiscard]] std::vector<WorkingStep> MeanWorking(std::span<const double> values, char decimalPoint = '.');
 // Varianza: n, S² (divisor n − 1) and X₀ = 12n·S², the last the test's statistic; empty for fewer than 2 values.
 [[nodiscard]] std::vector<WorkingStep> VarianceWorking(std::span<const double> values, char decimalPoint = '.');

@@ -174,6 +174,26 @@ nlohmann::json WorkingJson(const ClassWorking& working) {
     return rows;
 }
 
+std::string StepsText(std::string_view test, const std::vector<WorkingStep>& steps, char decimalPoint) {
+    Rows rows = {{"Cantidad", "Cálculo", "Valor"}};
+    for (const WorkingStep& step : steps)
+        rows.push_back({step.quantity, step.substituted, TableValueText(step.value, decimalPoint)});
+    return "Desarrollo de " + std::string(test) + "\n" + AlignedColumns(rows, 2, false, 2);
+}
+
+void WriteStepsTsv(std::ostream& out, std::string_view test, const std::vector<WorkingStep>& steps, char decimalPoint) {
+    out << "Desarrollo\t" << test << "\nCantidad\tCálculo\tValor\n";
+    for (const WorkingStep& step : steps)
+        out << step.quantity << '\t' << step.substituted << '\t' << FullPrecisionText(step.value, decimalPoint) << "\n";
+}
+
+nlohmann::json StepsJson(const std::vector<WorkingStep>& steps) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const WorkingStep& step : steps)
+        rows.push_back({{"cantidad", step.quantity}, {"calculo", step.substituted}, {"valor", step.value}});
+    return rows;
+}
+
 nlohmann::json Optional(std::optional<double> value) {
     return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
@@ -215,6 +235,8 @@ std::string TestsText(const FileChecks& tests) {
     if (!tests.workings) return text;
     for (const TestResult& test : tests.tests) {
         if (const auto working = ClassWorkingOf(test)) text += "\n" + WorkingText(test.name, *working, tests.decimalPoint);
+        const auto steps = StepWorkingOf(test, tests.file.values, tests.decimalPoint);
+        if (!steps.empty()) text += "\n" + StepsText(test.name, steps, tests.decimalPoint);
     }
     return text;
 }
@@ -240,6 +262,11 @@ void WriteTestsTsv(std::ostream& out, const FileChecks& tests) {
             out << "\n";
             WriteWorkingTsv(out, test.name, *working, tests.decimalPoint);
         }
+        const auto steps = StepWorkingOf(test, tests.file.values, tests.decimalPoint);
+        if (!steps.empty()) {
+            out << "\n";
+            WriteStepsTsv(out, test.name, steps, tests.decimalPoint);
+        }
     }
 }
 
@@ -263,7 +290,10 @@ nlohmann::json TestsJson(const FileChecks& tests) {
         });
         if (tests.workings) {
             const auto working = ClassWorkingOf(test);
-            rows.back()["desarrollo"] = working ? WorkingJson(*working) : nlohmann::json(nullptr);
+            const auto steps = StepWorkingOf(test, tests.file.values);
+            rows.back()["desarrollo"] = working          ? WorkingJson(*working)
+                                        : !steps.empty() ? StepsJson(steps)
+                                                         : nlohmann::json(nullptr);
         }
     }
     nlohmann::json repeat = nullptr;
