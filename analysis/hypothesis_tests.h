@@ -103,6 +103,8 @@ struct TestMeasurement {
 struct KolmogorovSmirnovDistances {
     double above = 0.0;  // D+
     double below = 0.0;  // D−
+    std::size_t aboveAt = 0;  // the first i (from 1) where D+ is reached
+    std::size_t belowAt = 0;  // the first i where D− is reached
 };
 [[nodiscard]] std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span<const double> values);
 // The same from SortValues(values): clamping keeps the order, so the sorted copy is clamped as it is read.

@@ -41,5 +41,6 @@ std::vector<WorkingStep> StepWorkingOf(const TestResult& test, std::span<const d
     if (!test.statistic) return {};
     if (test.name == MEAN_TEST_NAME) return MeanWorking(values, decimalPoint);
     if (test.name == VARIANCE_TEST_NAME) return VarianceWorking(values, decimalPoint);
+    if (test.name == KOLMOGOROV_SMIRNOV_TEST_NAME) return KolmogorovSmirnovWorking(values, decimalPoint);
     return {};
 }

@@ -44,6 +44,10 @@ struct WorkingStep {
 [[nodiscard]] std::vector<WorkingStep> MeanWorking(std::span<const double> values, char decimalPoint = '.');
 // Varianza: n, S² (divisor n − 1) and X₀ = 12n·S², the last the test's statistic; empty for fewer than 2 values.
 [[nodiscard]] std::vector<WorkingStep> VarianceWorking(std::span<const double> values, char decimalPoint = '.');
-// The steps of a test that has them (MeanWorking, VarianceWorking) for the values it read; empty for the others.
+// Kolmogorov-Smirnov: D⁺ = i/n − r₍ᵢ₎ and D⁻ = r₍ᵢ₎ − (i − 1)/n at the i (the sorted clamped value) where
+// each is largest, and D = max(D⁺, D⁻), the test's statistic; empty for no values or a NaN.
+[[nodiscard]] std::vector<WorkingStep> KolmogorovSmirnovWorking(std::span<const double> values,
+                                                                char decimalPoint = '.');
+// The steps of a test that has them (MeanWorking, VarianceWorking, KolmogorovSmirnovWorking) for the values it read; empty for the others.
 [[nodiscard]] std::vector<WorkingStep> StepWorkingOf(const TestResult& test, std::span<const double> values,
                                                      char decimalPoint = '.');

@@ -295,7 +295,7 @@ CommandSyntax TestsSyntax(CLI::App& program) {
     command->add_flag("--resumen", options->summary, "Una fila por archivo: la tabla de la clase");
     command->add_flag("--estricto", options->strict, "Termina con estado 1 si alguna prueba se rechaza");
     command->add_flag("--desarrollo", options->workings,
-                      "Tras cada informe, el desarrollo: O, E y (O − E)²/E de las pruebas con clases, los pasos de Medias y Varianza");
+                      "Tras cada informe, el desarrollo de cada prueba: sus clases con O, E y (O − E)²/E, o sus pasos");
     command->add_option("--parametros", options->parametersList,
                         "Con --resumen: una lista «carpeta TAB método TAB textos…» para comprobar cada entrega")
         ->type_name("LISTA");

@@ -86,6 +86,21 @@ TEST(StepWorking, MeanAndVarianceOfTheLinealRunByHand) {
     EXPECT_DOUBLE_EQ(variance[2].value, 13056.0 / 675.0);
 }
 
+TEST(StepWorking, KolmogorovSmirnovMaximaOfTheLinealRunByHand) {
+    // Sorted, r₍ᵢ₎ = (i − 1)/15: i/16 − r₍ᵢ₎ = (16 − i)/240 is largest at i = 1 and r₍ᵢ₎ − (i − 1)/16 = (i − 1)/240
+    // at i = 16, both 15/240 = 0.0625.
+    const std::vector<double> values = LinealRun();
+    const auto steps = StepWorkingOf(KolmogorovSmirnovTest(values, 0.05), values);
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].quantity, "D⁺ (i = 1)");
+    EXPECT_EQ(steps[0].substituted, "1/16 − 0.000000");
+    EXPECT_EQ(steps[1].quantity, "D⁻ (i = 16)");
+    EXPECT_EQ(steps[1].substituted, "1.000000 − 15/16");
+    EXPECT_DOUBLE_EQ(steps[0].value, 0.0625);
+    EXPECT_DOUBLE_EQ(steps[1].value, 0.0625);
+    EXPECT_EQ(steps[2].value, *KolmogorovSmirnovTest(values, 0.05).statistic);
+}
+
 TEST(StepWorking, NoneForAnotherTestOrOneThatDoesNotApply) {
     const std::vector<double> one = {0.3};
     EXPECT_TRUE(StepWorkingOf(VarianceTest(one, 0.05), one).empty());
