@@ -42,5 +42,7 @@ std::vector<WorkingStep> StepWorkingOf(const TestResult& test, std::span<const d
     if (test.name == MEAN_TEST_NAME) return MeanWorking(values, decimalPoint);
     if (test.name == VARIANCE_TEST_NAME) return VarianceWorking(values, decimalPoint);
     if (test.name == KOLMOGOROV_SMIRNOV_TEST_NAME) return KolmogorovSmirnovWorking(values, decimalPoint);
+    if (test.name == RUNS_UP_DOWN_TEST_NAME) return RunsUpDownWorking(values, decimalPoint);
+    if (test.name == RUNS_ABOVE_BELOW_MEAN_TEST_NAME) return RunsAboveBelowMeanWorking(values, decimalPoint);
     return {};
 }

@@ -48,6 +48,13 @@ struct WorkingStep {
 // each is largest, and D = max(D⁺, D⁻), the test's statistic; empty for no values or a NaN.
 [[nodiscard]] std::vector<WorkingStep> KolmogorovSmirnovWorking(std::span<const double> values,
                                                                 char decimalPoint = '.');
-// The steps of a test that has them (MeanWorking, VarianceWorking, KolmogorovSmirnovWorking) for the values it read; empty for the others.
+// Corridas arriba y abajo: C₀ with the signs + (rᵢ > rᵢ₋₁) and − in runs, μ = (2n − 1)/3, σ² = (16n − 29)/90 and
+// Z₀ = (C₀ − μ)/σ, the test's statistic; empty for fewer than 2 values.
+[[nodiscard]] std::vector<WorkingStep> RunsUpDownWorking(std::span<const double> values, char decimalPoint = '.');
+// Corridas arriba y abajo de la media: the same with + for rᵢ ≥ 0.5, μ = 2n₀n₁/n + 1/2 and
+// σ² = 2n₀n₁(2n₀n₁ − n)/(n²(n − 1)); empty for fewer than 2 values or σ² ≤ 0.
+[[nodiscard]] std::vector<WorkingStep> RunsAboveBelowMeanWorking(std::span<const double> values,
+                                                                 char decimalPoint = '.');
+// The steps of a test that has them (MeanWorking, VarianceWorking, KolmogorovSmirnovWorking, both runs) for the values it read; empty for the others.
 [[nodiscard]] std::vector<WorkingStep> StepWorkingOf(const TestResult& test, std::span<const double> values,
                                                      char decimalPoint = '.');

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "analysis/hypothesis_table.h"
@@ -99,6 +100,36 @@ TEST(StepWorking, KolmogorovSmirnovMaximaOfTheLinealRunByHand) {
     EXPECT_DOUBLE_EQ(steps[0].value, 0.0625);
     EXPECT_DOUBLE_EQ(steps[1].value, 0.0625);
     EXPECT_EQ(steps[2].value, *KolmogorovSmirnovTest(values, 0.05).statistic);
+}
+
+struct RunsCase {
+    const char* test;
+    const char* signs;
+    double runs, mean, variance;
+};
+
+TEST(StepWorking, RunsOfTheLinealRunByHand) {
+    // Up and down: 15 signs in 10 runs, μ = 31/3, σ² = 227/90. About the mean: 8 values on each side,
+    // 7 runs, μ = 2·8·8/16 + 1/2 = 8.5, σ² = 128·112/(16²·15) = 56/15.
+    const std::vector<double> values = LinealRun();
+    const RunsCase cases[] = {
+        {"Corridas arriba y abajo", "− ++ −− ++ −−− + − + − +", 10, 31.0 / 3.0, 227.0 / 90.0},
+        {"Corridas arriba y abajo de la media", "−− +++ − ++++ −−− + −−", 7, 8.5, 56.0 / 15.0},
+    };
+    for (const RunsCase& c : cases) {
+        SCOPED_TRACE(c.test);
+        for (const TestResult& test : RunAllTests(values, 0.05)) {
+            if (test.name != c.test) continue;
+            const auto steps = StepWorkingOf(test, values);
+            ASSERT_EQ(steps.size(), 4u);
+            EXPECT_EQ(steps[0].substituted, c.signs);
+            EXPECT_EQ(steps[0].value, c.runs);
+            EXPECT_DOUBLE_EQ(steps[1].value, c.mean);
+            EXPECT_DOUBLE_EQ(steps[2].value, c.variance);
+            EXPECT_EQ(steps[3].value, *test.statistic);
+            EXPECT_DOUBLE_EQ(steps[3].value, (c.runs - c.mean) / std::sqrt(c.variance));
+        }
+    }
 }
 
 TEST(StepWorking, NoneForAnotherTestOrOneThatDoesNotApply) {
