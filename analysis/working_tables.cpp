@@ -44,5 +44,6 @@ std::vector<WorkingStep> StepWorkingOf(const TestResult& test, std::span<const d
     if (test.name == KOLMOGOROV_SMIRNOV_TEST_NAME) return KolmogorovSmirnovWorking(values, decimalPoint);
     if (test.name == RUNS_UP_DOWN_TEST_NAME) return RunsUpDownWorking(values, decimalPoint);
     if (test.name == RUNS_ABOVE_BELOW_MEAN_TEST_NAME) return RunsAboveBelowMeanWorking(values, decimalPoint);
+    if (test.name == AUTOCORRELATION_TEST_NAME) return AutocorrelationWorking(values, decimalPoint);
     return {};
 }

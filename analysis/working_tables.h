@@ -55,6 +55,11 @@ struct WorkingStep {
 // σ² = 2n₀n₁(2n₀n₁ − n)/(n²(n − 1)); empty for fewer than 2 values or σ² ≤ 0.
 [[nodiscard]] std::vector<WorkingStep> RunsAboveBelowMeanWorking(std::span<const double> values,
                                                                  char decimalPoint = '.');
-// The steps of a test that has them (MeanWorking, VarianceWorking, KolmogorovSmirnovWorking, both runs) for the values it read; empty for the others.
+// Autocorrelación from value i with lag m: M, Σₖ₌₀..M r(i+km)·r(i+(k+1)m) with its first and last terms,
+// ρ̂ = Σ/(M + 1) − 0.25, σ = √(13M + 7)/(12(M + 1)) and Z₀ = ρ̂/σ, the test's statistic; empty where it does not apply.
+[[nodiscard]] std::vector<WorkingStep> AutocorrelationWorking(std::span<const double> values, char decimalPoint = '.',
+                                                              int start = 1, int lag = 1);
+// The steps of a test that has them (MeanWorking, VarianceWorking, KolmogorovSmirnovWorking, both runs, AutocorrelationWorking at
+// the table's start and lag) for the values it read; empty for the others.
 [[nodiscard]] std::vector<WorkingStep> StepWorkingOf(const TestResult& test, std::span<const double> values,
                                                      char decimalPoint = '.');

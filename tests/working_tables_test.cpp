@@ -132,6 +132,27 @@ TEST(StepWorking, RunsOfTheLinealRunByHand) {
     }
 }
 
+TEST(StepWorking, AutocorrelationOfTheLinealRunByHand) {
+    // Σ xₖxₖ₊₁ of the states = 950, so Σ = 950/225, ρ̂ = 950/(225·15) − 1/4 = 17/540, σ = √189/180, M = 14.
+    const std::vector<double> values = LinealRun();
+    const TestResult test = AutocorrelationTest(values, 0.05);
+    const auto steps = StepWorkingOf(test, values, ',');
+    ASSERT_EQ(steps.size(), 5u);
+    EXPECT_EQ(steps[0].value, 14.0);
+    EXPECT_EQ(steps[1].substituted, "r1·r2 + … + r15·r16");
+    EXPECT_DOUBLE_EQ(steps[1].value, 950.0 / 225.0);
+    EXPECT_EQ(steps[2].substituted, "4,222222/15 − 0,25");
+    EXPECT_DOUBLE_EQ(steps[2].value, 17.0 / 540.0);
+    EXPECT_DOUBLE_EQ(steps[3].value, std::sqrt(189.0) / 180.0);
+    EXPECT_EQ(steps[4].value, *test.statistic);
+    // Lag 2 from value 3: the pairs (3, 5) … (13, 15), M = 5.
+    const auto lagged = AutocorrelationWorking(values, '.', 3, 2);
+    ASSERT_EQ(lagged.size(), 5u);
+    EXPECT_EQ(lagged[1].substituted, "r3·r5 + … + r13·r15");
+    EXPECT_EQ(lagged[4].value, *AutocorrelationTest(values, 0.05, 3, 2).statistic);
+    EXPECT_TRUE(AutocorrelationWorking(values, '.', 16, 1).empty());
+}
+
 TEST(StepWorking, NoneForAnotherTestOrOneThatDoesNotApply) {
     const std::vector<double> one = {0.3};
     EXPECT_TRUE(StepWorkingOf(VarianceTest(one, 0.05), one).empty());
