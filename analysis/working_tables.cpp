@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/working_tables.h"
 
-#include <span>
-
+#include "analysis/verdict_rules.h"
 #include "checks/checks.h"
 
 namespace {
@@ -23,17 +22,9 @@ std::optional<ClassWorking> ClassWorkingOf(const TestResult& test) {
     if (header.empty() || !test.statistic || test.classes.empty()) return std::nullopt;
     ClassWorking working{header, {}, test.classes.size(), 0.0};
     if (test.name == SERIES_TEST_NAME) working.subtractedFrom = SERIES_PAIR_CELLS;
-    std::vector<double> observed;
-    std::vector<double> expected;
-    for (const ClassCount& c : test.classes) {
+    for (const ClassCount& c : test.classes)
         working.rows.push_back({c.label, c.observed, c.expected, ChiSquareContribution(c.observed, c.expected)});
-        observed.push_back(c.observed);
-        expected.push_back(c.expected);
-    }
-    const std::size_t split = working.subtractedFrom;
-    working.total = ChiSquareStatistic(std::span(observed).first(split), std::span(expected).first(split));
-    if (split < observed.size())
-        working.total -= ChiSquareStatistic(std::span(observed).subspan(split), std::span(expected).subspan(split));
+    working.total = ClassesChiSquare(test.classes, working.subtractedFrom);
     return working;
 }
 
