@@ -103,6 +103,8 @@ struct TestMeasurement {
 struct KolmogorovSmirnovDistances {
     double above = 0.0;  // D+
     double below = 0.0;  // D−
+    std::size_t aboveAt = 0;  // the first i (from 1) where D+ is reached
+    std::size_t belowAt = 0;  // the first i where D− is reached
 };
 [[nodiscard]] std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(std::span<const double> values);
 // The same from SortValues(values): clamping keeps the order, so the sorted copy is clamped as it is read.
@@ -123,6 +125,8 @@ struct KolmogorovSmirnovDistances {
 // 8 gl, is not χ²: the pairs overlap, and it rejects good generators about one run in 13 at
 // α = 0.05. «No aplica» for a NaN.
 [[nodiscard]] TestResult SeriesTest(std::span<const double> values, double alpha);
+// The 3 × 3 cells of the pairs that come before the thirds in SeriesTest's classes.
+inline constexpr std::size_t SERIES_PAIR_CELLS = 9;
 // X₀, its p, gl and the twelve classes, as SeriesTest gives them at any α.
 [[nodiscard]] TestMeasurement SeriesMeasurement(std::span<const double> values);
 // The n − 1 pairs (rᵢ, rᵢ₊₁) in the 3 × 3 cells of SeriesTest, (n − 1)/9 expected in each, row

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "analysis/hypothesis_tests.h"
+#include "analysis/working_tables.h"
 #include "analysis/verdict_rules.h"
 #include "statistics/kolmogorov.h"
 
@@ -15,10 +16,34 @@ std::optional<KolmogorovSmirnovDistances> KolmogorovSmirnovDistancesOf(const Sor
     KolmogorovSmirnovDistances distances;
     for (std::size_t i = 1; i <= sorted.count; ++i) {
         const double r = std::clamp(sorted.numbers[i - 1], 0.0, 1.0);
-        distances.above = std::max(distances.above, static_cast<double>(i) / n - r);
-        distances.below = std::max(distances.below, r - (static_cast<double>(i) - 1.0) / n);
+        const double above = static_cast<double>(i) / n - r;
+        const double below = r - (static_cast<double>(i) - 1.0) / n;
+        if (distances.aboveAt == 0 || above > distances.above) {
+            distances.above = above;
+            distances.aboveAt = i;
+        }
+        if (distances.belowAt == 0 || below > distances.below) {
+            distances.below = below;
+            distances.belowAt = i;
+        }
     }
     return distances;
+}
+
+std::vector<WorkingStep> KolmogorovSmirnovWorking(std::span<const double> values, char decimalPoint) {
+    const SortedValues sorted = SortValues(values);
+    const std::optional<KolmogorovSmirnovDistances> distances = KolmogorovSmirnovDistancesOf(sorted);
+    if (!distances) return {};
+    const std::string n = IntegerToText(static_cast<long long>(sorted.count));
+    const auto at = [&](std::size_t i) { return TableValueText(std::clamp(sorted.numbers[i - 1], 0.0, 1.0), decimalPoint); };
+    const auto index = [](std::size_t i) { return IntegerToText(static_cast<long long>(i)); };
+    return {{"D⁺ (i = " + index(distances->aboveAt) + ")", index(distances->aboveAt) + "/" + n + " − " + at(distances->aboveAt),
+             distances->above},
+            {"D⁻ (i = " + index(distances->belowAt) + ")",
+             at(distances->belowAt) + " − " + index(distances->belowAt - 1) + "/" + n, distances->below},
+            {"D", "max(" + TableValueText(distances->above, decimalPoint) + ", " +
+                      TableValueText(distances->below, decimalPoint) + ")",
+             std::max(distances->above, distances->below)}};
 }
 
 TestResult KolmogorovSmirnovTest(std::span<const double> values, double alpha) {

@@ -6,6 +6,7 @@
 
 #include "analysis/hypothesis_tests.h"
 #include "analysis/verdict_rules.h"
+#include "analysis/working_tables.h"
 #include "checks/checks.h"
 #include "statistics/distributions.h"
 
@@ -25,12 +26,17 @@ double MeanStatistic(double mean, std::size_t count) {
     return (mean - 0.5) * std::sqrt(12.0 * static_cast<double>(count));
 }
 
+// X₀ = 12n·S².
+double VarianceStatistic(double sampleVariance, std::size_t count) {
+    return 12.0 * static_cast<double>(count) * sampleVariance;
+}
+
 // X₀ = 12n·S² on n − 1 degrees of freedom and its two-sided p, for count ≥ 2.
 TestMeasurement VarianceMeasurementOf(double sampleVariance, std::size_t count) {
     TestMeasurement measurement;
     const double n = static_cast<double>(count);
     const double degreesOfFreedom = n - 1.0;
-    const double x = 12.0 * n * sampleVariance;
+    const double x = VarianceStatistic(sampleVariance, count);
     const std::optional<double> below = ChiSquareCdf(x, degreesOfFreedom);
     const std::optional<double> above = ChiSquareUpperTail(x, degreesOfFreedom);
     if (!below || !above) {
@@ -44,6 +50,25 @@ TestMeasurement VarianceMeasurementOf(double sampleVariance, std::size_t count) 
 }
 
 }  // namespace
+
+std::vector<WorkingStep> MeanWorking(std::span<const double> values, char decimalPoint) {
+    if (values.empty()) return {};
+    const std::string n = IntegerToText(static_cast<long long>(values.size()));
+    const double mean = MeanOf(values);
+    return {{"n", n, static_cast<double>(values.size())},
+            {"Promedio", "Σ rᵢ / " + n, mean},
+            {"Z₀", "(" + TableValueText(mean, decimalPoint) + " − 0" + decimalPoint + "5)·√(12·" + n + ")",
+             MeanStatistic(mean, values.size())}};
+}
+
+std::vector<WorkingStep> VarianceWorking(std::span<const double> values, char decimalPoint) {
+    if (values.size() < 2) return {};
+    const std::string n = IntegerToText(static_cast<long long>(values.size()));
+    const double variance = SampleVarianceOf(values);
+    return {{"n", n, static_cast<double>(values.size())},
+            {"S²", "Σ (rᵢ − r̄)² / (" + n + " − 1)", variance},
+            {"X₀", "12·" + n + "·" + TableValueText(variance, decimalPoint), VarianceStatistic(variance, values.size())}};
+}
 
 TestMeasurement MeanMeasurement(std::span<const double> values) {
     TestMeasurement measurement;

@@ -69,17 +69,8 @@ TestMeasurement SeriesMeasurement(std::span<const double> values) {
         }
         classes.push_back({.label = "(" + IntegerToText(row + 1) + ")", .observed = count, .expected = n / THIRDS});
     }
-    std::vector<double> observed;
-    std::vector<double> expected;
-    for (const ClassCount& c : classes) {
-        observed.push_back(c.observed);
-        expected.push_back(c.expected);
-    }
-    const std::size_t cells = THIRDS * THIRDS;
-    const double pairs = ChiSquareStatistic(std::span(observed).first(cells), std::span(expected).first(cells));
-    const double singles =
-        ChiSquareStatistic(std::span(observed).subspan(cells), std::span(expected).subspan(cells));
-    return ChiSquareStatisticMeasurement(std::move(classes), pairs - singles, SERIES_DEGREES_OF_FREEDOM);
+    const double x0 = ClassesChiSquare(classes, SERIES_PAIR_CELLS);
+    return ChiSquareStatisticMeasurement(std::move(classes), x0, SERIES_DEGREES_OF_FREEDOM);
 }
 
 TestResult SeriesTest(std::span<const double> values, double alpha) {

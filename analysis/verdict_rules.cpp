@@ -90,20 +90,29 @@ TestResult TwoSidedNormalTest(std::string_view name, double z0, const CriticalVa
     return result;
 }
 
-TestMeasurement ChiSquareClassMeasurement(std::vector<ClassCount> classes, double degreesOfFreedom) {
+double ClassesChiSquare(std::span<const ClassCount> classes, std::size_t subtractedFrom) {
     std::vector<double> observed;
     std::vector<double> expected;
     for (const ClassCount& c : classes) {
-        // (O − E)²/E needs every E above 0; the gaps' longest classes can underflow.
+        observed.push_back(c.observed);
+        expected.push_back(c.expected);
+    }
+    const std::size_t split = std::min(subtractedFrom, classes.size());
+    const double added = ChiSquareStatistic(std::span(observed).first(split), std::span(expected).first(split));
+    if (split == classes.size()) return added;
+    return added - ChiSquareStatistic(std::span(observed).subspan(split), std::span(expected).subspan(split));
+}
+
+TestMeasurement ChiSquareClassMeasurement(std::vector<ClassCount> classes, double degreesOfFreedom) {
+    // (O − E)²/E needs every E above 0; the gaps' longest classes can underflow.
+    for (const ClassCount& c : classes) {
         if (!(c.expected > 0.0)) {
             TestMeasurement measurement;
             measurement.reason = "hay una clase con frecuencia esperada 0";
             return measurement;
         }
-        observed.push_back(c.observed);
-        expected.push_back(c.expected);
     }
-    const double x0 = ChiSquareStatistic(observed, expected);
+    const double x0 = ClassesChiSquare(classes, classes.size());
     return ChiSquareStatisticMeasurement(std::move(classes), x0, degreesOfFreedom);
 }
 

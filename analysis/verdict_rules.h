@@ -56,6 +56,9 @@ struct CriticalValues {
 // by erfc, «Se rechaza» when |Z₀| > z; «No aplica» when Z₀ is NaN or z has no double.
 [[nodiscard]] TestResult TwoSidedNormalTest(std::string_view name, double z0, const CriticalValues& known);
 
+// Σ (O − E)²/E over the classes before subtractedFrom, less the same over the others: X₀ for
+// subtractedFrom = classes.size(), Good's ψ²₂ − ψ²₁ for Series (SERIES_PAIR_CELLS).
+[[nodiscard]] double ClassesChiSquare(std::span<const ClassCount> classes, std::size_t subtractedFrom);
 // The classes' X₀ = Σ (O − E)²/E, then ChiSquareStatisticMeasurement; only the
 // reason when an expected count is not above 0.
 [[nodiscard]] TestMeasurement ChiSquareClassMeasurement(std::vector<ClassCount> classes,

@@ -43,6 +43,8 @@ inline constexpr int CLASS_COUNT = 10;
 // class 2, 1.0 in class 10); index 0 counts the values outside [0, 1] and NaN.
 using ClassTally = std::array<double, CLASS_COUNT + 1>;
 [[nodiscard]] ClassTally TallyClasses(std::span<const double> values);
+// One class's (E − O)²/E, as the chi-square statistic adds it: 2 seen, 4 expected → 1.
+[[nodiscard]] double ChiSquareContribution(double observed, double expected);
 // Σ (E − O)²/E over the classes in order: the chi-square statistic of the
 // observed counts against the expected ones (as many of each).
 [[nodiscard]] double ChiSquareStatistic(std::span<const double> observed, std::span<const double> expected);

@@ -36,12 +36,14 @@ ClassTally TallyClasses(std::span<const double> values) {
     return tally;
 }
 
+double ChiSquareContribution(double observed, double expected) {
+    const double deviation = expected - observed;
+    return deviation * deviation / expected;
+}
+
 double ChiSquareStatistic(std::span<const double> observed, std::span<const double> expected) {
     double statistic = 0.0;
-    for (std::size_t k = 0; k < observed.size(); ++k) {
-        const double deviation = expected[k] - observed[k];
-        statistic += deviation * deviation / expected[k];
-    }
+    for (std::size_t k = 0; k < observed.size(); ++k) statistic += ChiSquareContribution(observed[k], expected[k]);
     return statistic;
 }
 

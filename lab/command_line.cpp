@@ -281,6 +281,7 @@ CommandSyntax TestsSyntax(CLI::App& program) {
         std::string decimal = "punto";
         bool summary = false;
         bool strict = false;
+        bool workings = false;
         std::string parametersList;
         std::string output;
     };
@@ -298,6 +299,8 @@ CommandSyntax TestsSyntax(CLI::App& program) {
         ->type_name(WordsShown<char>(DECIMAL_WORDS));
     command->add_flag("--resumen", options->summary, "Una fila por archivo: la tabla de la clase");
     command->add_flag("--estricto", options->strict, "Termina con estado 1 si alguna prueba se rechaza");
+    command->add_flag("--desarrollo", options->workings,
+                      "Tras cada informe, el desarrollo de cada prueba: sus clases con O, E y (O − E)²/E, o sus pasos");
     command->add_option("--parametros", options->parametersList,
                         "Con --resumen: una lista «carpeta TAB método TAB textos…» para comprobar cada entrega")
         ->type_name("LISTA");
@@ -309,6 +312,7 @@ CommandSyntax TestsSyntax(CLI::App& program) {
                     "  velmora-lab pruebas --resumen --formato xlsx --salida notas.xlsx entregas/\n"
                     "  velmora-lab pruebas --resumen --parametros lista.tsv entregas/\n"
                     "  velmora-lab pruebas --resumen --estricto entregas/\n"
+                    "  velmora-lab pruebas --desarrollo ana/Datos.bdl\n"
                     "\nVea también man velmora-lab.");
     return {command, [options, command]() -> Command {
                 TestsCommand read;
@@ -339,6 +343,8 @@ CommandSyntax TestsSyntax(CLI::App& program) {
                 read.decimalPoint = *decimal;
                 read.summary = read.summary || options->summary;
                 read.strict = options->strict;
+                read.workings = options->workings;
+                if (read.workings && read.summary) return Refused("--desarrollo es para los informes de cada archivo, no para --resumen");
                 if (command->count("--parametros") > 0) {
                     if (!read.summary) return Refused("--parametros va con --resumen");
                     read.parametersList = Uncovered(options->parametersList);

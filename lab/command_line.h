@@ -48,7 +48,7 @@ struct GenerateCommand : MethodTexts {
 };
 
 // pruebas [--alfa A] [--formato texto|tsv|json|xlsx] [--salida RUTA] [--decimal punto|coma] [--resumen [--parametros LISTA]]
-//         [--estricto] ARCHIVO...; xlsx is the class table (--resumen implied), written only to --salida
+//         [--estricto] [--desarrollo] ARCHIVO...; xlsx is the class table (--resumen implied), written only to --salida
 struct TestsCommand {
     std::vector<std::string> files;  // at least one; "-" is the standard input; folders allowed
     double alpha = DEFAULT_ALPHA;
@@ -56,6 +56,7 @@ struct TestsCommand {
     char decimalPoint = DECIMAL_POINT;  // of the files read and of texto and tsv
     bool summary = false;               // one row per file and nothing else
     bool strict = false;
+    bool workings = false;              // --desarrollo: each report gains the tests' working tables
     std::optional<std::string> parametersList;  // --parametros: each student's method and texts (with --resumen)
     std::optional<std::string> workbookPath;    // --formato xlsx --salida RUTA: the class table as a workbook
 };

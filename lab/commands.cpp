@@ -74,7 +74,8 @@ int RunTestReports(const TestsCommand& command, std::span<const Submission> subm
             unread(reading.error);
             continue;
         }
-        const FileChecks tests = RunFileChecks(std::move(*reading.file), command.alpha, command.decimalPoint);
+        FileChecks tests = RunFileChecks(std::move(*reading.file), command.alpha, command.decimalPoint);
+        tests.workings = command.workings;
         std::vector<std::string> names = RejectedTests(tests.tests);
         rejected = rejected || !names.empty();
         switch (command.format) {

@@ -2,6 +2,7 @@
 #include "lab/file_checks.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <iterator>
 
@@ -9,6 +10,7 @@
 #include "analysis/report.h"
 #include "analysis/second_level.h"
 #include "analysis/table_values.h"
+#include "analysis/working_tables.h"
 #include "lab/visible_text.h"
 #include "numbers/number_text.h"
 #include "numbers/portable.h"
@@ -134,6 +136,64 @@ std::string OutsideNote(const FileChecks& tests) {
            "Kolmogorov-Smirnov y Series los cuentan en el borde (0 o 1); las demás pruebas los usan como son.";
 }
 
+// «Desarrollo de <prueba>», then the table of its classes and the total; a line on the rows subtracted, if any.
+std::string WorkingText(std::string_view test, const ClassWorking& working, char decimalPoint) {
+    Rows rows = {{std::string(working.classHeader), "O", "E", "(O − E)²/E"}};
+    for (const ClassWorkingRow& row : working.rows)
+        rows.push_back({row.label, FullPrecisionText(row.observed, decimalPoint),
+                        TableValueText(row.expected, decimalPoint), TableValueText(row.contribution, decimalPoint)});
+    rows.push_back({"Total", "", "", TableValueText(working.total, decimalPoint)});
+    std::string text = "Desarrollo de " + std::string(test) + "\n" + AlignedColumns(rows);
+    if (working.subtractedFrom < working.rows.size())
+        text += "Las filas desde " + working.rows[working.subtractedFrom].label + " se restan del total.\n";
+    return text;
+}
+
+void WriteWorkingTsv(std::ostream& out, std::string_view test, const ClassWorking& working, char decimalPoint) {
+    out << "Desarrollo\t" << test << "\n" << working.classHeader << "\tO\tE\t(O − E)²/E\n";
+    for (const ClassWorkingRow& row : working.rows)
+        out << row.label << '\t' << FullPrecisionText(row.observed, decimalPoint) << '\t'
+            << FullPrecisionText(row.expected, decimalPoint) << '\t' << FullPrecisionText(row.contribution, decimalPoint)
+            << "\n";
+    out << "Total\t\t\t" << FullPrecisionText(working.total, decimalPoint) << "\n";
+    if (working.subtractedFrom < working.rows.size())
+        out << "Nota\tLas filas desde " << working.rows[working.subtractedFrom].label << " se restan del total.\n";
+}
+
+// The rows, the class under the header's own word in lower case («intervalo», «mano»…).
+nlohmann::json WorkingJson(const ClassWorking& working) {
+    std::string key(working.classHeader);
+    for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    nlohmann::json rows = nlohmann::json::array();
+    for (std::size_t k = 0; k < working.rows.size(); ++k) {
+        const ClassWorkingRow& row = working.rows[k];
+        nlohmann::json cell = {{key, row.label}, {"O", row.observed}, {"E", row.expected}, {"contribucion", row.contribution}};
+        if (working.subtractedFrom < working.rows.size()) cell["seResta"] = k >= working.subtractedFrom;
+        rows.push_back(std::move(cell));
+    }
+    return rows;
+}
+
+std::string StepsText(std::string_view test, const std::vector<WorkingStep>& steps, char decimalPoint) {
+    Rows rows = {{"Cantidad", "Cálculo", "Valor"}};
+    for (const WorkingStep& step : steps)
+        rows.push_back({step.quantity, step.substituted, TableValueText(step.value, decimalPoint)});
+    return "Desarrollo de " + std::string(test) + "\n" + AlignedColumns(rows, 2, false, 2);
+}
+
+void WriteStepsTsv(std::ostream& out, std::string_view test, const std::vector<WorkingStep>& steps, char decimalPoint) {
+    out << "Desarrollo\t" << test << "\nCantidad\tCálculo\tValor\n";
+    for (const WorkingStep& step : steps)
+        out << step.quantity << '\t' << step.substituted << '\t' << FullPrecisionText(step.value, decimalPoint) << "\n";
+}
+
+nlohmann::json StepsJson(const std::vector<WorkingStep>& steps) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const WorkingStep& step : steps)
+        rows.push_back({{"cantidad", step.quantity}, {"calculo", step.substituted}, {"valor", step.value}});
+    return rows;
+}
+
 nlohmann::json Optional(std::optional<double> value) {
     return value ? nlohmann::json(*value) : nlohmann::json(nullptr);
 }
@@ -141,7 +201,7 @@ nlohmann::json Optional(std::optional<double> value) {
 }  // namespace
 
 FileChecks RunFileChecks(ValueFile file, double alpha, char decimalPoint) {
-    FileChecks tests{std::move(file), alpha, decimalPoint, {}, std::nullopt};
+    FileChecks tests{std::move(file), alpha, decimalPoint, {}, std::nullopt, false};
     // One sorted copy for Kolmogorov-Smirnov and the first repeat: 8 bytes a value beside the values' 8.
     const SortedValues sorted = SortValues(tests.file.values);
     tests.tests = RunAllTests(tests.file.values, sorted, alpha);
@@ -172,6 +232,12 @@ std::string TestsText(const FileChecks& tests) {
     text += '\n';
     text += RepeatText(tests);
     text += "Rechazadas: " + RejectedText(RejectedTests(tests.tests), tests.tests.size()) + "\n";
+    if (!tests.workings) return text;
+    for (const TestResult& test : tests.tests) {
+        if (const auto working = ClassWorkingOf(test)) text += "\n" + WorkingText(test.name, *working, tests.decimalPoint);
+        const auto steps = StepWorkingOf(test, tests.file.values, tests.decimalPoint);
+        if (!steps.empty()) text += "\n" + StepsText(test.name, steps, tests.decimalPoint);
+    }
     return text;
 }
 
@@ -190,6 +256,18 @@ void WriteTestsTsv(std::ostream& out, const FileChecks& tests) {
     for (std::size_t first = 0; first < values.size(); first += PIECE)
         out << NumberedValueLines(values.subspan(first, std::min(PIECE, values.size() - first)), tests.decimalPoint,
                                   first + 1);
+    if (!tests.workings) return;
+    for (const TestResult& test : tests.tests) {
+        if (const auto working = ClassWorkingOf(test)) {
+            out << "\n";
+            WriteWorkingTsv(out, test.name, *working, tests.decimalPoint);
+        }
+        const auto steps = StepWorkingOf(test, tests.file.values, tests.decimalPoint);
+        if (!steps.empty()) {
+            out << "\n";
+            WriteStepsTsv(out, test.name, steps, tests.decimalPoint);
+        }
+    }
 }
 
 nlohmann::json TestsJson(const FileChecks& tests) {
@@ -210,6 +288,13 @@ nlohmann::json TestsJson(const FileChecks& tests) {
             {"gradosDeLibertad", Optional(test.degreesOfFreedom)},
             {"clases", std::move(classes)},
         });
+        if (tests.workings) {
+            const auto working = ClassWorkingOf(test);
+            const auto steps = StepWorkingOf(test, tests.file.values);
+            rows.back()["desarrollo"] = working          ? WorkingJson(*working)
+                                        : !steps.empty() ? StepsJson(steps)
+                                                         : nlohmann::json(nullptr);
+        }
     }
     nlohmann::json repeat = nullptr;
     if (tests.repeat) {

@@ -25,6 +25,7 @@ struct FileChecks {
     char decimalPoint = '.';  // of the texto and tsv reports
     std::vector<TestResult> tests;  // RunAllTests' order
     std::optional<RepeatedPair> repeat;
+    bool workings = false;  // the reports end with each test's working table (ClassWorkingOf)
 };
 
 [[nodiscard]] FileChecks RunFileChecks(ValueFile file, double alpha, char decimalPoint = '.');
