@@ -403,13 +403,38 @@ CommandSyntax TheorySyntax(CLI::App& program) {
         program, "teoria", "Por qué este período y esta retícula: condiciones, período y prueba espectral");
 }
 
+// «--formato texto|tsv|json» and «--decimal punto|coma» of an order that
+// writes a table: its options, and their reading into the command.
+struct TableFormOptions {
+    std::string format = "texto";
+    std::string decimal = "punto";
+};
+
+void AddTableForm(CLI::App& command, TableFormOptions& options, const std::string& formatHelp,
+                  const std::string& decimalHelp) {
+    command.add_option("--formato", options.format, formatHelp)->type_name(WordsShown<ReportFormat>(REPORT_FORMATS));
+    command.add_option("--decimal", options.decimal, decimalHelp)->type_name(WordsShown<char>(DECIMAL_WORDS));
+}
+
+// The form into read.format and read.decimalPoint; why not, otherwise.
+template <typename Read>
+std::optional<std::string> ReadTableForm(const TableFormOptions& options, Read& read) {
+    std::string error;
+    const auto format = ReadFormat<ReportFormat>(Uncovered(options.format), REPORT_FORMATS, error);
+    if (!format) return error;
+    read.format = *format;
+    const std::optional<char> decimal = ReadDecimal(Uncovered(options.decimal), error);
+    if (!decimal) return error;
+    read.decimalPoint = *decimal;
+    return std::nullopt;
+}
+
 // «desarrollo»
 CommandSyntax WorkingSyntax(CLI::App& program) {
     struct Options {
         MethodTextArguments run;
         std::string count = IntegerToText(DEFAULT_COUNT);
-        std::string format = "texto";
-        std::string decimal = "punto";
+        TableFormOptions form;
     };
     auto options = std::make_shared<Options>();
     CLI::App* command =
@@ -419,10 +444,8 @@ CommandSyntax WorkingSyntax(CLI::App& program) {
                         "Cuántos valores (" + IntegerToText(DEFAULT_COUNT) + " por omisión, hasta " +
                             IntegerToText(MAX_WORKING_COUNT) + ")")
         ->type_name("N");
-    command->add_option("--formato", options->format, "texto (columnas alineadas), tsv o json")
-        ->type_name(WordsShown<ReportFormat>(REPORT_FORMATS));
-    command->add_option("--decimal", options->decimal, "punto (por omisión) o coma, para texto y tsv")
-        ->type_name(WordsShown<char>(DECIMAL_WORDS));
+    AddTableForm(*command, options->form, "texto (columnas alineadas), tsv o json",
+                 "punto (por omisión) o coma, para texto y tsv");
     return {command, [options]() -> Command {
                 auto run = ReadMethodTexts(options->run);
                 if (auto* refusal = std::get_if<ImmediateAnswer>(&run)) return *refusal;
@@ -432,12 +455,7 @@ CommandSyntax WorkingSyntax(CLI::App& program) {
                 const std::optional<int> count = ReadCount(Uncovered(options->count), error, MAX_WORKING_COUNT);
                 if (!count) return Refused(error);
                 read.count = *count;
-                const auto format = ReadFormat<ReportFormat>(Uncovered(options->format), REPORT_FORMATS, error);
-                if (!format) return Refused(error);
-                read.format = *format;
-                const std::optional<char> decimal = ReadDecimal(Uncovered(options->decimal), error);
-                if (!decimal) return Refused(error);
-                read.decimalPoint = *decimal;
+                if (const std::optional<std::string> refusal = ReadTableForm(options->form, read)) return Refused(*refusal);
                 return read;
             }};
 }
@@ -453,8 +471,7 @@ CommandSyntax RepeatSyntax(CLI::App& program) {
         std::string count = IntegerToText(DEFAULT_REPETITION_COUNT);
         std::string seeds = "consecutivas";
         std::string alpha = FullPrecisionText(DEFAULT_ALPHA);
-        std::string format = "texto";
-        std::string decimal = "punto";
+        TableFormOptions form;
     };
     auto options = std::make_shared<Options>();
     CLI::App* command =
@@ -472,10 +489,7 @@ CommandSyntax RepeatSyntax(CLI::App& program) {
                         "consecutivas: la primera semilla es 1, 2, …, k; bloques: k tramos seguidos de una corrida")
         ->type_name(WordsShown<RepetitionSeeds>(SEED_WORDS));
     command->add_option("--alfa", options->alpha, AlphaHelp())->type_name("A");
-    command->add_option("--formato", options->format, "texto, tsv o json")
-        ->type_name(WordsShown<ReportFormat>(REPORT_FORMATS));
-    command->add_option("--decimal", options->decimal, "punto (por omisión) o coma, en texto y tsv")
-        ->type_name(WordsShown<char>(DECIMAL_WORDS));
+    AddTableForm(*command, options->form, "texto, tsv o json", "punto (por omisión) o coma, en texto y tsv");
     return {command, [options]() -> Command {
                 auto run = ReadMethodTexts(options->run);
                 if (auto* refusal = std::get_if<ImmediateAnswer>(&run)) return *refusal;
@@ -496,12 +510,7 @@ CommandSyntax RepeatSyntax(CLI::App& program) {
                 const std::optional<double> alpha = ReadAlpha(Uncovered(options->alpha), error);
                 if (!alpha) return Refused(error);
                 read.plan.alpha = *alpha;
-                const auto format = ReadFormat<ReportFormat>(Uncovered(options->format), REPORT_FORMATS, error);
-                if (!format) return Refused(error);
-                read.format = *format;
-                const std::optional<char> decimal = ReadDecimal(Uncovered(options->decimal), error);
-                if (!decimal) return Refused(error);
-                read.decimalPoint = *decimal;
+                if (const std::optional<std::string> refusal = ReadTableForm(options->form, read)) return Refused(*refusal);
                 return read;
             }};
 }
