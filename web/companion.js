@@ -6,6 +6,7 @@
 // name: the tab's caption and the first part of the panel's title
 //   («Desarrollo — Lineal»);
 // key: the letter of its shortcut Alt+Mayús+key (keys the browser leaves free);
+// section: the guide's heading that F1 opens in the view;
 // mount(panel, view): fills the tab's panel once; view holds
 //   screen (the core's table of the screen), element (the screen's section),
 //   texts() (the texts of the screen's last generation, null before it),
@@ -62,6 +63,7 @@ function buildCompanion(element, screen, texts) {
     tabList.append(tab);
     companion.append(panel);
     const onShown = [];
+    panel.dataset.guideSection = view.section;
     const state = { view, tab, panel, onShown };
     tab.addEventListener('click', () => select(i));
     view.mount(panel, {
@@ -206,6 +208,7 @@ function followWhileVisible(view, askAnswer, showAnswer) {
 registerCompanionView({
   name: 'Pruebas adicionales',
   key: 'P',
+  section: 'La ventana «Pruebas adicionales»',
   mount(panel, view) {
     const alpha = alphaSelect();
     const report = document.createElement('pre');
@@ -238,6 +241,7 @@ registerCompanionView({
 registerCompanionView({
   name: 'Desarrollo',
   key: 'D',
+  section: 'En el navegador',
   mount(panel, view) {
     const table = document.createElement('table');
     table.className = 'tabla';
@@ -260,6 +264,12 @@ registerCompanionView({
       caption.textContent = answer.rows.length ? `Desarrollo — ${view.screen.method.runName}`
         : 'Sin desarrollo: pulse «Generar Números».';
       tsv = answer.tsv;
+    });
+    // Ctrl+C on the table copies all of it, as «Copiar», unless a part of it is selected.
+    panel.addEventListener('keydown', event => {
+      if (!(event.ctrlKey && event.code === 'KeyC') || String(document.getSelection())) return;
+      event.preventDefault();
+      copy.click();
     });
     copy.addEventListener('click', async () => {
       if (tsv === null) return;
@@ -306,6 +316,7 @@ function drawHistogram(canvas, test, bins) {
 registerCompanionView({
   name: 'Repetición',
   key: 'J',
+  section: 'En el navegador',
   mount(panel, view) {
     const number = (value, most) => {
       const input = document.createElement('input');

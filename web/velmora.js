@@ -473,8 +473,11 @@ function showAbout() {
   about.show();
 }
 
-// The section of the screen on view: its method's («Lineal»), else the top.
+// The section of what has the focus: a companion's view's, else the
+// screen's method's («Lineal»), else the top.
 function currentSection() {
+  const view = document.activeElement?.closest('.companion')?.querySelector('[role=tabpanel]:not([hidden])');
+  if (view) return view.dataset.guideSection;
   const shown = [...built].find(([, element]) => !element.hidden);
   return shown ? tables.screens.find(screen => screen.name === shown[0]).method?.runName : undefined;
 }

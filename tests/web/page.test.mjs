@@ -360,6 +360,35 @@ describe('the page', () => {
     await context.close();
   });
 
+  test('on a 360 × 740 phone the companion lies below the screen, each tab in view and tappable', async () => {
+    const { context, page, errors } = await openPage({ viewport: { width: 360, height: 740 }, isMobile: true,
+      hasTouch: true });
+    const screen = screenNamed('Form3');
+    await button(page, 'Continuar').tap();
+    await button(page, menuButtonFor(screen)).tap();
+    await heading(page, screen).waitFor();
+    await button(page, 'Desarrollo').tap();
+    const companion = page.getByRole('region', { name: `Desarrollo — ${screen.method.runName}`, exact: true });
+    await companion.waitFor();
+    const area = await page.locator('section:not([hidden]) .area').boundingBox();
+    const below = await companion.boundingBox();
+    assert.ok(below.y >= area.y + area.height, 'below the screen');
+    for (const name of ['Pruebas adicionales', 'Desarrollo', 'Repetición']) {
+      const tab = page.getByRole('tab', { name, exact: true });
+      const bounds = await tab.boundingBox();
+      assert.ok(bounds.x >= 0 && bounds.x + bounds.width <= 360 && bounds.height >= 24, `${name} in view`);
+      await tab.tap();
+      assert.equal(await tab.getAttribute('aria-selected'), 'true');
+      for (const control of await page.getByRole('tabpanel', { name, exact: true }).locator('button, input, select').all()) {
+        if (!(await control.isVisible())) continue;
+        const box = await control.boundingBox();
+        assert.ok(box.x >= 0 && box.x + box.width <= 360, `${name}: a control in view`);
+      }
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('«Desarrollo» follows each generation as velmora-lab desarrollo and copies it as TSV', async () => {
     const { context, page, errors } = await openPage();
     await context.grantPermissions(['clipboard-read', 'clipboard-write']);
@@ -385,6 +414,11 @@ describe('the page', () => {
       await page.waitForFunction(wanted => navigator.clipboard.readText().then(text => text === wanted), tsv);
       assert.equal(await view.locator('[aria-live]').textContent(),
         `Desarrollo copiado al portapapeles como TSV (${expected.length} filas).`);
+      // Ctrl+C on the table copies the same.
+      await page.evaluate(() => navigator.clipboard.writeText(''));
+      await view.focus();
+      await page.keyboard.press('Control+KeyC');
+      await page.waitForFunction(wanted => navigator.clipboard.readText().then(text => text === wanted), tsv);
     }
     assert.deepEqual(errors, []);
     await context.close();
@@ -495,6 +529,14 @@ describe('the page', () => {
       const pictures = guide.getByRole('img');
       assert.deepEqual(await pictures.evaluateAll(images => images.map(image => image.alt)), alternatives);
       await page.waitForFunction(() => [...document.querySelectorAll('#guia img')].every(image => image.complete && image.naturalWidth > 0));
+      await page.keyboard.press('Escape');
+      await guide.waitFor({ state: 'hidden' });
+      // F1 in a companion's view: that view's section.
+      await button(page, 'Pruebas adicionales').click();
+      await page.getByRole('tab', { name: 'Pruebas adicionales', exact: true }).focus();
+      await page.keyboard.press('F1');
+      await guide.waitFor();
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'La ventana «Pruebas adicionales»');
       await page.keyboard.press('Escape');
       await guide.waitFor({ state: 'hidden' });
       await button(page, buttonOf(screen, tables.buttons.return)).click();
