@@ -371,8 +371,10 @@ registerCompanionView({
       cancel.disabled = true;
       note.textContent = text;
     }
+    let asked = null;  // the texts the answer shown was computed on
     repeat.addEventListener('click', () => {
       if (worker) return;
+      asked = view.texts();
       worker = new Worker(WORKER_URL);
       repeat.disabled = true;
       cancel.disabled = false;
@@ -395,7 +397,7 @@ registerCompanionView({
         finish(`Listo: ${reply.runs} corridas` + (reply.refused ? `, ${reply.refused} omitidas.` : '.'));
       };
       worker.postMessage({ id: 1, request: JSON.stringify({ verb: 'repeat', screen: view.screen.name,
-        texts: view.texts(), runs: Number(runs.value), count: Number(count.value), seeds: seeds.value,
+        texts: asked, runs: Number(runs.value), count: Number(count.value), seeds: seeds.value,
         alpha: Number(alpha.value) }) });
     });
     cancel.addEventListener('click', () => finish('Repetición cancelada.'));
@@ -403,6 +405,8 @@ registerCompanionView({
       fillTable(table, ['Prueba', 'Fracción rechazada', `Banda α ± 2 e.e. (α = ${answer.alpha})`, 'Veredicto'],
         answer.tests.map(test => [test.name, `${test.fraction} (${test.rejected} de ${test.tested})`,
           `${test.low} – ${test.high}`, test.verdict]));
+      // Which generation it repeated: the screen may have generated again since.
+      table.createCaption().textContent = `${view.screen.method.runName} ${asked.join(', ')}: ${answer.runs} corridas`;
       const previous = chosen.value;
       chosen.replaceChildren(...answer.tests.map(test => new Option(test.name, test.name)));
       if (answer.tests.some(test => test.name === previous)) chosen.value = previous;
