@@ -45,7 +45,9 @@ emcmake cmake -S "$root" -B "$out/module" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS=-fexceptions >/dev/null
 cmake --build "$out/module" -j "$jobs" --target velmora_module velmora_module_single
 
-python3 "$root/web/assemble.py" --module "$out/module/web" --fonts /usr/share/fonts/truetype/liberation2 \
+# Debian's python3, which has the python3-markdown that renders the guide
+# (another python3 earlier on PATH may lack it).
+/usr/bin/python3 "$root/web/assemble.py" --module "$out/module/web" --fonts /usr/share/fonts/truetype/liberation2 \
     --font-licence /usr/share/doc/fonts-liberation2/copyright --site "$out/sitio" --single "$out/velmora.html"
 echo "La página: $out/sitio/ (la carpeta) y $out/velmora.html (un solo archivo)"
 

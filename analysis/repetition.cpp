@@ -110,3 +110,8 @@ double RejectionBand(double alpha, std::size_t runs) {
 bool WithinBand(const TestRepetition& test, double alpha) {
     return test.tested > 0 && std::abs(RejectedFraction(test) - alpha) <= RejectionBand(alpha, test.tested);
 }
+
+std::string_view BandVerdict(const TestRepetition& test, double alpha) {
+    if (test.tested == 0) return "no aplica";
+    return WithinBand(test, alpha) ? "dentro" : "fuera";
+}

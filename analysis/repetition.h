@@ -69,3 +69,6 @@ using RepetitionProgress = std::function<void(std::size_t done, std::size_t plan
 [[nodiscard]] double RejectionBand(double alpha, std::size_t runs);
 // Whether the fraction rejected lies within α ± RejectionBand (never for a test that no run gave a p).
 [[nodiscard]] bool WithinBand(const TestRepetition& test, double alpha);
+// «dentro» when the fraction lies within α ± the band, «fuera» when not, «no aplica» when no run
+// gave the test a p.
+[[nodiscard]] std::string_view BandVerdict(const TestRepetition& test, double alpha);

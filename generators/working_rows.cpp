@@ -2,6 +2,7 @@
 #include "generators/working_rows.h"
 
 #include <cmath>
+#include <utility>
 
 #include "generators/list_lines.h"
 #include "generators/method_recurrence.h"
@@ -245,4 +246,23 @@ std::vector<WorkingRow> WorkingRows(Method method, TypedTexts texts, int count) 
     return VisitRecurrence(method, texts, [&](const auto& recurrence) {
         return RowsOf(recurrence, static_cast<std::size_t>(count), unlisted);
     });
+}
+
+std::array<std::string, WORKING_COLUMNS> WorkingCells(const WorkingRow& row, char decimalPoint) {
+    std::array<std::string, WORKING_COLUMNS> cells = {row.n, row.state, row.operation, row.next, row.number, row.note};
+    for (std::string& cell : cells) cell = ProseDecimals(std::move(cell), decimalPoint);
+    return cells;
+}
+
+std::string WorkingTsv(std::span<const WorkingRow> rows, char decimalPoint) {
+    std::string text;
+    const auto addLine = [&text](const auto& cells) {
+        for (std::size_t k = 0; k < WORKING_COLUMNS; ++k) {
+            text += cells[k];
+            text += k + 1 < WORKING_COLUMNS ? "\t" : "\n";
+        }
+    };
+    addLine(WORKING_HEADERS);
+    for (const WorkingRow& row : rows) addLine(WorkingCells(row, decimalPoint));
+    return text;
 }

@@ -5,7 +5,11 @@
 // value comes from the method's own recurrence step.
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generators/generated_sequence.h"
@@ -28,3 +32,16 @@ struct WorkingRow {
 // then, when the run is refused, one row for the refused step whose note is
 // its RefusalLine. No rows when the method generates nothing.
 [[nodiscard]] std::vector<WorkingRow> WorkingRows(Method method, TypedTexts texts, int count);
+
+inline constexpr std::size_t WORKING_COLUMNS = 6;
+// The columns' headers, in the order of a row's fields.
+inline constexpr std::array<std::string_view, WORKING_COLUMNS> WORKING_HEADERS = {
+    "n", "Estado", "Operación", "Siguiente estado", "Número", "Nota"};
+
+// A row's fields in the headers' order, each decimal point of a number in them (a "." between two
+// digits) as decimalPoint: with ',', "6 / 15 = 0.4000" → "6 / 15 = 0,4000".
+[[nodiscard]] std::array<std::string, WORKING_COLUMNS> WorkingCells(const WorkingRow& row, char decimalPoint);
+
+// The rows as a spreadsheet reads them: WORKING_HEADERS, then each row's WorkingCells, TAB between
+// the cells and each line ended by "\n".
+[[nodiscard]] std::string WorkingTsv(std::span<const WorkingRow> rows, char decimalPoint);

@@ -28,11 +28,6 @@ std::string BinText(std::size_t bin, char decimalPoint) {
 
 }  // namespace
 
-std::string BandVerdict(const TestRepetition& test, double alpha) {
-    if (test.tested == 0) return "no aplica";
-    return WithinBand(test, alpha) ? "dentro" : "fuera";
-}
-
 std::string RepetitionText(const Repetition& repetition, Method method, const RepetitionPlan& plan,
                            char decimalPoint) {
     const auto local = [&](double value) {
@@ -51,7 +46,7 @@ std::string RepetitionText(const Repetition& repetition, Method method, const Re
         const double band = BandOf(test, plan.alpha);
         text += std::string(test.name) + "\t" + local(RejectedFraction(test)) + " (" + Count(test.rejected) + " de " +
                 Count(test.tested) + ")\t" + local(std::max(0.0, plan.alpha - band)) + " – " +
-                local(std::min(1.0, plan.alpha + band)) + "\t" + BandVerdict(test, plan.alpha) + "\n";
+                local(std::min(1.0, plan.alpha + band)) + "\t" + std::string(BandVerdict(test, plan.alpha)) + "\n";
     }
     text += "\nHistogramas de los valores p (una línea por décimo; plana para un buen generador):\n";
     for (const TestRepetition& test : repetition.tests) {
@@ -74,7 +69,7 @@ std::string RepetitionTsv(const Repetition& repetition, const RepetitionPlan& pl
     for (const TestRepetition& test : repetition.tests) {
         text += std::string(test.name) + "\t" + FullPrecisionText(RejectedFraction(test), decimalPoint) + "\t" +
                 FullPrecisionText(plan.alpha, decimalPoint) + "\t" +
-                FullPrecisionText(BandOf(test, plan.alpha), decimalPoint) + "\t" + BandVerdict(test, plan.alpha) +
+                FullPrecisionText(BandOf(test, plan.alpha), decimalPoint) + "\t" + std::string(BandVerdict(test, plan.alpha)) +
                 "\t" + Count(test.tested) + "\t" + Count(test.rejected);
         for (std::size_t count : test.histogram) text += "\t" + Count(count);
         text += "\n";
@@ -89,7 +84,7 @@ nlohmann::json RepetitionJson(const Repetition& repetition, Method method, const
                          {"fraccion", RejectedFraction(test)},
                          {"alfa", plan.alpha},
                          {"banda", BandOf(test, plan.alpha)},
-                         {"veredicto", BandVerdict(test, plan.alpha)},
+                         {"veredicto", std::string(BandVerdict(test, plan.alpha))},
                          {"probadas", test.tested},
                          {"rechazadas", test.rejected},
                          {"histograma", test.histogram}});

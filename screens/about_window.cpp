@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <string_view>
 
+#include "screens/about_texts.h"
 #include "screens/child_windows.h"
 #include "screens/guide_window.h"
 #include "screens/screen_menu.h"
@@ -19,19 +21,7 @@ namespace {
 
 constexpr const char* ABOUT_OBJECT_NAME = "AboutWindow";
 
-// What the program is built from, with the licence each is used under.
-struct Library {
-    const char* name;
-    const char* licence;
-    const char* use;
-};
-
-constexpr Library LIBRARIES[] = {
-    {"Qt 6", "LGPL-3.0 (o GPL-2.0)", "las ventanas"},
-    {"Boost.Math", "BSL-1.0", "las distribuciones de las pruebas"},
-    {"CLI11", "BSD-3-Clause", "los argumentos de velmora-lab"},
-    {"JSON for Modern C++ (nlohmann-json)", "MIT", "la salida json de velmora-lab"},
-};
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Escape closes it, as the guide, also when it reaches the window as a key
 // press: the window's Escape shortcut (InstallChildWindow) does not fire
@@ -53,7 +43,7 @@ protected:
 QWidget* CreateAboutWindow(QWidget& screen) {
     auto* window = new AboutWindow(screen);
     window->setObjectName(QLatin1String(ABOUT_OBJECT_NAME));
-    window->setWindowTitle(QStringLiteral("Acerca de Generación de Velmora"));
+    window->setWindowTitle(Utf8(ABOUT_TITLE));
     auto* text = new QLabel(AboutText(QStringLiteral(VELMORA_VERSION), ProgramGuide()), window);
     text->setObjectName(QStringLiteral("aboutText"));
     text->setTextFormat(Qt::RichText);
@@ -76,22 +66,17 @@ void ShowAbout(QWidget& screen) {
 }  // namespace
 
 QString AboutText(const QString& version, const QString& guide) {
-    QString text = QStringLiteral("<p><b>Generación de Velmora %1</b></p>"
-                                  "<p>Licencia: GPL-3.0-or-later (GNU General Public License, versión 3 o "
-                                  "posterior). Se puede copiar, cambiar y repartir bajo esa licencia; "
-                                  "no tiene garantía.</p><p>Bibliotecas:</p><ul>")
-                       .arg(version.toHtmlEscaped());
-    for (const Library& library : LIBRARIES) {
-        text += QStringLiteral("<li>%1 (%2): %3</li>")
-                    .arg(QString::fromUtf8(library.name), QString::fromUtf8(library.licence),
-                         QString::fromUtf8(library.use));
+    QString text = QStringLiteral("<p><b>%1 %2</b></p><p>%3</p><p>%4</p><ul>")
+                       .arg(Utf8(ABOUT_PROGRAM), version.toHtmlEscaped(), Utf8(ABOUT_LICENCE),
+                            Utf8(ABOUT_LIBRARIES_HEADING));
+    for (const AboutLibrary& library : ABOUT_LIBRARIES) {
+        text += QStringLiteral("<li>%1 (%2): %3</li>").arg(Utf8(library.name), Utf8(library.licence), Utf8(library.use));
     }
-    text += QStringLiteral("</ul><p>Guía del estudiante: F1 en cada pantalla, o el archivo %1.</p>")
-                .arg(guide.isEmpty() ? QStringLiteral("share/velmora/guia.md de la instalación")
-                                     : guide.toHtmlEscaped());
+    text += QStringLiteral("</ul><p>%1%2.</p>")
+                .arg(Utf8(ABOUT_GUIDE_FILE), guide.isEmpty() ? Utf8(ABOUT_INSTALLED_GUIDE) : guide.toHtmlEscaped());
     return text;
 }
 
 void AddAboutAction(QWidget& screen) {
-    AddScreenAction(screen, "Acerca de Generación de Velmora", QKeySequence(), [&screen] { ShowAbout(screen); });
+    AddScreenAction(screen, ABOUT_TITLE.data(), QKeySequence(), [&screen] { ShowAbout(screen); });
 }

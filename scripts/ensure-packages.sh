@@ -42,9 +42,10 @@ wasm_packages=(cmake ninja-build emscripten binaryen nodejs node-acorn googletes
                libboost-math-dev libboost-dev libfmt-dev libcli11-dev nlohmann-json3-dev)
 # The page (./web.sh): the module's toolchain, the desktop's font to ship
 # beside it, python3 to put the single file together and serve the folder,
+# python3-markdown to render the guide into it,
 # npm for the browser tests' driver (Debian's, unless a node of another
 # origin brought its own, with which Debian's npm conflicts).
-web_packages=("${wasm_packages[@]}" fonts-liberation2 python3)
+web_packages=("${wasm_packages[@]}" fonts-liberation2 python3 python3-markdown)
 command -v npm >/dev/null || web_packages+=(npm)
 
 case "${1:-}" in

@@ -74,6 +74,9 @@ TEST(Repetition, TheBandIsTwoStandardErrorsOfTheFraction) {
     TestRepetition ten{.name = MEAN_TEST_NAME, .tested = 100, .rejected = 10};
     EXPECT_FALSE(WithinBand(ten, 0.05));
     EXPECT_FALSE(WithinBand(TestRepetition{}, 0.05));
+    EXPECT_EQ(BandVerdict(seven, 0.05), "dentro");
+    EXPECT_EQ(BandVerdict(ten, 0.05), "fuera");
+    EXPECT_EQ(BandVerdict(TestRepetition{}, 0.05), "no aplica");
 }
 
 TEST(Repetition, ConsecutiveSeedsRunOneRunPerSeedAndReportEachRun) {

@@ -1,27 +1,57 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the page together from web/ and the built module: the static folder
-(index.html, its script, style and worker, the module's .js and .wasm, the
-fonts with their licence) and the single file, which carries all of them
-inside (the fonts as data: addresses, the worker's script as text)."""
+(index.html, its scripts, style and worker, the module's .js and .wasm, the
+fonts with their licence, the guide's pictures) and the single file, which
+carries all of them inside (the fonts and pictures as data: addresses, the
+worker's script as text). Both hold the guide, docs/guia.md rendered."""
 
 import argparse
 import base64
 import pathlib
+import re
 import shutil
+
+import markdown
 
 HERE = pathlib.Path(__file__).resolve().parent
 FONTS = ["LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"]
+GUIDE = HERE.parent / "docs" / "guia.md"
 STYLE_LINK = '<link rel="stylesheet" href="velmora.css">'
-SCRIPT_TAG = '<script src="velmora.js"></script>'
+# In the order the page loads them: the companion's views register before
+# the page starts.
+SCRIPTS = ["companion.js", "velmora.js"]
+GUIDE_SLOT = '<template id="velmora-guia"></template>'
+PICTURE = re.compile(r'src="(img/[^"/]+\.png)"')
+
+
+def guide_html():
+    """docs/guia.md as HTML; its pictures keep their addresses (img/…) and
+    their alternative texts."""
+    html = markdown.markdown(GUIDE.read_text(encoding="utf-8"), extensions=["tables"])
+    if "</template" in html.lower():
+        raise SystemExit("the guide holds </template>: it cannot go inline")
+    return html
+
+
+def with_guide(page, html):
+    if GUIDE_SLOT not in page:
+        raise SystemExit(f"index.html lacks {GUIDE_SLOT}")
+    return page.replace(GUIDE_SLOT, f'<template id="velmora-guia">\n{html}\n</template>')
 
 
 def build_folder(module, fonts, licence, site):
     if site.exists():
         shutil.rmtree(site)
     (site / "fonts").mkdir(parents=True)
-    for name in ["index.html", "velmora.css", "velmora.js", "worker.js"]:
+    for name in ["velmora.css", "worker.js", *SCRIPTS]:
         shutil.copyfile(HERE / name, site / name)
+    html = guide_html()
+    (site / "img").mkdir()
+    for picture in sorted(set(PICTURE.findall(html))):
+        shutil.copyfile(GUIDE.parent / picture, site / picture)
+    page = (HERE / "index.html").read_text(encoding="utf-8")
+    (site / "index.html").write_text(with_guide(page, html), encoding="utf-8")
     for name in ["velmora-core.js", "velmora-core.wasm"]:
         shutil.copyfile(module / name, site / name)
     for name in FONTS:
@@ -43,15 +73,19 @@ def build_single(module, fonts, single):
         style = style.replace(f'url("fonts/{name}")', f'url("data:font/ttf;base64,{data}")')
     worker = (module / "velmora-core-single.js").read_text(encoding="utf-8") + "\n" + (
         HERE / "worker.js").read_text(encoding="utf-8")
-    page = (HERE / "index.html").read_text(encoding="utf-8")
-    for tag in (STYLE_LINK, SCRIPT_TAG):
+    html = PICTURE.sub(lambda found: 'src="data:image/png;base64,' + base64.b64encode(
+        (GUIDE.parent / found.group(1)).read_bytes()).decode("ascii") + '"', guide_html())
+    page = with_guide((HERE / "index.html").read_text(encoding="utf-8"), html)
+    tags = [f'<script src="{name}"></script>' for name in SCRIPTS]
+    for tag in (STYLE_LINK, *tags):
         if tag not in page:
             raise SystemExit(f"index.html lacks {tag}")
     page = page.replace(STYLE_LINK, f"<style>\n{style}</style>")
-    page = page.replace(
-        SCRIPT_TAG,
-        f'<script id="velmora-worker" type="text/plain">\n{inline_script(worker)}</script>\n'
-        f'<script>\n{inline_script((HERE / "velmora.js").read_text(encoding="utf-8"))}</script>')
+    # The worker's script first: velmora.js reads it as it loads.
+    page = page.replace(tags[0], f'<script id="velmora-worker" type="text/plain">\n{inline_script(worker)}</script>\n'
+                        + tags[0])
+    for name, tag in zip(SCRIPTS, tags):
+        page = page.replace(tag, f'<script>\n{inline_script((HERE / name).read_text(encoding="utf-8"))}</script>')
     single.parent.mkdir(parents=True, exist_ok=True)
     single.write_text(page, encoding="utf-8")
 

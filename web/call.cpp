@@ -159,6 +159,7 @@ json ScreensJson() {
               {"export", Text(EXPORT_BUTTON)},
               {"return", Text(RETURN_BUTTON)}}},
             {"firstScreen", ScreenName(TITLE_SCREEN_ID)},
+            {"about", AboutJson()},
             {"titlePicture", TitlePictureJson()},
             {"defaultAlpha", DEFAULT_ALPHA},
             {"alphas", std::move(alphas)},
@@ -232,7 +233,7 @@ json ReportJson(const json& request, const MethodTable& method, const Generation
     return {{"text", BuildReport(input, decimalPoint)}};
 }
 
-json Answer(const json& request) {
+json Answer(const json& request, const CallProgress& progress) {
     const std::string verb = StringField(request, "verb");
     if (verb == "screens") return ScreensJson();
     if (verb == "hint") {
@@ -247,6 +248,10 @@ json Answer(const json& request) {
                 {"lower", TableValueText(values.varianceLower)},
                 {"upper", TableValueText(values.varianceUpper)},
                 {"chiSquare", TableValueText(values.chiSquare)}};
+    }
+    if (IsCompanionVerb(verb)) {
+        const MethodTable& method = MethodOf(request);
+        return AnswerCompanion(verb, request, method.method, Generate(request, method).texts, progress);
     }
     constexpr std::string_view SCREEN_VERBS[] = {"generate", "period", "mean", "variance",
                                                  "chiSquare", "export", "report"};
@@ -284,12 +289,12 @@ json Answer(const json& request) {
 
 }  // namespace
 
-std::string AnswerCall(std::string_view request) {
+std::string AnswerCall(std::string_view request, const CallProgress& progress) {
     json answer;
     try {
         const json parsed = json::parse(request);
         if (!parsed.is_object()) throw CallRefusal{"La petición no es un objeto JSON."};
-        answer = Answer(parsed);
+        answer = Answer(parsed, progress);
     } catch (const CallRefusal& refusal) {
         answer = {{"error", refusal.message}};
     } catch (const json::exception&) {

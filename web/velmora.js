@@ -377,7 +377,7 @@ function bindMethodScreen(element, screen) {
     });
     tableBar.append(item);
   }
-  menuBar.append(tableBar, additionalTests(element, screen, () => generated));
+  menuBar.append(tableBar, ...buildCompanion(element, screen, () => generated), ...ownWindowButtons());
   element.querySelector('.titulo').after(menuBar);
 
   for (const [input, button] of enterRuns) {
@@ -389,81 +389,121 @@ function bindMethodScreen(element, screen) {
   }
 }
 
-// «Pruebas adicionales»: the core's report of the screen's last generation
-// at the chosen α, in a panel that never covers the screen, and its two
-// copies for spreadsheets of either decimal separator. Returns the button
-// that opens and closes it.
-function additionalTests(element, screen, generated) {
-  const title = `Pruebas adicionales — ${screen.method.runName}`;
-  const panel = document.createElement('section');
-  panel.className = 'panel';
-  panel.id = `${screen.name}-pruebas`;
-  panel.hidden = true;
-  panel.setAttribute('aria-label', title);
+// ---- The guide and «Acerca de» ---------------------------------------------
+
+// Windows of their own, after the screen: the guide (docs/guia.md, rendered
+// into the page when it was built) and the core's «Acerca de» texts. Esc or
+// «Cerrar» closes one and gives the focus back to where it was.
+function ownWindow(id, title) {
+  const section = document.createElement('section');
+  section.className = 'ventana-propia';
+  section.id = id;
+  section.hidden = true;
+  section.setAttribute('role', 'dialog');
+  section.setAttribute('aria-label', title);
+  const top = document.createElement('div');
+  top.className = 'cabecera';
   const heading = document.createElement('h2');
   heading.textContent = title;
-  const alphaLabel = document.createElement('label');
-  alphaLabel.textContent = 'Nivel de significancia α: ';
-  const alpha = document.createElement('select');
-  for (const offered of tables.alphas) {
-    const option = new Option(offered.text, String(offered.alpha), false, offered.alpha === tables.defaultAlpha);
-    alpha.append(option);
-  }
-  alphaLabel.append(alpha);
-  const report = document.createElement('pre');
-  report.tabIndex = 0;
-  report.setAttribute('aria-label', 'Informe');
-  const copies = document.createElement('p');
-  for (const [caption, decimalComma] of [['Copiar con punto decimal', false], ['Copiar con coma decimal', true]]) {
-    const copy = document.createElement('button');
-    copy.type = 'button';
-    copy.textContent = caption;
-    copy.addEventListener('click', async () => {
-      const answer = await reportAnswer(decimalComma);
-      if (answer && answer !== SUPERSEDED) await navigator.clipboard.writeText(answer.text);
-    });
-    copies.append(copy);
-  }
-  panel.append(heading, alphaLabel, report, copies);
-  element.append(panel);
-
-  const reportAnswer = (decimalComma, click = true) => ask({ verb: 'report', screen: screen.name,
-    texts: generated(), alpha: Number(alpha.value), decimalComma }, { click, long: true });
-  // One report asked at a time, asked again when what it reads changed
-  // meanwhile or a click gave up its work. Asking never gives up other work.
-  let asking = false;
-  let askAgain = false;
-  async function refresh() {
-    if (panel.hidden) return;
-    if (asking) {
-      askAgain = true;
-      return;
-    }
-    asking = true;
-    const answer = await reportAnswer(false, false);
-    asking = false;
-    if (answer === SUPERSEDED || askAgain) {
-      askAgain = false;
-      refresh();
-    } else if (answer) {
-      report.textContent = answer.text;
-    }
-  }
-  alpha.addEventListener('change', refresh);
-  element.addEventListener('generated', refresh);
-
-  const toggle = document.createElement('button');
-  toggle.type = 'button';
-  toggle.textContent = 'Pruebas adicionales';
-  toggle.setAttribute('aria-controls', panel.id);
-  toggle.setAttribute('aria-expanded', 'false');
-  toggle.addEventListener('click', () => {
-    panel.hidden = !panel.hidden;
-    toggle.setAttribute('aria-expanded', String(!panel.hidden));
-    element.classList.toggle('con-panel', !panel.hidden);
-    refresh();
+  const close = document.createElement('button');
+  close.type = 'button';
+  close.textContent = 'Cerrar';
+  top.append(heading, close);
+  const body = document.createElement('div');
+  body.className = 'contenido';
+  body.tabIndex = -1;
+  section.append(top, body);
+  let back = null;
+  const hide = () => {
+    section.hidden = true;
+    back?.focus();
+  };
+  close.addEventListener('click', hide);
+  section.addEventListener('keydown', event => {
+    if (event.key !== 'Escape') return;
+    event.preventDefault();
+    hide();
   });
-  return toggle;
+  document.body.append(section);
+  return {
+    body,
+    show(focus) {
+      if (section.hidden) back = document.activeElement;
+      section.hidden = false;
+      (focus || body).focus({ preventScroll: true });
+      section.scrollIntoView({ block: 'nearest' });
+    },
+  };
+}
+
+const GUIDE_TITLE = 'Guía del estudiante';
+let guide = null;
+// The guide at a section: the heading that names it («Lineal»), or the top.
+function showGuide(section) {
+  if (!guide) {
+    guide = ownWindow('guia', GUIDE_TITLE);
+    guide.body.append(document.getElementById('velmora-guia').content.cloneNode(true));
+    for (const heading of guide.body.querySelectorAll('h1, h2, h3, h4')) heading.tabIndex = -1;
+  }
+  const headings = [...guide.body.querySelectorAll('h1, h2, h3, h4')];
+  const target = headings.find(heading => heading.textContent.trim() === section) || headings[0];
+  guide.show(target);
+  guide.body.scrollTop = target.offsetTop - guide.body.offsetTop;
+}
+
+let about = null;
+function showAbout() {
+  if (!about) {
+    const texts = tables.about;
+    about = ownWindow('acerca', texts.title);
+    const program = document.createElement('p');
+    const name = document.createElement('b');
+    name.textContent = texts.program;
+    program.append(name);
+    const paragraph = text => {
+      const line = document.createElement('p');
+      line.textContent = text;
+      return line;
+    };
+    const list = document.createElement('ul');
+    for (const library of texts.libraries) list.append(Object.assign(document.createElement('li'), { textContent: library }));
+    about.body.append(program, paragraph(texts.licence), paragraph(texts.librariesHeading), list,
+      paragraph(texts.guide));
+  }
+  about.show();
+}
+
+// The section of what has the focus: a companion's view's, else the
+// screen's method's («Lineal»), else the top.
+function currentSection() {
+  const view = document.activeElement?.closest('.companion')?.querySelector('[role=tabpanel]:not([hidden])');
+  if (view) return view.dataset.guideSection;
+  const shown = [...built].find(([, element]) => !element.hidden);
+  return shown ? tables.screens.find(screen => screen.name === shown[0]).method?.runName : undefined;
+}
+
+// F1 is the browser's to give: the page takes it for its guide.
+document.addEventListener('keydown', event => {
+  if (event.key !== 'F1' || !tables) return;
+  event.preventDefault();
+  showGuide(currentSection());
+});
+
+function ownWindowButtons() {
+  const guideButton = document.createElement('button');
+  guideButton.type = 'button';
+  guideButton.textContent = GUIDE_TITLE;
+  const key = document.createElement('kbd');
+  key.setAttribute('aria-hidden', 'true');
+  key.textContent = 'F1';
+  guideButton.append(' ', key);
+  guideButton.setAttribute('aria-keyshortcuts', 'F1');
+  guideButton.addEventListener('click', () => showGuide(currentSection()));
+  const aboutButton = document.createElement('button');
+  aboutButton.type = 'button';
+  aboutButton.textContent = tables.about.title;
+  aboutButton.addEventListener('click', showAbout);
+  return [guideButton, aboutButton];
 }
 
 function download(name, bytes) {

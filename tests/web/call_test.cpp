@@ -105,10 +105,30 @@ TEST(WebCall, RefusesWhatThePageCannotHaveMeant) {
         {R"({"verb":"generate","screen":"Form3","texts":[7,5,3,16]})", "«texts» no es una lista de textos."},
         {R"({"verb":"mean","screen":"Form3","texts":null})", "Falta el texto «acceptance»."},
         {R"({"verb":"report","screen":"Form3","texts":null,"alpha":1.5})", "α no es un nivel de significancia."},
+        {R"({"verb":"repeat","screen":"Form3","texts":null})",
+         "Pulse «Generar Números» primero: la repetición parte de sus textos."},
+        {R"({"verb":"repeat","screen":"Form3","texts":["7","5","3","16"],"runs":0})", "k debe ser un entero de 1 a 10000."},
+        {R"({"verb":"repeat","screen":"Form3","texts":["7","5","3","16"],"runs":10001})",
+         "k debe ser un entero de 1 a 10000."},
+        {R"({"verb":"repeat","screen":"Form3","texts":["7","5","3","16"],"runs":2.5})", "k debe ser un entero de 1 a 10000."},
+        {R"({"verb":"repeat","screen":"Form3","texts":["7","5","3","16"],"count":"50"})",
+         "n debe ser un entero de 1 a 10000."},
+        {R"({"verb":"repeat","screen":"Form3","texts":["7","5","3","16"],"seeds":"todas"})",
+         "Las semillas son «consecutivas» o «bloques»."},
+        {R"({"verb":"repeat","screen":"Form3","texts":["7","5","3","16"],"alpha":0})", "α no es un nivel de significancia."},
+        {R"({"verb":"repeat","screen":"Form4","texts":["3","1e16","7"],"runs":2})",
+         "Ninguna corrida dio 50 valores con estos textos (la generación se detuvo o dio menos)."},
     };
     for (const auto& refused : cases) {
         EXPECT_EQ(Call(refused.request), json({{"error", refused.error}})) << refused.request;
     }
+}
+
+// Before the first generation «Desarrollo» has no steps to show, only its headers.
+TEST(WebCall, WorkingsBeforeTheFirstGenerationAreTheHeadersAlone) {
+    const json answer = Call(R"({"verb":"workings","screen":"Form3","texts":null})");
+    EXPECT_EQ(answer["rows"], json::array());
+    EXPECT_EQ(answer["tsv"], "n\tEstado\tOperación\tSiguiente estado\tNúmero\tNota\n");
 }
 
 }  // namespace

@@ -240,7 +240,8 @@ describe('the page', () => {
     const screen = screenNamed(example.screen);
     await openMethodScreen(page, screen);
     await button(page, 'Pruebas adicionales').click();
-    const panel = page.getByRole('region', { name: `Pruebas adicionales — ${screen.method.runName}` });
+    const panel = page.getByRole('region', { name: `Pruebas adicionales — ${screen.method.runName}` })
+      .getByRole('tabpanel', { name: 'Pruebas adicionales', exact: true });
     const report = panel.getByLabel('Informe', { exact: true });
     const request = { verb: 'report', screen: screen.name, texts: null };
     await page.waitForFunction(([wanted]) => document.querySelector('section:not([hidden]) .panel pre').textContent === wanted,
@@ -308,6 +309,254 @@ describe('the page', () => {
       await button(page, buttonOf(screen, tables.buttons.return)).tap();
       await heading(page, menu).waitFor();
     }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // The companion of a screen: its views as tabs, chosen from the menu, by
+  // the arrows and by their shortcuts; beside the screen, never over it.
+  test('the companion\'s tabs by the menu, by the arrows and by their shortcuts', async () => {
+    const { context, page, errors } = await openPage({ viewport: { width: 1366, height: 768 } });
+    const screen = screenNamed('Form3');
+    await openMethodScreen(page, screen);
+    const views = ['Pruebas adicionales', 'Desarrollo', 'Repetición'];
+    const companion = name => page.getByRole('region', { name: `${name} — ${screen.method.runName}`, exact: true });
+    const tab = name => page.getByRole('tab', { name, exact: true });
+    const expectSelected = async name => {
+      await companion(name).waitFor();
+      assert.equal(await tab(name).getAttribute('aria-selected'), 'true');
+      assert.equal(await page.getByRole('tabpanel', { name, exact: true }).isVisible(), true);
+      for (const other of views.filter(view => view !== name))
+        assert.equal(await tab(other).getAttribute('aria-selected'), 'false');
+    };
+    for (const name of views) {
+      await button(page, name).click();
+      await expectSelected(name);
+    }
+    // The arrows from tab to tab, round at either end; Home and End.
+    await tab('Repetición').focus();
+    for (const [key, name] of [['ArrowRight', 'Pruebas adicionales'], ['ArrowRight', 'Desarrollo'],
+      ['ArrowLeft', 'Pruebas adicionales'], ['ArrowLeft', 'Repetición'], ['Home', 'Pruebas adicionales'],
+      ['End', 'Repetición']]) {
+      await page.keyboard.press(key);
+      await expectSelected(name);
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), name);
+    }
+    // The shortcuts from the screen's own boxes.
+    for (const [key, name] of [['D', 'Desarrollo'], ['P', 'Pruebas adicionales'], ['J', 'Repetición']]) {
+      await box(page, screen, screen.method.inputs[0]).focus();
+      await page.keyboard.press(`Alt+Shift+Key${key}`);
+      await expectSelected(name);
+    }
+    // Beside the screen: no control of the screen under it.
+    const panel = await companion('Repetición').boundingBox();
+    for (const row of screen.controls.filter(control => ['textbox', 'button', 'list'].includes(control.kind))) {
+      const bounds = await page.locator(`#${screen.name}-${row.name}`).boundingBox();
+      assert.ok(bounds.x + bounds.width <= panel.x, `${row.name} left of the companion`);
+    }
+    await companion('Repetición').getByRole('button', { name: 'Cerrar', exact: true }).click();
+    assert.equal(await companion('Repetición').count(), 0);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('on a 360 × 740 phone the companion lies below the screen, each tab in view and tappable', async () => {
+    const { context, page, errors } = await openPage({ viewport: { width: 360, height: 740 }, isMobile: true,
+      hasTouch: true });
+    const screen = screenNamed('Form3');
+    await button(page, 'Continuar').tap();
+    await button(page, menuButtonFor(screen)).tap();
+    await heading(page, screen).waitFor();
+    await button(page, 'Desarrollo').tap();
+    const companion = page.getByRole('region', { name: `Desarrollo — ${screen.method.runName}`, exact: true });
+    await companion.waitFor();
+    const area = await page.locator('section:not([hidden]) .area').boundingBox();
+    const below = await companion.boundingBox();
+    assert.ok(below.y >= area.y + area.height, 'below the screen');
+    for (const name of ['Pruebas adicionales', 'Desarrollo', 'Repetición']) {
+      const tab = page.getByRole('tab', { name, exact: true });
+      const bounds = await tab.boundingBox();
+      assert.ok(bounds.x >= 0 && bounds.x + bounds.width <= 360 && bounds.height >= 24, `${name} in view`);
+      await tab.tap();
+      assert.equal(await tab.getAttribute('aria-selected'), 'true');
+      for (const control of await page.getByRole('tabpanel', { name, exact: true }).locator('button, input, select').all()) {
+        if (!(await control.isVisible())) continue;
+        const box = await control.boundingBox();
+        assert.ok(box.x >= 0 && box.x + box.width <= 360, `${name}: a control in view`);
+      }
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('«Desarrollo» follows each generation as velmora-lab desarrollo and copies it as TSV', async () => {
+    const { context, page, errors } = await openPage();
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    const screen = screenNamed('Form3');
+    await openMethodScreen(page, screen);
+    await button(page, 'Desarrollo').click();
+    const view = page.getByRole('tabpanel', { name: 'Desarrollo', exact: true });
+    const table = view.getByRole('table');
+    for (const texts of [EXAMPLES.find(example => example.screen === 'Form3').texts, ['8', '5', '3', '16']]) {
+      for (const [i, name] of screen.method.inputs.entries()) await box(page, screen, name).fill(texts[i]);
+      await button(page, buttonOf(screen, tables.buttons.generate)).click();
+      const rows = JSON.parse(execFileSync(lab, ['desarrollo', 'lineal', ...texts, '--formato', 'json']).toString());
+      const expected = rows.map(row => [row.n, row.estado, row.operacion, row.siguiente, row.numero, row.nota]);
+      await page.waitForFunction(([wanted]) => document.querySelector('section:not([hidden]) [role=tabpanel]:not([hidden]) tbody tr td:nth-child(2)')?.textContent === wanted,
+        [expected[0][1]]);
+      assert.deepEqual(await table.locator('thead th').allTextContents(),
+        ['n', 'Estado', 'Operación', 'Siguiente estado', 'Número', 'Nota']);
+      const shown = await table.locator('tbody tr').evaluateAll(lines =>
+        lines.map(line => [...line.cells].map(cell => cell.textContent)));
+      assert.deepEqual(shown, expected);
+      await view.getByRole('button', { name: 'Copiar', exact: true }).click();
+      const tsv = execFileSync(lab, ['desarrollo', 'lineal', ...texts, '--formato', 'tsv']).toString();
+      await page.waitForFunction(wanted => navigator.clipboard.readText().then(text => text === wanted), tsv);
+      assert.equal(await view.locator('[aria-live]').textContent(),
+        `Desarrollo copiado al portapapeles como TSV (${expected.length} filas).`);
+      // Ctrl+C on the table copies the same.
+      await page.evaluate(() => navigator.clipboard.writeText(''));
+      await view.focus();
+      await page.keyboard.press('Control+KeyC');
+      await page.waitForFunction(wanted => navigator.clipboard.readText().then(text => text === wanted), tsv);
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // The fraction of k runs each test rejects, as velmora-lab repetir counts it.
+  async function repeatOn(page, screen, texts, seeds) {
+    for (const [i, name] of screen.method.inputs.entries()) await box(page, screen, name).fill(texts[i]);
+    await button(page, buttonOf(screen, tables.buttons.generate)).click();
+    await button(page, 'Repetición').click();
+    const view = page.getByRole('tabpanel', { name: 'Repetición', exact: true });
+    await view.getByLabel('Semillas:').selectOption(seeds);
+    await view.getByRole('button', { name: 'Repetir', exact: true }).click();
+    await view.getByText(/^Listo/).waitFor({ timeout: 60000 });
+    const shown = await view.getByRole('table').locator('tbody tr').evaluateAll(lines =>
+      lines.map(line => [...line.cells].map(cell => cell.textContent)));
+    const expected = JSON.parse(execFileSync(lab, ['repetir', screen.method.labName, ...texts, '--semillas', seeds,
+      '--formato', 'json']).toString());
+    assert.deepEqual(await view.getByRole('table').locator('thead th').allTextContents(),
+      ['Prueba', 'Fracción rechazada', 'Banda α ± 2 e.e. (α = 0.05)', 'Veredicto']);
+    assert.equal(shown.length, expected.pruebas.length);
+    for (const [i, test] of expected.pruebas.entries()) {
+      const [name, fraction, band, verdict] = shown[i];
+      assert.equal(name, test.prueba);
+      assert.equal(fraction, `${Number(test.fraccion.toPrecision(4))} (${test.rechazadas} de ${test.probadas})`);
+      const [low, high] = band.split(' – ').map(Number);
+      assert.ok(Math.abs(low - Math.max(0, test.alfa - test.banda)) < 1e-3 && Math.abs(high - (test.alfa + test.banda)) < 1e-3);
+      assert.equal(verdict, test.veredicto);
+    }
+    // The chosen test's histogram, its counts in its text alternative.
+    const chosen = expected.pruebas[6];
+    await view.getByLabel('Histograma de:').selectOption(chosen.prueba);
+    const alternative = await view.getByRole('img').getAttribute('aria-label');
+    assert.ok(alternative.startsWith(`Histograma de los valores p de ${chosen.prueba}: 0.0–0.1: ${chosen.histograma[0]}; `),
+      alternative);
+    assert.ok(alternative.includes(`0.9–1.0: ${chosen.histograma[9]};`), alternative);
+    return expected.pruebas;
+  }
+
+  for (const [screenName, texts, seeds, bad] of [['Form3', ['7', '5', '3', '16'], 'consecutivas', true],
+    ['Form4', ['1', '16807', '2147483647'], 'bloques', false]]) {
+    test(`«Repetición» of ${texts.join(' ')}: ${bad ? 'far more often than α' : 'about as often as α'}`, async () => {
+      const { context, page, errors } = await openPage();
+      const screen = screenNamed(screenName);
+      await openMethodScreen(page, screen);
+      const tests = await repeatOn(page, screen, texts, seeds);
+      if (bad) {
+        assert.ok(tests.some(test => test.fraccion >= 0.5));
+        assert.ok(tests.every(test => test.veredicto === 'fuera'));
+      } else {
+        assert.ok(tests.every(test => test.fraccion <= 0.1 && test.veredicto === 'dentro'));
+      }
+      assert.deepEqual(errors, []);
+      await context.close();
+    });
+  }
+
+  test('«Repetición» runs apart: the screen answers a click meanwhile, and «Cancelar» stops it', async () => {
+    const { context, page, errors } = await openPage();
+    const screen = screenNamed('Form3');
+    await openMethodScreen(page, screen);
+    for (const [i, name] of screen.method.inputs.entries()) await box(page, screen, name).fill(['7', '5', '3', '16'][i]);
+    await button(page, buttonOf(screen, tables.buttons.generate)).click();
+    await expectList(page, screen, ['7', '5', '3', '16']);
+    await button(page, 'Repetición').click();
+    const view = page.getByRole('tabpanel', { name: 'Repetición', exact: true });
+    await view.getByLabel('Veces k:').fill('10000');
+    await view.getByLabel('Valores por corrida n:').fill('1000');
+    await view.getByRole('button', { name: 'Repetir', exact: true }).click();
+    await view.getByText('Calculando…', { exact: true }).waitFor();
+    const progress = view.getByRole('progressbar', { name: 'Progreso' });
+    await page.waitForFunction(element => element.value > 0, await progress.elementHandle(), { timeout: 20000 });
+    // A new generation while it runs: the list is there within 100 ms.
+    await box(page, screen, screen.method.inputs[0]).fill('8');
+    const listId = `${screen.name}-${screen.method.roles.outputList}`;
+    const generateId = `${screen.name}-${tables.buttons.generate}`;
+    const elapsed = await page.evaluate(([list, generate]) => new Promise(resolve => {
+      const before = document.getElementById(list).value;
+      const start = performance.now();
+      document.getElementById(generate).click();
+      const look = () => (document.getElementById(list).value !== before ? resolve(performance.now() - start)
+        : setTimeout(look, 1));
+      look();
+    }), [listId, generateId]);
+    assert.ok(elapsed < 100, `the click answered in ${elapsed} ms`);
+    assert.equal(await view.getByRole('button', { name: 'Repetir', exact: true }).isDisabled(), true);
+    await view.getByRole('button', { name: 'Cancelar', exact: true }).click();
+    await view.getByText('Repetición cancelada.', { exact: true }).waitFor();
+    assert.equal(await view.getByRole('button', { name: 'Repetir', exact: true }).isEnabled(), true);
+    assert.equal(await view.locator('tbody tr').count(), 0);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('F1 and the menu open the guide at the screen\'s method, with its pictures\' texts', async () => {
+    const { context, page, errors } = await openPage();
+    const guideText = fs.readFileSync(path.join(root, 'docs/guia.md'), 'utf8');
+    const alternatives = [...guideText.matchAll(/!\[([^\]]*)\]\(img\/[^)]+\)/g)].map(match => match[1]);
+    assert.ok(alternatives.length > 5);
+    for (const [screen, open] of [[screenNamed('Form3'), () => page.keyboard.press('F1')],
+      [screenNamed('Form7'), () => button(page, 'Guía del estudiante').click()]]) {
+      await openMethodScreen(page, screen);
+      await open();
+      const guide = page.getByRole('dialog', { name: 'Guía del estudiante', exact: true });
+      await guide.waitFor();
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), screen.method.runName);
+      assert.equal(await page.evaluate(() => document.activeElement.tagName), 'H3');
+      const pictures = guide.getByRole('img');
+      assert.deepEqual(await pictures.evaluateAll(images => images.map(image => image.alt)), alternatives);
+      await page.waitForFunction(() => [...document.querySelectorAll('#guia img')].every(image => image.complete && image.naturalWidth > 0));
+      await page.keyboard.press('Escape');
+      await guide.waitFor({ state: 'hidden' });
+      // F1 in a companion's view: that view's section.
+      await button(page, 'Pruebas adicionales').click();
+      await page.getByRole('tab', { name: 'Pruebas adicionales', exact: true }).focus();
+      await page.keyboard.press('F1');
+      await guide.waitFor();
+      assert.equal(await page.evaluate(() => document.activeElement.textContent), 'La ventana «Pruebas adicionales»');
+      await page.keyboard.press('Escape');
+      await guide.waitFor({ state: 'hidden' });
+      await button(page, buttonOf(screen, tables.buttons.return)).click();
+      await button(page, buttonOf(menu, 'Command9')).click();
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('«Acerca de» says the desktop\'s texts', async () => {
+    const { context, page, errors } = await openPage();
+    await openMethodScreen(page, screenNamed('Form3'));
+    await button(page, tables.about.title).click();
+    const about = page.getByRole('dialog', { name: tables.about.title, exact: true });
+    await about.waitFor();
+    const text = await about.textContent();
+    for (const part of [tables.about.program, tables.about.licence, tables.about.librariesHeading, ...tables.about.libraries,
+      tables.about.guide]) assert.ok(text.includes(part), part);
+    assert.ok(tables.about.licence.startsWith('Licencia: GPL-3.0-or-later'));
+    assert.ok(tables.about.libraries.includes('Boost.Math (BSL-1.0): las distribuciones de las pruebas'));
     assert.deepEqual(errors, []);
     await context.close();
   });

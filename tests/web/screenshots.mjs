@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of every screen of the page at 1366 × 768 and on a 360 × 740
 // phone, to look at: each method screen after its guide example, its checks
-// and «Pruebas adicionales». Writes build-web/capturas/<size>-<screen>.png.
+// and «Pruebas adicionales»; for the first, each tab of its companion
+// («Desarrollo», «Repetición» after a run), the guide and «Acerca de».
+// Writes build-web/capturas/<size>-<screen>.png and <size>-<screen>-<view>.png.
 // Usage: node tests/web/screenshots.mjs (after ./web.sh --solo-construir)
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -43,7 +45,23 @@ for (const [width, height, phone] of [[1366, 768, false], [360, 740, true]]) {
     await click('Pruebas adicionales');
     await page.waitForTimeout(300);
     await shoot(screen.name);
-    await click('Pruebas adicionales');
+    if (screen.name === 'Form3') {
+      await click('Desarrollo');
+      await page.waitForTimeout(300);
+      await shoot(`${screen.name}-desarrollo`);
+      await click('Repetición');
+      await page.getByRole('tabpanel', { name: 'Repetición' }).getByRole('button', { name: 'Repetir', exact: true }).click();
+      await page.getByText(/^Listo/).waitFor({ timeout: 60000 });
+      await shoot(`${screen.name}-repeticion`);
+      await page.keyboard.press('F1');
+      await page.waitForTimeout(300);
+      await shoot(`${screen.name}-guia`);
+      await page.keyboard.press('Escape');
+      await click(tables.about.title);
+      await shoot(`${screen.name}-acerca`);
+      await page.keyboard.press('Escape');
+    }
+    await page.getByRole('button', { name: 'Cerrar', exact: true }).first().click();
     await click(caption(tables.buttons.return));
   }
   await context.close();
