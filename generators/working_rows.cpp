@@ -246,3 +246,22 @@ std::vector<WorkingRow> WorkingRows(Method method, TypedTexts texts, int count) 
         return RowsOf(recurrence, static_cast<std::size_t>(count), unlisted);
     });
 }
+
+std::array<std::string, 6> WorkingCells(const WorkingRow& row, char decimalPoint) {
+    std::array<std::string, 6> cells = {row.n, row.state, row.operation, row.next, row.number, row.note};
+    for (std::string& cell : cells) cell = ProseDecimals(std::move(cell), decimalPoint);
+    return cells;
+}
+
+std::string WorkingTsv(std::span<const WorkingRow> rows, char decimalPoint) {
+    std::string text;
+    const auto addLine = [&text](const auto& cells) {
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            text += cells[k];
+            text += k + 1 < cells.size() ? "\t" : "\n";
+        }
+    };
+    addLine(WORKING_HEADERS);
+    for (const WorkingRow& row : rows) addLine(WorkingCells(row, decimalPoint));
+    return text;
+}

@@ -5,7 +5,10 @@
 // value comes from the method's own recurrence step.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "generators/generated_sequence.h"
@@ -28,3 +31,15 @@ struct WorkingRow {
 // then, when the run is refused, one row for the refused step whose note is
 // its RefusalLine. No rows when the method generates nothing.
 [[nodiscard]] std::vector<WorkingRow> WorkingRows(Method method, TypedTexts texts, int count);
+
+// The columns' headers, in the order of WorkingCells.
+inline constexpr std::array<std::string_view, 6> WORKING_HEADERS = {"n",      "Estado", "Operación",
+                                                                    "Siguiente estado", "Número", "Nota"};
+
+// The row's six cells in the order of WORKING_HEADERS, each decimal point of a
+// number as decimalPoint: ("6 / 15 = 0.4000", ',') → "6 / 15 = 0,4000".
+[[nodiscard]] std::array<std::string, 6> WorkingCells(const WorkingRow& row, char decimalPoint);
+
+// The columns separated by TAB, one line (ended by LF) a row, the header line
+// first: what a spreadsheet reads from «Desarrollo» and velmora-lab.
+[[nodiscard]] std::string WorkingTsv(std::span<const WorkingRow> rows, char decimalPoint);

@@ -9,10 +9,6 @@
 
 #include "analysis/repetition.h"
 
-// «dentro» when the fraction lies within α ± the band, «fuera» when not,
-// «no aplica» when no run gave the test a p.
-[[nodiscard]] std::string BandVerdict(const TestRepetition& test, double alpha);
-
 // Lines ended by LF: the method, the runs and α, a table «Prueba TAB Fracción
 // rechazada TAB Banda TAB Veredicto», then each test's histogram, one line a
 // bin with a bar of «#» as long as its count over the runs allows.

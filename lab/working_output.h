@@ -9,13 +9,9 @@
 
 #include "generators/working_rows.h"
 
-// Columns under the headers «n», «Estado», «Operación», «Siguiente estado»,
-// «Número», «Nota», padded to the widest cell, two blanks between them; each
+// Columns under WORKING_HEADERS, padded to the widest cell, two blanks between them; each
 // decimal point of a number as decimalPoint.
 [[nodiscard]] std::string WorkingText(std::span<const WorkingRow> rows, char decimalPoint);
-
-// The same columns separated by TAB, the header line first.
-[[nodiscard]] std::string WorkingTsv(std::span<const WorkingRow> rows, char decimalPoint);
 
 // A list of {"n", "estado", "operacion", "siguiente", "numero", "nota"}, every value a text as the columns write it.
 [[nodiscard]] nlohmann::json WorkingJson(std::span<const WorkingRow> rows);

@@ -76,6 +76,15 @@ TEST(Repetition, TheBandIsTwoStandardErrorsOfTheFraction) {
     EXPECT_FALSE(WithinBand(TestRepetition{}, 0.05));
 }
 
+TEST(Repetition, TheVerdictAndTheSeedsInWords) {
+    // 7 of 100 lies within 0.05 ± 0.0436; 10 of 100 does not.
+    EXPECT_EQ(BandVerdict({.name = MEAN_TEST_NAME, .tested = 100, .rejected = 7}, 0.05), "dentro");
+    EXPECT_EQ(BandVerdict({.name = MEAN_TEST_NAME, .tested = 100, .rejected = 10}, 0.05), "fuera");
+    EXPECT_EQ(BandVerdict({.name = MEAN_TEST_NAME}, 0.05), "no aplica");
+    EXPECT_EQ(SeedsDescription(RepetitionSeeds::Consecutive, 100), "semillas 1…100");
+    EXPECT_EQ(SeedsDescription(RepetitionSeeds::Blocks, 100), "bloques seguidos de una corrida");
+}
+
 TEST(Repetition, ConsecutiveSeedsRunOneRunPerSeedAndReportEachRun) {
     std::vector<std::size_t> reported;
     const Repetition repetition =
