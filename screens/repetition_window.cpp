@@ -224,6 +224,8 @@ RepetitionWindow::RepetitionWindow(QWidget& screen, ScreenRun& run) : QWidget(&s
 
     SetRunning(false);
     Clear(QStringLiteral("Pulse «Repetir» para aplicar las pruebas a k corridas del método."));
+    // Opened, Enter or Space runs the default plan.
+    repeat_->setFocus();
     setMinimumSize(MINIMUM);
     resize(560, 640);
 }
