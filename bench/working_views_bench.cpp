@@ -26,7 +26,8 @@ QWidget& Typed(ScreenRegistry& screens, ScreenId id, std::initializer_list<const
     QWidget& screen = screens.Screen(id);
     const MethodTable& table = *FindMethodTable(id);
     std::size_t i = 0;
-    for (const char* text : texts) FindControl<QLineEdit>(screen, table.inputs[i++])->setText(QString::fromLatin1(text));
+    for (const char* text : texts)
+        FindControl<QLineEdit>(screen, table.inputs[i++])->setText(QString::fromLatin1(text));
     FindControl<QPushButton>(screen, GENERATE_BUTTON)->click();
     return screen;
 }

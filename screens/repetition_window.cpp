@@ -42,7 +42,8 @@ QString HistogramDescription(const TestRepetition& test) {
     QStringList bins;
     for (std::size_t bin = 0; bin < P_VALUE_BINS; ++bin)
         bins << ToQString(PValueBinText(bin, '.')) + QStringLiteral(": ") + Count(test.histogram[bin]);
-    return QStringLiteral("Histograma de los valores p de %1 en %2 corridas: %3; un buen generador da unos %4 por clase.")
+    return QStringLiteral("Histograma de los valores p de %1 en %2 corridas: %3; "
+                          "un buen generador da unos %4 por clase.")
         .arg(ToQString(test.name), Count(test.tested), bins.join(QStringLiteral(", ")),
              ToQString(SignificantText(FlatCount(test), 4)));
 }
@@ -250,8 +251,8 @@ void RepetitionWindow::Start() {
     QProgressBar* bar = progress_;
     // The progress comes from the worker a hundredth at a time, to the bar
     // on the interface thread; the window going drops what is still queued.
-    const auto progress = [this, bar, started, step = std::max<std::size_t>(1, static_cast<std::size_t>(plan.runs) / 100)](
-                              std::size_t done, std::size_t planned) {
+    const std::size_t step = std::max<std::size_t>(1, static_cast<std::size_t>(plan.runs) / 100);
+    const auto progress = [this, bar, started, step](std::size_t done, std::size_t planned) {
         if (done % step != 0 && done != planned) return;
         QMetaObject::invokeMethod(
             bar, [this, bar, started, done] { if (started == started_) bar->setValue(static_cast<int>(done)); },
@@ -277,7 +278,8 @@ void RepetitionWindow::SetRunning(bool running) {
     repeat_->setEnabled(!running);
     cancel_->setEnabled(running);
     progress_->setVisible(running);
-    for (QWidget* control : std::initializer_list<QWidget*>{runs_, count_, seeds_, alpha_}) control->setEnabled(!running);
+    for (QWidget* control : std::initializer_list<QWidget*>{runs_, count_, seeds_, alpha_})
+        control->setEnabled(!running);
     // The keyboard focus stays on a control that can take it.
     if (running && !cancel_->hasFocus()) cancel_->setFocus();
     if (!running && cancel_->hasFocus()) repeat_->setFocus();

@@ -172,15 +172,14 @@ void WorkingWindow::Refresh() {
 }
 
 void WorkingWindow::ShowNote(int row) {
-    const auto noted = [this](int at) { return at >= 0 && at < static_cast<int>(rows_.size()) && !rows_[static_cast<std::size_t>(at)].note.empty(); };
-    if (!noted(row)) {
-        const auto first = std::find_if(rows_.begin(), rows_.end(), [](const WorkingRow& r) { return !r.note.empty(); });
-        row = first == rows_.end() ? -1 : static_cast<int>(first - rows_.begin());
-    }
-    note_->setText(row < 0 ? QString()
-                           : QStringLiteral("Nota (fila %1): ").arg(ToQString(rows_[static_cast<std::size_t>(row)].n)) +
-                                 ToQString(rows_[static_cast<std::size_t>(row)].note));
-    note_->setVisible(row >= 0);
+    const auto noted = [](const WorkingRow& working) { return !working.note.empty(); };
+    auto shown = std::find_if(rows_.begin(), rows_.end(), noted);
+    if (row >= 0 && row < static_cast<int>(rows_.size()) && noted(rows_[static_cast<std::size_t>(row)]))
+        shown = rows_.begin() + row;
+    note_->setVisible(shown != rows_.end());
+    note_->setText(shown == rows_.end()
+                       ? QString()
+                       : QStringLiteral("Nota (fila %1): %2").arg(ToQString(shown->n), ToQString(shown->note)));
 }
 
 void WorkingWindow::Copy(QWidget& at) {
@@ -188,8 +187,7 @@ void WorkingWindow::Copy(QWidget& at) {
     const std::string tsv = WorkingTsv(rows_, decimalPoint);
     QApplication::clipboard()->setText(ToQString(tsv));
     const auto lines = std::count(tsv.begin(), tsv.end(), '\n');
-    const QString note = QStringLiteral("Desarrollo copiado: %1 líneas, %2")
-                             .arg(lines)
-                             .arg(decimalPoint == ',' ? QStringLiteral("coma decimal") : QStringLiteral("punto decimal"));
+    const QString separator = decimalPoint == ',' ? QStringLiteral("coma decimal") : QStringLiteral("punto decimal");
+    const QString note = QStringLiteral("Desarrollo copiado: %1 líneas, %2").arg(lines).arg(separator);
     ShowSpokenNote(at, note, NOTE_MILLISECONDS);
 }

@@ -97,7 +97,8 @@ TEST_F(WorkingViewsTest, DesarrolloShowsTheCoresRowsOfEachExampleAndFollowsANewG
         ASSERT_EQ(table.model()->rowCount(), static_cast<int>(rows.size()));
         for (int row = 0; row < table.model()->rowCount(); ++row) {
             const WorkingRow& expected = rows[static_cast<std::size_t>(row)];
-            const std::string cells[] = {expected.n, expected.state, expected.operation, expected.next, expected.number};
+            const std::string cells[] = {expected.n, expected.state, expected.operation, expected.next,
+                                         expected.number};
             for (int column = 0; column < 5; ++column) EXPECT_EQ(Utf8(Cell(table, row, column)), cells[column]);
             EXPECT_EQ(Utf8(Cell(table, row, 0, Qt::ToolTipRole)), expected.note);
         }
@@ -115,7 +116,8 @@ TEST_F(WorkingViewsTest, DesarrolloShowsTheCoresRowsOfEachExampleAndFollowsANewG
     EXPECT_EQ(headers, (QStringList{"n", "Estado", "Operación", "Siguiente estado", "Número"}));
     EXPECT_EQ(Cell(table, 0, 2), QStringLiteral("5·7 + 3 = 38; 38 mod 16 = 6"));
     EXPECT_EQ(Cell(table, 0, 4), QStringLiteral("6 / 15 = 0.4000"));
-    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("note"))->text(), QStringLiteral("Nota (fila 1): x(i) / (m − 1)"));
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("note"))->text(),
+              QStringLiteral("Nota (fila 1): x(i) / (m − 1)"));
     TypeAndGenerate(screen, ScreenId::Form3, {"7", "1", "2", "16"});
     EXPECT_EQ(Cell(table, 0, 2), QStringLiteral("1·7 + 2 = 9; 9 mod 16 = 9"));
     EXPECT_EQ(Cell(table, 0, 4), QStringLiteral("9 / 15 = 0.6000"));
@@ -198,7 +200,8 @@ TEST_F(WorkingViewsTest, RepeticionOfAGoodGeneratorRejectsAboutAlphaAndItsHistog
         }
         EXPECT_EQ(bins, 10);
         EXPECT_EQ(sum, 1000) << Utf8(description);
-        EXPECT_TRUE(description.endsWith(QStringLiteral("un buen generador da unos 100 por clase."))) << Utf8(description);
+        EXPECT_TRUE(description.endsWith(QStringLiteral("un buen generador da unos 100 por clase.")))
+            << Utf8(description);
     }
 }
 
@@ -211,7 +214,8 @@ TEST_F(WorkingViewsTest, RepeticionOfAPeriodSixteenGeneratorFallsFarFromAlpha) {
     for (int row = 0; row < table.rowCount(); ++row) {
         SCOPED_TRACE(Utf8(Cell(table, row, 0)));
         EXPECT_EQ(Cell(table, row, 4), QStringLiteral("fuera"));
-        EXPECT_EQ(Cell(table, row, 2), Cell(table, row, 0) == QStringLiteral("Póker") ? QStringLiteral("1") : QStringLiteral("0"));
+        const bool poker = Cell(table, row, 0) == QStringLiteral("Póker");
+        EXPECT_EQ(Cell(table, row, 2), poker ? QStringLiteral("1") : QStringLiteral("0"));
     }
     // A new generation makes the figures stale.
     TypeAndGenerate(screen, ScreenId::Form3, {"7", "1", "2", "16"});
@@ -256,6 +260,20 @@ TEST_F(WorkingViewsTest, RepeticionRunsOnItsWorkerAndCancelStopsIt) {
     EXPECT_FALSE(window.Shown().has_value());
 }
 
+TEST_F(WorkingViewsTest, BeforeAnyGenerationBothViewsSayThereIsNothingToShow) {
+    QWidget& screen = OpenFromTitle(ScreenId::Form3);
+    auto& working = Open<WorkingWindow>(screen, "Desarrollo");
+    EXPECT_EQ(WorkingTableOf(working).model()->rowCount(), 0);
+    EXPECT_FALSE(working.findChild<QLabel*>(QStringLiteral("note"))->isVisible());
+
+    auto& repetition = Open<RepetitionWindow>(screen, "Repetición");
+    ASSERT_NO_FATAL_FAILURE(Repeat(repetition));
+    EXPECT_EQ(repetition.findChild<QLabel*>(QStringLiteral("status"))->text(),
+              QStringLiteral("0 corridas de 50 valores, semillas 1…100, α = 0.05; omitidas: 100."));
+    QTableWidget& table = TableOf(repetition, "fractions");
+    for (int row = 0; row < table.rowCount(); ++row) EXPECT_EQ(Cell(table, row, 4), QStringLiteral("no aplica"));
+}
+
 // F1 in each view opens the guide at the view's section.
 TEST_F(WorkingViewsTest, F1OpensTheGuideAtEachViewsSection) {
     const std::pair<const char*, const char*> views[] = {
@@ -266,7 +284,7 @@ TEST_F(WorkingViewsTest, F1OpensTheGuideAtEachViewsSection) {
     for (const auto& [action, section] : views) {
         SCOPED_TRACE(action);
         ActionOf(screen, QString::fromUtf8(action))->trigger();
-        QWidget* window = QApplication::activePopupWidget();
+        QWidget* window = nullptr;
         for (QWidget* child : screen.findChildren<QWidget*>()) {
             if (child->isWindow() && child->windowTitle().startsWith(QString::fromUtf8(action))) window = child;
         }
