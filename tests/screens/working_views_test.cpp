@@ -132,6 +132,22 @@ TEST_F(WorkingViewsTest, DesarrolloShowsTheCoresRowsOfEachExampleAndFollowsANewG
     EXPECT_NE(window.focusWidget(), &table);
 }
 
+TEST_F(WorkingViewsTest, ARefusedRunEndsWithTheRefusedStepAndTheListsWords) {
+    // 1e16·3 = 3e16 is beyond the exact integers: the first step is refused.
+    QWidget& screen = Generate(ScreenId::Form4, {"3", "1e16", "7"});
+    auto& window = Open<WorkingWindow>(screen, "Desarrollo");
+    QTableView& table = WorkingTableOf(window);
+    ASSERT_EQ(table.model()->rowCount(), 1);
+    EXPECT_EQ(Cell(table, 0, 2), QStringLiteral("1e+16·3 = 3e+16"));
+    EXPECT_EQ(Cell(table, 0, 3), QStringLiteral("—"));
+    const QString refusal =
+        QStringLiteral("Paso 1: el valor excede el rango de enteros exactos (±2^53); generación detenida.");
+    EXPECT_TRUE(ListLines(screen).contains(refusal));
+    EXPECT_EQ(Cell(table, 0, 0, Qt::ToolTipRole), refusal);
+    EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("note"))->text(), QStringLiteral("Nota (fila 1): ") + refusal);
+    EXPECT_EQ(table.model()->index(0, 3).data(Qt::ForegroundRole).value<QColor>(), QColor(0xb0, 0x00, 0x20));
+}
+
 TEST_F(WorkingViewsTest, DesarrolloCopiesItsTableAsTsvWithTheLocalesDecimalSeparator) {
     QWidget& screen = Generate(ScreenId::Form3, {"7", "5", "3", "16"});
     auto& window = Open<WorkingWindow>(screen, "Desarrollo");
