@@ -115,3 +115,14 @@ std::string_view BandVerdict(const TestRepetition& test, double alpha) {
     if (test.tested == 0) return "no aplica";
     return WithinBand(test, alpha) ? "dentro" : "fuera";
 }
+
+std::string SeedsDescription(RepetitionSeeds seeds, int runs) {
+    return seeds == RepetitionSeeds::Blocks ? "bloques seguidos de una corrida" : "semillas 1…" + IntegerToText(runs);
+}
+
+std::string PValueBinText(std::size_t bin, char decimalPoint) {
+    const auto bound = [&](std::size_t k) {
+        return FixedText(static_cast<double>(k) / static_cast<double>(P_VALUE_BINS), 1, decimalPoint);
+    };
+    return bound(bin) + "–" + bound(bin + 1);
+}

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -72,3 +73,7 @@ using RepetitionProgress = std::function<void(std::size_t done, std::size_t plan
 // «dentro» when the fraction lies within α ± the band, «fuera» when not, «no aplica» when no run
 // gave the test a p.
 [[nodiscard]] std::string_view BandVerdict(const TestRepetition& test, double alpha);
+// Where the runs come from, in words: «semillas 1…100», «bloques seguidos de una corrida».
+[[nodiscard]] std::string SeedsDescription(RepetitionSeeds seeds, int runs);
+// A bin of the p-values' histogram by its bounds, bin from 0: (3, '.') → "0.3–0.4".
+[[nodiscard]] std::string PValueBinText(std::size_t bin, char decimalPoint);

@@ -18,14 +18,6 @@ std::string Count(std::size_t count) { return IntegerToText(static_cast<long lon
 
 double BandOf(const TestRepetition& test, double alpha) { return RejectionBand(alpha, test.tested); }
 
-// A bin's bounds: "0.3–0.4".
-std::string BinText(std::size_t bin, char decimalPoint) {
-    const auto bound = [&](std::size_t k) {
-        return FixedText(static_cast<double>(k) / static_cast<double>(P_VALUE_BINS), 1, decimalPoint);
-    };
-    return bound(bin) + "–" + bound(bin + 1);
-}
-
 }  // namespace
 
 std::string RepetitionText(const Repetition& repetition, Method method, const RepetitionPlan& plan,
@@ -35,8 +27,7 @@ std::string RepetitionText(const Repetition& repetition, Method method, const Re
     };
     std::string text = "Método: " + std::string(MethodName(method)) + "\n";
     text += "Corridas: " + Count(repetition.runs) + " de " + IntegerToText(plan.count) + " valores, " +
-            (plan.seeds == RepetitionSeeds::Blocks ? "bloques seguidos de una corrida"
-                                                   : "semillas 1…" + IntegerToText(plan.runs)) + "\n";
+            SeedsDescription(plan.seeds, plan.runs) + "\n";
     if (repetition.refused > 0)
         text += "Omitidas: " + Count(repetition.refused) + " (la generación se detuvo o dio menos valores)\n";
     text += "α = " + ChangeDecimalSeparator(FullPrecisionText(plan.alpha), '.', decimalPoint) +
@@ -55,7 +46,7 @@ std::string RepetitionText(const Repetition& repetition, Method method, const Re
         for (std::size_t bin = 0; bin < P_VALUE_BINS; ++bin) {
             const std::size_t count = test.histogram[bin];
             const std::size_t bar = highest == 0 ? 0 : (count * LONGEST_BAR + highest / 2) / highest;
-            text += "  " + BinText(bin, decimalPoint) + " " + std::string(bar, '#') + (bar > 0 ? " " : "") +
+            text += "  " + PValueBinText(bin, decimalPoint) + " " + std::string(bar, '#') + (bar > 0 ? " " : "") +
                     Count(count) + "\n";
         }
     }
@@ -64,7 +55,7 @@ std::string RepetitionText(const Repetition& repetition, Method method, const Re
 
 std::string RepetitionTsv(const Repetition& repetition, const RepetitionPlan& plan, char decimalPoint) {
     std::string text = "Prueba\tFracción rechazada\tAlfa\tBanda\tVeredicto\tProbadas\tRechazadas";
-    for (std::size_t bin = 0; bin < P_VALUE_BINS; ++bin) text += "\tp " + BinText(bin, decimalPoint);
+    for (std::size_t bin = 0; bin < P_VALUE_BINS; ++bin) text += "\tp " + PValueBinText(bin, decimalPoint);
     text += "\n";
     for (const TestRepetition& test : repetition.tests) {
         text += std::string(test.name) + "\t" + FullPrecisionText(RejectedFraction(test), decimalPoint) + "\t" +

@@ -11,8 +11,10 @@
 #include "screens/child_windows.h"
 #include "screens/guide_window.h"
 #include "screens/period_lattice_window.h"
+#include "screens/repetition_window.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_menu.h"
+#include "screens/working_window.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ namespace {
 constexpr auto TESTS_SECTION = "La ventana «Pruebas adicionales»";
 constexpr auto CHARTS_SECTION = "La ventana «Gráficas»";
 constexpr auto LATTICE_SECTION = "Período y retícula";
+constexpr auto WORKING_SECTION = "Desarrollo: la recurrencia paso a paso";
+constexpr auto REPETITION_SECTION = "Repetición: α a la vista";
 
 // Each window is made when first asked for, and then shown again.
 template <typename Window>
@@ -52,6 +56,15 @@ ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, con
     auto lattice = std::make_shared<QPointer<PeriodLatticeWindow>>();
     AddScreenAction(screen, "Período y retícula", QKeySequence(Qt::CTRL | Qt::Key_R), [&screen, run, lattice] {
         Open(*lattice, screen, *run, {.rightFirst = true, .minimum = PeriodLatticeWindow::MINIMUM}, LATTICE_SECTION);
+    });
+    auto working = std::make_shared<QPointer<WorkingWindow>>();
+    AddScreenAction(screen, "Desarrollo", QKeySequence(Qt::CTRL | Qt::Key_D), [&screen, run, working] {
+        Open(*working, screen, *run, {.rightFirst = true, .minimum = WorkingWindow::MINIMUM}, WORKING_SECTION);
+    });
+    auto repetition = std::make_shared<QPointer<RepetitionWindow>>();
+    AddScreenAction(screen, "Repetición", QKeySequence(Qt::CTRL | Qt::Key_J), [&screen, run, repetition] {
+        Open(*repetition, screen, *run, {.rightFirst = false, .minimum = RepetitionWindow::MINIMUM},
+             REPETITION_SECTION);
     });
     return *run;
 }

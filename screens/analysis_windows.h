@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows that look further into a method screen's run: «Pruebas
-// adicionales», «Gráficas» and «Período y retícula».
+// adicionales», «Gráficas», «Período y retícula», «Desarrollo» and «Repetición».
 #pragma once
 
 #include "screens/control_table.h"
@@ -10,10 +10,11 @@
 class QWidget;
 
 // Gives a bound method screen its windows: the actions «Pruebas
-// adicionales» (Ctrl+P), «Gráficas» (Ctrl+G) and «Período y retícula»
-// (Ctrl+R) in its menu, each opening its window once and raising it
-// afterwards, as child windows of the screen (InstallChildWindow) with F1
-// at the window's section of the guide; the screen's parameter boxes and
-// «Generar Números» as the key controls they keep clear of (SetKeyControls).
+// adicionales» (Ctrl+P), «Gráficas» (Ctrl+G), «Período y retícula»
+// (Ctrl+R), «Desarrollo» (Ctrl+D) and «Repetición» (Ctrl+J) in its menu,
+// each opening its window once and raising it afterwards, as child windows
+// of the screen (InstallChildWindow) with F1 at the window's section of the
+// guide; the screen's parameter boxes and «Generar Números» as the key
+// controls they keep clear of (SetKeyControls).
 // Returns the run they read, owned by the screen.
 ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, const MethodState& state);

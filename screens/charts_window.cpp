@@ -21,12 +21,8 @@
 
 namespace {
 
-// Colours that stay apart for every kind of colour vision (Okabe and Ito).
-const QColor GRID(0xd8, 0xd8, 0xd8);
-const QColor BLUE(0x00, 0x72, 0xb2);
-const QColor ORANGE(0xd5, 0x5e, 0x00);
+// The tail's colour, apart from chart_ink.h's for every kind of colour vision (Okabe and Ito).
 const QColor YELLOW(0xe6, 0x9f, 0x00);
-const QColor BAR(0x56, 0xb4, 0xe9);
 
 // Cycles of up to this many states are drawn state by state.
 constexpr std::uint64_t DRAWN_STATES = 60;

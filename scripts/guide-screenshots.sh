@@ -4,8 +4,9 @@
 # program: the title screen, the menu, the linear screen after a generation
 # and the four checks, the windows «Pruebas adicionales» and «Gráficas» of the
 # teaching example, the linear screen with a hint and with results of an
-# earlier sequence (each with its note shown), the guide window, and
-# «Período y retícula» of two linear runs, RANDU and the minimal standard. Runs the
+# earlier sequence (each with its note shown), the guide window,
+# «Período y retícula» of two linear runs, RANDU and the minimal standard,
+# «Desarrollo» of a linear run and «Repetición» of the minimal standard. Runs the
 # program under an X server and a window manager of its own, drives it with
 # xdotool and takes each picture of one of the program's windows alone.
 # Builds nothing.
@@ -14,7 +15,8 @@
 #   BUILD_DIR   a build directory that holds app/velmora (./test.sh makes build/)
 #   OUTPUT_DIR  where titulo.png, menu.png, lineal.png, pruebas-adicionales.png,
 #               graficas.png, avisos.png, gris.png, guia.png, periodo-lineal.png,
-#               periodo-sugerencia.png, randu.png and minimo-estandar.png go;
+#               periodo-sugerencia.png, randu.png, minimo-estandar.png,
+#               desarrollo.png and repeticion.png go;
 #               docs/img by default
 #   SCALE       1 (the guide's pictures) or 2, the program as on a high-DPI
 #               screen (QT_SCALE_FACTOR), to look at its pictures there
@@ -198,6 +200,15 @@ type_into 3 "${LINEAR_C[@]}"
 type_into 16 "${LINEAR_M[@]}"
 click_control "${LINEAR_GENERATE[@]}"
 capture_period_lattice "Período y retícula — Lineal" periodo-lineal.png ""
+# «Desarrollo» (Ctrl+D) of the same run.
+wait_until 10 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$linear" ]]' ||
+    fail "the linear screen did not get the keyboard back"
+xdotool key ctrl+d
+wait_until 10 eval 'screen=$(shown_window_named "Desarrollo — Lineal")' || fail "\"Desarrollo\" did not open"
+capture "$output/desarrollo.png"
+xdotool key Escape
+wait_until 10 eval '! shown_window_named "Desarrollo — Lineal" >/dev/null' || fail "\"Desarrollo\" did not close"
+screen=$linear
 type_into 4 "${LINEAR_A[@]}"
 click_control "${LINEAR_GENERATE[@]}"
 capture_period_lattice "Período y retícula — Lineal" periodo-sugerencia.png ""
@@ -216,6 +227,21 @@ type_into 16807 "${MULTIPLICATIVE_A[@]}"
 type_into 2147483647 "${MULTIPLICATIVE_M[@]}"
 click_control "${MULTIPLICATIVE_GENERATE[@]}"
 capture_period_lattice "Período y retícula — Congruencial Multiplicativo" minimo-estandar.png ""
+# «Repetición» (Ctrl+J) of the minimal standard: from «Repetir», which has
+# the focus, back to «Semillas», the blocks of one run, and «Repetir».
+multiplicative=$screen
+wait_until 10 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$multiplicative" ]]' ||
+    fail "the multiplicative screen did not get the keyboard back"
+xdotool key ctrl+j
+caption="Repetición — Congruencial Multiplicativo"
+wait_until 10 eval 'screen=$(shown_window_named "$caption")' || fail "\"Repetición\" did not open"
+wait_until 10 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$screen" ]]' || fail "\"Repetición\" is not in front"
+xdotool key shift+Tab shift+Tab Down Tab Tab space
+sleep 2
+capture "$output/repeticion.png"
+xdotool key Escape
+wait_until 10 eval '! shown_window_named "$caption" >/dev/null' || fail "\"Repetición\" did not close"
+screen=$multiplicative
 click_control "${MULTIPLICATIVE_RETURN[@]}"
 wait_for_screen "Generación de Velmora." "\"Regresar\" on \"Congruencial Multiplicativo.\""
 click_control "${MENU_LINEAL[@]}"

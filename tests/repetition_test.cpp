@@ -79,6 +79,13 @@ TEST(Repetition, TheBandIsTwoStandardErrorsOfTheFraction) {
     EXPECT_EQ(BandVerdict(TestRepetition{}, 0.05), "no aplica");
 }
 
+TEST(Repetition, TheSeedsAndTheBinsInWords) {
+    EXPECT_EQ(SeedsDescription(RepetitionSeeds::Consecutive, 100), "semillas 1…100");
+    EXPECT_EQ(SeedsDescription(RepetitionSeeds::Blocks, 100), "bloques seguidos de una corrida");
+    EXPECT_EQ(PValueBinText(0, '.'), "0.0–0.1");
+    EXPECT_EQ(PValueBinText(9, ','), "0,9–1,0");
+}
+
 TEST(Repetition, ConsecutiveSeedsRunOneRunPerSeedAndReportEachRun) {
     std::vector<std::size_t> reported;
     const Repetition repetition =

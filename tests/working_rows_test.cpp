@@ -168,6 +168,16 @@ TEST(WorkingRows, WorkedExamplesByHand) {
     }
 }
 
+TEST(WorkingRows, TsvHasTheHeaderThenOneLinePerRowWithTheGivenDecimalSeparator) {
+    // 5·7 + 3 = 38 ≡ 6 (mod 16), 6/15 = 0.4; 5·6 + 3 = 33 ≡ 1, 1/15 = 0.0667.
+    const std::vector<WorkingRow> rows = WorkingRows(Method::Linear, std::vector<std::string>{"7", "5", "3", "16"}, 2);
+    EXPECT_EQ(WorkingTsv(rows, ','),
+              "n\tEstado\tOperación\tSiguiente estado\tNúmero\tNota\n"
+              "1\t7\t5·7 + 3 = 38; 38 mod 16 = 6\t6\t6 / 15 = 0,4000\tx(i) / (m − 1)\n"
+              "2\t6\t5·6 + 3 = 33; 33 mod 16 = 1\t1\t1 / 15 = 0,0667\tx(i) / (m − 1)\n");
+    EXPECT_EQ(WorkingTsv({}, '.'), "n\tEstado\tOperación\tSiguiente estado\tNúmero\tNota\n");
+}
+
 TEST(WorkingRows, AStepOutOfTheExactRangeEndsWithTheListsRefusal) {
     const std::vector<WorkingRow> rows = RowsOf(Method::Multiplicative, {"3", "1e16", "7"});
     ASSERT_EQ(rows.size(), 1u);
@@ -179,18 +189,6 @@ TEST(WorkingRows, AStepOutOfTheExactRangeEndsWithTheListsRefusal) {
 TEST(WorkingRows, NothingWhenTheMethodGeneratesNothing) {
     EXPECT_TRUE(RowsOf(Method::Linear, {"7", "5", "3", "1"}).empty());
     EXPECT_TRUE(RowsOf(Method::Additive, {"3", "7", "1", "9", "4", "0"}).empty());
-}
-
-// The spreadsheet's form, as the lab, the desktop and the page copy it: the headers, then the
-// rows, every decimal point a comma where asked (the hand-worked rows above).
-TEST(WorkingTsv, HeaderLineThenOneLinePerRowWithTheDecimalsAsked) {
-    const std::vector<std::string> texts = {"7", "5", "3", "16"};
-    const std::vector<WorkingRow> rows = WorkingRows(Method::Linear, texts, 2);
-    EXPECT_EQ(WorkingTsv(rows, ','),
-              "n\tEstado\tOperación\tSiguiente estado\tNúmero\tNota\n"
-              "1\t7\t5·7 + 3 = 38; 38 mod 16 = 6\t6\t6 / 15 = 0,4000\tx(i) / (m − 1)\n"
-              "2\t6\t5·6 + 3 = 33; 33 mod 16 = 1\t1\t1 / 15 = 0,0667\tx(i) / (m − 1)\n");
-    EXPECT_EQ(WorkingTsv({}, '.'), "n\tEstado\tOperación\tSiguiente estado\tNúmero\tNota\n");
 }
 
 }  // namespace
