@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows that look further into a method screen's run: «Pruebas
-// adicionales», «Gráficas» and «Período y retícula».
+// The views that look further into a method screen's run: «Pruebas
+// adicionales», «Gráficas» and «Período y retícula», tabs of its companion.
 #pragma once
 
 #include "screens/control_table.h"
@@ -9,11 +9,9 @@
 
 class QWidget;
 
-// Gives a bound method screen its windows: the actions «Pruebas
-// adicionales» (Ctrl+P), «Gráficas» (Ctrl+G) and «Período y retícula»
-// (Ctrl+R) in its menu, each opening its window once and raising it
-// afterwards, as child windows of the screen (InstallChildWindow) with F1
-// at the window's section of the guide; the screen's parameter boxes and
-// «Generar Números» as the key controls they keep clear of (SetKeyControls).
+// Gives a bound method screen its companion window (InstallCompanion) with
+// the views «Pruebas adicionales» (Ctrl+P), «Gráficas» (Ctrl+G) and
+// «Período y retícula» (Ctrl+R) as its tabs; the screen's parameter boxes
+// and «Generar Números» as the key controls it keeps clear of (SetKeyControls).
 // Returns the run they read, owned by the screen.
 ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, const MethodState& state);
