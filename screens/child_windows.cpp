@@ -80,10 +80,14 @@ public:
 
     void SetKeyControls(std::span<QWidget* const> controls) { keyControls_.assign(controls.begin(), controls.end()); }
 
-    bool HasRoomFor(QSize minimum) {
+    bool HasRoomFor(QSize minimum, const QWidget* narrowed) {
         std::vector<QWidget*> others;
         const QSize frame = minimum + Border();
-        const PlacementRequest request = RequestFor(nullptr, {}, frame, frame, others);
+        PlacementRequest request = RequestFor(nullptr, {}, frame, frame, others);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (others[i] != narrowed) continue;
+            if (const Entry* entry = EntryOf(*others[i])) request.others[i] = Narrowed(*entry);
+        }
         const WindowPlacement placement = PlaceWindow(request);
         const auto moved = [](const QRect& rect, QPoint to) { return rect.translated(to - rect.topLeft()); };
         if (placement.window.intersects(moved(request.screen, placement.screen))) return false;
@@ -91,6 +95,16 @@ public:
             if (placement.window.intersects(moved(request.others[i], placement.others[i]))) return false;
         }
         return true;
+    }
+
+    void Narrow(QWidget& window) {
+        Entry* entry = EntryOf(window);
+        if (!entry || !window.isVisible()) return;
+        const bool untouched = Untouched(*entry);
+        const QRect frame = Narrowed(*entry);
+        PlaceFrame(window, frame);
+        // Still where the program put it, for the next window to move it along.
+        if (untouched) entry->placedAt = frame;
     }
 
     void Show(QWidget& window) {
@@ -250,6 +264,19 @@ private:
         return request;
     }
 
+    // A window's frame at its minimum width, its side toward the screen kept.
+    QRect Narrowed(const Entry& entry) const {
+        QRect frame = FrameOf(*entry.window);
+        if (!entry.options.minimum.isValid()) return frame;
+        const int width = std::min(frame.width(), entry.options.minimum.width() + Border().width());
+        if (frame.left() >= FrameOf(screen_).right()) {
+            frame.setWidth(width);
+        } else {
+            frame.setLeft(frame.right() + 1 - width);
+        }
+        return frame;
+    }
+
     static QSize Border() {
         const QMargins frame = KnownFrameMargins();
         return {frame.left() + frame.right(), frame.top() + frame.bottom()};
@@ -310,4 +337,10 @@ void SetKeyControls(QWidget& screen, std::span<QWidget* const> controls) {
     ChildWindows::Of(screen).SetKeyControls(controls);
 }
 
-bool HasRoomBesideScreen(QWidget& screen, QSize minimum) { return ChildWindows::Of(screen).HasRoomFor(minimum); }
+bool HasRoomBesideScreen(QWidget& screen, QSize minimum, const QWidget* narrowed) {
+    return ChildWindows::Of(screen).HasRoomFor(minimum, narrowed);
+}
+
+void NarrowChildWindow(QWidget& window) {
+    if (QWidget* screen = window.parentWidget()) ChildWindows::Of(*screen).Narrow(window);
+}

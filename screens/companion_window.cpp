@@ -101,7 +101,7 @@ bool CompanionWindow::Detached(std::size_t row) const {
 
 bool CompanionWindow::CanDetach(std::size_t row) const {
     // The last tab stays: the companion is never left empty.
-    return !Detached(row) && count() > 1 && HasRoomBesideScreen(screen_, rows_[row].minimum);
+    return !Detached(row) && count() > 1 && HasRoomBesideScreen(screen_, rows_[row].minimum, this);
 }
 
 void CompanionWindow::ShowTabMenu(const QPoint& at) {
@@ -145,6 +145,8 @@ void CompanionWindow::Detach(std::size_t row) {
         windows_[row] = window;
     }
     QWidget& window = *windows_[row];
+    // Room for it beside this one, narrowed where need be.
+    if (isVisible() && !HasRoomBesideScreen(screen_, view.minimum)) NarrowChildWindow(*this);
     removeTab(indexOf(views_[row]));
     static_cast<QVBoxLayout*>(window.layout())->insertWidget(0, views_[row], 1);
     // The tab hid it.

@@ -44,7 +44,8 @@ public:
     // The selected tab's row.
     std::size_t SelectedRow() const;
     // Whether the row's view may have a window of its own now: the desktop
-    // holds it beside the screen, clear of the screen and its shown windows.
+    // holds it beside the screen, clear of the screen and its shown windows,
+    // this one narrowed to its minimum width (Detach narrows it then).
     bool CanDetach(std::size_t row) const;
     // Moves the row's view to its own window, shown, or back to its tab;
     // the companion hides when no tab is left and shows again for one put back.
