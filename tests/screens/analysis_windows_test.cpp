@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -589,8 +591,24 @@ TEST_F(AnalysisWindowsTest, AViewDetachedToItsOwnWindowGoesBackToItsTab) {
     CompanionWindow& companion = *CompanionOf(screen);
     ChartsWindow& charts = *ChartsWindowOf(screen);
     constexpr std::size_t TESTS = 0, CHARTS = 1, LATTICE = 2;
-    // 800 × 600 beside a 743-pixel screen: no room for a second window.
+    // 800 × 600 beside a 743-pixel screen: no room for a second window, and
+    // the tab's menu offers it greyed.
     EXPECT_FALSE(companion.CanDetach(CHARTS));
+    QTabBar& tabs = *companion.tabBar();
+    QStringList offered;
+    bool enabled = true;
+    QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* entry : menu->actions()) offered << entry->text();
+            enabled = !menu->actions().isEmpty() && menu->actions().front()->isEnabled();
+            menu->close();
+        }
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, tabs.tabRect(CHARTS).center(),
+                            tabs.mapToGlobal(tabs.tabRect(CHARTS).center()));
+    QApplication::sendEvent(&tabs, &click);
+    EXPECT_EQ(Utf8(offered.join('|')), "Separar en otra ventana");
+    EXPECT_FALSE(enabled);
 
     companion.Detach(CHARTS);
     ASSERT_TRUE(companion.Detached(CHARTS));
