@@ -136,7 +136,10 @@ void CompanionWindow::Detach(std::size_t row) {
         buttons->addStretch();
         buttons->addWidget(back);
         auto* layout = new QVBoxLayout(window);
-        layout->setContentsMargins(0, 0, 0, layout->contentsMargins().bottom());
+        // The view as in its tab, edge to edge; the button within the usual margins.
+        const QMargins margins = layout->contentsMargins();
+        layout->setContentsMargins(0, 0, 0, margins.bottom());
+        buttons->setContentsMargins(margins.left(), 0, margins.right(), 0);
         layout->addLayout(buttons);
         window->resize(size());
         const int below = back->sizeHint().height() + layout->spacing() + layout->contentsMargins().bottom();
