@@ -130,7 +130,7 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     connect(alpha_, &QComboBox::currentIndexChanged, this, &AdditionalTestsWindow::Refresh);
     connect(copy, &QPushButton::clicked, this, [this, copy] { CopyReport('.', *copy); });
     connect(copyWithComma, &QPushButton::clicked, this, [this, copyWithComma] { CopyReport(',', *copyWithComma); });
-    connect(copyAction, &QAction::triggered, this, [this] { CopyReport(ReportDecimalPoint(QLocale::system()), *this); });
+    connect(copyAction, &QAction::triggered, this, [this] { CopyReport(ReportDecimalPoint(QLocale::system()), *window()); });
     connect(&run_, &ScreenRun::Changed, this, [this] {
         if (isVisible()) {
             Refresh();
@@ -164,7 +164,7 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
 bool AdditionalTestsWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == table_ && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        CopyReport(ReportDecimalPoint(QLocale::system()), *this);
+        CopyReport(ReportDecimalPoint(QLocale::system()), *window());
         return true;
     }
     return QWidget::eventFilter(watched, event);

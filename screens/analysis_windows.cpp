@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/analysis_windows.h"
 
-#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 #include <vector>
@@ -9,33 +8,34 @@
 #include "screens/additional_tests_window.h"
 #include "screens/charts_window.h"
 #include "screens/child_windows.h"
-#include "screens/guide_window.h"
+#include "screens/companion_window.h"
 #include "screens/period_lattice_window.h"
 #include "screens/repetition_window.h"
 #include "screens/screen_builder.h"
-#include "screens/screen_menu.h"
 #include "screens/working_window.h"
 
 namespace {
 
-// The guide's sections on each window, for F1 there.
-constexpr auto TESTS_SECTION = "La ventana «Pruebas adicionales»";
-constexpr auto CHARTS_SECTION = "La ventana «Gráficas»";
-constexpr auto LATTICE_SECTION = "Período y retícula";
-constexpr auto WORKING_SECTION = "Desarrollo: la recurrencia paso a paso";
-constexpr auto REPETITION_SECTION = "Repetición: α a la vista";
-
-// Each window is made when first asked for, and then shown again.
-template <typename Window>
-void Open(QPointer<Window>& window, QWidget& screen, ScreenRun& run, ChildWindowOptions options,
-          const char* section) {
-    if (!window) {
-        window = new Window(screen, run);
-        InstallChildWindow(screen, *window, options);
-        AddGuideAction(*window, screen, QString::fromUtf8(section));
-    }
-    ShowChildWindow(*window);
+// A view made for the companion's tab.
+template <typename View>
+QWidget* Make(QWidget& screen, ScreenRun& run) {
+    return new View(screen, run);
 }
+
+// The companion's views, in the order of its tabs; F1 in each opens the
+// guide at its section.
+const CompanionView VIEWS[] = {
+    {"Pruebas adicionales", QKeySequence(Qt::CTRL | Qt::Key_P), "La ventana «Pruebas adicionales»",
+     AdditionalTestsWindow::MINIMUM, Make<AdditionalTestsWindow>},
+    {"Gráficas", QKeySequence(Qt::CTRL | Qt::Key_G), "La ventana «Gráficas»", ChartsWindow::MINIMUM,
+     Make<ChartsWindow>},
+    {"Período y retícula", QKeySequence(Qt::CTRL | Qt::Key_R), "Período y retícula", PeriodLatticeWindow::MINIMUM,
+     Make<PeriodLatticeWindow>},
+    {"Desarrollo", QKeySequence(Qt::CTRL | Qt::Key_D), "Desarrollo: la recurrencia paso a paso", WorkingWindow::MINIMUM,
+     Make<WorkingWindow>},
+    {"Repetición", QKeySequence(Qt::CTRL | Qt::Key_J), "Repetición: α a la vista", RepetitionWindow::MINIMUM,
+     Make<RepetitionWindow>},
+};
 
 }  // namespace
 
@@ -45,26 +45,6 @@ ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, con
     for (std::string_view box : table.inputs) keys.push_back(FindControl<QWidget>(screen, box));
     keys.push_back(FindControl<QPushButton>(screen, GENERATE_BUTTON));
     SetKeyControls(screen, keys);
-    auto tests = std::make_shared<QPointer<AdditionalTestsWindow>>();
-    auto charts = std::make_shared<QPointer<ChartsWindow>>();
-    AddScreenAction(screen, "Pruebas adicionales", QKeySequence(Qt::CTRL | Qt::Key_P), [&screen, run, tests] {
-        Open(*tests, screen, *run, {.rightFirst = true, .minimum = AdditionalTestsWindow::MINIMUM}, TESTS_SECTION);
-    });
-    AddScreenAction(screen, "Gráficas", QKeySequence(Qt::CTRL | Qt::Key_G), [&screen, run, charts] {
-        Open(*charts, screen, *run, {.rightFirst = false, .minimum = ChartsWindow::MINIMUM}, CHARTS_SECTION);
-    });
-    auto lattice = std::make_shared<QPointer<PeriodLatticeWindow>>();
-    AddScreenAction(screen, "Período y retícula", QKeySequence(Qt::CTRL | Qt::Key_R), [&screen, run, lattice] {
-        Open(*lattice, screen, *run, {.rightFirst = true, .minimum = PeriodLatticeWindow::MINIMUM}, LATTICE_SECTION);
-    });
-    auto working = std::make_shared<QPointer<WorkingWindow>>();
-    AddScreenAction(screen, "Desarrollo", QKeySequence(Qt::CTRL | Qt::Key_D), [&screen, run, working] {
-        Open(*working, screen, *run, {.rightFirst = true, .minimum = WorkingWindow::MINIMUM}, WORKING_SECTION);
-    });
-    auto repetition = std::make_shared<QPointer<RepetitionWindow>>();
-    AddScreenAction(screen, "Repetición", QKeySequence(Qt::CTRL | Qt::Key_J), [&screen, run, repetition] {
-        Open(*repetition, screen, *run, {.rightFirst = false, .minimum = RepetitionWindow::MINIMUM},
-             REPETITION_SECTION);
-    });
+    InstallCompanion(screen, *run, VIEWS);
     return *run;
 }

@@ -80,6 +80,33 @@ public:
 
     void SetKeyControls(std::span<QWidget* const> controls) { keyControls_.assign(controls.begin(), controls.end()); }
 
+    bool HasRoomFor(QSize minimum, const QWidget* narrowed) {
+        std::vector<QWidget*> others;
+        const QSize frame = minimum + Border();
+        PlacementRequest request = RequestFor(nullptr, {}, frame, frame, others);
+        for (std::size_t i = 0; i < others.size(); ++i) {
+            if (others[i] != narrowed) continue;
+            if (const Entry* entry = EntryOf(*others[i])) request.others[i] = Narrowed(*entry);
+        }
+        const WindowPlacement placement = PlaceWindow(request);
+        const auto moved = [](const QRect& rect, QPoint to) { return rect.translated(to - rect.topLeft()); };
+        if (placement.window.intersects(moved(request.screen, placement.screen))) return false;
+        for (std::size_t i = 0; i < request.others.size(); ++i) {
+            if (placement.window.intersects(moved(request.others[i], placement.others[i]))) return false;
+        }
+        return true;
+    }
+
+    void Narrow(QWidget& window) {
+        Entry* entry = EntryOf(window);
+        if (!entry || !window.isVisible()) return;
+        const bool untouched = Untouched(*entry);
+        const QRect frame = Narrowed(*entry);
+        PlaceFrame(window, frame);
+        // Still where the program put it, for the next window to move it along.
+        if (untouched) entry->placedAt = frame;
+    }
+
     void Show(QWidget& window) {
         Entry* entry = EntryOf(window);
         if (!entry) return;
@@ -207,28 +234,22 @@ private:
         return QRect(control.mapToGlobal(QPoint(0, 0)), control.size());
     }
 
-    void Place(Entry& entry) {
-        QWidget& window = *entry.window;
-        window.ensurePolished();
+    // What PlaceWindow needs to place window (none: a window not made yet)
+    // of frame sizes wanted and minimum among the screen's windows shown
+    // now, each listed in others.
+    PlacementRequest RequestFor(const QWidget* window, const ChildWindowOptions& options, QSize wanted,
+                                QSize minimum, std::vector<QWidget*>& others) {
         LearnFrameMargins(screen_);
-        const QMargins frame = KnownFrameMargins();
-        const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
-        // The window's own minimum: its layout's hint would keep every line
-        // whole (a long cycle line, say), where the window scrolls or cuts.
-        const QSize minimum = entry.options.minimum.isValid() ? entry.options.minimum : window.minimumSizeHint();
         PlacementRequest request;
         request.desktop = screen_.screen()->availableGeometry();
         request.screen = FrameOf(screen_);
-        // Its own size, as first asked for, even when it was shrunk since.
-        if (!entry.ownSize.isValid()) entry.ownSize = window.size();
-        request.wanted = entry.ownSize + border;
-        request.minimum = minimum.boundedTo(entry.ownSize) + border;
-        request.rightFirst = entry.options.rightFirst;
-        std::vector<QWidget*> others;
+        request.wanted = wanted;
+        request.minimum = minimum;
+        request.rightFirst = options.rightFirst;
         // One that may cover the others is placed as if it were alone.
         for (const Entry& other : windows_) {
-            if (entry.options.coversOthers) break;
-            if (other.window && other.window != &window && other.window->isVisible()) {
+            if (options.coversOthers) break;
+            if (other.window && other.window != window && other.window->isVisible()) {
                 others.push_back(other.window);
                 request.others.push_back(FrameOf(*other.window));
                 request.othersMovable.push_back(Untouched(other));
@@ -240,6 +261,39 @@ private:
         for (const QPointer<QWidget>& control : keyControls_) {
             if (control) request.keyControls.push_back(Global(*control));
         }
+        return request;
+    }
+
+    // A window's frame at its minimum width, its side toward the screen kept.
+    QRect Narrowed(const Entry& entry) const {
+        QRect frame = FrameOf(*entry.window);
+        if (!entry.options.minimum.isValid()) return frame;
+        const int width = std::min(frame.width(), entry.options.minimum.width() + Border().width());
+        if (frame.left() >= FrameOf(screen_).right()) {
+            frame.setWidth(width);
+        } else {
+            frame.setLeft(frame.right() + 1 - width);
+        }
+        return frame;
+    }
+
+    static QSize Border() {
+        const QMargins frame = KnownFrameMargins();
+        return {frame.left() + frame.right(), frame.top() + frame.bottom()};
+    }
+
+    void Place(Entry& entry) {
+        QWidget& window = *entry.window;
+        window.ensurePolished();
+        const QSize border = Border();
+        // The window's own minimum: its layout's hint would keep every line
+        // whole (a long cycle line, say), where the window scrolls or cuts.
+        const QSize minimum = entry.options.minimum.isValid() ? entry.options.minimum : window.minimumSizeHint();
+        // Its own size, as first asked for, even when it was shrunk since.
+        if (!entry.ownSize.isValid()) entry.ownSize = window.size();
+        std::vector<QWidget*> others;
+        const PlacementRequest request = RequestFor(&window, entry.options, entry.ownSize + border,
+                                                    minimum.boundedTo(entry.ownSize) + border, others);
         const WindowPlacement placement = PlaceWindow(request);
         if (placement.screen != request.screen.topLeft()) {
             PlaceFrame(screen_, request.screen.translated(placement.screen - request.screen.topLeft()));
@@ -281,4 +335,12 @@ void ShowChildWindow(QWidget& window) {
 
 void SetKeyControls(QWidget& screen, std::span<QWidget* const> controls) {
     ChildWindows::Of(screen).SetKeyControls(controls);
+}
+
+bool HasRoomBesideScreen(QWidget& screen, QSize minimum, const QWidget* narrowed) {
+    return ChildWindows::Of(screen).HasRoomFor(minimum, narrowed);
+}
+
+void NarrowChildWindow(QWidget& window) {
+    if (QWidget* screen = window.parentWidget()) ChildWindows::Of(*screen).Narrow(window);
 }

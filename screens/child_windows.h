@@ -31,3 +31,11 @@ void ShowChildWindow(QWidget& window);
 // The screen's controls that a window may cover only where there is no
 // other place: its parameter boxes and «Generar Números».
 void SetKeyControls(QWidget& screen, std::span<QWidget* const> controls);
+
+// Whether one more window of client size minimum, placed now, would cover
+// nothing of the screen (moved sideways, if need be) nor of its windows
+// shown, the narrowed one (if any) counted at its minimum width.
+[[nodiscard]] bool HasRoomBesideScreen(QWidget& screen, QSize minimum, const QWidget* narrowed = nullptr);
+
+// Narrows a shown window to its minimum width, its side toward the screen kept.
+void NarrowChildWindow(QWidget& window);

@@ -61,8 +61,10 @@ std::optional<QRect> InRoom(const QRect& room, const QRect& screen, QSize wanted
     return QRect(QPoint(x, y), size);
 }
 
-// The best place that covers nothing, the other windows where they are given.
-std::optional<WindowPlacement> PlaceClear(const PlacementRequest& request) {
+// The best place that covers nothing, the other windows where they are
+// given; with the screen moved sideways, the movable ones go with it when
+// alongside is asked for.
+std::optional<WindowPlacement> PlaceClear(const PlacementRequest& request, bool alongside = false) {
     const QRect& desktop = request.desktop;
     const QRect& screen = request.screen;
     // The screen's places: where it is, then moved just enough for the whole
@@ -76,6 +78,7 @@ std::optional<WindowPlacement> PlaceClear(const PlacementRequest& request) {
     }
     std::optional<Candidate> best;
     std::optional<QPoint> bestScreen;
+    std::vector<QRect> bestOthers;
     const auto better = [](const Candidate& a, const Candidate& b) {
         if (a.shrink != b.shrink) return a.shrink < b.shrink;
         if (a.moved != b.moved) return a.moved < b.moved;
@@ -83,8 +86,15 @@ std::optional<WindowPlacement> PlaceClear(const PlacementRequest& request) {
     };
     for (int left : screenLefts) {
         const QRect moved(QPoint(left, screen.top()), screen.size());
-        if (left != screen.left() && MeetsAny(moved, request.others)) continue;
-        std::vector<QRect> obstacles = request.others;
+        std::vector<QRect> others = request.others;
+        bool possible = true;
+        for (std::size_t i = 0; alongside && i < others.size(); ++i) {
+            if (i >= request.othersMovable.size() || !request.othersMovable[i]) continue;
+            others[i].translate(left - screen.left(), 0);
+            possible = possible && desktop.contains(others[i]);
+        }
+        if (!possible || (left != screen.left() && MeetsAny(moved, others))) continue;
+        std::vector<QRect> obstacles = others;
         obstacles.push_back(moved);
         for (const QRect& room : FreeRooms(desktop, obstacles)) {
             const std::optional<QRect> window = InRoom(room, moved, request.wanted, request.minimum);
@@ -104,12 +114,13 @@ std::optional<WindowPlacement> PlaceClear(const PlacementRequest& request) {
             if (!best || better(candidate, *best)) {
                 best = candidate;
                 bestScreen = moved.topLeft();
+                bestOthers = others;
             }
         }
     }
     if (!best) return std::nullopt;
     std::vector<QPoint> others;
-    for (const QRect& other : request.others) others.push_back(other.topLeft());
+    for (const QRect& other : bestOthers) others.push_back(other.topLeft());
     return WindowPlacement{*bestScreen, best->window, others};
 }
 
@@ -139,6 +150,8 @@ WindowPlacement PlaceWindow(const PlacementRequest& request) {
         if (!possible) continue;
         if (std::optional<WindowPlacement> clear = PlaceClear(moved)) return *clear;
     }
+    // Room made by moving the screen and the program's windows beside it sideways together.
+    if (std::optional<WindowPlacement> clear = PlaceClear(request, true)) return *clear;
 
     const QRect& desktop = request.desktop;
     const QRect& screen = request.screen;

@@ -25,14 +25,15 @@ struct PlacementRequest {
 struct WindowPlacement {
     QPoint screen;  // where the screen's frame goes (its top left): moved sideways, or not at all
     QRect window;   // the window's frame
-    std::vector<QPoint> others;  // where each other window's frame goes: moved up or down, or not at all
+    std::vector<QPoint> others;  // where each other window's frame goes: moved up, down, sideways with the screen, or not at all
 };
 
 // In this order: beside the screen at full size (on the side tried first,
 // at the screen's top where it can); beside it with the screen moved
 // sideways just enough, staying whole on the desktop, at full size or shrunk
 // down to the minimum; both sharing the free side with the other windows,
-// a movable one moved up or down its side to make room; else where it
+// a movable one moved up or down its side to make room; the screen moved
+// sideways with the movable ones beside it, as one; else where it
 // covers the fewest key controls, then the fewest controls, then not the
 // screen's frame, then the fewest other windows, at full size (within the desktop), halfway to the minimum or at
 // the minimum, smaller only where that covers fewer. Windows 8 pixels apart.

@@ -4,8 +4,9 @@
 # on the linear screen, opens «Pruebas adicionales» with Ctrl+P and copies its
 # report with Ctrl+C, and holds the clipboard against the report the core
 # builds for the same typed values; then generates again with the window open
-# and copies again. Ctrl+G opens «Gráficas» beside the modal screen, Escape
-# closes the windows, and «Regresar» takes any open one away with the screen.
+# and copies again. Ctrl+G shows «Gráficas» in the same window, the screen's
+# companion, at its tab, and Ctrl+P there goes back to the tests; «Regresar»
+# takes the companion away with the screen, and Escape closes it.
 #
 # Usage: analysis_windows.sh VELMORA_EXECUTABLE CORE_REFERENCE_EXECUTABLE
 set -uo pipefail
@@ -116,15 +117,17 @@ xdotool mousemove --window "$tests" 120 120 click 1
 copy_and_check_report "$tests" "second run, from the table" 7 5 3 16
 grep -qx $'Ciclo\t0\t16' "$scratch/report.shown" || fail "the report lacks the line \"Ciclo 0 16\""
 
-# --- Ctrl+G on the screen opens the charts too; Escape closes each window.
+# --- Ctrl+G on the screen: the same window at the charts' tab, titled by
+# them; Ctrl+P there goes back to the tests.
 xdotool windowactivate "$linear" 2>/dev/null
 wait_for_focus "$linear"
 xdotool key ctrl+g
-wait_for_windows "Ctrl+G on \"$SCREEN\"" "$SCREEN" "$TESTS" "$CHARTS"
+wait_for_windows "Ctrl+G on \"$SCREEN\"" "$SCREEN" "$CHARTS"
 charts=$(shown_window_named "$CHARTS")
+[[ $charts == "$tests" ]] || fail "Ctrl+G showed another window ($charts), not the companion ($tests) at its tab"
 wait_for_focus "$charts"
-xdotool key Escape
-wait_for_windows "Escape in \"$CHARTS\"" "$SCREEN" "$TESTS"
+xdotool key ctrl+p
+wait_for_windows "Ctrl+P in \"$CHARTS\"" "$SCREEN" "$TESTS"
 
 # --- «Regresar» takes the open window away with its screen, and coming
 # back brings it again.

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The screen's windows under openbox on a student's desktop of the given
-# size: «Pruebas adicionales», «Gráficas», «Período y retícula» and the
-# guide, each opened alone, cover nothing of the linear screen (the screen
-# may move sideways for them), are transient for it and above it in the window manager's stacking
-# order; on 1920×1080 both analysis windows together cover nothing either,
-# and with both open the guide still covers nothing of the screen, at
-# 600×440 or more.
-# Moved by the student, they come back after «Regresar» and «Lineal» where
-# they were left, above the screen again. A cycle search still running when
-# the student quits leaves the program to end at once, with status 0.
+# size: the companion at each of its tabs «Pruebas adicionales», «Gráficas»
+# and «Período y retícula», and the guide, each opened alone, cover nothing of
+# the linear screen (the screen may move sideways for them), are transient for
+# it and above it in the window manager's stacking order. The three shortcuts
+# show one window, titled by the tab they select; with it open the guide still
+# covers nothing of the screen, at 600×440 or more. On 1920×1080 a tab moves
+# to a window of its own, covering neither the screen nor the companion, and
+# Escape there puts it back.
+# Moved by the student, the companion comes back after «Regresar» and «Lineal»
+# where it was left, at its tab, above the screen again. A cycle search still
+# running when the student quits leaves the program to end at once, with
+# status 0.
 #
 # Usage: child_windows.sh VELMORA_EXECUTABLE WIDTHxHEIGHT
 set -uo pipefail
@@ -125,58 +128,78 @@ for pair in "$TESTS|ctrl+p" "$CHARTS|ctrl+g" "$LATTICE|ctrl+r" "$GUIDE|F1"; do
     close_window "$window" "${pair%|*}"
 done
 
-# --- Both analysis windows at once: on a desktop that holds all three, nothing covered.
+# --- One window for the three views: each shortcut selects its tab and the title follows.
 open_alone "$TESTS" ctrl+p
-tests=$window
-xdotool windowactivate --sync "$screen" 2>/dev/null
-xdotool key ctrl+g
-wait_for_window "$CHARTS" "ctrl+g with \"$TESTS\" open"
-charts=$window
-check_above_screen "\"$CHARTS\"" "$charts"
-check_above_screen "\"$TESTS\"" "$tests"
-if ((root_width >= 1920 && root_height >= 1080)); then
-    screen_frame=$(frame_of "$screen")
-    for pair in "$TESTS|$tests" "$CHARTS|$charts"; do
-        frame=$(frame_of "${pair#*|}")
-        check_on_desktop "\"${pair%|*}\"" "$frame"
-        ! overlap "$frame" "$screen_frame" || fail "with both open, \"${pair%|*}\" at $frame covers the screen at $screen_frame"
-    done
-    ! overlap "$(frame_of "$tests")" "$(frame_of "$charts")" || fail "the two windows cover each other"
-fi
+companion=$window
+for pair in "$CHARTS|ctrl+g" "$LATTICE|ctrl+r"; do
+    xdotool windowactivate --sync "$screen" 2>/dev/null
+    xdotool key "${pair#*|}"
+    wait_for_window "${pair%|*}" "${pair#*|} with the companion open"
+    ((window == companion)) || fail "${pair#*|} showed another window ($(hex_id "$window")), not the companion"
+    check_above_screen "\"${pair%|*}\"" "$window"
+done
+for caption in "$TESTS" "$CHARTS"; do
+    ! shown_window_named "$caption" >/dev/null || fail "\"$caption\" is still shown beside the companion"
+done
+screen_frame=$(frame_of "$screen")
+! overlap "$(frame_of "$companion")" "$screen_frame" ||
+    fail "the companion at $(frame_of "$companion") covers the screen at $screen_frame"
 
-# --- The guide over both: beside the screen at a readable size, not squeezed between them.
+# --- The guide beside the companion: at a readable size, not squeezed beside it.
 open_alone "$GUIDE" F1
 read -r _ _ guide_width guide_height < <(client_of "$window")
 ((guide_width >= 600 && guide_height >= 440)) ||
-    fail "with both windows open the guide is ${guide_width}x$guide_height, below 600x440"
+    fail "with the companion open the guide is ${guide_width}x$guide_height, below 600x440"
 close_window "$window" "$GUIDE"
 
-# --- Moved by the student, both come back where they were left, above the screen.
+# --- Where the desktop holds a second window: «Gráficas» moved out of its tab by the tab's menu.
+if ((root_width >= 1920 && root_height >= 1080)); then
+    read -r x y _ < <(client_of "$companion")
+    xdotool windowactivate --sync "$companion" 2>/dev/null
+    # The second tab, «Gráficas», at the companion's top left.
+    xdotool mousemove $((x + 180)) $((y + 12)) click 3
+    sleep 0.5
+    xdotool key Down Return
+    wait_for_window "$CHARTS" "«Separar en otra ventana» on the tab \"Gráficas\""
+    own=$window
+    ((own != companion)) || fail "«Separar en otra ventana» left «Gráficas» in the companion"
+    check_above_screen "\"$CHARTS\" in its own window" "$own"
+    check_on_desktop "\"$CHARTS\" in its own window" "$(frame_of "$own")"
+    for pair in "the screen|$(frame_of "$screen")" "the companion|$(frame_of "$companion")"; do
+        ! overlap "$(frame_of "$own")" "${pair#*|}" ||
+            fail "\"$CHARTS\" in its own window at $(frame_of "$own") covers ${pair%|*} at ${pair#*|}"
+    done
+    close_window "$own" "$CHARTS"
+    xdotool windowactivate --sync "$screen" 2>/dev/null
+    xdotool key ctrl+g
+    wait_for_window "$CHARTS" "ctrl+g once «Gráficas» went back to its tab"
+    ((window == companion)) || fail "closed, «Gráficas» did not go back to the companion's tab"
+    xdotool windowactivate --sync "$screen" 2>/dev/null
+    xdotool key ctrl+r
+    wait_for_window "$LATTICE" "ctrl+r after «Gráficas» went back"
+fi
+
+# --- Moved by the student, it comes back where it was left, at its tab, above the screen.
 # Within the desktop: openbox pulls a window that maps partly off it back in.
-for window in "$tests" "$charts"; do
-    read -r fx fy fw fh < <(frame_of "$window")
-    read -r x y _ < <(client_of "$window")
-    dx=$((fx >= 20 ? -20 : 20)) dy=$((fy >= 15 ? -15 : 15))
-    ((fx + dx + fw <= root_width && fy + dy + fh <= root_height)) || dx=0 dy=0
-    ((dx != 0)) || fail "no room to move \"$(xdotool getwindowname "$window")\" on the desktop"
-    xdotool windowmove "$window" $((x + dx)) $((y + dy))
-done
+read -r fx fy fw fh < <(frame_of "$companion")
+read -r x y _ < <(client_of "$companion")
+# As tall as the desktop on 1366×768, it moves sideways only.
+dx=$((fx >= 20 ? -20 : 20)) dy=$((fy >= 15 ? -15 : 15))
+((fx + dx + fw <= root_width)) || dx=0
+((fy + dy + fh <= root_height)) || dy=0
+((dx != 0 || dy != 0)) || fail "no room to move the companion on the desktop"
+xdotool windowmove "$companion" $((x + dx)) $((y + dy))
 sleep 0.5
-declare -A left_at=([$tests]=$(client_of "$tests") [$charts]=$(client_of "$charts"))
+left_at=$(client_of "$companion")
 click_control "${LINEAR_RETURN[@]}"
-wait_for_screen "Generación de Velmora." "\"Regresar\" on \"$SCREEN\" with both windows open"
+wait_for_screen "Generación de Velmora." "\"Regresar\" on \"$SCREEN\" with the companion open"
 click_control "${MENU_LINEAL[@]}"
-wait_until 10 eval 'shown_window_named "$TESTS" >/dev/null && shown_window_named "$CHARTS" >/dev/null' ||
-    fail "the windows did not come back with the screen"
+wait_until 10 eval 'shown_window_named "$LATTICE" >/dev/null' || fail "the companion did not come back with the screen"
 screen=$(shown_window_named "$SCREEN")
-for caption in "$TESTS" "$CHARTS"; do
-    wait_for_window "$caption" "coming back to \"$SCREEN\""
-    expected=${left_at[$([[ $caption == "$TESTS" ]] && echo "$tests" || echo "$charts")]}
-    [[ $(client_of "$window") == "$expected" ]] ||
-        fail "\"$caption\" came back at $(client_of "$window"), left at $expected"
-    check_above_screen "\"$caption\"" "$window"
-done
-for caption in "$TESTS" "$CHARTS"; do close_window "$(shown_window_named "$caption")" "$caption"; done
+wait_for_window "$LATTICE" "coming back to \"$SCREEN\""
+[[ $(client_of "$window") == "$left_at" ]] || fail "the companion came back at $(client_of "$window"), left at $left_at"
+check_above_screen "\"$LATTICE\"" "$window"
+close_window "$window" "$LATTICE"
 
 # --- Quitting while a long cycle search runs: 5x mod 2³¹ − 1 walks 2·10⁷ steps.
 type_into 1 "${LINEAR_SEED[@]}"
@@ -186,4 +209,4 @@ type_into 2147483647 "${LINEAR_M[@]}"
 click_control "${LINEAR_GENERATE[@]}"
 leave_from_linear_screen "$title"
 
-echo "PASS: on ${root_width}x$root_height each window covers nothing of its screen, stays above it and comes back where it was left"
+echo "PASS: on ${root_width}x$root_height the companion at each tab and the guide cover nothing of the screen, stay above it and come back where they were left"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Grabs the windows «Pruebas adicionales» and «Gráficas» of a few runs into
-// DIR/NAME-pruebas.png and DIR/NAME-graficas.png, so that a person can look
+// Grabs the companion window of a few runs at its tabs «Pruebas adicionales»
+// and «Gráficas» into DIR/NAME-pruebas.png and DIR/NAME-graficas.png, so that a person can look
 // at them at any scale (QT_SCALE_FACTOR). Fails when a picture is not the
 // window at the device pixel ratio it was asked for.
 //
@@ -10,8 +10,7 @@
 #include <QPushButton>
 #include <vector>
 
-#include "screens/additional_tests_window.h"
-#include "screens/charts_window.h"
+#include "screens/companion_window.h"
 #include "screens/navigation.h"
 #include "screens/screen_builder.h"
 #include "shots.h"
@@ -54,13 +53,12 @@ int main(int argc, char* argv[]) {
             }
             FindControl<QPushButton>(screen, GENERATE_BUTTON)->click();
             screen.show();
-            Trigger(screen, "Pruebas adicionales");
-            Trigger(screen, "Gráficas");
             const QString name = QString::fromLatin1(run.name);
-            failures += GrabInto(*screen.findChild<AdditionalTestsWindow*>(),
-                                 directory.filePath(name + QStringLiteral("-pruebas.png")), wanted);
-            failures += GrabInto(*screen.findChild<ChartsWindow*>(),
-                                 directory.filePath(name + QStringLiteral("-graficas.png")), wanted);
+            Trigger(screen, "Pruebas adicionales");
+            auto& companion = *screen.findChild<CompanionWindow*>();
+            failures += GrabInto(companion, directory.filePath(name + QStringLiteral("-pruebas.png")), wanted);
+            Trigger(screen, "Gráficas");
+            failures += GrabInto(companion, directory.filePath(name + QStringLiteral("-graficas.png")), wanted);
             screen.hide();
         }
         return failures;

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows «Pruebas adicionales» and «Gráficas» of the method screens:
-// how they open, what they show of the screen's run, the report they copy,
-// the picture they save, and that the modal screen leaves them usable.
+// The views «Pruebas adicionales», «Gráficas» and «Período y retícula» of the
+// method screens, tabs of one companion window: how they open, what they
+// show of the screen's run, the report they copy, the picture they save, and
+// that the modal screen leaves them usable.
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QAbstractTextDocumentLayout>
 #include <QDate>
 #include <QDir>
@@ -19,6 +21,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -40,6 +43,8 @@
 #include "screen_fixture.h"
 #include "screens/additional_tests_window.h"
 #include "screens/charts_window.h"
+#include "screens/companion_window.h"
+#include "screens/period_lattice_window.h"
 #include "screens/screen_run.h"
 #include "tests/analysis_rows.h"
 
@@ -65,6 +70,8 @@ AdditionalTestsWindow* TestsWindowOf(QWidget& screen) {
     return screen.findChild<AdditionalTestsWindow*>();
 }
 ChartsWindow* ChartsWindowOf(QWidget& screen) { return screen.findChild<ChartsWindow*>(); }
+PeriodLatticeWindow* LatticeWindowOf(QWidget& screen) { return screen.findChild<PeriodLatticeWindow*>(); }
+CompanionWindow* CompanionOf(QWidget& screen) { return screen.findChild<CompanionWindow*>(); }
 
 QTableWidget* TableOf(AdditionalTestsWindow& window) {
     return window.findChild<QTableWidget*>(QStringLiteral("tests"));
@@ -165,47 +172,66 @@ private:
     std::vector<std::string> typed_;
 };
 
-TEST_F(AnalysisWindowsTest, EachWindowOpensFromItsShortcutAndFromItsActionOnEveryScreen) {
-    struct WindowCase {
+TEST_F(AnalysisWindowsTest, EachViewOpensAtItsTabOfOneCompanionFromItsShortcutAndItsActionOnEveryScreen) {
+    struct ViewCase {
         Qt::Key key;
         const char* action;
-        const char* title;
         std::function<QWidget*(QWidget&)> find;
     };
-    const WindowCase windows[] = {
-        {Qt::Key_P, "Pruebas adicionales", "Pruebas adicionales — ",
-         [](QWidget& screen) -> QWidget* { return TestsWindowOf(screen); }},
-        {Qt::Key_G, "Gráficas", "Gráficas — ",
-         [](QWidget& screen) -> QWidget* { return ChartsWindowOf(screen); }},
+    const ViewCase views[] = {
+        {Qt::Key_P, "Pruebas adicionales", [](QWidget& screen) -> QWidget* { return TestsWindowOf(screen); }},
+        {Qt::Key_G, "Gráficas", [](QWidget& screen) -> QWidget* { return ChartsWindowOf(screen); }},
+        {Qt::Key_R, "Período y retícula", [](QWidget& screen) -> QWidget* { return LatticeWindowOf(screen); }},
     };
     for (const TitleCase& title : TITLES) {
         SCOPED_TRACE(ScreenName(title.screen).toStdString());
         QWidget& screen = OpenFromTitle(title.screen);
-        for (const WindowCase& window : windows) {
-            SCOPED_TRACE(window.action);
-            QAction* action = ActionOf(screen, QString::fromUtf8(window.action));
+        EXPECT_EQ(CompanionOf(screen), nullptr);
+        for (const ViewCase& view : views) {
+            SCOPED_TRACE(view.action);
+            QAction* action = ActionOf(screen, QString::fromUtf8(view.action));
             ASSERT_NE(action, nullptr);
-            EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | window.key));
+            EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | view.key));
             EXPECT_EQ(action->shortcutContext(), Qt::WidgetWithChildrenShortcut);
-            EXPECT_EQ(window.find(screen), nullptr);
 
-            ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, window.key));
-            QWidget* opened = window.find(screen);
+            ASSERT_NO_FATAL_FAILURE(PressOnScreen(screen, view.key));
+            // One companion, the screen's own window, at the view's tab.
+            ASSERT_EQ(screen.findChildren<CompanionWindow*>().size(), 1);
+            CompanionWindow& companion = *CompanionOf(screen);
+            EXPECT_TRUE(companion.isVisible());
+            EXPECT_TRUE(companion.isWindow());
+            EXPECT_EQ(companion.parentWidget(), &screen);
+            QWidget* opened = view.find(screen);
             ASSERT_NE(opened, nullptr);
+            EXPECT_FALSE(opened->isWindow());
+            EXPECT_EQ(companion.currentWidget(), opened);
             EXPECT_TRUE(opened->isVisible());
-            EXPECT_TRUE(opened->isWindow());
-            EXPECT_EQ(opened->parentWidget(), &screen);
-            EXPECT_EQ(Utf8(opened->windowTitle()), std::string(window.title) + title.caption);
+            EXPECT_EQ(Utf8(companion.tabText(companion.currentIndex())), view.action);
+            EXPECT_EQ(Utf8(companion.windowTitle()), std::string(view.action) + " — " + title.caption);
 
-            // Closed and asked for again, through the action: the same window.
-            opened->close();
+            // Closed and asked for again, through the action: the same window and view.
+            companion.close();
             EXPECT_FALSE(opened->isVisible());
             action->trigger();
-            EXPECT_EQ(window.find(screen), opened);
+            EXPECT_EQ(CompanionOf(screen), &companion);
+            EXPECT_EQ(view.find(screen), opened);
             EXPECT_TRUE(opened->isVisible());
             EXPECT_EQ(screen.findChildren<QWidget*>(opened->objectName()).size(), 1);
-            opened->close();
         }
+        // Every view a tab, in the table's order.
+        CompanionWindow& companion = *CompanionOf(screen);
+        ASSERT_EQ(companion.count(), static_cast<int>(std::size(views)));
+        for (int tab = 0; tab < companion.count(); ++tab) {
+            EXPECT_EQ(Utf8(companion.tabText(tab)), views[tab].action);
+            EXPECT_EQ(companion.widget(tab), views[tab].find(screen));
+        }
+        // In the companion too, a view's shortcut selects its tab.
+        companion.activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &companion; }));
+        QTest::keyClick(&companion, Qt::Key_G, Qt::ControlModifier);
+        EXPECT_EQ(companion.currentWidget(), ChartsWindowOf(screen));
+        EXPECT_EQ(Utf8(companion.windowTitle()), std::string("Gráficas — ") + title.caption);
+        companion.close();
         Click(screen, "Command1");
         Click(Screen(ScreenId::Form1), "Command9");
     }
@@ -260,21 +286,23 @@ TEST_F(AnalysisWindowsTest, NothingIsCutBesideTheScreenOn1366By768) {
     QWidget& screen = Generate(ScreenId::Form10, {"7", "10403"});
     ActionOf(screen, "Pruebas adicionales")->trigger();
     ActionOf(screen, "Gráficas")->trigger();
+    CompanionWindow& companion = *CompanionOf(screen);
+    companion.resize(615, companion.height());
     AdditionalTestsWindow& tests = *TestsWindowOf(screen);
-    tests.resize(615, tests.height());
     ChartsWindow& charts = *ChartsWindowOf(screen);
-    charts.resize(615, charts.height());
+    companion.setCurrentWidget(&tests);
     QApplication::processEvents();
     QTableWidget& table = *TableOf(tests);
     EXPECT_EQ(table.horizontalScrollBar()->maximum(), 0);
     const int result = table.columnCount() - 1;
     for (const char* verdict : {"No se rechaza", "Se rechaza", "Resultado"})
         EXPECT_GT(table.columnWidth(result), table.fontMetrics().horizontalAdvance(QString::fromUtf8(verdict))) << verdict;
+    companion.setCurrentWidget(&charts);
+    QApplication::processEvents();
     auto* caption = charts.findChild<QLabel*>(QStringLiteral("caption"));
     EXPECT_TRUE(caption->wordWrap());
     EXPECT_LE(caption->sizeHint().width(), charts.width());
-    tests.close();
-    charts.close();
+    companion.close();
 }
 
 // Lineal 302, 40, 13, 33 lists x/32 for a cycle of 30 states; its statistics
@@ -389,8 +417,7 @@ TEST_F(AnalysisWindowsTest, BothWindowsFollowEveryNewGeneration) {
     for (int i = 1; i <= 50; ++i) EXPECT_DOUBLE_EQ(view.Data().values[i - 1], sequence.uniform[i]);
 
     // A closed window catches up when it is opened again.
-    tests.close();
-    charts.close();
+    CompanionOf(screen)->close();
     TypeAndGenerate(screen, ScreenId::Form3, {"302", "40", "13", "33"});
     ActionOf(screen, "Pruebas adicionales")->trigger();
     ActionOf(screen, "Gráficas")->trigger();
@@ -529,22 +556,105 @@ TEST_F(AnalysisWindowsTest, TheWindowsStayUsableWhileTheirModalScreenIsShown) {
     EXPECT_EQ(QApplication::activeModalWidget(), &screen);
 }
 
-TEST_F(AnalysisWindowsTest, TheWindowsGoWithTheirScreenAndComeBackWithIt) {
+TEST_F(AnalysisWindowsTest, TheCompanionGoesWithItsScreenAndComesBackWithItAtItsTab) {
     QWidget& screen = Generate(ScreenId::Form3, {"7", "5", "3", "16"});
     ActionOf(screen, "Pruebas adicionales")->trigger();
     ActionOf(screen, "Gráficas")->trigger();
-    AdditionalTestsWindow& tests = *TestsWindowOf(screen);
+    CompanionWindow& companion = *CompanionOf(screen);
     ChartsWindow& charts = *ChartsWindowOf(screen);
-    charts.close();
 
     Click(screen, "Command1");
-    EXPECT_FALSE(tests.isVisible());
-    EXPECT_FALSE(charts.isVisible());
+    EXPECT_FALSE(companion.isVisible());
     Click(Screen(ScreenId::Form1), MenuButtonFor(ScreenId::Form3));
     ASSERT_TRUE(screen.isVisible());
-    // Only what was open when the screen went comes back, once the screen is up.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tests.isVisible(); }));
-    EXPECT_FALSE(charts.isVisible());
+    // Open when the screen went, it comes back once the screen is up, at the tab it showed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return companion.isVisible(); }));
+    EXPECT_EQ(companion.currentWidget(), &charts);
+    EXPECT_TRUE(charts.isVisible());
+    EXPECT_EQ(Utf8(companion.windowTitle()), "Gráficas — Lineal");
+
+    // Closed, it stays away.
+    companion.close();
+    Click(screen, "Command1");
+    Click(Screen(ScreenId::Form1), MenuButtonFor(ScreenId::Form3));
+    ASSERT_TRUE(screen.isVisible());
+    QApplication::processEvents();
+    EXPECT_FALSE(companion.isVisible());
+}
+
+// Where the desktop holds it, a view moves to a window of its own, titled as
+// its tab, and «Volver a la pestaña» or closing that window puts it back at
+// its place among the tabs; the last tab stays.
+TEST_F(AnalysisWindowsTest, AViewDetachedToItsOwnWindowGoesBackToItsTab) {
+    QWidget& screen = Generate(ScreenId::Form3, {"7", "5", "3", "16"});
+    ActionOf(screen, "Gráficas")->trigger();
+    CompanionWindow& companion = *CompanionOf(screen);
+    ChartsWindow& charts = *ChartsWindowOf(screen);
+    constexpr std::size_t TESTS = 0, CHARTS = 1, LATTICE = 2;
+    // 800 × 600 beside a 743-pixel screen: no room for a second window, and
+    // the tab's menu offers it greyed.
+    EXPECT_FALSE(companion.CanDetach(CHARTS));
+    QTabBar& tabs = *companion.tabBar();
+    QStringList offered;
+    bool enabled = true;
+    QTimer::singleShot(50, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* entry : menu->actions()) offered << entry->text();
+            enabled = !menu->actions().isEmpty() && menu->actions().front()->isEnabled();
+            menu->close();
+        }
+    });
+    QContextMenuEvent click(QContextMenuEvent::Mouse, tabs.tabRect(CHARTS).center(),
+                            tabs.mapToGlobal(tabs.tabRect(CHARTS).center()));
+    QApplication::sendEvent(&tabs, &click);
+    EXPECT_EQ(Utf8(offered.join('|')), "Separar en otra ventana");
+    EXPECT_FALSE(enabled);
+
+    companion.Detach(CHARTS);
+    ASSERT_TRUE(companion.Detached(CHARTS));
+    QWidget* own = charts.window();
+    ASSERT_NE(own, &companion);
+    EXPECT_EQ(own->parentWidget(), &screen);
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_TRUE(charts.isVisible());
+    EXPECT_EQ(Utf8(own->windowTitle()), "Gráficas — Lineal");
+    EXPECT_EQ(own->windowType(), Qt::Dialog);
+    ASSERT_EQ(companion.count(), 2);
+    EXPECT_EQ(Utf8(companion.tabText(0)), "Pruebas adicionales");
+    EXPECT_EQ(Utf8(companion.tabText(1)), "Período y retícula");
+    // Its action shows it in its own window.
+    own->hide();
+    ActionOf(screen, "Gráficas")->trigger();
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_EQ(charts.window(), own);
+
+    // «Volver a la pestaña»: back between the two, selected, in the companion shown.
+    companion.close();
+    ButtonOf(*own, "backToTab")->click();
+    EXPECT_FALSE(companion.Detached(CHARTS));
+    EXPECT_FALSE(own->isVisible());
+    EXPECT_EQ(charts.window(), &companion);
+    ASSERT_EQ(companion.count(), 3);
+    EXPECT_EQ(companion.widget(1), &charts);
+    EXPECT_EQ(companion.currentWidget(), &charts);
+    EXPECT_TRUE(companion.isVisible());
+    EXPECT_EQ(Utf8(companion.windowTitle()), "Gráficas — Lineal");
+
+    // Closed, the lattice's own window puts it back as the last tab.
+    companion.Detach(LATTICE);
+    QWidget* lattice = LatticeWindowOf(screen)->window();
+    ASSERT_NE(lattice, &companion);
+    lattice->close();
+    EXPECT_FALSE(companion.Detached(LATTICE));
+    EXPECT_EQ(companion.widget(2), LatticeWindowOf(screen));
+
+    // With one tab left, it stays.
+    companion.Detach(TESTS);
+    companion.Detach(CHARTS);
+    EXPECT_FALSE(companion.CanDetach(LATTICE));
+    for (std::size_t row : {TESTS, CHARTS}) companion.Attach(row);
+    EXPECT_EQ(companion.count(), 3);
+    companion.close();
 }
 
 // The period box keeps counting comparisons; its tooltip gives the true cycle.
@@ -598,7 +708,7 @@ TEST_F(AnalysisWindowsTest, TheCycleChartNamesTheStatesOfTheTailAndTheRing) {
         ActionOf(screen, "Gráficas")->trigger();
         const ChartData& data = ChartsWindowOf(screen)->findChild<ChartsView*>()->Data();
         EXPECT_EQ(data.states, test.states);
-        ChartsWindowOf(screen)->close();
+        CompanionOf(screen)->close();
         Click(screen, "Command1");
         Click(Screen(ScreenId::Form1), "Command9");
     }
@@ -723,12 +833,15 @@ TEST_F(AnalysisWindowsTest, TheCycleIsSearchedOffTheInterfaceThreadAndAGeneratio
     AdditionalTestsWindow& tests = *TestsWindowOf(screen);
     ChartsView& view = *ChartsWindowOf(screen)->findChild<ChartsView*>();
     QLineEdit* periodBox = Box(screen, FactsOf(ScreenId::Form4).periodBox);
+    // The tab in sight follows the run; the other one catches up when shown.
+    const auto showTab = [&screen](QWidget& view) { CompanionOf(screen)->setCurrentWidget(&view); };
 
     TypeAndGenerateOnly(screen, ScreenId::Form4, standard);
     Click(screen, "Command3");
     ASSERT_FALSE(RunOf(screen).Cycle().has_value());
-    EXPECT_EQ(Utf8(CycleLineOf(tests)), "Ciclo: Calculando el ciclo…");
     EXPECT_EQ(view.Data().cycleDescription, "Calculando el ciclo…");
+    showTab(tests);
+    EXPECT_EQ(Utf8(CycleLineOf(tests)), "Ciclo: Calculando el ciclo…");
     EXPECT_EQ(ShownTooltip(periodBox).split('\n').last(), "Calculando el ciclo…");
     QApplication::clipboard()->clear();
     ButtonOf(tests, "copyReport")->click();
@@ -748,6 +861,7 @@ TEST_F(AnalysisWindowsTest, TheCycleIsSearchedOffTheInterfaceThreadAndAGeneratio
     const QString overLimit = QString::fromStdString(CycleDescription({.outcome = CycleSearch::Outcome::OverLimit}));
     EXPECT_EQ(ShownTooltip(periodBox).split('\n').last(), overLimit);
     EXPECT_EQ(CycleLineOf(tests), "Ciclo: " + overLimit);
+    showTab(*ChartsWindowOf(screen));
     EXPECT_EQ(QString::fromStdString(view.Data().cycleDescription), overLimit);
 
     // Leaving the screen while a search runs stops it; coming back searches again.
@@ -756,8 +870,7 @@ TEST_F(AnalysisWindowsTest, TheCycleIsSearchedOffTheInterfaceThreadAndAGeneratio
     Click(Screen(ScreenId::Form1), MenuButtonFor(ScreenId::Form4));
     WaitForCycle(screen);
     EXPECT_EQ(RunOf(screen).Cycle()->outcome, CycleSearch::Outcome::OverLimit);
-    tests.close();
-    ChartsWindowOf(screen)->close();
+    CompanionOf(screen)->close();
 }
 
 // Copying and saving say what they did, for a few seconds, without a dialog.
@@ -803,22 +916,21 @@ TEST_F(AnalysisWindowsTest, CopyingAndSavingSayWhatTheyDidAndThePictureSaysWhatI
     EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == saved; }))
         << Utf8(QToolTip::text());
     EXPECT_EQ(ButtonOf(charts, "saveImage")->accessibleDescription(), saved);
-    tests.close();
-    charts.close();
+    CompanionOf(screen)->close();
 }
 
-// F1 in a window opens the screen's guide at that window's section.
-TEST_F(AnalysisWindowsTest, F1InAWindowOpensTheGuideAtItsSection) {
+// F1 in the companion opens the screen's guide at the selected view's section.
+TEST_F(AnalysisWindowsTest, F1InTheCompanionOpensTheGuideAtTheSelectedViewsSection) {
     QWidget& screen = Generate(ScreenId::Form3, {"7", "5", "3", "16"});
-    ActionOf(screen, "Pruebas adicionales")->trigger();
-    ActionOf(screen, "Gráficas")->trigger();
-    const std::pair<QWidget*, const char*> cases[] = {{TestsWindowOf(screen), "La ventana «Pruebas adicionales»"},
-                                                      {ChartsWindowOf(screen), "La ventana «Gráficas»"}};
-    for (const auto& [windowInCase, sectionInCase] : cases) {
+    const std::pair<const char*, const char*> cases[] = {{"Gráficas", "La ventana «Gráficas»"},
+                                                         {"Pruebas adicionales", "La ventana «Pruebas adicionales»"},
+                                                         {"Período y retícula", "Período y retícula"}};
+    for (const auto& [actionInCase, sectionInCase] : cases) {
         // Named copies: clang 14 lets no lambda capture a structured binding.
-        QWidget* const window = windowInCase;
         const char* const section = sectionInCase;
         SCOPED_TRACE(section);
+        ActionOf(screen, QString::fromUtf8(actionInCase))->trigger();
+        QWidget* const window = CompanionOf(screen);
         // The offscreen platform hands activation over late: the key goes
         // to the window once Qt counts it active, as a desktop does at once.
         window->activateWindow();
@@ -842,7 +954,7 @@ TEST_F(AnalysisWindowsTest, F1InAWindowOpensTheGuideAtItsSection) {
         EXPECT_LT(shownAt, guide->viewport()->height());
         guide->close();
     }
-    for (const auto& [window, section] : cases) window->close();
+    CompanionOf(screen)->close();
 }
 
 }  // namespace

@@ -276,8 +276,11 @@ TEST_F(KeyboardTest, EveryShortcutOfAMethodScreenAndItsWindowsIsInTheGuide) {
         if (action->menu()) actions += action->menu()->actions();
     }
     const QList<QWidget*> windows = screen.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // The windows' own, and those of the views in their tabs.
     for (QWidget* window : windows) {
-        if (window->isWindow()) actions += window->actions();
+        if (!window->isWindow()) continue;
+        actions += window->actions();
+        for (QWidget* view : window->findChildren<QWidget*>()) actions += view->actions();
     }
     QFile file(ProgramGuide());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -61,8 +61,9 @@ protected:
 TEST_F(PeriodLatticeWindowTest, ShowsRandusPlanesAndTheReportTeoriaPrints) {
     PeriodLatticeWindow& window = OpenWith(ScreenId::Form4, {"1", "65539", "2147483648"});
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.parentWidget(), &Screen(ScreenId::Form4));
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Período y retícula — Congruencial Multiplicativo"));
+    // The screen's companion shows it at its tab, titled by it.
+    EXPECT_EQ(window.window()->parentWidget(), &Screen(ScreenId::Form4));
+    EXPECT_EQ(window.window()->windowTitle(), QStringLiteral("Período y retícula — Congruencial Multiplicativo"));
     // The cycle search walks 2·10⁷ steps here: the trigger came back before it ended.
     EXPECT_TRUE(window.Calculating());
     EXPECT_EQ(LabelText(window, "status"), QStringLiteral("Calculando…"));
@@ -226,7 +227,7 @@ TEST_F(PeriodLatticeWindowTest, WithoutConditionsToCheckTheWindowGivesTheTheorys
         WaitForReport(window);
         EXPECT_EQ(LabelText(window, "conditions"),
                   "Sin condiciones que comprobar: Con m no mayor que 1 no se genera ningún valor.");
-        Click(*window.parentWidget(), "Command1");
+        Click(*window.window()->parentWidget(), "Command1");
     }
     // The additive method has none in the book, and the window says why.
     PeriodLatticeWindow& additive = OpenWith(ScreenId::Form5, {"3", "7", "1", "9", "4", "10"});

@@ -18,7 +18,8 @@
 
 namespace {
 
-// The screen's windows, by their names, and the action that opens each.
+// The screen's views, tabs of its companion window, by their names, and the
+// action that opens each.
 struct WindowCase {
     const char* action;
     const char* window;
@@ -74,13 +75,13 @@ TEST_F(WindowKeyboardTest, TabLeavesEachTableAndTheArrowsMoveBetweenItsCells) {
         QTest::keyClick(table, Qt::Key_Right);
         EXPECT_EQ(table->currentColumn(), 1);
         QTest::keyClick(table, Qt::Key_Tab);
-        ASSERT_NE(window.focusWidget(), nullptr);
-        EXPECT_NE(window.focusWidget(), table);
+        ASSERT_NE(window.window()->focusWidget(), nullptr);
+        EXPECT_NE(window.window()->focusWidget(), table);
         EXPECT_EQ(table->currentColumn(), 1);  // the cell stays where the arrows left it
         table->setFocus();
         QTest::keyClick(table, Qt::Key_Backtab);
-        EXPECT_NE(window.focusWidget(), table);
-        window.close();
+        EXPECT_NE(window.window()->focusWidget(), table);
+        window.window()->close();
     }
 }
 
@@ -125,7 +126,7 @@ TEST_F(WindowKeyboardTest, ACopySaysWhatItCopiedToTheScreenReaderToo) {
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), note);
     // A notification appears for a screen reader, which speaks it (Orca: «notification Informe copiado: …»).
-    const auto* notification = window.findChild<QWidget*>(QStringLiteral("SpokenNote"));
+    const auto* notification = window.window()->findChild<QWidget*>(QStringLiteral("SpokenNote"));
     ASSERT_NE(notification, nullptr);
     EXPECT_TRUE(notification->isVisible());
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(notification));

@@ -127,6 +127,22 @@ TEST(PlaceWindow, ASecondWindowSharesTheFreeSideAndBothCoverNothingOn1920By1080)
 // With «Período y retícula» taking the free side of 1920×1080, the guide
 // has no clear place: it covers that window rather than the screen's own
 // frame, even by a few pixels of its border.
+// The companion, narrowed to 568 pixels beside the screen moved to x = 227,
+// leaves 219 pixels on the left and 1920 − 1554 = 366 on the right of 1920:
+// the screen and the companion move left together, the least that frees
+// room, to x = 0 and 743 + 8 = 751, and the window goes on the companion's
+// right at 751 + 568 + 8 = 1327, level with the screen's top, 264.
+TEST(PlaceWindow, TheScreenAndTheWindowsBesideItMoveSidewaysTogetherToMakeRoom) {
+    const QRect desktop(0, 0, 1920, 1080);
+    const QRect screen(QPoint(227, 264), QSize(743, 552));
+    const QRect companion(QPoint(978, 0), QSize(568, 1000));
+    const Placed placed = Place(desktop, screen, CHARTS_MINIMUM, CHARTS_MINIMUM, false, {companion});
+    EXPECT_EQ(placed.screen, QRect(QPoint(0, 264), screen.size()));
+    ASSERT_EQ(placed.others.size(), 1u);
+    EXPECT_EQ(placed.others[0], QRect(QPoint(751, 0), companion.size()));
+    EXPECT_EQ(placed.window, QRect(QPoint(1327, 264), CHARTS_MINIMUM));
+}
+
 TEST(PlaceWindow, WithNoClearPlaceAnotherWindowIsCoveredBeforeTheScreensFrame) {
     const QRect desktop(0, 0, 1920, 1080);
     const QRect screen(287, 264, 743, 552);
