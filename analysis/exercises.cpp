@@ -254,7 +254,7 @@ std::optional<Exercise> MeanVerdictExercise(Method method, TypedTexts texts, con
     exercise.answer = std::string(DecisionText(test.decision));
     for (const WorkingStep& step : steps) exercise.solution.push_back(StepLine(step));
     const bool rejected = test.decision == Decision::Rejected;
-    exercise.solution.push_back("z con α/2 = " + FullPrecisionText(picks.alpha / 2.0) + " por encima: " +
+    exercise.solution.push_back("z que deja α/2 = " + FullPrecisionText(picks.alpha / 2.0) + " en cada cola: " +
                                 TableValueText(test.critical));
     exercise.solution.push_back("|Z₀| = " + TableValueText(std::fabs(*test.statistic)) + (rejected ? " > " : " ≤ ") +
                                 TableValueText(test.critical) + ": " + exercise.answer);
