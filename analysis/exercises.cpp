@@ -426,6 +426,13 @@ AnswerCheck Judged(const Exercise& exercise, bool correct, const std::string& ty
 
 }  // namespace
 
+std::optional<std::uint64_t> ReadExerciseSeed(std::string_view typed) {
+    const std::optional<double> value = WholeText(Folded(typed));
+    if (!value || !(*value >= 0 && *value <= static_cast<double>(MOST_EXERCISE_SEED)) || std::trunc(*value) != *value)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(*value);
+}
+
 AnswerCheck CheckAnswer(const Exercise& exercise, std::string_view typed) {
     const std::string folded = Folded(typed);
     switch (exercise.form) {

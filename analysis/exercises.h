@@ -54,6 +54,12 @@ inline constexpr std::uint64_t MOST_EXERCISE_SEED = 999'999'999;
 inline constexpr int DEFAULT_EXERCISES = EXERCISE_KINDS;
 inline constexpr int MOST_EXERCISES = 100;
 
+// A typed seed: a whole number from 0 to MOST_EXERCISE_SEED, blanks around
+// allowed. " 42" → 42; "4.5", "-1", "x" and "" give none.
+[[nodiscard]] std::optional<std::uint64_t> ReadExerciseSeed(std::string_view typed);
+// Why a typed seed is none: «La semilla es un número entero de 0 a 999999999.»
+inline constexpr std::string_view SEED_HINT = "La semilla es un número entero de 0 a 999999999.";
+
 // What a kind reads besides the method's texts: the step (from 1) of a
 // next state or uᵢ, the class (from 0) of a class count, α of a verdict.
 struct ExerciseChoice {

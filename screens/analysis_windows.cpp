@@ -11,6 +11,7 @@
 #include "screens/child_windows.h"
 #include "screens/guide_window.h"
 #include "screens/period_lattice_window.h"
+#include "screens/practice_view.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_menu.h"
 
@@ -20,6 +21,7 @@ namespace {
 constexpr auto TESTS_SECTION = "La ventana «Pruebas adicionales»";
 constexpr auto CHARTS_SECTION = "La ventana «Gráficas»";
 constexpr auto LATTICE_SECTION = "Período y retícula";
+constexpr auto PRACTICE_SECTION = "Practicar";
 
 // Each window is made when first asked for, and then shown again.
 template <typename Window>
@@ -52,6 +54,10 @@ ScreenRun& InstallAnalysisWindows(QWidget& screen, const MethodTable& table, con
     auto lattice = std::make_shared<QPointer<PeriodLatticeWindow>>();
     AddScreenAction(screen, "Período y retícula", QKeySequence(Qt::CTRL | Qt::Key_R), [&screen, run, lattice] {
         Open(*lattice, screen, *run, {.rightFirst = true, .minimum = PeriodLatticeWindow::MINIMUM}, LATTICE_SECTION);
+    });
+    auto practice = std::make_shared<QPointer<PracticeView>>();
+    AddScreenAction(screen, "Practicar", QKeySequence(Qt::CTRL | Qt::Key_K), [&screen, run, practice] {
+        Open(*practice, screen, *run, {.rightFirst = true, .minimum = PracticeView::MINIMUM}, PRACTICE_SECTION);
     });
     return *run;
 }

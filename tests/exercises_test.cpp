@@ -216,4 +216,15 @@ TEST(DrawExercises, SeedFortyTwoGivesItsSet) {
     EXPECT_NE(DrawExercises(43)[0].statement, set[0].statement);
 }
 
+TEST(ReadExerciseSeed, WholeNumbersFromZeroToTheMostOnly) {
+    EXPECT_EQ(ReadExerciseSeed("42"), 42u);
+    EXPECT_EQ(ReadExerciseSeed(" 0 "), 0u);
+    EXPECT_EQ(ReadExerciseSeed("999999999"), MOST_EXERCISE_SEED);
+    for (const char* typed : {"", "x", "4.5", "-1", "1000000000", "42x", "1e100", "nan"}) {
+        SCOPED_TRACE(typed);
+        EXPECT_FALSE(ReadExerciseSeed(typed));
+    }
+    EXPECT_NE(SEED_HINT.find("999999999"), std::string_view::npos);
+}
+
 }  // namespace

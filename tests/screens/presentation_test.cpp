@@ -429,7 +429,8 @@ TEST_F(ScreensTest, RightClickMenusHoldTheScreensActionsAndQtsTextsInSpanish) {
     auto* other = new QAction("Otra acción", &screen);
     screen.addAction(other);
     const QStringList screenEntries{"Valores de tablas", "Pruebas adicionales", "Gráficas", "Período y retícula",
-                                    "Acerca de Generación de Velmora", "Guía del estudiante", "Otra acción"};
+                                    "Practicar", "Acerca de Generación de Velmora", "Guía del estudiante",
+                                    "Otra acción"};
 
     for (const char* name : {"Label6", "Command4", "Line2"}) {
         SCOPED_TRACE(name);
@@ -443,8 +444,9 @@ TEST_F(ScreensTest, RightClickMenusHoldTheScreensActionsAndQtsTextsInSpanish) {
             EXPECT_EQ(alphas, (QStringList{"α = 0.10", "α = 0.05", "α = 0.01"}));
             const QKeySequence shortcuts[] = {QKeySequence(), QKeySequence(Qt::CTRL | Qt::Key_P),
                                               QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::CTRL | Qt::Key_R),
-                                              QKeySequence(), QKeySequence(Qt::Key_F1)};
-            for (int i = 0; i < 6; ++i) {
+                                              QKeySequence(Qt::CTRL | Qt::Key_K), QKeySequence(),
+                                              QKeySequence(Qt::Key_F1)};
+            for (int i = 0; i < 7; ++i) {
                 EXPECT_EQ(menu->actions()[i]->shortcut(), shortcuts[i]) << i;
                 // Anywhere on the screen, not in the screen's own windows.
                 EXPECT_EQ(menu->actions()[i]->shortcutContext(), Qt::WidgetWithChildrenShortcut) << i;
@@ -465,7 +467,7 @@ TEST_F(ScreensTest, RightClickMenusHoldTheScreensActionsAndQtsTextsInSpanish) {
         EXPECT_TRUE(entries.contains("&Copiar")) << entries.join('|').toStdString();
         EXPECT_TRUE(entries.contains("&Pegar")) << entries.join('|').toStdString();
         EXPECT_FALSE(entries.contains("&Copy"));
-        EXPECT_EQ(entries.mid(entries.size() - 8), (QStringList{""} + screenEntries));
+        EXPECT_EQ(entries.mid(entries.size() - screenEntries.size() - 1), (QStringList{""} + screenEntries));
         Dismiss(menu);
     }
 
