@@ -40,16 +40,14 @@ private:
     std::uint64_t state_;
 };
 
-using Picks = ExerciseChoice;
-
 constexpr int MOST_STEP = 5;
 
-Picks DrawPicks(Draw& draw) {
-    Picks picks;
-    picks.step = static_cast<int>(draw.Between(1, MOST_STEP));
-    picks.classIndex = static_cast<int>(draw.Below(CLASS_COUNT));
-    picks.alpha = OFFERED_ALPHAS[draw.Below(OFFERED_ALPHAS.size())];
-    return picks;
+ExerciseChoice DrawChoice(Draw& draw) {
+    ExerciseChoice choice;
+    choice.step = static_cast<int>(draw.Between(1, MOST_STEP));
+    choice.classIndex = static_cast<int>(draw.Below(CLASS_COUNT));
+    choice.alpha = OFFERED_ALPHAS[draw.Below(OFFERED_ALPHAS.size())];
+    return choice;
 }
 
 std::string Whole(std::uint64_t value) { return IntegerToText(static_cast<long long>(value)); }
@@ -92,14 +90,14 @@ std::vector<std::string> RowSolution(const WorkingRow& row) {
     return lines;
 }
 
-std::optional<Exercise> NextStateExercise(Method method, TypedTexts texts, const Picks& picks) {
-    const std::optional<WorkingRow> row = StepRowOf(method, texts, picks.step);
+std::optional<Exercise> NextStateExercise(Method method, TypedTexts texts, const ExerciseChoice& choice) {
+    const std::optional<WorkingRow> row = StepRowOf(method, texts, choice.step);
     if (!row) return std::nullopt;
     const std::optional<double> next = WholeText(row->next);
     // A state of several numbers (the additive seeds, the two middle products) is no single answer.
     if (!next || !WholeText(row->state)) return std::nullopt;
     Exercise exercise{.kind = ExerciseKind::NextState, .form = AnswerForm::Whole};
-    exercise.statement = Described(method, texts) + ": el paso " + IntegerToText(picks.step) + " parte del estado " +
+    exercise.statement = Described(method, texts) + ": el paso " + IntegerToText(choice.step) + " parte del estado " +
                          row->state + ". ¿Cuál es el siguiente estado?";
     exercise.answer = row->next;
     exercise.value = *next;
@@ -107,8 +105,8 @@ std::optional<Exercise> NextStateExercise(Method method, TypedTexts texts, const
     return exercise;
 }
 
-std::optional<Exercise> StepNumberExercise(Method method, TypedTexts texts, const Picks& picks) {
-    const std::optional<WorkingRow> row = StepRowOf(method, texts, picks.step);
+std::optional<Exercise> StepNumberExercise(Method method, TypedTexts texts, const ExerciseChoice& choice) {
+    const std::optional<WorkingRow> row = StepRowOf(method, texts, choice.step);
     if (!row) return std::nullopt;
     // The list's value is the number cell's last figure, grouped as the list writes it.
     const std::size_t equals = row->number.rfind(" = ");
@@ -119,8 +117,8 @@ std::optional<Exercise> StepNumberExercise(Method method, TypedTexts texts, cons
     if (!value || !std::isfinite(*value)) return std::nullopt;
     constexpr int LIST_DECIMALS = 4;
     Exercise exercise{.kind = ExerciseKind::StepNumber, .form = AnswerForm::Decimal, .decimals = LIST_DECIMALS};
-    const std::string u = Indexed("u", picks.step);
-    exercise.statement = Described(method, texts) + ": el paso " + IntegerToText(picks.step) + " parte del estado " +
+    const std::string u = Indexed("u", choice.step);
+    exercise.statement = Described(method, texts) + ": el paso " + IntegerToText(choice.step) + " parte del estado " +
                          row->state + ". ¿Cuánto vale " + u + ", el número de ese paso? Escríbalo con " +
                          IntegerToText(LIST_DECIMALS) + " decimales.";
     exercise.answer = shown;
@@ -142,7 +140,7 @@ std::vector<std::string> ConditionLines(const PeriodTheory& theory) {
     return lines;
 }
 
-std::optional<Exercise> ConditionsExercise(Method method, TypedTexts texts, const Picks&) {
+std::optional<Exercise> ConditionsExercise(Method method, TypedTexts texts, const ExerciseChoice&) {
     const std::optional<PeriodTheory> theory = TheoryOn(method, texts);
     if (!theory || theory->conditions.empty()) return std::nullopt;
     const std::string which = method == Method::Linear ? "las condiciones de Hull–Dobell (período m para toda semilla)"
@@ -155,7 +153,7 @@ std::optional<Exercise> ConditionsExercise(Method method, TypedTexts texts, cons
     return exercise;
 }
 
-std::optional<Exercise> MaximumPeriodExercise(Method method, TypedTexts texts, const Picks&) {
+std::optional<Exercise> MaximumPeriodExercise(Method method, TypedTexts texts, const ExerciseChoice&) {
     const std::optional<PeriodTheory> theory = TheoryOn(method, texts);
     // Blum, Blum y Shub's figure is a bound, not a period the theory reaches.
     if (!theory || !theory->maximum || method == Method::BlumBlumShub) return std::nullopt;
@@ -196,12 +194,12 @@ std::string ValuesIntro(Method method, TypedTexts texts, const ListedValues& lis
     return Described(method, texts) + " da los " + IntegerToText(EXERCISE_VALUES) + " números " + listed.text + ".";
 }
 
-std::optional<Exercise> ClassCountExercise(Method method, TypedTexts texts, const Picks& picks) {
+std::optional<Exercise> ClassCountExercise(Method method, TypedTexts texts, const ExerciseChoice& choice) {
     const std::optional<ListedValues> listed = ListedValuesOf(method, texts);
     if (!listed) return std::nullopt;
-    const std::optional<ClassWorking> working = ClassWorkingOf(ChiSquareTest(listed->values, picks.alpha));
-    if (!working || static_cast<std::size_t>(picks.classIndex) >= working->rows.size()) return std::nullopt;
-    const ClassWorkingRow& asked = working->rows[static_cast<std::size_t>(picks.classIndex)];
+    const std::optional<ClassWorking> working = ClassWorkingOf(ChiSquareTest(listed->values, choice.alpha));
+    if (!working || static_cast<std::size_t>(choice.classIndex) >= working->rows.size()) return std::nullopt;
+    const ClassWorkingRow& asked = working->rows[static_cast<std::size_t>(choice.classIndex)];
     Exercise exercise{.kind = ExerciseKind::ClassCount, .form = AnswerForm::Whole};
     exercise.statement = ValuesIntro(method, texts, *listed) + " En la prueba Chi-cuadrada, ¿cuántos caen en la clase «" +
                          asked.label + "»? (Cada clase incluye su límite inferior; la última, también el 1.)";
@@ -224,7 +222,7 @@ std::string StepLine(const WorkingStep& step) {
     return step.quantity + " = " + step.substituted + " = " + value;
 }
 
-std::optional<Exercise> MeanStatisticExercise(Method method, TypedTexts texts, const Picks&) {
+std::optional<Exercise> MeanStatisticExercise(Method method, TypedTexts texts, const ExerciseChoice&) {
     const std::optional<ListedValues> listed = ListedValuesOf(method, texts);
     if (!listed) return std::nullopt;
     const std::vector<WorkingStep> steps = MeanWorking(listed->values);
@@ -239,14 +237,14 @@ std::optional<Exercise> MeanStatisticExercise(Method method, TypedTexts texts, c
     return exercise;
 }
 
-std::optional<Exercise> MeanVerdictExercise(Method method, TypedTexts texts, const Picks& picks) {
+std::optional<Exercise> MeanVerdictExercise(Method method, TypedTexts texts, const ExerciseChoice& choice) {
     const std::optional<ListedValues> listed = ListedValuesOf(method, texts);
     if (!listed) return std::nullopt;
-    const TestResult test = MeanTest(listed->values, picks.alpha);
+    const TestResult test = MeanTest(listed->values, choice.alpha);
     const std::vector<WorkingStep> steps = MeanWorking(listed->values);
     if (test.decision == Decision::NotApplicable || !test.statistic || !test.critical || steps.empty())
         return std::nullopt;
-    const std::string alpha = AlphaLevelText(picks.alpha);
+    const std::string alpha = AlphaLevelText(choice.alpha);
     Exercise exercise{.kind = ExerciseKind::MeanVerdict, .form = AnswerForm::Verdict};
     exercise.statement = ValuesIntro(method, texts, *listed) + " Con α = " + alpha +
                          ", ¿qué dice la prueba de Medias de H₀ (los números tienen media 0.5)? Responda «se rechaza» o "
@@ -254,7 +252,7 @@ std::optional<Exercise> MeanVerdictExercise(Method method, TypedTexts texts, con
     exercise.answer = std::string(DecisionText(test.decision));
     for (const WorkingStep& step : steps) exercise.solution.push_back(StepLine(step));
     const bool rejected = test.decision == Decision::Rejected;
-    exercise.solution.push_back("z que deja α/2 = " + FullPrecisionText(picks.alpha / 2.0) + " en cada cola: " +
+    exercise.solution.push_back("z que deja α/2 = " + FullPrecisionText(choice.alpha / 2.0) + " en cada cola: " +
                                 TableValueText(test.critical));
     exercise.solution.push_back("|Z₀| = " + TableValueText(std::fabs(*test.statistic)) + (rejected ? " > " : " ≤ ") +
                                 TableValueText(test.critical) + ": " + exercise.answer);
@@ -263,15 +261,15 @@ std::optional<Exercise> MeanVerdictExercise(Method method, TypedTexts texts, con
 
 }  // namespace
 
-std::optional<Exercise> PoseExercise(ExerciseKind kind, Method method, TypedTexts texts, const ExerciseChoice& picks) {
+std::optional<Exercise> PoseExercise(ExerciseKind kind, Method method, TypedTexts texts, const ExerciseChoice& choice) {
     switch (kind) {
-        case ExerciseKind::NextState: return NextStateExercise(method, texts, picks);
-        case ExerciseKind::StepNumber: return StepNumberExercise(method, texts, picks);
-        case ExerciseKind::PeriodConditions: return ConditionsExercise(method, texts, picks);
-        case ExerciseKind::MaximumPeriod: return MaximumPeriodExercise(method, texts, picks);
-        case ExerciseKind::ClassCount: return ClassCountExercise(method, texts, picks);
-        case ExerciseKind::MeanStatistic: return MeanStatisticExercise(method, texts, picks);
-        case ExerciseKind::MeanVerdict: return MeanVerdictExercise(method, texts, picks);
+        case ExerciseKind::NextState: return NextStateExercise(method, texts, choice);
+        case ExerciseKind::StepNumber: return StepNumberExercise(method, texts, choice);
+        case ExerciseKind::PeriodConditions: return ConditionsExercise(method, texts, choice);
+        case ExerciseKind::MaximumPeriod: return MaximumPeriodExercise(method, texts, choice);
+        case ExerciseKind::ClassCount: return ClassCountExercise(method, texts, choice);
+        case ExerciseKind::MeanStatistic: return MeanStatisticExercise(method, texts, choice);
+        case ExerciseKind::MeanVerdict: return MeanVerdictExercise(method, texts, choice);
     }
     return std::nullopt;
 }
@@ -353,8 +351,8 @@ std::vector<Exercise> DrawExercises(std::uint64_t seed, int count) {
         const ExerciseKind kind = KindAt(k);
         for (int attempt = 0; attempt < TRIES; ++attempt) {
             const Drawn drawn = DrawFor(kind, draw);
-            const Picks picks = DrawPicks(draw);
-            if (std::optional<Exercise> exercise = PoseExercise(kind, drawn.method, drawn.texts, picks)) {
+            const ExerciseChoice choice = DrawChoice(draw);
+            if (std::optional<Exercise> exercise = PoseExercise(kind, drawn.method, drawn.texts, choice)) {
                 exercises.push_back(std::move(*exercise));
                 break;
             }
@@ -369,7 +367,7 @@ std::vector<Exercise> ExercisesOn(Method method, TypedTexts texts, std::uint64_t
     // A round of every kind that poses nothing ends the set.
     int sinceLast = 0;
     for (int k = 0; static_cast<int>(exercises.size()) < count && sinceLast < EXERCISE_KINDS; ++k) {
-        std::optional<Exercise> exercise = PoseExercise(KindAt(k), method, texts, DrawPicks(draw));
+        std::optional<Exercise> exercise = PoseExercise(KindAt(k), method, texts, DrawChoice(draw));
         if (!exercise) {
             ++sinceLast;
             continue;

@@ -45,7 +45,8 @@ PracticeView::PracticeView(QWidget& screen, ScreenRun& run) : QWidget(&screen, Q
     position_->setObjectName(QStringLiteral("position"));
     statement_ = new QLabel(QStringLiteral("Pulse «Nuevos ejercicios»."), this);
     statement_->setObjectName(QStringLiteral("statement"));
-    statement_->setAccessibleName(QStringLiteral("Enunciado"));
+    // A label's text is what a screen reader reads of it, the statement's and the verdict's too.
+    statement_->setAccessibleDescription(QStringLiteral("Enunciado"));
     statement_->setWordWrap(true);
     statement_->setTextFormat(Qt::PlainText);
     statement_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

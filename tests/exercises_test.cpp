@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "numbers/number_text.h"
 
 namespace {
 
@@ -170,8 +173,21 @@ TEST(CheckAnswer, AWrongAnswerShowsTheExpectedOneAndTheSolution) {
     EXPECT_EQ(CheckAnswer(exercise, "seis").text, "Escriba un número entero, con cifras, como 6.");
 }
 
-// Every drawn exercise is well posed: its own answer checks, its solution is there, and each
-// set holds every kind in turn.
+// An answer of the exercise's form that is not its answer: one more, one unit of the last decimal
+// more, the other word.
+std::string AnotherAnswer(const Exercise& exercise) {
+    switch (exercise.form) {
+        case AnswerForm::Whole: return IntegerToText(static_cast<long long>(exercise.value) + 1);
+        case AnswerForm::Decimal:
+            return FixedText(exercise.value + std::pow(10.0, -exercise.decimals), exercise.decimals);
+        case AnswerForm::YesNo: return exercise.answer == "sí" ? "no" : "sí";
+        case AnswerForm::Verdict: return exercise.answer == "Se rechaza" ? "no se rechaza" : "se rechaza";
+    }
+    return "";
+}
+
+// Every drawn exercise is well posed: its own answer checks, another is wrong and shows the
+// solution, which is there, and each set holds every kind in turn.
 TEST(DrawExercises, EveryDrawnAnswerChecksCorrect) {
     for (std::uint64_t seed = 0; seed < 300; ++seed) {
         SCOPED_TRACE(seed);
@@ -182,6 +198,9 @@ TEST(DrawExercises, EveryDrawnAnswerChecksCorrect) {
             EXPECT_FALSE(set[k].statement.empty());
             EXPECT_FALSE(set[k].solution.empty());
             EXPECT_EQ(CheckAnswer(set[k], set[k].answer).outcome, AnswerOutcome::Correct) << set[k].statement;
+            const AnswerCheck wrong = CheckAnswer(set[k], AnotherAnswer(set[k]));
+            EXPECT_EQ(wrong.outcome, AnswerOutcome::Wrong) << set[k].statement;
+            EXPECT_NE(wrong.text.find(set[k].solution.back()), std::string::npos);
         }
     }
 }
