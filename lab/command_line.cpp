@@ -63,12 +63,13 @@ std::optional<double> ReadAlpha(const std::string& text, std::string& error) {
     return alpha;
 }
 
-// A whole number from 1 to most for the option, or why not.
-std::optional<int> ReadWhole(const std::string& text, std::string_view option, int most, std::string& error) {
+// A whole number from least (1 unless said) to most for the option, or why not.
+std::optional<int> ReadWhole(const std::string& text, std::string_view option, int most, std::string& error,
+                             int least = 1) {
     const std::optional<double> value = WholeNumber(text);
-    if (!value || !(*value >= 1 && *value <= most) || std::trunc(*value) != *value) {
-        error = std::string(option) + " debe ser un número entero de 1 a " + IntegerToText(most) + "; se dio " +
-                Quoted(text);
+    if (!value || !(*value >= least && *value <= most) || std::trunc(*value) != *value) {
+        error = std::string(option) + " debe ser un número entero de " + IntegerToText(least) + " a " +
+                IntegerToText(most) + "; se dio " + Quoted(text);
         return std::nullopt;
     }
     return static_cast<int>(*value);
@@ -515,6 +516,46 @@ CommandSyntax RepeatSyntax(CLI::App& program) {
             }};
 }
 
+// «ejercicios»
+CommandSyntax ExercisesSyntax(CLI::App& program) {
+    struct Options {
+        std::string seed;
+        std::string count = IntegerToText(DEFAULT_EXERCISES);
+        std::string format = "texto";
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* command = AddCommand(program, "ejercicios",
+                                   "Los ejercicios de «Practicar» de una semilla, con sus respuestas y su desarrollo");
+    command->add_option("--semilla", options->seed,
+                        "La semilla, un entero de 0 a " + IntegerToText(MOST_EXERCISE_SEED) +
+                            " (obligatoria): la misma da los mismos ejercicios")
+        ->type_name("N");
+    command->add_option("--cantidad", options->count,
+                        "Cuántos ejercicios (" + IntegerToText(DEFAULT_EXERCISES) + " por omisión, uno de cada tipo; hasta " +
+                            IntegerToText(MOST_EXERCISES) + ")")
+        ->type_name("K");
+    command->add_option("--formato", options->format, "texto o json")
+        ->type_name(WordsShown<ReportFormat>(METHOD_REPORT_FORMATS));
+    return {command, [command, options]() -> Command {
+                if (command->count("--semilla") == 0)
+                    return Refused("ejercicios necesita --semilla N, un número entero de 0 a " +
+                                   IntegerToText(MOST_EXERCISE_SEED));
+                ExercisesCommand read;
+                std::string error;
+                const std::optional<int> seed = ReadWhole(Uncovered(options->seed), "--semilla",
+                                                          static_cast<int>(MOST_EXERCISE_SEED), error, 0);
+                if (!seed) return Refused(error);
+                read.seed = static_cast<std::uint64_t>(*seed);
+                const std::optional<int> count = ReadWhole(Uncovered(options->count), "--cantidad", MOST_EXERCISES, error);
+                if (!count) return Refused(error);
+                read.count = *count;
+                const auto format = ReadFormat<ReportFormat>(Uncovered(options->format), METHOD_REPORT_FORMATS, error);
+                if (!format) return Refused(error);
+                read.format = *format;
+                return read;
+            }};
+}
+
 // "a, b y c" or "a, b o c".
 std::string Listed(const std::vector<CommandSyntax>& commands, std::string_view last) {
     std::string text;
@@ -546,13 +587,14 @@ Command ParseCommandLine(std::span<const std::string> arguments) {
                "  velmora-lab teoria multiplicativo 1 65539 2147483648\n"
                "  velmora-lab desarrollo lineal 7 5 3 16 --cantidad 5\n"
                "  velmora-lab repetir multiplicativo 1 16807 2147483647 --veces 1000 --semillas bloques\n"
+               "  velmora-lab ejercicios --semilla 42\n"
                "\nVea también man velmora-lab.");
     // One entry per command, in the order of the help. A new command is one
     // more such function (its options and its reader, as CycleSyntax), its
     // struct in Command, and its Run function beside the others.
     const std::vector<CommandSyntax> commands = {GenerateSyntax(app), TestsSyntax(app), TablesSyntax(app),
                                                  CycleSyntax(app), TheorySyntax(app), WorkingSyntax(app),
-                                                 RepeatSyntax(app)};
+                                                 RepeatSyntax(app), ExercisesSyntax(app)};
 
     // CLI11's parse of a vector takes the arguments last first (it consumes
     // them from the back), and it would take a negative number for an option:

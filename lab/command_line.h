@@ -3,12 +3,14 @@
 // into what to print at once (help, version, a refusal).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <variant>
 #include <vector>
 
+#include "analysis/exercises.h"
 #include "analysis/repetition.h"
 #include "analysis/significance.h"
 #include "generators/method.h"
@@ -92,6 +94,13 @@ struct RepeatCommand : MethodTexts {
     char decimalPoint = DECIMAL_POINT;  // of texto and tsv
 };
 
+// ejercicios --semilla N [--cantidad K] [--formato texto|json]
+struct ExercisesCommand {
+    std::uint64_t seed = 0;  // 0 to MOST_EXERCISE_SEED
+    int count = DEFAULT_EXERCISES;  // 1 to MOST_EXERCISES
+    ReportFormat format = ReportFormat::Text;  // Text or Json
+};
+
 // What to print without running a command, and the exit status.
 struct ImmediateAnswer {
     std::string out;
@@ -101,7 +110,7 @@ struct ImmediateAnswer {
 
 using Command =
     std::variant<GenerateCommand, TestsCommand, TablesCommand, CycleCommand, TheoryCommand, WorkingCommand, RepeatCommand,
-                 ImmediateAnswer>;
+                 ExercisesCommand, ImmediateAnswer>;
 
 // The arguments after the program's name. "--" ends the options, and a text
 // that begins with a negative number ("-7", "-.5") is a text, not an option.

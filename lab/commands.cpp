@@ -7,6 +7,7 @@
 #include "generators/cycle.h"
 #include "generators/generated_sequence.h"
 #include "generators/method_run.h"
+#include "lab/exercise_output.h"
 #include "lab/export_file.h"
 #include "lab/file_checks.h"
 #include "lab/method_names.h"
@@ -306,6 +307,16 @@ int RunRepeat(const RepeatCommand& command, std::ostream& out, std::ostream& err
     return EXIT_DONE;
 }
 
+int RunExercises(const ExercisesCommand& command, std::ostream& out, std::ostream&) {
+    const std::vector<Exercise> exercises = DrawExercises(command.seed, command.count);
+    if (command.format == ReportFormat::Json) {
+        out << JsonText(ExercisesJson(command.seed, exercises));
+    } else {
+        out << ExercisesText(command.seed, exercises);
+    }
+    return EXIT_DONE;
+}
+
 int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostream& err) {
     const Command command = ParseCommandLine(arguments);
     struct Runner {
@@ -323,6 +334,7 @@ int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostre
         int operator()(const TheoryCommand& theory) const { return RunTheory(theory, out, err); }
         int operator()(const WorkingCommand& working) const { return RunWorking(working, out, err); }
         int operator()(const RepeatCommand& repeat) const { return RunRepeat(repeat, out, err); }
+        int operator()(const ExercisesCommand& exercises) const { return RunExercises(exercises, out, err); }
     };
     return std::visit(Runner{out, err}, command);
 }

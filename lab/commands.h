@@ -47,5 +47,9 @@
 // is a refusal with EXIT_BAD_INPUT.
 [[nodiscard]] int RunRepeat(const RepeatCommand& command, std::ostream& out, std::ostream& err);
 
+// The seed's exercises with their answers and worked solutions, as
+// ExercisesText or ExercisesJson writes them.
+[[nodiscard]] int RunExercises(const ExercisesCommand& command, std::ostream& out, std::ostream& err);
+
 // The program: parses the arguments after its name and runs the command.
 [[nodiscard]] int RunLab(std::span<const std::string> arguments, std::ostream& out, std::ostream& err);

@@ -10,6 +10,7 @@
 #include "screens/child_windows.h"
 #include "screens/companion_window.h"
 #include "screens/period_lattice_window.h"
+#include "screens/practice_view.h"
 #include "screens/repetition_window.h"
 #include "screens/screen_builder.h"
 #include "screens/working_window.h"
@@ -35,6 +36,7 @@ const CompanionView VIEWS[] = {
      Make<WorkingWindow>},
     {"Repetición", QKeySequence(Qt::CTRL | Qt::Key_J), "Repetición: α a la vista", RepetitionWindow::MINIMUM,
      Make<RepetitionWindow>},
+    {"Practicar", QKeySequence(Qt::CTRL | Qt::Key_K), "Practicar", PracticeView::MINIMUM, Make<PracticeView>},
 };
 
 }  // namespace

@@ -6,7 +6,8 @@
 # teaching example, the linear screen with a hint and with results of an
 # earlier sequence (each with its note shown), the guide window,
 # «Período y retícula» of two linear runs, RANDU and the minimal standard,
-# «Desarrollo» of a linear run and «Repetición» of the minimal standard. Runs the
+# «Desarrollo» of a linear run, «Repetición» of the minimal standard and
+# «Practicar» with a wrong answer and its solution. Runs the
 # program under an X server and a window manager of its own, drives it with
 # xdotool and takes each picture of one of the program's windows alone.
 # Builds nothing.
@@ -15,8 +16,8 @@
 #   BUILD_DIR   a build directory that holds app/velmora (./test.sh makes build/)
 #   OUTPUT_DIR  where titulo.png, menu.png, lineal.png, pruebas-adicionales.png,
 #               graficas.png, avisos.png, gris.png, guia.png, periodo-lineal.png,
-#               periodo-sugerencia.png, randu.png, minimo-estandar.png,
-#               desarrollo.png and repeticion.png go;
+#               periodo-sugerencia.png, practicar.png, randu.png,
+#               minimo-estandar.png, desarrollo.png and repeticion.png go;
 #               docs/img by default
 #   SCALE       1 (the guide's pictures) or 2, the program as on a high-DPI
 #               screen (QT_SCALE_FACTOR), to look at its pictures there
@@ -209,6 +210,25 @@ capture "$output/desarrollo.png"
 xdotool key Escape
 wait_until 10 eval '! shown_window_named "Desarrollo — Lineal" >/dev/null' || fail "\"Desarrollo\" did not close"
 screen=$linear
+# «Practicar» (Ctrl+K) on the same run: the set of seed 42, the first
+# exercise answered wrong, so that the worked solution shows.
+wait_until 10 eval '[[ $(xdotool getactivewindow 2>/dev/null) == "$screen" ]]' ||
+    fail "the screen did not get the keyboard back"
+from=$screen
+xdotool key ctrl+k
+wait_until 10 eval 'screen=$(shown_window_named "Practicar — Lineal")' || fail "\"Practicar — Lineal\" did not open"
+sleep 1
+# The seed box has the focus; Intro there is «Nuevos ejercicios», which gives it to the answer.
+xdotool type --delay 15 42
+xdotool key Return
+sleep 1
+xdotool type --delay 15 9
+xdotool key Return
+sleep 0.5
+capture "$output/practicar.png"
+xdotool key Escape
+wait_until 10 eval '! shown_window_named "Practicar — Lineal" >/dev/null' || fail "\"Practicar\" did not close"
+screen=$from
 type_into 4 "${LINEAR_A[@]}"
 click_control "${LINEAR_GENERATE[@]}"
 capture_period_lattice "Período y retícula — Lineal" periodo-sugerencia.png ""

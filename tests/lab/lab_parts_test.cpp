@@ -571,11 +571,29 @@ TEST(ParseCommandLine, ReadsRepetirWithItsDefaultsAndItsOptions) {
     EXPECT_EQ(repeat.format, ReportFormat::Json);
 }
 
+TEST(ParseCommandLine, ReadsExercises) {
+    const std::vector<std::string> given = {"ejercicios", "--semilla", "999999999", "--cantidad", "100", "--formato",
+                                            "json"};
+    const Command read = ParseCommandLine(given);
+    ASSERT_NE(std::get_if<ExercisesCommand>(&read), nullptr);
+    EXPECT_EQ(std::get<ExercisesCommand>(read).seed, 999'999'999u);
+    EXPECT_EQ(std::get<ExercisesCommand>(read).count, 100);
+    EXPECT_EQ(std::get<ExercisesCommand>(read).format, ReportFormat::Json);
+    const Command plain = ParseCommandLine(std::vector<std::string>{"ejercicios", "--semilla", "0"});
+    ASSERT_NE(std::get_if<ExercisesCommand>(&plain), nullptr);
+    EXPECT_EQ(std::get<ExercisesCommand>(plain).seed, 0u);
+    EXPECT_EQ(std::get<ExercisesCommand>(plain).count, DEFAULT_EXERCISES);
+    EXPECT_EQ(std::get<ExercisesCommand>(plain).format, ReportFormat::Text);
+}
+
 TEST(ParseCommandLine, RefusesInSpanishOnOneLine) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-        {{}, "falta la orden: generar, pruebas, tablas, ciclo, teoria, desarrollo o repetir; vea velmora-lab --ayuda"},
-        {{"generate"}, "orden desconocida «generate»; las órdenes son generar, pruebas, tablas, ciclo, teoria, desarrollo y repetir"},
+        {{}, "falta la orden: generar, pruebas, tablas, ciclo, teoria, desarrollo, repetir o ejercicios; vea velmora-lab --ayuda"},
+        {{"generate"}, "orden desconocida «generate»; las órdenes son generar, pruebas, tablas, ciclo, teoria, desarrollo, repetir y ejercicios"},
         {{"--foo"}, "opción desconocida «--foo»; vea velmora-lab --ayuda"},
+        {{"ejercicios"}, "ejercicios necesita --semilla N, un número entero de 0 a 999999999"},
+        {{"ejercicios", "--semilla", "2.5"}, "--semilla debe ser un número entero de 0 a 999999999; se dio «2.5»"},
+        {{"ejercicios", "--semilla", "1", "--cantidad", "0"}, "--cantidad debe ser un número entero de 1 a 100; se dio «0»"},
         {{"generar"}, "falta el método: lineal, multiplicativo, aditivo, cuadratico, cuadrados-medios, "
                       "productos-medios, multiplicador-constante, bbs"},
         {{"generar", "Lineales", "7", "5", "3", "16"},

@@ -670,8 +670,8 @@ TEST_F(LabProgram, EveryRefusalIsOneLineWithStatusTwo) {
         {{"pruebas", "linea.txt"}, "linea.txt, línea 3: «abc» no es un número"},
         {{"pruebas", "--alfa", "5", "uno.txt"}, "--alfa debe estar entre 0 y 1, sin incluirlos; se dio 5"},
         {{"tablas", "--alfa", "0,05"}, "--alfa: «0,05» no es un número (use el punto decimal: 0.05)"},
-        {{"calificar"}, "orden desconocida «calificar»; las órdenes son generar, pruebas, tablas, ciclo, teoria, desarrollo y repetir"},
-        {{}, "falta la orden: generar, pruebas, tablas, ciclo, teoria, desarrollo o repetir; vea velmora-lab --ayuda"},
+        {{"calificar"}, "orden desconocida «calificar»; las órdenes son generar, pruebas, tablas, ciclo, teoria, desarrollo, repetir y ejercicios"},
+        {{}, "falta la orden: generar, pruebas, tablas, ciclo, teoria, desarrollo, repetir o ejercicios; vea velmora-lab --ayuda"},
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(testing::PrintToString(arguments));

@@ -81,7 +81,7 @@ TEST_F(GuideWindowTest, AScreenReaderGetsItsTextAndFollowsTheArrowKeysLineByLine
 TEST_F(GuideWindowTest, EveryPictureHasItsAlternativeTextUnderIt) {
     QTextEdit& guide = OpenGuide(ScreenId::Form3);
     const QStringList alternatives = AlternativeTexts();
-    EXPECT_EQ(alternatives.size(), 14);
+    EXPECT_EQ(alternatives.size(), 15);
     const QString shown = guide.toPlainText();
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&guide)->textInterface();
     const QString spoken = text->text(0, text->characterCount());

@@ -429,7 +429,7 @@ TEST_F(ScreensTest, RightClickMenusHoldTheScreensActionsAndQtsTextsInSpanish) {
     auto* other = new QAction("Otra acción", &screen);
     screen.addAction(other);
     const QStringList screenEntries{"Valores de tablas", "Pruebas adicionales", "Gráficas", "Período y retícula",
-                                    "Desarrollo", "Repetición", "Acerca de Generación de Velmora",
+                                    "Desarrollo", "Repetición", "Practicar", "Acerca de Generación de Velmora",
                                     "Guía del estudiante", "Otra acción"};
 
     for (const char* name : {"Label6", "Command4", "Line2"}) {
@@ -445,8 +445,9 @@ TEST_F(ScreensTest, RightClickMenusHoldTheScreensActionsAndQtsTextsInSpanish) {
             const QKeySequence shortcuts[] = {QKeySequence(), QKeySequence(Qt::CTRL | Qt::Key_P),
                                               QKeySequence(Qt::CTRL | Qt::Key_G), QKeySequence(Qt::CTRL | Qt::Key_R),
                                               QKeySequence(Qt::CTRL | Qt::Key_D), QKeySequence(Qt::CTRL | Qt::Key_J),
-                                              QKeySequence(), QKeySequence(Qt::Key_F1)};
-            for (int i = 0; i < 8; ++i) {
+                                              QKeySequence(Qt::CTRL | Qt::Key_K), QKeySequence(),
+                                              QKeySequence(Qt::Key_F1)};
+            for (int i = 0; i < 9; ++i) {
                 EXPECT_EQ(menu->actions()[i]->shortcut(), shortcuts[i]) << i;
                 // Anywhere on the screen, not in the screen's own windows.
                 EXPECT_EQ(menu->actions()[i]->shortcutContext(), Qt::WidgetWithChildrenShortcut) << i;
