@@ -45,7 +45,10 @@
 #include "screens/charts_window.h"
 #include "screens/companion_window.h"
 #include "screens/period_lattice_window.h"
+#include "screens/practice_view.h"
+#include "screens/repetition_window.h"
 #include "screens/screen_run.h"
+#include "screens/working_window.h"
 #include "tests/analysis_rows.h"
 
 namespace {
@@ -182,6 +185,9 @@ TEST_F(AnalysisWindowsTest, EachViewOpensAtItsTabOfOneCompanionFromItsShortcutAn
         {Qt::Key_P, "Pruebas adicionales", [](QWidget& screen) -> QWidget* { return TestsWindowOf(screen); }},
         {Qt::Key_G, "Gráficas", [](QWidget& screen) -> QWidget* { return ChartsWindowOf(screen); }},
         {Qt::Key_R, "Período y retícula", [](QWidget& screen) -> QWidget* { return LatticeWindowOf(screen); }},
+        {Qt::Key_D, "Desarrollo", [](QWidget& screen) -> QWidget* { return screen.findChild<WorkingWindow*>(); }},
+        {Qt::Key_J, "Repetición", [](QWidget& screen) -> QWidget* { return screen.findChild<RepetitionWindow*>(); }},
+        {Qt::Key_K, "Practicar", [](QWidget& screen) -> QWidget* { return screen.findChild<PracticeView*>(); }},
     };
     for (const TitleCase& title : TITLES) {
         SCOPED_TRACE(ScreenName(title.screen).toStdString());
@@ -590,7 +596,7 @@ TEST_F(AnalysisWindowsTest, AViewDetachedToItsOwnWindowGoesBackToItsTab) {
     ActionOf(screen, "Gráficas")->trigger();
     CompanionWindow& companion = *CompanionOf(screen);
     ChartsWindow& charts = *ChartsWindowOf(screen);
-    constexpr std::size_t TESTS = 0, CHARTS = 1, LATTICE = 2;
+    constexpr std::size_t CHARTS = 1, LATTICE = 2;
     // 800 × 600 beside a 743-pixel screen: no room for a second window, and
     // the tab's menu offers it greyed.
     EXPECT_FALSE(companion.CanDetach(CHARTS));
@@ -619,7 +625,7 @@ TEST_F(AnalysisWindowsTest, AViewDetachedToItsOwnWindowGoesBackToItsTab) {
     EXPECT_TRUE(charts.isVisible());
     EXPECT_EQ(Utf8(own->windowTitle()), "Gráficas — Lineal");
     EXPECT_EQ(own->windowType(), Qt::Dialog);
-    ASSERT_EQ(companion.count(), 2);
+    ASSERT_EQ(companion.count(), 5);
     EXPECT_EQ(Utf8(companion.tabText(0)), "Pruebas adicionales");
     EXPECT_EQ(Utf8(companion.tabText(1)), "Período y retícula");
     // Its action shows it in its own window.
@@ -634,7 +640,7 @@ TEST_F(AnalysisWindowsTest, AViewDetachedToItsOwnWindowGoesBackToItsTab) {
     EXPECT_FALSE(companion.Detached(CHARTS));
     EXPECT_FALSE(own->isVisible());
     EXPECT_EQ(charts.window(), &companion);
-    ASSERT_EQ(companion.count(), 3);
+    ASSERT_EQ(companion.count(), 6);
     EXPECT_EQ(companion.widget(1), &charts);
     EXPECT_EQ(companion.currentWidget(), &charts);
     EXPECT_TRUE(companion.isVisible());
@@ -649,11 +655,12 @@ TEST_F(AnalysisWindowsTest, AViewDetachedToItsOwnWindowGoesBackToItsTab) {
     EXPECT_EQ(companion.widget(2), LatticeWindowOf(screen));
 
     // With one tab left, it stays.
-    companion.Detach(TESTS);
-    companion.Detach(CHARTS);
-    EXPECT_FALSE(companion.CanDetach(LATTICE));
-    for (std::size_t row : {TESTS, CHARTS}) companion.Attach(row);
-    EXPECT_EQ(companion.count(), 3);
+    const std::size_t last = static_cast<std::size_t>(companion.count()) - 1;
+    for (std::size_t row = 0; row < last; ++row) companion.Detach(row);
+    EXPECT_EQ(companion.count(), 1);
+    EXPECT_FALSE(companion.CanDetach(last));
+    for (std::size_t row = 0; row < last; ++row) companion.Attach(row);
+    EXPECT_EQ(companion.count(), 6);
     companion.close();
 }
 
