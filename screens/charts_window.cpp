@@ -3,7 +3,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStringList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -12,8 +11,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/checks.h"
-#include "numbers/number_text.h"
 #include "screens/chart_ink.h"
 #include "screens/picture_file.h"
 #include "screens/screen_builder.h"
@@ -27,9 +24,6 @@ const QColor BLUE(0x00, 0x72, 0xb2);
 const QColor ORANGE(0xd5, 0x5e, 0x00);
 const QColor YELLOW(0xe6, 0x9f, 0x00);
 const QColor BAR(0x56, 0xb4, 0xe9);
-
-// Cycles of up to this many states are drawn state by state.
-constexpr std::uint64_t DRAWN_STATES = 60;
 
 QString Number(double value) { return QString::number(value, 'g', 6); }
 
@@ -437,44 +431,10 @@ void DrawCycle(QPainter& painter, const QRectF& panel, const ChartData& data) {
     DrawStates(painter, room.adjusted(0, metrics.height() + 6, 0, -metrics.height() - 4), data);
 }
 
-// The counts a panel draws, as words: «0.0–0.1: 6 (esperados 5)».
-QString CountsText(const std::vector<ClassCount>& counts) {
-    QStringList parts;
-    for (const ClassCount& count : counts) {
-        parts << ToQString(count.label + ": " + IntegerToText(std::llround(count.observed)) + " (esperados " +
-                           SignificantText(count.expected, 3) + ")");
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
-// What the four panels show, for a screen reader: the counts, the series' size and the cycle.
-QString ChartsDescription(const ChartData& data) {
-    QString text = QStringLiteral("Histograma, pares consecutivos, serie y ciclo. Histograma, valores por clase: ") +
-                   CountsText(data.classes);
-    if (data.outsideUnit > 0) {
-        text += QStringLiteral("; fuera de [0, 1]: ") + ToQString(IntegerToText(std::llround(data.outsideUnit)));
-    }
-    if (!data.cells.empty()) text += QStringLiteral(". Pares consecutivos por celda: ") + CountsText(data.cells);
-    return text + QStringLiteral(". Serie de ") + ToQString(IntegerToText(static_cast<long long>(data.values.size()))) +
-           QStringLiteral(" valores. Ciclo: ") + ToQString(data.cycleDescription);
-}
-
 }  // namespace
 
 ChartData ChartDataOf(ScreenRun& run) {
-    ChartData data;
-    const std::span<const double> values = run.Values();
-    data.values.assign(values.begin(), values.end());
-    data.classes = ChiSquareMeasurement(values).classes;
-    data.cells = ConsecutivePairCells(values);
-    data.outsideUnit = TallyClasses(values)[0];
-    data.cycle = run.Cycle();
-    data.cycleDescription = run.CycleText().toStdString();
-    if (data.cycle && data.cycle->outcome == CycleSearch::Outcome::Found &&
-        data.cycle->tail + data.cycle->length <= DRAWN_STATES) {
-        data.states = run.StateNames(data.cycle->tail + data.cycle->length);
-    }
-    return data;
+    return ChartDataFor(run.GeneratedMethod(), run.Texts(), run.Values(), run.Cycle());
 }
 
 ChartsView::ChartsView(QWidget* parent) : QWidget(parent) {
@@ -486,7 +446,7 @@ ChartsView::ChartsView(QWidget* parent) : QWidget(parent) {
 
 void ChartsView::Show(ChartData data) {
     data_ = std::move(data);
-    setAccessibleDescription(ChartsDescription(data_));
+    setAccessibleDescription(ToQString(ChartsDescription(data_)));
     update();
 }
 
