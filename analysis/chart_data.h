@@ -5,10 +5,12 @@
 // with the words that tell a screen reader what the four panels show.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/hypothesis_tests.h"
@@ -32,6 +34,23 @@ struct ChartData {
     std::vector<std::string> states;  // the tail's states, then the ring's; empty when not drawn
 };
 
+// The panels' titles, axis names and the cycle's legend.
+struct ChartWords {
+    std::string_view histogram = "Histograma", frequency = "Frecuencia", classValue = "u";
+    std::string_view pairs = "Pares consecutivos", current = "uᵢ", next = "uᵢ₊₁";
+    std::string_view series = "Serie", index = "i";
+    std::string_view cycle = "Ciclo", tail = "cola", ring = "ciclo";
+};
+inline constexpr ChartWords CHART_WORDS;
+
+// The notes above a plot: «esperado por clase: 5», «Fuera de [0, 1]: 2»
+// (clamped: «Fuera de [0, 1], llevados al borde: 2»), «Sin valor finito: 1».
+[[nodiscard]] std::string ExpectedNote(double expected);
+[[nodiscard]] std::string OutsideUnitNote(double count, bool clamped);
+[[nodiscard]] std::string NotFiniteNote(int count);
+// A count as a plot writes it: 6 → «6».
+[[nodiscard]] std::string CountText(double count);
+
 // The panels of values, the 50 the checks read, generated from texts by
 // method, whose states went round cycle (none while it is searched): the
 // states are named when the whole cycle is drawn (at most DRAWN_STATES).
@@ -43,6 +62,41 @@ struct ChartData {
 // the middle product's two); fewer when a step is refused.
 // Lineal 7, 5, 3, 16, count 3 → «6», «1», «8».
 [[nodiscard]] std::vector<std::string> StateNames(Method method, TypedTexts texts, std::uint64_t count);
+
+// The points (uᵢ, uᵢ₊₁) of the pairs panel: a value outside [0, 1] at the
+// square's edge, a pair with NaN left out. {0.5, 2, NaN, 0.1} → (0.5, 1).
+[[nodiscard]] std::vector<std::array<double, 2>> ConsecutivePairs(std::span<const double> values);
+
+// A step of 1, 2 or 5 times a power of ten that cuts span into at most
+// count parts, for an axis's ticks: (12, 5) → 5, (1, 5) → 0.2.
+[[nodiscard]] double TickStep(double span, int count);
+
+// The histogram's frequency axis: from 0 to top, a tick every step; room
+// above the highest count or expectation (at least 1) for its bar.
+struct FrequencyAxis {
+    double top = 1;
+    double step = 1;
+};
+[[nodiscard]] FrequencyAxis FrequencyAxisOf(const std::vector<ClassCount>& classes);
+
+// The series' value axis: the unit interval widened to the finite values,
+// to whole steps; the values left out for having no finite value.
+struct SeriesAxis {
+    double low = 0;
+    double high = 1;
+    double step = 0.2;
+    int notFinite = 0;
+};
+[[nodiscard]] SeriesAxis SeriesAxisOf(std::span<const double> values);
+
+// A tick of an axis and its label: 0.30000000000000004 → «0.3».
+struct Tick {
+    double at = 0;
+    std::string text;
+};
+// The ticks from low to high at the multiples of step; at low too when
+// fromLow (the series' index 1 on a step of 10).
+[[nodiscard]] std::vector<Tick> AxisTicks(double low, double high, double step, bool fromLow = false);
 
 // What the four panels show, for a screen reader: the counts, the series' size and the cycle.
 // «Histograma, pares consecutivos, serie y ciclo. Histograma, valores por clase: 0.0–0.1: 6 (esperados 5), …».

@@ -72,6 +72,10 @@ using Rotation = std::array<std::array<double, 3>, 3>;
 // units of the cube's side.
 [[nodiscard]] std::array<double, 2> Projected(const Rotation& rotation, double top, double x, double y, double z);
 
+// The titles above the two pictures.
+inline constexpr std::string_view PAIRS_TITLE = "Pares (uᵢ, uᵢ₊₁)";
+inline constexpr std::string_view TRIPLES_TITLE = "Tríos (uᵢ, uᵢ₊₁, uᵢ₊₂)";
+
 // What the pictures show: the states, the planes and what «a lo sumo N»
 // counts, with «Vista de canto…» when seen edge-on; «Calculando…» without data.
 [[nodiscard]] std::string LatticePictureCaption(const LatticeData* data, bool edgeOn);

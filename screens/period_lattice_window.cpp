@@ -125,9 +125,9 @@ void LatticeView::paintEvent(QPaintEvent*) {
     const QRectF cube(2 * gap + side, gap + metrics.height(), side, side);
     painter.setPen(INK);
     painter.drawText(QRectF(pairs.left(), gap, side, metrics.height()), Qt::AlignHCenter,
-                     QStringLiteral("Pares (uᵢ, uᵢ₊₁)"));
+                     ToQString(PAIRS_TITLE));
     painter.drawText(QRectF(cube.left(), gap, side, metrics.height()), Qt::AlignHCenter,
-                     QStringLiteral("Tríos (uᵢ, uᵢ₊₁, uᵢ₊₂)"));
+                     ToQString(TRIPLES_TITLE));
     painter.drawText(QRectF(gap, height() - captionHeight, width() - 2 * gap, captionHeight),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
     painter.setPen(QPen(FAINT, 1));

@@ -14,13 +14,14 @@ HERE = pathlib.Path(__file__).resolve().parent
 FONTS = ["LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf"]
 STYLE_LINK = '<link rel="stylesheet" href="velmora.css">'
 SCRIPT_TAG = '<script src="velmora.js"></script>'
+PICTURES_TAG = '<script src="pictures.js"></script>'
 
 
 def build_folder(module, fonts, licence, site):
     if site.exists():
         shutil.rmtree(site)
     (site / "fonts").mkdir(parents=True)
-    for name in ["index.html", "velmora.css", "velmora.js", "worker.js"]:
+    for name in ["index.html", "velmora.css", "velmora.js", "pictures.js", "worker.js"]:
         shutil.copyfile(HERE / name, site / name)
     for name in ["velmora-core.js", "velmora-core.wasm"]:
         shutil.copyfile(module / name, site / name)
@@ -44,10 +45,12 @@ def build_single(module, fonts, single):
     worker = (module / "velmora-core-single.js").read_text(encoding="utf-8") + "\n" + (
         HERE / "worker.js").read_text(encoding="utf-8")
     page = (HERE / "index.html").read_text(encoding="utf-8")
-    for tag in (STYLE_LINK, SCRIPT_TAG):
+    for tag in (STYLE_LINK, SCRIPT_TAG, PICTURES_TAG):
         if tag not in page:
             raise SystemExit(f"index.html lacks {tag}")
     page = page.replace(STYLE_LINK, f"<style>\n{style}</style>")
+    page = page.replace(
+        PICTURES_TAG, f'<script>\n{inline_script((HERE / "pictures.js").read_text(encoding="utf-8"))}</script>')
     page = page.replace(
         SCRIPT_TAG,
         f'<script id="velmora-worker" type="text/plain">\n{inline_script(worker)}</script>\n'

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/call.h"
+#include "web/call_pictures.h"
 
 #include <algorithm>
 #include <iterator>
@@ -247,6 +248,12 @@ json Answer(const json& request) {
                 {"lower", TableValueText(values.varianceLower)},
                 {"upper", TableValueText(values.varianceUpper)},
                 {"chiSquare", TableValueText(values.chiSquare)}};
+    }
+    if (IsPictureVerb(verb)) {
+        const MethodTable& method = MethodOf(request);
+        const Generation generation = Generate(request, method);
+        return PictureAnswer(verb, request, method.method, RunName(method), generation.texts,
+                             CheckedValues(generation.sequence));
     }
     constexpr std::string_view SCREEN_VERBS[] = {"generate", "period", "mean", "variance",
                                                  "chiSquare", "export", "report"};

@@ -377,7 +377,7 @@ function bindMethodScreen(element, screen) {
     });
     tableBar.append(item);
   }
-  menuBar.append(tableBar, additionalTests(element, screen, () => generated));
+  menuBar.append(tableBar, additionalTests(element, screen, () => generated), ...pictureToggles(element, screen, () => generated));
   element.querySelector('.titulo').after(menuBar);
 
   for (const [input, button] of enterRuns) {

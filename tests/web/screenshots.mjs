@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of every screen of the page at 1366 × 768 and on a 360 × 740
 // phone, to look at: each method screen after its guide example, its checks
-// and «Pruebas adicionales». Writes build-web/capturas/<size>-<screen>.png.
+// and «Pruebas adicionales», then «Gráficas» and «Período y retícula» below it.
+// Writes build-web/capturas/<size>-<screen>.png and <size>-<screen>-graficas.png.
 // Usage: node tests/web/screenshots.mjs (after ./web.sh --solo-construir)
 import fs from 'node:fs';
 import { createRequire } from 'node:module';
@@ -44,6 +45,16 @@ for (const [width, height, phone] of [[1366, 768, false], [360, 740, true]]) {
     await page.waitForTimeout(300);
     await shoot(screen.name);
     await click('Pruebas adicionales');
+    // «Gráficas» and «Período y retícula» below the screen, the whole page.
+    await click('Gráficas');
+    await click('Período y retícula');
+    for (const panel of ['graficas', 'reticula']) {
+      await page.waitForFunction(selector => document.querySelector(selector).textContent === '',
+        `#${screen.name}-${panel} .calculando`);
+    }
+    await page.screenshot({ path: path.join(out, `${width}-${screen.name}-graficas.png`), fullPage: true });
+    await click('Gráficas');
+    await click('Período y retícula');
     await click(caption(tables.buttons.return));
   }
   await context.close();
