@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/call_pictures.h"
 
+#include <cmath>
 #include <optional>
 
 #include "analysis/chart_data.h"
@@ -183,10 +184,13 @@ json CubeJson(const LatticeData& data, const Rotation& rotation, bool edgeOn) {
         const auto q = Projected(rotation, top, to[0], to[1], to[2]);
         edges.push_back({p[0], p[1], q[0], q[1]});
     }
+    // To a ten-thousandth of the cube's side, well below a pixel of any
+    // picture of it: a third of the digits to send on every turn.
+    const auto Rounded = [](double x) { return std::round(x * 1e4) / 1e4; };
     std::vector<double> points;
     for (std::size_t i = 0; i + 2 < u.size(); ++i) {
         const auto p = Projected(rotation, top, u[i], u[i + 1], u[i + 2]);
-        points.insert(points.end(), {p[0], p[1]});
+        points.insert(points.end(), {Rounded(p[0]), Rounded(p[1])});
     }
     const std::string caption = LatticePictureCaption(&data, edgeOn);
     const std::string hint = LatticeHint(&data, edgeOn);

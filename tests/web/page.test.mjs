@@ -337,13 +337,15 @@ describe('the page', () => {
     await button(page, 'Gráficas').click();
     await page.locator(`#${screen.name}-graficas`).getByText('Calculando…').waitFor();
     // From the click to «Período»'s answer in its box, measured in the page.
-    const elapsed = await page.evaluate(([buttonId, boxId]) => new Promise(resolve => {
+    const [busy, elapsed] = await page.evaluate(([buttonId, boxId, panelId]) => new Promise(resolve => {
+      const busyAtClick = document.querySelector(`#${panelId} .calculando`).textContent;
       const start = performance.now();
       document.getElementById(buttonId).click();
-      const look = () => (document.getElementById(boxId).value !== '' ? resolve(performance.now() - start)
+      const look = () => (document.getElementById(boxId).value !== '' ? resolve([busyAtClick, performance.now() - start])
         : requestAnimationFrame(look));
       look();
-    }), [`${screen.name}-${tables.buttons.period}`, `${screen.name}-${roles.periodBox}`]);
+    }), [`${screen.name}-${tables.buttons.period}`, `${screen.name}-${roles.periodBox}`, `${screen.name}-graficas`]);
+    assert.equal(busy, 'Calculando…', 'the click came while the search ran');
     assert.ok(elapsed < 100, `answered in ${elapsed} ms`);
     console.log(`a click during the search: ${elapsed.toFixed(1)} ms`);
     // The panel asks again, and shows the core's pictures once the search is done.
