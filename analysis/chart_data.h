@@ -34,8 +34,9 @@ struct ChartData {
     std::vector<std::string> states;  // the tail's states, then the ring's; empty when not drawn
 };
 
-// The panels' titles, axis names and the cycle's legend.
+// The four panels' name, their titles, axis names and the cycle's legend.
 struct ChartWords {
+    std::string_view view = "Gráficas de la serie";
     std::string_view histogram = "Histograma", frequency = "Frecuencia", classValue = "u";
     std::string_view pairs = "Pares consecutivos", current = "uᵢ", next = "uᵢ₊₁";
     std::string_view series = "Serie", index = "i";

@@ -72,7 +72,8 @@ using Rotation = std::array<std::array<double, 3>, 3>;
 // units of the cube's side.
 [[nodiscard]] std::array<double, 2> Projected(const Rotation& rotation, double top, double x, double y, double z);
 
-// The titles above the two pictures.
+// The two pictures' name, and the title above each.
+inline constexpr std::string_view LATTICE_VIEW_NAME = "Pares y tríos de la sucesión";
 inline constexpr std::string_view PAIRS_TITLE = "Pares (uᵢ, uᵢ₊₁)";
 inline constexpr std::string_view TRIPLES_TITLE = "Tríos (uᵢ, uᵢ₊₁, uᵢ₊₂)";
 

@@ -390,7 +390,7 @@ ChartsView::ChartsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("charts"));
     // Below this the tick labels and the states' names run into each other.
     setMinimumSize(480, 340);
-    setAccessibleName(QStringLiteral("Gráficas de la serie"));
+    setAccessibleName(ToQString(CHART_WORDS.view));
 }
 
 void ChartsView::Show(ChartData data) {

@@ -39,7 +39,7 @@ LatticeView::LatticeView(QWidget* parent) : QWidget(parent), rotation_(StartingR
     // Two pictures of 250 pixels side by side: the window still fits beside
     // its screen on a 1366 × 768 desktop.
     setMinimumSize(520, 280);
-    setAccessibleName(QStringLiteral("Pares y tríos de la sucesión"));
+    setAccessibleName(ToQString(LATTICE_VIEW_NAME));
     // Tab reaches it, and the arrows turn the cube.
     setFocusPolicy(Qt::StrongFocus);
 }

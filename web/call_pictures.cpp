@@ -93,6 +93,7 @@ json ChartsJson(const json& request, Method method, std::string_view runName, co
     if (series.notFinite > 0) seriesNotes.push_back(NotFiniteNote(series.notFinite));
     const ChartWords& words = CHART_WORDS;
     return {{"title", WindowTitleOf("Gráficas", runName)},
+            {"name", words.view},
             {"caption", TitleLine(request, method, runName, texts, values.size())},
             {"fileName", CHARTS_FILE_NAME},
             {"description", ChartsDescription(data)},
@@ -232,6 +233,7 @@ json LatticeJson(const json& request, Method method, std::string_view runName, c
         rows.push_back(std::move(row));
     }
     return {{"title", WindowTitleOf("Período y retícula", runName)},
+            {"name", LATTICE_VIEW_NAME},
             {"caption", TitleLine(request, method, runName, texts, values.size())},
             {"fileName", LATTICE_FILE_NAME},
             {"theory",

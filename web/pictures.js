@@ -442,7 +442,8 @@ function chartsPanel(element, screen, generated) {
     show(parts, answer) {
       parts.answer = answer;
       parts.caption.textContent = answer.caption;
-      parts.canvas.setAttribute('aria-label', answer.description);
+      parts.canvas.setAttribute('aria-label', answer.name);
+      parts.canvas.setAttribute('aria-description', answer.description);
       parts.save.disabled = false;
       // Two by two where there is room, one above another on a phone.
       const width = Math.min(Math.max(parts.canvas.parentElement.clientWidth - 4, 300), 880);
@@ -546,7 +547,7 @@ function latticePanel(element, screen, generated) {
   }
   function showCube(cube) {
     parts.cube = cube;
-    parts.canvas.setAttribute('aria-label', cube.description);
+    parts.canvas.setAttribute('aria-description', cube.description);
     parts.hint.textContent = cube.hint;
     drawLattice(parts.canvas, parts.answer, cube);
   }
@@ -616,6 +617,7 @@ function latticePanel(element, screen, generated) {
     show(shown, answer) {
       shown.answer = answer;
       shown.caption.textContent = answer.caption;
+      shown.canvas.setAttribute('aria-label', answer.name);
       const theory = answer.theory;
       shown.conditions.replaceChildren(...(theory.conditions.length ? theory.conditions : [theory.noConditions])
         .map(text => Object.assign(document.createElement('li'), { textContent: text })));

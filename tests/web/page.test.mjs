@@ -279,7 +279,8 @@ describe('the page', () => {
     await button(page, 'Gráficas').click();
     const chartsPanel = page.getByRole('region', { name: `Gráficas — ${screen.method.runName}`, exact: true });
     await chartsPanel.getByText(charts.caption, { exact: true }).waitFor();
-    assert.equal(await chartsPanel.getByRole('img').getAttribute('aria-label'), charts.description);
+    assert.equal(await chartsPanel.getByRole('img', { name: charts.name, exact: true }).getAttribute('aria-description'),
+      charts.description);
     const [chartsImage] = await Promise.all([page.waitForEvent('download'),
       chartsPanel.getByRole('button', { name: 'Guardar imagen…', exact: true }).click()]);
     assert.equal(chartsImage.suggestedFilename(), 'graficas.png');
@@ -301,8 +302,8 @@ describe('the page', () => {
       distance, merit, rating]), labRows.map(row => row.slice(0, 6)));
 
     // The arrows turn the cube; «Ver de canto» looks along the planes.
-    const cube = latticePanel.getByRole('img');
-    assert.equal(await cube.getAttribute('aria-label'), lattice.cube.description);
+    const cube = latticePanel.getByRole('img', { name: lattice.name, exact: true });
+    assert.equal(await cube.getAttribute('aria-description'), lattice.cube.description);
     const picture = () => cube.evaluate(canvas => canvas.toDataURL());
     const before = await picture();
     await cube.focus();
@@ -312,7 +313,7 @@ describe('the page', () => {
     await latticePanel.getByRole('button', { name: 'Ver de canto', exact: true }).click();
     const edgeOn = nativeCall({ ...request, verb: 'cube', edgeOn: true });
     await page.waitForFunction(([wanted]) =>
-      document.querySelector('section:not([hidden]) .panel-grafico[id$="reticula"] canvas').getAttribute('aria-label') === wanted,
+      document.querySelector('section:not([hidden]) .panel-grafico[id$="reticula"] canvas').getAttribute('aria-description') === wanted,
     [edgeOn.description]);
 
     const [latticeImage] = await Promise.all([page.waitForEvent('download'),
