@@ -132,6 +132,19 @@ std::array<double, 2> Projected(const Rotation& rotation, double top, double x, 
             rotation[1][0] * p[0] + rotation[1][1] * p[1] + rotation[1][2] * p[2]};
 }
 
+std::array<CubeEdge, 12> CubeEdges(double top) {
+    std::array<CubeEdge, 12> edges{};
+    // Four edges along each axis, at the four corners of the other two.
+    for (int edge = 0; edge < 12; ++edge) {
+        const int axis = edge / 4, a = edge % 2, b = edge / 2 % 2;
+        auto& [from, to] = edges[static_cast<std::size_t>(edge)];
+        from[axis] = 0, to[axis] = top;
+        from[(axis + 1) % 3] = to[(axis + 1) % 3] = a * top;
+        from[(axis + 2) % 3] = to[(axis + 2) % 3] = b * top;
+    }
+    return edges;
+}
+
 std::string LatticePictureCaption(const LatticeData* data, bool edgeOn) {
     if (!data) return "Calculando…";
     const std::size_t states = data->states.uniform.size();

@@ -77,6 +77,10 @@ inline constexpr std::string_view LATTICE_VIEW_NAME = "Pares y tríos de la suce
 inline constexpr std::string_view PAIRS_TITLE = "Pares (uᵢ, uᵢ₊₁)";
 inline constexpr std::string_view TRIPLES_TITLE = "Tríos (uᵢ, uᵢ₊₁, uᵢ₊₂)";
 
+// The twelve edges of the cube [0, top]³, each from one corner to another.
+using CubeEdge = std::array<std::array<double, 3>, 2>;
+[[nodiscard]] std::array<CubeEdge, 12> CubeEdges(double top);
+
 // What the pictures show: the states, the planes and what «a lo sumo N»
 // counts, with «Vista de canto…» when seen edge-on; «Calculando…» without data.
 [[nodiscard]] std::string LatticePictureCaption(const LatticeData* data, bool edgeOn);

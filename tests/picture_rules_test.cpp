@@ -153,6 +153,13 @@ TEST(LatticePicture, TheCubeTurnsAndSeenEdgeOnEachPlaneIsALine) {
     EXPECT_NEAR(Projected(edgeOn, 1, 0.5, 0.5, 0.5)[0], 0, 1e-15);
     // The corner (1, 0, 0) on s·u = 1: x = (1 - ½ + 1 - ½)/√6 = 1/√6.
     EXPECT_NEAR(Projected(edgeOn, 1, 1, 0, 0)[0], 1 / std::sqrt(6.0), 1e-15);
+    // Each edge runs along one axis, the length of the cube's side.
+    for (const auto& [from, to] : CubeEdges(2)) {
+        int along = 0;
+        for (int i = 0; i < 3; ++i) along += from[i] != to[i];
+        EXPECT_EQ(along, 1);
+        EXPECT_DOUBLE_EQ(std::abs(from[0] - to[0]) + std::abs(from[1] - to[1]) + std::abs(from[2] - to[2]), 2);
+    }
     EXPECT_DOUBLE_EQ(PictureTop(std::vector<double>{0.5, 1.5, NaN, -2}), 2);
     EXPECT_DOUBLE_EQ(PictureTop(std::vector<double>{0.2}), 1);
 }

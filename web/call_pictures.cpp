@@ -175,12 +175,7 @@ json CubeJson(const LatticeData& data, const Rotation& rotation, bool edgeOn) {
     const std::vector<double>& u = data.states.uniform;
     const double top = PictureTop(u);
     json edges = json::array();
-    for (int edge = 0; edge < 12; ++edge) {
-        const int axis = edge / 4, a = edge % 2, b = edge / 2 % 2;
-        std::array<double, 3> from{}, to{};
-        from[axis] = 0, to[axis] = top;
-        from[(axis + 1) % 3] = to[(axis + 1) % 3] = a * top;
-        from[(axis + 2) % 3] = to[(axis + 2) % 3] = b * top;
+    for (const auto& [from, to] : CubeEdges(top)) {
         const auto p = Projected(rotation, top, from[0], from[1], from[2]);
         const auto q = Projected(rotation, top, to[0], to[1], to[2]);
         edges.push_back({p[0], p[1], q[0], q[1]});
