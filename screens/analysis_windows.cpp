@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 #include "screens/additional_tests_window.h"
@@ -13,30 +14,33 @@
 #include "screens/practice_view.h"
 #include "screens/repetition_window.h"
 #include "screens/screen_builder.h"
+#include "screens/view_table.h"
 #include "screens/working_window.h"
 
 namespace {
 
 // A view made for the companion's tab.
-template <typename View>
+template <typename Widget>
 QWidget* Make(QWidget& screen, ScreenRun& run) {
-    return new View(screen, run);
+    return new Widget(screen, run);
+}
+
+// A row of the view table, with its size and its widget.
+CompanionView ViewOf(View view, QSize minimum, std::function<QWidget*(QWidget&, ScreenRun&)> make) {
+    const ViewRow& row = RowOf(view);
+    return {row.name, QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_A + (row.key - 'A'))), row.guideSection,
+            minimum, std::move(make)};
 }
 
 // The companion's views, in the order of its tabs; F1 in each opens the
 // guide at its section.
 const CompanionView VIEWS[] = {
-    {"Pruebas adicionales", QKeySequence(Qt::CTRL | Qt::Key_P), "La ventana «Pruebas adicionales»",
-     AdditionalTestsWindow::MINIMUM, Make<AdditionalTestsWindow>},
-    {"Gráficas", QKeySequence(Qt::CTRL | Qt::Key_G), "La ventana «Gráficas»", ChartsWindow::MINIMUM,
-     Make<ChartsWindow>},
-    {"Período y retícula", QKeySequence(Qt::CTRL | Qt::Key_R), "Período y retícula", PeriodLatticeWindow::MINIMUM,
-     Make<PeriodLatticeWindow>},
-    {"Desarrollo", QKeySequence(Qt::CTRL | Qt::Key_D), "Desarrollo: la recurrencia paso a paso", WorkingWindow::MINIMUM,
-     Make<WorkingWindow>},
-    {"Repetición", QKeySequence(Qt::CTRL | Qt::Key_J), "Repetición: α a la vista", RepetitionWindow::MINIMUM,
-     Make<RepetitionWindow>},
-    {"Practicar", QKeySequence(Qt::CTRL | Qt::Key_K), "Practicar", PracticeView::MINIMUM, Make<PracticeView>},
+    ViewOf(View::Tests, AdditionalTestsWindow::MINIMUM, Make<AdditionalTestsWindow>),
+    ViewOf(View::Charts, ChartsWindow::MINIMUM, Make<ChartsWindow>),
+    ViewOf(View::Lattice, PeriodLatticeWindow::MINIMUM, Make<PeriodLatticeWindow>),
+    ViewOf(View::Working, WorkingWindow::MINIMUM, Make<WorkingWindow>),
+    ViewOf(View::Repetition, RepetitionWindow::MINIMUM, Make<RepetitionWindow>),
+    ViewOf(View::Practice, PracticeView::MINIMUM, Make<PracticeView>),
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStringList>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -12,8 +11,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "checks/checks.h"
-#include "numbers/number_text.h"
 #include "screens/chart_ink.h"
 #include "screens/picture_file.h"
 #include "screens/screen_builder.h"
@@ -23,22 +20,6 @@ namespace {
 
 // The tail's colour, apart from chart_ink.h's for every kind of colour vision (Okabe and Ito).
 const QColor YELLOW(0xe6, 0x9f, 0x00);
-
-// Cycles of up to this many states are drawn state by state.
-constexpr std::uint64_t DRAWN_STATES = 60;
-
-QString Number(double value) { return QString::number(value, 'g', 6); }
-
-// A step of 1, 2 or 5 times a power of ten that cuts span into at most
-// count parts.
-double TickStep(double span, int count) {
-    const double raw = span / count;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (double factor : {1.0, 2.0, 5.0}) {
-        if (factor * power >= raw) return factor * power;
-    }
-    return 10.0 * power;
-}
 
 // A value range and its placement along one side of the plot.
 struct Axis {
@@ -129,28 +110,19 @@ void DrawAxes(QPainter& painter, const Plot& plot, const QString& xName, const Q
     painter.drawLine(QPointF(area.left(), area.bottom()), QPointF(area.right(), area.bottom()));
     painter.drawLine(QPointF(area.left(), area.bottom()), QPointF(area.left(), area.top()));
     const double tick = 4;
-    // Ticks at the multiples of the step; the series' index also at its first value.
-    const double xFirst = std::ceil(plot.x.low / plot.x.step - 1e-9) * plot.x.step;
-    std::vector<double> xTicks;
-    if (xFromOne) xTicks.push_back(plot.x.low);
-    for (double u = xFirst; u <= plot.x.high + 1e-9 * plot.x.step; u += plot.x.step) {
-        if (!xFromOne || u > plot.x.low) xTicks.push_back(u);
-    }
-    for (double u : xTicks) {
-        const double px = plot.x.At(u);
+    for (const Tick& x : AxisTicks(plot.x.low, plot.x.high, plot.x.step, xFromOne)) {
+        const double px = plot.x.At(x.at);
         painter.drawLine(QPointF(px, area.bottom()), QPointF(px, area.bottom() + tick));
-        const QString label = Number(std::abs(u) < 1e-12 ? 0.0 : u);
+        const QString label = ToQString(x.text);
         const double width = metrics.horizontalAdvance(label);
         painter.drawText(QRectF(px - width / 2 - 2, area.bottom() + tick + 1, width + 4, metrics.height()),
                          Qt::AlignCenter, label);
     }
-    const double yFirst = std::ceil(plot.y.low / plot.y.step - 1e-9) * plot.y.step;
-    for (double v = yFirst; v <= plot.y.high + 1e-9 * plot.y.step; v += plot.y.step) {
-        const double py = plot.y.At(v);
+    for (const Tick& y : AxisTicks(plot.y.low, plot.y.high, plot.y.step)) {
+        const double py = plot.y.At(y.at);
         painter.drawLine(QPointF(area.left() - tick, py), QPointF(area.left(), py));
-        const QString label = Number(std::abs(v) < 1e-12 ? 0.0 : v);
         painter.drawText(QRectF(area.left() - tick - 2 - 200, py - metrics.height() / 2, 200, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, label);
+                         Qt::AlignRight | Qt::AlignVCenter, ToQString(y.text));
     }
     painter.setPen(FAINT);
     painter.drawText(QRectF(area.left(), area.bottom() + tick + metrics.height() + 2, area.width(),
@@ -164,16 +136,9 @@ void DrawAxes(QPainter& painter, const Plot& plot, const QString& xName, const Q
     painter.restore();
 }
 
-QString OutsideNote(double count, const char* what) {
-    return QStringLiteral("Fuera de [0, 1]%1: %2").arg(QString::fromUtf8(what)).arg(count);
-}
-
 void DrawHistogram(QPainter& painter, const QRectF& panel, const ChartData& data) {
-    const QRectF room = DrawPanel(painter, panel, QStringLiteral("Histograma"));
-    double top = 1;
-    for (const ClassCount& c : data.classes) top = std::max({top, c.observed, c.expected});
-    const double step = TickStep(top, 5);
-    top = std::ceil((top + 0.5) / step) * step;
+    const QRectF room = DrawPanel(painter, panel, ToQString(CHART_WORDS.histogram));
+    const auto [top, step] = FrequencyAxisOf(data.classes);
     // A label at every class edge where they have room, at every other one on a narrow panel.
     const QRectF area = PlotArea(painter, room);
     const double labelRoom = QFontMetricsF(painter.font()).horizontalAdvance(QStringLiteral("0.0")) + 8;
@@ -190,7 +155,7 @@ void DrawHistogram(QPainter& painter, const QRectF& panel, const ChartData& data
                              .adjusted(1, 0, -1, 0));
     }
     painter.restore();
-    DrawAxes(painter, plot, QStringLiteral("u"), QStringLiteral("Frecuencia"));
+    DrawAxes(painter, plot, ToQString(CHART_WORDS.classValue), ToQString(CHART_WORDS.frequency));
     std::vector<Note> notes;
     if (!data.classes.empty()) {
         const double expected = data.classes.front().expected;
@@ -198,20 +163,14 @@ void DrawHistogram(QPainter& painter, const QRectF& panel, const ChartData& data
         painter.setPen(QPen(ORANGE, 2, Qt::DashLine));
         painter.drawLine(plot.At(0, expected), plot.At(1, expected));
         painter.restore();
-        notes.push_back({QStringLiteral("esperado por clase: %1").arg(Number(expected)), ORANGE, true});
+        notes.push_back({ToQString(ExpectedNote(expected)), ORANGE, true});
     }
-    if (data.outsideUnit > 0) notes.push_back({OutsideNote(data.outsideUnit, ""), INK});
+    if (data.outsideUnit > 0) notes.push_back({ToQString(OutsideUnitNote(data.outsideUnit, false)), INK});
     DrawNotes(painter, room, notes);
 }
 
-// A value placed in the unit square; NaN has no place.
-std::optional<double> InUnitSquare(double u) {
-    if (std::isnan(u)) return std::nullopt;
-    return std::clamp(u, 0.0, 1.0);
-}
-
 void DrawPairs(QPainter& painter, const QRectF& panel, const ChartData& data) {
-    const QRectF room = DrawPanel(painter, panel, QStringLiteral("Pares consecutivos"));
+    const QRectF room = DrawPanel(painter, panel, ToQString(CHART_WORDS.pairs));
     QRectF area = PlotArea(painter, room);
     // A square, so that a lattice shows with its true angles.
     const double side = std::min(area.width(), area.height());
@@ -239,7 +198,7 @@ void DrawPairs(QPainter& painter, const QRectF& panel, const ChartData& data) {
         const double row = static_cast<double>(cell % 3);
         const QPointF corner = plot.At(column / 3.0, (row + 1) / 3.0);
         painter.drawText(QRectF(corner.x() + 3, corner.y() + 2, cellSide - 6, QFontMetricsF(small).height()),
-                         Qt::AlignLeft | Qt::AlignTop, Number(data.cells[cell].observed));
+                         Qt::AlignLeft | Qt::AlignTop, ToQString(CountText(data.cells[cell].observed)));
     }
     painter.restore();
 
@@ -247,31 +206,15 @@ void DrawPairs(QPainter& painter, const QRectF& panel, const ChartData& data) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(BLUE);
-    for (std::size_t i = 0; i + 1 < data.values.size(); ++i) {
-        const std::optional<double> u = InUnitSquare(data.values[i]);
-        const std::optional<double> v = InUnitSquare(data.values[i + 1]);
-        if (u && v) painter.drawEllipse(plot.At(*u, *v), 3.0, 3.0);
-    }
+    for (const auto& [u, v] : ConsecutivePairs(data.values)) painter.drawEllipse(plot.At(u, v), 3.0, 3.0);
     painter.restore();
-    DrawAxes(painter, plot, QStringLiteral("uᵢ"), QStringLiteral("uᵢ₊₁"));
-    if (data.outsideUnit > 0) DrawNotes(painter, room, {{OutsideNote(data.outsideUnit, ", llevados al borde"), INK}});
+    DrawAxes(painter, plot, ToQString(CHART_WORDS.current), ToQString(CHART_WORDS.next));
+    if (data.outsideUnit > 0) DrawNotes(painter, room, {{ToQString(OutsideUnitNote(data.outsideUnit, true)), INK}});
 }
 
 void DrawSeries(QPainter& painter, const QRectF& panel, const ChartData& data) {
-    const QRectF room = DrawPanel(painter, panel, QStringLiteral("Serie"));
-    double low = 0, high = 1;
-    int notFinite = 0;
-    for (double u : data.values) {
-        if (!std::isfinite(u)) {
-            ++notFinite;
-            continue;
-        }
-        low = std::min(low, u);
-        high = std::max(high, u);
-    }
-    const double yStep = TickStep(high - low, 5);
-    low = std::floor(low / yStep) * yStep;
-    high = std::ceil(high / yStep) * yStep;
+    const QRectF room = DrawPanel(painter, panel, ToQString(CHART_WORDS.series));
+    const auto [low, high, yStep, notFinite] = SeriesAxisOf(data.values);
     const double count = static_cast<double>(std::max<std::size_t>(data.values.size(), 2));
     const Plot plot = MakePlot(PlotArea(painter, room), 1, count, TickStep(count, 5), low, high, yStep);
 
@@ -305,8 +248,8 @@ void DrawSeries(QPainter& painter, const QRectF& panel, const ChartData& data) {
         }
     }
     painter.restore();
-    DrawAxes(painter, plot, QStringLiteral("i"), QStringLiteral("uᵢ"), true);
-    if (notFinite > 0) DrawNotes(painter, room, {{QStringLiteral("Sin valor finito: %1").arg(notFinite), INK}});
+    DrawAxes(painter, plot, ToQString(CHART_WORDS.index), ToQString(CHART_WORDS.current), true);
+    if (notFinite > 0) DrawNotes(painter, room, {{ToQString(NotFiniteNote(notFinite)), INK}});
 }
 
 // The states as dots: the tail along a line into the ring, the ring as a
@@ -398,13 +341,13 @@ void DrawLegend(QPainter& painter, QPointF at, bool withTail) {
         painter.drawText(QRectF(at.x() + 13, at.y(), width + 1, metrics.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
         at.rx() += 13 + width + 14;
     };
-    if (withTail) entry(YELLOW, QStringLiteral("cola"));
-    entry(BLUE, QStringLiteral("ciclo"));
+    if (withTail) entry(YELLOW, ToQString(CHART_WORDS.tail));
+    entry(BLUE, ToQString(CHART_WORDS.ring));
     painter.restore();
 }
 
 void DrawCycle(QPainter& painter, const QRectF& panel, const ChartData& data) {
-    const QRectF room = DrawPanel(painter, panel, QStringLiteral("Ciclo"));
+    const QRectF room = DrawPanel(painter, panel, ToQString(CHART_WORDS.cycle));
     const QFontMetricsF metrics(painter.font());
     const bool found = data.cycle && data.cycle->outcome == CycleSearch::Outcome::Found;
     const QString summary = ToQString(data.cycleDescription);
@@ -433,56 +376,22 @@ void DrawCycle(QPainter& painter, const QRectF& panel, const ChartData& data) {
     DrawStates(painter, room.adjusted(0, metrics.height() + 6, 0, -metrics.height() - 4), data);
 }
 
-// The counts a panel draws, as words: «0.0–0.1: 6 (esperados 5)».
-QString CountsText(const std::vector<ClassCount>& counts) {
-    QStringList parts;
-    for (const ClassCount& count : counts) {
-        parts << ToQString(count.label + ": " + IntegerToText(std::llround(count.observed)) + " (esperados " +
-                           SignificantText(count.expected, 3) + ")");
-    }
-    return parts.join(QStringLiteral(", "));
-}
-
-// What the four panels show, for a screen reader: the counts, the series' size and the cycle.
-QString ChartsDescription(const ChartData& data) {
-    QString text = QStringLiteral("Histograma, pares consecutivos, serie y ciclo. Histograma, valores por clase: ") +
-                   CountsText(data.classes);
-    if (data.outsideUnit > 0) {
-        text += QStringLiteral("; fuera de [0, 1]: ") + ToQString(IntegerToText(std::llround(data.outsideUnit)));
-    }
-    if (!data.cells.empty()) text += QStringLiteral(". Pares consecutivos por celda: ") + CountsText(data.cells);
-    return text + QStringLiteral(". Serie de ") + ToQString(IntegerToText(static_cast<long long>(data.values.size()))) +
-           QStringLiteral(" valores. Ciclo: ") + ToQString(data.cycleDescription);
-}
-
 }  // namespace
 
 ChartData ChartDataOf(ScreenRun& run) {
-    ChartData data;
-    const std::span<const double> values = run.Values();
-    data.values.assign(values.begin(), values.end());
-    data.classes = ChiSquareMeasurement(values).classes;
-    data.cells = ConsecutivePairCells(values);
-    data.outsideUnit = TallyClasses(values)[0];
-    data.cycle = run.Cycle();
-    data.cycleDescription = run.CycleText().toStdString();
-    if (data.cycle && data.cycle->outcome == CycleSearch::Outcome::Found &&
-        data.cycle->tail + data.cycle->length <= DRAWN_STATES) {
-        data.states = run.StateNames(data.cycle->tail + data.cycle->length);
-    }
-    return data;
+    return ChartDataFor(run.GeneratedMethod(), run.Texts(), run.Values(), run.Cycle());
 }
 
 ChartsView::ChartsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("charts"));
     // Below this the tick labels and the states' names run into each other.
     setMinimumSize(480, 340);
-    setAccessibleName(QStringLiteral("Gráficas de la serie"));
+    setAccessibleName(ToQString(CHART_WORDS.view));
 }
 
 void ChartsView::Show(ChartData data) {
     data_ = std::move(data);
-    setAccessibleDescription(ChartsDescription(data_));
+    setAccessibleDescription(ToQString(ChartsDescription(data_)));
     update();
 }
 

@@ -9,27 +9,14 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
-#include <string>
-#include <vector>
 
-#include "analysis/hypothesis_tests.h"
-#include "generators/cycle.h"
+#include "analysis/chart_data.h"
 
 class QLabel;
 class QPushButton;
 class ScreenRun;
 
-// Everything the four panels show, taken from the core once per generation.
-struct ChartData {
-    std::vector<double> values;
-    std::vector<ClassCount> classes;  // the chi-square check's ten, in order
-    double outsideUnit = 0;           // values outside [0, 1] (NaN too): in no class
-    std::vector<ClassCount> cells;    // the n − 1 pairs in the series test's nine cells, row by row
-    std::optional<CycleSearch> cycle;  // none while it is searched
-    std::string cycleDescription;     // or «Calculando el ciclo…»
-    std::vector<std::string> states;  // the tail's states, then the ring's; empty when unknown
-};
-
+// The four panels of the run's last generation.
 [[nodiscard]] ChartData ChartDataOf(ScreenRun& run);
 
 // The four panels, «Histograma», «Pares consecutivos», «Serie» and «Ciclo»,

@@ -28,76 +28,18 @@
 
 namespace {
 
-using Matrix = std::array<std::array<double, 3>, 3>;
-
 const QColor DOT(0x1f, 0x5f, 0xb0);
-
-Matrix Times(const Matrix& a, const Matrix& b) {
-    Matrix product{};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k) product[i][j] += a[i][k] * b[k][j];
-    return product;
-}
-
-// Turns about the vertical axis (yaw) and about the horizontal one (pitch), in radians.
-Matrix TurnY(double yaw) {
-    return {{{std::cos(yaw), 0, std::sin(yaw)}, {0, 1, 0}, {-std::sin(yaw), 0, std::cos(yaw)}}};
-}
-Matrix TurnX(double pitch) {
-    return {{{1, 0, 0}, {0, std::cos(pitch), -std::sin(pitch)}, {0, std::sin(pitch), std::cos(pitch)}}};
-}
-
-// A slight turn, so that the cube shows as a cube at first.
-Matrix StartingRotation() { return Times(TurnX(0.45), TurnY(0.6)); }
-
-std::array<double, 3> Normalized(std::array<double, 3> v) {
-    const double length = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-    for (double& x : v) x /= length;
-    return v;
-}
-
-std::array<double, 3> Cross(const std::array<double, 3>& a, const std::array<double, 3>& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-
-const SpectralRow* TriplesRow(const LatticeData* data) {
-    if (!data) return nullptr;
-    for (const SpectralRow& row : data->report.spectral) {
-        if (row.t == 3) return &row;
-    }
-    return nullptr;
-}
 
 QString Plain(const std::string& text) { return ToQString(text).toHtmlEscaped(); }
 
-// The spectral table's figures on screen; each cell keeps its full one under FULL_FIGURE_ROLE.
-constexpr int SPECTRAL_DIGITS = 4;
-
 }  // namespace
-
-std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts, const CycleSearch& measured,
-                                         const StopToken& stop) {
-    std::optional<TheoryReport> report = TheoryReportOf(method, texts, measured, stop);
-    if (!report) return std::nullopt;
-    LatticeData data;
-    data.report = std::move(*report);
-    const CycleSearch& cycle = data.report.measured;
-    // Two states more than triples: the last triples wrap round the cycle.
-    std::size_t triples = LATTICE_STATES;
-    if (cycle.outcome == CycleSearch::Outcome::Found)
-        triples = static_cast<std::size_t>(std::min<std::uint64_t>(cycle.tail + cycle.length, LATTICE_STATES));
-    data.states = FirstStates(method, texts, triples + 2);
-    if (const SpectralRow* row = TriplesRow(&data)) data.planes = DistinctPlanes(data.states.raw, row->vector);
-    return data;
-}
 
 LatticeView::LatticeView(QWidget* parent) : QWidget(parent), rotation_(StartingRotation()) {
     setObjectName(QStringLiteral("lattice"));
     // Two pictures of 250 pixels side by side: the window still fits beside
     // its screen on a 1366 × 768 desktop.
     setMinimumSize(520, 280);
-    setAccessibleName(QStringLiteral("Pares y tríos de la sucesión"));
+    setAccessibleName(ToQString(LATTICE_VIEW_NAME));
     // Tab reaches it, and the arrows turn the cube.
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -114,31 +56,18 @@ void LatticeView::Show(const LatticeData* data) {
 }
 
 bool LatticeView::ViewEdgeOn() {
-    const SpectralRow* row = TriplesRow(data_);
+    const SpectralRow* row = data_ ? TriplesRow(data_->report) : nullptr;
     if (!row) return false;
-    // Screen x along s, so that each plane s·u = k is a vertical line.
-    const auto along = Normalized({double(row->vector[0]), double(row->vector[1]), double(row->vector[2])});
-    const std::array<double, 3> helper = std::fabs(along[2]) < 0.9 ? std::array<double, 3>{0, 0, 1} : std::array<double, 3>{0, 1, 0};
-    const auto up = Normalized(Cross(helper, along));
-    rotation_ = {along, up, Cross(along, up)};
+    rotation_ = EdgeOnRotation(row->vector);
     edgeOn_ = true;
     setAccessibleDescription(Caption() + QStringLiteral(" ") + Hint());
     update();
     return true;
 }
 
-QString LatticeView::Caption() const {
-    if (!data_) return QStringLiteral("Calculando…");
-    const std::size_t states = data_->states.uniform.size();
-    QString caption = ToQString(LatticeCaption(data_->report, states >= 2 ? states - 2 : 0, data_->planes));
-    if (!TriplesRow(data_)) return caption;
-    caption += QStringLiteral(". ") + ToQString(std::string(PLANE_BOUND_MEANING));
-    return edgeOn_ ? caption + QStringLiteral(" Vista de canto: cada plano es una línea.") : caption;
-}
+QString LatticeView::Caption() const { return ToQString(LatticePictureCaption(data_, edgeOn_)); }
 
-QString LatticeView::Hint() const {
-    return data_ && TriplesRow(data_) && !edgeOn_ ? QStringLiteral("Arrastre para girar el cubo.") : QString();
-}
+QString LatticeView::Hint() const { return ToQString(LatticeHint(data_, edgeOn_)); }
 
 QImage LatticeView::Picture() {
     // The picture says what it shows, not how to use the window.
@@ -174,7 +103,7 @@ void LatticeView::keyPressEvent(QKeyEvent* event) {
 }
 
 void LatticeView::Turn(QPoint delta) {
-    rotation_ = Times(TurnX(delta.y() * 0.01), Times(TurnY(delta.x() * 0.01), rotation_));
+    rotation_ = Turned(rotation_, delta.x(), delta.y());
     edgeOn_ = false;
     setAccessibleDescription(Caption() + QStringLiteral(" ") + Hint());
     update();
@@ -196,9 +125,9 @@ void LatticeView::paintEvent(QPaintEvent*) {
     const QRectF cube(2 * gap + side, gap + metrics.height(), side, side);
     painter.setPen(INK);
     painter.drawText(QRectF(pairs.left(), gap, side, metrics.height()), Qt::AlignHCenter,
-                     QStringLiteral("Pares (uᵢ, uᵢ₊₁)"));
+                     ToQString(PAIRS_TITLE));
     painter.drawText(QRectF(cube.left(), gap, side, metrics.height()), Qt::AlignHCenter,
-                     QStringLiteral("Tríos (uᵢ, uᵢ₊₁, uᵢ₊₂)"));
+                     ToQString(TRIPLES_TITLE));
     painter.drawText(QRectF(gap, height() - captionHeight, width() - 2 * gap, captionHeight),
                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, caption);
     painter.setPen(QPen(FAINT, 1));
@@ -206,10 +135,7 @@ void LatticeView::paintEvent(QPaintEvent*) {
     if (!data_) return;
     const std::vector<double>& u = data_->states.uniform;
     // Scaled values may pass 1 for a modulus that is not whole: keep them in sight.
-    double top = 1;
-    for (double x : u) {
-        if (std::isfinite(x)) top = std::max(top, std::fabs(x));
-    }
+    const double top = PictureTop(u);
     // Square dots in one call each: 20 000 antialiased circles took 0.1 s a paint.
     const QPen dots(DOT, u.size() > 2000 ? 1.5 : 3.0, Qt::SolidLine, Qt::SquareCap);
     QPolygonF points;
@@ -222,9 +148,7 @@ void LatticeView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     // The cube's points, turned and seen from the front, centred.
     const auto project = [&](double x, double y, double z) {
-        const std::array<double, 3> p = {x / top - 0.5, y / top - 0.5, z / top - 0.5};
-        const double sx = rotation_[0][0] * p[0] + rotation_[0][1] * p[1] + rotation_[0][2] * p[2];
-        const double sy = rotation_[1][0] * p[0] + rotation_[1][1] * p[1] + rotation_[1][2] * p[2];
+        const auto [sx, sy] = Projected(rotation_, top, x, y, z);
         const double scale = side / 1.8;
         return QPointF(cube.center().x() + sx * scale, cube.center().y() - sy * scale);
     };
@@ -274,8 +198,9 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     // Each period wraps within its third of the row («Ningún estado se
     // repite…», a long predicted cycle) rather than widening the window.
     for (QLabel* label : {maximum_, predicted_, measured_}) label->setWordWrap(true);
-    spectral_->setHorizontalHeaderLabels({QStringLiteral("t"), QStringLiteral("ν_t"), QStringLiteral("1/ν_t"),
-                                          QStringLiteral("μₜ"), QStringLiteral("Valoración"), QStringLiteral("s")});
+    QStringList headers;
+    for (std::string_view header : SPECTRAL_HEADERS) headers << ToQString(header);
+    spectral_->setHorizontalHeaderLabels(headers);
     spectral_->verticalHeader()->hide();
     spectral_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     spectral_->horizontalHeader()->setStretchLastSection(true);
@@ -394,43 +319,33 @@ void PeriodLatticeWindow::Present(LatticeData data) {
     shown_ = std::move(data);
     SetStale(false);
     const TheoryReport& report = shown_->report;
-    const Agreement agreement = AgreementOf(report);
-    QString status = ToQString(AgreementText(agreement));
-    if (agreement == Agreement::Disagrees) status = QStringLiteral("<b style='color:#b00000'>✗ ") + status + "</b>";
-    for (const std::string& remark : report.theory.remarks) status += QStringLiteral("<br>") + Plain(remark);
+    const TheoryLines lines = TheoryLinesOf(report);
+    QString status = Plain(lines.agreement);
+    if (lines.disagrees) status = QStringLiteral("<b style='color:#b00000'>") + status + "</b>";
+    for (const std::string& remark : lines.remarks) status += QStringLiteral("<br>") + Plain(remark);
     status_->setText(status);
     QString conditions;
-    for (const PeriodCondition& condition : report.theory.conditions)
-        conditions += ToQString(ConditionMark(condition.holds)) + Plain(condition.text) + QStringLiteral("<br>");
-    // No conditions: the theory's own reason, which is not always the method's (Lineal with m empty).
-    if (conditions.isEmpty() && !report.theory.remarks.empty())
-        conditions = QStringLiteral("Sin condiciones que comprobar: ") + Plain(report.theory.remarks.front()) + QLatin1Char('.');
-    conditions_->setText(conditions.isEmpty() ? QStringLiteral("Sin condiciones del libro para este método.") : conditions);
-    maximum_->setText(QStringLiteral("Período máximo: ") + ToQString(MaximumText(report)));
-    predicted_->setText(QStringLiteral("Período previsto: ") + ToQString(PredictedText(report)));
-    measured_->setText(QStringLiteral("Período medido: ") + ToQString(MeasuredText(report)));
-    suggestion_->setText(report.theory.suggestion ? QStringLiteral("Sugerencia: ") + ToQString(*report.theory.suggestion) : QString());
-    suggestion_->setVisible(report.theory.suggestion.has_value());
-    spectral_->setRowCount(static_cast<int>(report.spectral.size()));
+    for (const std::string& condition : lines.conditions) conditions += Plain(condition) + QStringLiteral("<br>");
+    conditions_->setText(conditions.isEmpty() ? Plain(lines.noConditions) : conditions);
+    maximum_->setText(ToQString(lines.maximum));
+    predicted_->setText(ToQString(lines.predicted));
+    measured_->setText(ToQString(lines.measured));
+    suggestion_->setText(lines.suggestion ? ToQString(*lines.suggestion) : QString());
+    suggestion_->setVisible(lines.suggestion.has_value());
+    const std::vector<std::array<SpectralCell, 6>> rows = SpectralTableRows(report);
+    spectral_->setRowCount(static_cast<int>(rows.size()));
     for (int r = 0; r < spectral_->rowCount(); ++r) {
-        const SpectralRow& row = report.spectral[r];
-        const double figures[] = {std::sqrt(double(row.nu2)), row.distance, row.merit};
-        const QString cells[] = {QString::number(row.t), {}, {}, {}, ToQString(SpectralVerdict(report, row)),
-                                 ToQString(SpectralVectorText(row.vector))};
         for (int c = 0; c < 6; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setToolTip(cells[c]);
-            if (c >= 1 && c <= 3) {
-                item->setText(ToQString(SignificantText(figures[c - 1], SPECTRAL_DIGITS)));
-                item->setData(FULL_FIGURE_ROLE, ToQString(FullPrecisionText(figures[c - 1])));
-                item->setToolTip(item->data(FULL_FIGURE_ROLE).toString());
-            }
+            const SpectralCell& cell = rows[r][c];
+            auto* item = new QTableWidgetItem(ToQString(cell.text));
+            item->setToolTip(ToQString(cell.full));
+            if (cell.figure) item->setData(FULL_FIGURE_ROLE, ToQString(cell.full));
             spectral_->setItem(r, c, item);
         }
     }
     spectral_->setVisible(!report.spectral.empty());
     view_->Show(&*shown_);
-    edgeOn_->setEnabled(TriplesRow(&*shown_) != nullptr);
+    edgeOn_->setEnabled(TriplesRow(report) != nullptr);
     KeepWrappedLinesInSight();
     emit Updated();
 }

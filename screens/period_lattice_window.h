@@ -8,31 +8,15 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
-#include <array>
 #include <optional>
 
-#include "analysis/theory_report.h"
+#include "analysis/lattice_picture.h"
 #include "screens/background_job.h"
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
 class ScreenRun;
-
-// What one generation gives the window: the report and the first states.
-struct LatticeData {
-    TheoryReport report;
-    StateRun states;          // the first min(μ + λ, 20 000) + 2 states from x(1): as many triples as μ + λ
-    std::uint64_t planes = 0; // distinct planes of the triples along t = 3's vector; 0 without it
-};
-
-// The first states to draw.
-inline constexpr std::size_t LATTICE_STATES = 20'000;
-
-// The report around measured, the texts' cycle as the run found it, and the
-// states to draw; none once stop is requested.
-[[nodiscard]] std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts,
-                                                     const CycleSearch& measured, const StopToken& stop);
 
 // The pairs (uᵢ, uᵢ₊₁) on the left and the triples in a cube on the right,
 // which a drag of the mouse turns; the caption line below them.
@@ -62,7 +46,7 @@ private:
     void Turn(QPoint delta);
 
     const LatticeData* data_ = nullptr;
-    std::array<std::array<double, 3>, 3> rotation_;  // rows: screen x, screen y, depth
+    Rotation rotation_;
     bool edgeOn_ = false;
     bool forPicture_ = false;  // painting for Picture(): no hint
     QPoint dragFrom_;

@@ -14,6 +14,7 @@
 
 #include <cerrno>
 
+#include "analysis/run_title.h"
 #include "export/system_error_reason.h"
 #include "screens/chart_ink.h"
 #include "screens/screen_run.h"
@@ -35,8 +36,9 @@ QString SystemRefusal(const QString& shown, int error) {
 }  // namespace
 
 QString PictureTitle(const ScreenRun& run) {
-    return run.Description() + QStringLiteral(" · n = %1 · ").arg(run.Values().size()) +
-           QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QDate today = QDate::currentDate();
+    return QString::fromStdString(PictureTitleLine(run.Description().toStdString(), run.Values().size(),
+                                                   {today.day(), today.month(), today.year()}));
 }
 
 QImage TitledPicture(const QImage& picture, const QString& title, const QFont& font) {

@@ -2,11 +2,10 @@
 #include "screens/screen_run.h"
 
 #include <QEvent>
-#include <QStringList>
 #include <QWidget>
 
+#include "analysis/run_title.h"
 #include "generators/method.h"
-#include "generators/method_recurrence.h"
 #include "screens/screen_builder.h"
 
 namespace {
@@ -31,7 +30,7 @@ ScreenRun::ScreenRun(QWidget& screen, const MethodTable& table, const MethodStat
 }
 
 QString ScreenRun::WindowTitle(const char* window) const {
-    return QString::fromUtf8(window) + QStringLiteral(" — ") + caption_;
+    return QString::fromStdString(WindowTitleOf(window, caption_.toStdString()));
 }
 
 std::span<const double> ScreenRun::Values() const {
@@ -40,21 +39,6 @@ std::span<const double> ScreenRun::Values() const {
 
 QString ScreenRun::CycleText() const {
     return cycle_ ? QString::fromStdString(CycleDescription(*cycle_)) : QString::fromUtf8(CYCLE_SEARCHING_TEXT);
-}
-
-std::vector<std::string> ScreenRun::StateNames(std::uint64_t count) const {
-    // The generator's own steps, as the cycle search takes them.
-    return VisitRecurrence(table_.method, texts_, [count](const auto& recurrence) {
-        std::vector<std::string> names;
-        if (count == 0 || !recurrence.Generates()) return names;
-        auto stepped = recurrence.Start();
-        while (!stepped.refusal) {
-            names.push_back(FullPrecisionText(recurrence.Raw(stepped.state)));
-            if (names.size() == count) break;
-            stepped = recurrence.Step(stepped.state);
-        }
-        return names;
-    });
 }
 
 ReportInput ScreenRun::Report(double alpha) const {
@@ -79,12 +63,7 @@ std::vector<ReportParameter> ScreenRun::Parameters() const {
 }
 
 QString ScreenRun::Description() const {
-    if (!generated_) return caption_;
-    QStringList parameters;
-    for (const ReportParameter& parameter : Parameters()) {
-        parameters << QString::fromStdString(parameter.name + " = " + parameter.text);
-    }
-    return caption_ + QStringLiteral(": ") + parameters.join(QStringLiteral(", "));
+    return QString::fromStdString(RunDescription(caption_.toStdString(), Parameters()));
 }
 
 void ScreenRun::Record(std::vector<std::string> texts) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/chart_data.h"
 #include "analysis/report.h"
 #include "generators/cycle.h"
 #include "screens/background_job.h"
@@ -20,9 +21,6 @@
 #include "numbers/portable.h"
 
 class QWidget;
-
-// The text shown wherever the cycle is still being searched.
-inline constexpr auto CYCLE_SEARCHING_TEXT = "Calculando el ciclo…";
 
 // What a method screen last generated, recorded when «Generar Números» ran.
 // One worker searches the cycle of each generation; a new generation or
@@ -44,10 +42,6 @@ public:
     const std::optional<CycleSearch>& Cycle() const { return cycle_; }
     // CycleDescription of the cycle, or CYCLE_SEARCHING_TEXT.
     QString CycleText() const;
-    // The first count states from the one the cycle search starts at, each
-    // named by its newest value (x, or the newest of the additive's five and
-    // of the middle product's two); fewer when a step is refused.
-    std::vector<std::string> StateNames(std::uint64_t count) const;
     // Everything «Copiar informe» writes, at the significance level α; its
     // «Ciclo» line says «calculando» while the search runs.
     ReportInput Report(double alpha) const;

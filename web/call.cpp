@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/call.h"
+#include "web/call_pictures.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,6 +19,7 @@
 #include "numbers/reading_hints.h"
 #include "screens/control_table.h"
 #include "screens/title_picture.h"
+#include "screens/view_table.h"
 
 namespace {
 
@@ -148,6 +150,9 @@ json ScreensJson() {
     for (ScreenId id : ALL_SCREENS) screens.push_back(ScreenJson(id));
     json alphas = json::array();
     for (double alpha : OFFERED_ALPHAS) alphas.push_back({{"alpha", alpha}, {"text", AlphaLevelText(alpha)}});
+    json views = json::array();
+    for (const ViewRow& view : VIEW_ROWS)
+        views.push_back({{"name", view.name}, {"key", std::string(1, view.key)}, {"section", view.guideSection}});
     return {{"clientWidth", Pixels(CLIENT_WIDTH_TWIPS)},
             {"clientHeight", Pixels(CLIENT_HEIGHT_TWIPS)},
             {"buttons",
@@ -163,6 +168,7 @@ json ScreensJson() {
             {"titlePicture", TitlePictureJson()},
             {"defaultAlpha", DEFAULT_ALPHA},
             {"alphas", std::move(alphas)},
+            {"views", std::move(views)},
             {"screens", std::move(screens)}};
 }
 
@@ -252,6 +258,12 @@ json Answer(const json& request, const CallProgress& progress) {
     if (IsCompanionVerb(verb)) {
         const MethodTable& method = MethodOf(request);
         return AnswerCompanion(verb, request, method.method, Generate(request, method).texts, progress);
+    }
+    if (IsPictureVerb(verb)) {
+        const MethodTable& method = MethodOf(request);
+        const Generation generation = Generate(request, method);
+        return PictureAnswer(verb, request, method.method, RunName(method), generation.texts,
+                             CheckedValues(generation.sequence));
     }
     constexpr std::string_view SCREEN_VERBS[] = {"generate", "period", "mean", "variance",
                                                  "chiSquare", "export", "report"};

@@ -2,11 +2,11 @@
 // A method screen's companion: one panel beside the screen (below it on a
 // narrow viewport), never over its controls, holding the screen's views as
 // tabs. A view plugs in with one call:
-//   registerCompanionView({ name, key, mount })
-// name: the tab's caption and the first part of the panel's title
-//   («Desarrollo — Lineal»);
-// key: the letter of its shortcut Alt+Mayús+key (keys the browser leaves free);
-// section: the guide's heading that F1 opens in the view;
+//   registerCompanionView({ name, mount })
+// name: a row of the core's view table (tables.views), which gives the
+//   tabs' order, the letter of its shortcut Alt+Mayús+key (keys the browser
+//   leaves free) and the guide's heading that F1 opens in the view; the
+//   panel's title is «name — method» («Desarrollo — Lineal»);
 // mount(panel, view): fills the tab's panel once; view holds
 //   screen (the core's table of the screen), element (the screen's section),
 //   texts() (the texts of the screen's last generation, null before it),
@@ -16,15 +16,24 @@
 // Uses velmora.js's ask, SUPERSEDED, tables and WORKER_URL when it runs.
 'use strict';
 
-const COMPANION_VIEWS = [];
+const VIEW_MOUNTS = new Map();  // a view's name → its mount
 
-function registerCompanionView(view) { COMPANION_VIEWS.push(view); }
+function registerCompanionView({ name, mount }) { VIEW_MOUNTS.set(name, mount); }
+
+// The registered views in the table's order, each with its table row.
+function companionViews() {
+  for (const name of VIEW_MOUNTS.keys()) {
+    if (!tables.views.some(row => row.name === name)) throw new Error(`${name}: no es una vista de la tabla`);
+  }
+  return tables.views.filter(row => VIEW_MOUNTS.has(row.name)).map(row => ({ ...row, mount: VIEW_MOUNTS.get(row.name) }));
+}
 
 const shortcutText = key => `Alt+Mayús+${key}`;
 
 // Builds the screen's companion; returns its menu: one button per view,
 // which opens the companion at that tab.
 function buildCompanion(element, screen, texts) {
+  const views = companionViews();
   const method = screen.method.runName;
   const companion = document.createElement('section');
   companion.className = 'panel companion';
@@ -45,7 +54,7 @@ function buildCompanion(element, screen, texts) {
   tabList.setAttribute('aria-label', 'Vistas');
   companion.append(top, tabList);
 
-  const tabs = COMPANION_VIEWS.map((view, i) => {
+  const tabs = views.map((view, i) => {
     const slug = view.key.toLowerCase();
     const tab = document.createElement('button');
     tab.type = 'button';
@@ -111,14 +120,14 @@ function buildCompanion(element, screen, texts) {
   });
   element.addEventListener('keydown', event => {
     if (!event.altKey || !event.shiftKey || event.ctrlKey || event.metaKey) return;
-    const index = COMPANION_VIEWS.findIndex(view => event.code === `Key${view.key}`);
+    const index = views.findIndex(view => event.code === `Key${view.key}`);
     if (index < 0) return;
     event.preventDefault();
     select(index, { focus: true });
   });
   element.append(companion);
 
-  return COMPANION_VIEWS.map((view, i) => {
+  return views.map((view, i) => {
     const button = document.createElement('button');
     button.type = 'button';
     button.textContent = view.name;
@@ -207,8 +216,6 @@ function followWhileVisible(view, askAnswer, showAnswer) {
 // separator.
 registerCompanionView({
   name: 'Pruebas adicionales',
-  key: 'P',
-  section: 'La ventana «Pruebas adicionales»',
   mount(panel, view) {
     const alpha = alphaSelect();
     const report = document.createElement('pre');
@@ -240,8 +247,6 @@ registerCompanionView({
 // a number, and «Copiar» of them as TSV.
 registerCompanionView({
   name: 'Desarrollo',
-  key: 'D',
-  section: 'En el navegador',
   mount(panel, view) {
     const table = document.createElement('table');
     table.className = 'tabla';
@@ -315,8 +320,6 @@ function drawHistogram(canvas, test, bins) {
 // ends only this work.
 registerCompanionView({
   name: 'Repetición',
-  key: 'J',
-  section: 'En el navegador',
   mount(panel, view) {
     const number = (value, most) => {
       const input = document.createElement('input');

@@ -91,6 +91,36 @@ TEST(WebCall, TheTitlePictureComesAsShapes) {
                                    {"colour", {255, 0, 0}}}));
 }
 
+TEST(WebCall, ThePicturesComeWithTheirTitlesAndTheirPoints) {
+    // Lineal 7, 5, 3, 16: a cycle of all 16 states from x(1) = 6.
+    const json charts = Call(R"({"verb":"charts","screen":"Form3","texts":["7","5","3","16"],"date":[3,1,2027]})");
+    EXPECT_EQ(charts["title"], "Gráficas — Lineal");
+    EXPECT_EQ(charts["caption"], "Lineal: semilla = 7, a = 5, c = 3, m = 16 · n = 50 · 03/01/2027");
+    EXPECT_EQ(charts["fileName"], "graficas.png");
+    EXPECT_EQ(charts["cycle"], json({{"tail", 0}, {"length", 16}}));
+    EXPECT_EQ(charts["states"].size(), 16u);
+    EXPECT_EQ(charts["states"][0], "6");
+    EXPECT_EQ(charts["pairs"]["points"].size(), 49u);  // the 50 values' consecutive pairs
+    // Before the first generation: the method alone, the 50 zeros.
+    const json zeros = Call(R"({"verb":"charts","screen":"Form3","texts":null,"date":[3,1,2027]})");
+    EXPECT_EQ(zeros["caption"], "Lineal · n = 50 · 03/01/2027");
+
+    const json lattice = Call(R"({"verb":"lattice","screen":"Form3","texts":["7","5","3","16"],"date":[3,1,2027]})");
+    EXPECT_EQ(lattice["title"], "Período y retícula — Lineal");
+    EXPECT_EQ(lattice["fileName"], "reticula.png");
+    EXPECT_EQ(lattice["uniform"].size(), 18u);  // 16 triples
+    EXPECT_EQ(lattice["cube"]["points"].size(), 2 * 16u);
+    EXPECT_EQ(lattice["cube"]["edges"].size(), 12u);
+    EXPECT_EQ(lattice["spectral"]["rows"][1][5]["text"], "(1, -2, 1)");
+    // A turn and back is where it started; edge-on says so.
+    const json turned = Call(json({{"verb", "cube"}, {"screen", "Form3"}, {"texts", {"7", "5", "3", "16"}},
+                                   {"rotation", lattice["cube"]["rotation"]}, {"turn", {10, 0}}}).dump());
+    EXPECT_NE(turned["rotation"], lattice["cube"]["rotation"]);
+    const json edgeOn = Call(R"({"verb":"cube","screen":"Form3","texts":["7","5","3","16"],"edgeOn":true})");
+    EXPECT_EQ(edgeOn["edgeOn"], true);
+    EXPECT_EQ(edgeOn["hint"], "");
+}
+
 TEST(WebCall, RefusesWhatThePageCannotHaveMeant) {
     const struct {
         const char* request;
@@ -118,6 +148,12 @@ TEST(WebCall, RefusesWhatThePageCannotHaveMeant) {
         {R"({"verb":"repeat","screen":"Form3","texts":["7","5","3","16"],"alpha":0})", "α no es un nivel de significancia."},
         {R"({"verb":"repeat","screen":"Form4","texts":["3","1e16","7"],"runs":2})",
          "Ninguna corrida dio 50 valores con estos textos (la generación se detuvo o dio menos)."},
+        {R"({"verb":"charts","screen":"Form3","texts":null})", "Falta la fecha «date» [día, mes, año]."},
+        {R"({"verb":"lattice","screen":"Form3","texts":null,"date":[3,1]})", "Falta la fecha «date» [día, mes, año]."},
+        {R"({"verb":"cube","screen":"Form3","texts":null,"rotation":[[1,0,0]]})", "«rotation» no es una matriz de 3 × 3."},
+        {R"({"verb":"cube","screen":"Form3","texts":null,"turn":[10]})", "«turn» no es un par de números."},
+        {R"({"verb":"cube","screen":"Form7","texts":["5735"],"edgeOn":true})",
+         "Sin vector de t = 3 no hay vista de canto."},
     };
     for (const auto& refused : cases) {
         EXPECT_EQ(Call(refused.request), json({{"error", refused.error}})) << refused.request;

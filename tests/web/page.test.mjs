@@ -265,6 +265,101 @@ describe('the page', () => {
     await context.close();
   });
 
+  test('«Gráficas» and «Período y retícula» show the core\'s pictures; the spectral table is velmora-lab teoria\'s', async () => {
+    const { page, context, errors } = await openPage();
+    const [example] = EXAMPLES;
+    const screen = screenNamed(example.screen);
+    await openMethodScreen(page, screen);
+    for (const [i, name] of screen.method.inputs.entries()) await box(page, screen, name).fill(example.texts[i]);
+    await button(page, buttonOf(screen, tables.buttons.generate)).click();
+    await expectList(page, screen, example.texts);
+    const now = new Date();
+    const request = { screen: screen.name, texts: example.texts, date: [now.getDate(), now.getMonth() + 1, now.getFullYear()] };
+
+    const charts = nativeCall({ ...request, verb: 'charts' });
+    await button(page, 'Gráficas').click();
+    const chartsPanel = page.getByRole('region', { name: `Gráficas — ${screen.method.runName}`, exact: true });
+    await chartsPanel.getByText(charts.caption, { exact: true }).waitFor();
+    assert.equal(await chartsPanel.getByRole('img', { name: charts.name, exact: true }).getAttribute('aria-description'),
+      charts.description);
+    const [chartsImage] = await Promise.all([page.waitForEvent('download'),
+      chartsPanel.getByRole('button', { name: 'Guardar imagen…', exact: true }).click()]);
+    assert.equal(chartsImage.suggestedFilename(), 'graficas.png');
+
+    const lattice = nativeCall({ ...request, verb: 'lattice' });
+    await button(page, 'Período y retícula').click();
+    const latticePanel = page.getByRole('region', { name: `Período y retícula — ${screen.method.runName}`, exact: true });
+    await latticePanel.getByText(lattice.caption, { exact: true }).waitFor();
+    await latticePanel.getByRole('table').waitFor();
+    // Each row as velmora-lab teoria prints it: t, ν², s, 1/ν, μₜ, the rating.
+    const teoria = execFileSync(lab, ['teoria', screen.method.labName, ...example.texts]).toString().split('\n');
+    const first = teoria.indexOf('Prueba espectral:') + 2;
+    const labRows = teoria.slice(first).filter(line => line.startsWith('  ')).map(line => line.trim().split('\t'));
+    assert.ok(labRows.length > 0);
+    assert.deepEqual(await latticePanel.getByRole('columnheader').allTextContents(), lattice.spectral.headers);
+    const pageRows = await latticePanel.locator('tbody tr').evaluateAll(rows =>
+      rows.map(row => [...row.cells].map(cell => cell.dataset.full)));
+    assert.deepEqual(pageRows.map(([t, nu, distance, merit, rating, s]) => [t, String(Math.round(Number(nu) ** 2)), s,
+      distance, merit, rating]), labRows.map(row => row.slice(0, 6)));
+
+    // The arrows turn the cube; «Ver de canto» looks along the planes.
+    const cube = latticePanel.getByRole('img', { name: lattice.name, exact: true });
+    assert.equal(await cube.getAttribute('aria-description'), lattice.cube.description);
+    const picture = () => cube.evaluate(canvas => canvas.toDataURL());
+    const before = await picture();
+    await cube.focus();
+    await page.keyboard.press('ArrowRight');
+    await page.waitForFunction(([id, shown]) => document.querySelector(`#${id} canvas`).toDataURL() !== shown,
+      [`${screen.name}-vista-r`, before]);
+    await latticePanel.getByRole('button', { name: 'Ver de canto', exact: true }).click();
+    const edgeOn = nativeCall({ ...request, verb: 'cube', edgeOn: true });
+    await page.waitForFunction(([id, wanted]) =>
+      document.querySelector(`#${id} canvas`).getAttribute('aria-description') === wanted,
+    [`${screen.name}-vista-r`, edgeOn.description]);
+
+    const [latticeImage] = await Promise.all([page.waitForEvent('download'),
+      latticePanel.getByRole('button', { name: 'Guardar imagen…', exact: true }).click()]);
+    assert.equal(latticeImage.suggestedFilename(), 'reticula.png');
+    for (const image of [chartsImage, latticeImage]) {
+      const bytes = fs.readFileSync(await image.path());
+      assert.ok(bytes.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a])));
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('a click is answered in under 100 ms while the cycle of 16807 / 2³¹ − 1 is searched', async () => {
+    const { page, context, errors } = await openPage();
+    const screen = screenNamed('Form4');
+    const roles = screen.method.roles;
+    await openMethodScreen(page, screen);
+    for (const [i, name] of screen.method.inputs.entries()) await box(page, screen, name).fill(['1', '16807', '2147483647'][i]);
+    await button(page, buttonOf(screen, tables.buttons.generate)).click();
+    await page.waitForFunction(id => document.getElementById(id).value !== '', `${screen.name}-${roles.outputList}`);
+    await button(page, 'Gráficas').click();
+    await page.locator(`#${screen.name}-vista-g`).getByText('Calculando…').waitFor();
+    // From the click to «Período»'s answer in its box, measured in the page.
+    const [busy, elapsed] = await page.evaluate(([buttonId, boxId, panelId]) => new Promise(resolve => {
+      const busyAtClick = document.querySelector(`#${panelId} .calculando`).textContent;
+      const start = performance.now();
+      document.getElementById(buttonId).click();
+      const look = () => (document.getElementById(boxId).value !== '' ? resolve([busyAtClick, performance.now() - start])
+        : requestAnimationFrame(look));
+      look();
+    }), [`${screen.name}-${tables.buttons.period}`, `${screen.name}-${roles.periodBox}`, `${screen.name}-vista-g`]);
+    assert.equal(busy, 'Calculando…', 'the click came while the search ran');
+    assert.ok(elapsed < 100, `answered in ${elapsed} ms`);
+    console.log(`a click during the search: ${elapsed.toFixed(1)} ms`);
+    // The panel asks again, and shows the core's pictures once the search is done.
+    const now = new Date();
+    const charts = nativeCall({ verb: 'charts', screen: screen.name, texts: ['1', '16807', '2147483647'],
+      date: [now.getDate(), now.getMonth() + 1, now.getFullYear()] });
+    await page.getByRole('region', { name: `Gráficas — ${screen.method.runName}` })
+      .getByText(charts.caption, { exact: true }).waitFor({ timeout: 60000 });
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('a result is grey while the series differs from the one it was computed on', async () => {
     const { context, page, errors } = await openPage();
     const screen = screenNamed('Form3');

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of every screen of the page at 1366 × 768 and on a 360 × 740
 // phone, to look at: each method screen after its guide example, its checks
-// and «Pruebas adicionales»; for the first, each tab of its companion
-// («Desarrollo», «Repetición» after a run), the guide and «Acerca de».
+// and «Pruebas adicionales»; then its «Gráficas» and «Período y retícula»
+// tabs; for the first, each other tab of its companion («Desarrollo»,
+// «Repetición» after a run), the guide and «Acerca de».
 // Writes build-web/capturas/<size>-<screen>.png and <size>-<screen>-<view>.png.
 // Usage: node tests/web/screenshots.mjs (after ./web.sh --solo-construir)
 import fs from 'node:fs';
@@ -45,6 +46,12 @@ for (const [width, height, phone] of [[1366, 768, false], [360, 740, true]]) {
     await click('Pruebas adicionales');
     await page.waitForTimeout(300);
     await shoot(screen.name);
+    for (const [view, slug] of [['Gráficas', 'g'], ['Período y retícula', 'r']]) {
+      await click(view);
+      await page.waitForFunction(selector => document.querySelector(selector).textContent === '',
+        `#${screen.name}-vista-${slug} .calculando`);
+      await shoot(`${screen.name}-${slug === 'g' ? 'graficas' : 'reticula'}`);
+    }
     if (screen.name === 'Form3') {
       await click('Desarrollo');
       await page.waitForTimeout(300);
