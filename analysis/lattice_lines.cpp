@@ -90,3 +90,14 @@ std::string PlaneFamilyText(const SpectralRow& row) {
     const char* noun = row.t == 2 ? (one ? " recta" : " rectas") : (one ? " plano" : " planos");
     return IntegerToText(static_cast<long long>(row.planeBound)) + noun + " a 1/ν = " + SignificantText(row.distance, 4);
 }
+
+std::string PlaneFamiliesCaption(std::span<const SpectralRow> spectral) {
+    std::string caption;
+    for (const SpectralRow& row : spectral) {
+        if (row.t != 2 && row.t != 3) continue;
+        if (!caption.empty()) caption += "; ";
+        caption += (row.t == 2 ? "pares en " : "tríos en ") + PlaneFamilyText(row);
+        if (row.planeBound > MOST_DRAWN_PLANES) caption += row.t == 2 ? " (sin dibujar: demasiado juntas)" : " (sin dibujar: demasiado juntos)";
+    }
+    return caption;
+}

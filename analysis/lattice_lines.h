@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,3 +36,9 @@ std::vector<PlaneSection> PlaneSections(const SpectralRow& row);
 // The count and the spacing 1/ν of row's lines (t = 2) or planes (t = 3),
 // 1/ν to 4 significant digits: «4 rectas a 1/ν = 0.3162», «15 planos a 1/ν = 0.09206».
 std::string PlaneFamilyText(const SpectralRow& row);
+
+// The lines of the pairs and the planes of the triples, for the caption:
+// «pares en 4 rectas a 1/ν = 0.3162; tríos en 15 planos a 1/ν = 0.09206»,
+// a family beyond MOST_DRAWN_PLANES followed by «(sin dibujar: demasiado
+// juntas)»; empty without the rows t = 2 and 3.
+std::string PlaneFamiliesCaption(std::span<const SpectralRow> spectral);

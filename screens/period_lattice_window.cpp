@@ -9,6 +9,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -19,18 +20,23 @@
 #include <cmath>
 #include <utility>
 
+#include "analysis/method_theory.h"
 #include "analysis/report.h"
+#include "numbers/reading_hints.h"
 #include "numbers/number_text.h"
 #include "screens/chart_ink.h"
 #include "screens/picture_file.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_run.h"
+#include "screens/whole_spin_box.h"
 
 namespace {
 
 using Matrix = std::array<std::array<double, 3>, 3>;
 
 const QColor DOT(0x1f, 0x5f, 0xb0);
+// The lines and planes of the shortest vector, over the dots and seen through.
+const QColor PLANE(0xc0, 0x30, 0x30, 170);
 
 Matrix Times(const Matrix& a, const Matrix& b) {
     Matrix product{};
@@ -61,13 +67,14 @@ std::array<double, 3> Cross(const std::array<double, 3>& a, const std::array<dou
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
-const SpectralRow* TriplesRow(const LatticeData* data) {
-    if (!data) return nullptr;
-    for (const SpectralRow& row : data->report.spectral) {
-        if (row.t == 3) return &row;
+const SpectralRow* RowOf(const TheoryReport& report, int t) {
+    for (const SpectralRow& row : report.spectral) {
+        if (row.t == t) return &row;
     }
     return nullptr;
 }
+
+const SpectralRow* TriplesRow(const LatticeData* data) { return data ? RowOf(data->report, 3) : nullptr; }
 
 QString Plain(const std::string& text) { return ToQString(text).toHtmlEscaped(); }
 
@@ -88,8 +95,18 @@ std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string>
     if (cycle.outcome == CycleSearch::Outcome::Found)
         triples = static_cast<std::size_t>(std::min<std::uint64_t>(cycle.tail + cycle.length, LATTICE_STATES));
     data.states = FirstStates(method, texts, triples + 2);
-    if (const SpectralRow* row = TriplesRow(&data)) data.planes = DistinctPlanes(data.states.raw, row->vector);
+    if (const SpectralRow* row = TriplesRow(&data)) {
+        data.planes = DistinctPlanes(data.states.raw, row->vector);
+        data.triplePlanes = PlaneSections(*row);
+    }
+    if (const SpectralRow* row = RowOf(data.report, 2)) data.pairLines = PlaneSections(*row);
     return data;
+}
+
+std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts, const StopToken& stop) {
+    const std::optional<CycleSearch> measured = FindCycle(method, texts, stop);
+    if (!measured) return std::nullopt;
+    return LatticeDataOf(method, std::move(texts), *measured, stop);
 }
 
 LatticeView::LatticeView(QWidget* parent) : QWidget(parent), rotation_(StartingRotation()) {
@@ -132,6 +149,7 @@ QString LatticeView::Caption() const {
     const std::size_t states = data_->states.uniform.size();
     QString caption = ToQString(LatticeCaption(data_->report, states >= 2 ? states - 2 : 0, data_->planes));
     if (!TriplesRow(data_)) return caption;
+    caption += QStringLiteral("; ") + ToQString(PlaneFamiliesCaption(data_->report.spectral));
     caption += QStringLiteral(". ") + ToQString(std::string(PLANE_BOUND_MEANING));
     return edgeOn_ ? caption + QStringLiteral(" Vista de canto: cada plano es una línea.") : caption;
 }
@@ -220,6 +238,15 @@ void LatticeView::paintEvent(QPaintEvent*) {
     painter.setPen(dots);
     painter.drawPoints(points);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QPen planes(PLANE, 1);
+    painter.setPen(planes);
+    for (const PlaneSection& line : data_->pairLines) {
+        if (line.corners.size() < 2) continue;
+        const auto at = [&](const UnitPoint& p) {
+            return QPointF(pairs.left() + p[0] / top * pairs.width(), pairs.bottom() - p[1] / top * pairs.height());
+        };
+        painter.drawLine(at(line.corners[0]), at(line.corners[1]));
+    }
     // The cube's points, turned and seen from the front, centred.
     const auto project = [&](double x, double y, double z) {
         const std::array<double, 3> p = {x / top - 0.5, y / top - 0.5, z / top - 0.5};
@@ -243,10 +270,20 @@ void LatticeView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(dots);
     painter.drawPoints(points);
+    // Seen edge-on each plane's section of the cube is a line.
+    if (!edgeOn_) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(planes);
+    for (const PlaneSection& plane : data_->triplePlanes) {
+        QPolygonF outline;
+        for (const UnitPoint& p : plane.corners) outline << project(p[0] * top, p[1] * top, p[2] * top);
+        painter.drawPolygon(outline);
+    }
 }
 
 PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     : QWidget(&screen, Qt::Window),
+      screen_(screen),
       run_(run),
       status_(new QLabel(this)),
       conditions_(new QLabel(this)),
@@ -256,7 +293,9 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
       suggestion_(new QLabel(this)),
       spectral_(new QTableWidget(0, 6, this)),
       view_(new LatticeView(this)),
-      edgeOn_(new QPushButton(QStringLiteral("Ver de canto"), this)) {
+      edgeOn_(new QPushButton(QStringLiteral("Ver de canto"), this)),
+      parameterHint_(new QLabel(this)),
+      useOnScreen_(new QPushButton(QStringLiteral("Usar en la pantalla"), this)) {
     setObjectName(QStringLiteral("PeriodLatticeWindow"));
     setWindowTitle(run.WindowTitle("Período y retícula"));
     status_->setObjectName(QStringLiteral("status"));
@@ -292,8 +331,40 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     save->setObjectName(QStringLiteral("saveImage"));
     save->setToolTip(QStringLiteral("Guarda los pares y los tríos, con su leyenda, en un archivo PNG"));
     edgeOn_->setToolTip(QStringLiteral("Gira el cubo para mirar a lo largo de los planos del vector más corto de t = 3 (Ctrl+E)"));
+    // The lattice's own parameters, for the methods whose lattice the spectral test describes.
+    auto* parameters = new QHBoxLayout;
+    if (TheoryOf(run_.GeneratedMethod()).spectralTest != nullptr) {
+        const std::span<const std::string_view> names = ParameterNames(run_.GeneratedMethod());
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            const QString name = ToQString(names[k]);
+            auto* label = new QLabel(name, this);
+            auto* box = new WholeSpinBox(this);
+            box->setObjectName(QStringLiteral("parameter") + QString::number(k));
+            box->setAccessibleName(QStringLiteral("Parámetro ") + name + QStringLiteral(" de la retícula"));
+            box->setToolTip(QStringLiteral("Cambia ") + name +
+                            QStringLiteral(" aquí, con la rueda o las flechas; la pantalla no cambia hasta «Usar en la pantalla»"));
+            box->setMinimumWidth(70);
+            label->setBuddy(box);
+            parameters->addWidget(label);
+            parameters->addWidget(box, 1);
+            parameters_.push_back(box);
+            connect(box, &WholeSpinBox::Edited, this, [this, k, box] {
+                live_[k] = box->Text().toStdString();
+                FollowLiveTexts();
+                Step();
+            });
+        }
+    }
+    parameterHint_->setObjectName(QStringLiteral("parameterHint"));
+    parameterHint_->setWordWrap(true);
+    parameterHint_->hide();
+    useOnScreen_->setObjectName(QStringLiteral("useOnScreen"));
+    useOnScreen_->setToolTip(QStringLiteral("Copia estos parámetros en las casillas de la pantalla y genera los números"));
+    useOnScreen_->setEnabled(false);
+    useOnScreen_->setVisible(!parameters_.empty());
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(useOnScreen_);
     buttons->addWidget(edgeOn_);
     buttons->addWidget(save);
     auto* layout = new QVBoxLayout(this);
@@ -302,6 +373,8 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     layout->addLayout(periods);
     layout->addWidget(status_);
     layout->addWidget(suggestion_);
+    if (!parameters_.empty()) layout->addLayout(parameters);
+    layout->addWidget(parameterHint_);
     layout->addWidget(spectral_);
     layout->addWidget(view_, 1);
     layout->addLayout(buttons);
@@ -309,6 +382,7 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
         AskAndSavePicture(*this, QStringLiteral("reticula.png"), [this] { return TitledPicture(); });
     });
     connect(edgeOn_, &QPushButton::clicked, view_, &LatticeView::ViewEdgeOn);
+    connect(useOnScreen_, &QPushButton::clicked, this, &PeriodLatticeWindow::UseOnScreen);
     connect(&run_, &ScreenRun::CycleFound, this, [this] {
         if (awaitingCycle_) Compute();
     });
@@ -370,6 +444,8 @@ void PeriodLatticeWindow::Refresh() {
     SetStale(true);
     // A report still computed for an older generation is given up.
     report_.Stop();
+    ++asked_;
+    ShowRunTexts();
     // The run searches the cycle (up to 4·10⁷ steps) off this thread already.
     awaitingCycle_ = !run_.Cycle();
     if (!awaitingCycle_) Compute();
@@ -382,12 +458,61 @@ void PeriodLatticeWindow::Compute() {
         [method = run_.GeneratedMethod(), texts = run_.Texts(), measured = *run_.Cycle()](const StopToken& stop) {
             return LatticeDataOf(method, texts, measured, stop);
         },
-        [this](LatticeData data) {
+        [this, asked = asked_](LatticeData data) {
             // Given up when the window was hidden, computed again when it is
             // shown; or an older generation's, with the new one's cycle awaited.
-            if (stale_ || awaitingCycle_) return;
+            if (stale_ || awaitingCycle_ || asked != asked_) return;
             Present(std::move(data));
         });
+}
+
+void PeriodLatticeWindow::ShowRunTexts() {
+    live_ = run_.Texts();
+    for (std::size_t k = 0; k < parameters_.size() && k < live_.size(); ++k) parameters_[k]->SetText(ToQString(live_[k]));
+    FollowLiveTexts();
+}
+
+void PeriodLatticeWindow::FollowLiveTexts() {
+    useOnScreen_->setEnabled(live_ != run_.Texts());
+    parameterHint_->clear();
+    const std::span<const std::string_view> names = ParameterNames(run_.GeneratedMethod());
+    for (std::size_t k = 0; k < parameters_.size(); ++k) {
+        if (const std::optional<std::string> hint = ReadingHint(live_[k], InputWants(run_.GeneratedMethod(), k))) {
+            parameterHint_->setText(ToQString(names[k]) + QStringLiteral(": ") + ToQString(*hint));
+            break;
+        }
+    }
+    parameterHint_->setVisible(!parameterHint_->text().isEmpty());
+}
+
+void PeriodLatticeWindow::Step() {
+    ++asked_;
+    // A computation for the run, or for an earlier step, is given up.
+    report_.Stop();
+    awaitingCycle_ = false;
+    stale_ = false;
+    const Method method = run_.GeneratedMethod();
+    const std::optional<std::uint64_t> m = parameters_.back()->Value();
+    if (m && *m <= LIVE_STEP_MODULUS) {
+        // A cycle of at most 2^16 states: quicker than a frame.
+        if (std::optional<LatticeData> data = LatticeDataOf(method, live_, StopToken{})) Present(std::move(*data));
+        return;
+    }
+    // The picture before stays, greyed with the theory, until this one replaces it.
+    status_->setText(QStringLiteral("Calculando…"));
+    SetStale(true);
+    report_.Start([method, texts = live_](const StopToken& stop) { return LatticeDataOf(method, texts, stop); },
+                  [this, asked = asked_](LatticeData data) {
+                      if (asked == asked_) Present(std::move(data));
+                  });
+}
+
+void PeriodLatticeWindow::UseOnScreen() {
+    const std::span<const std::string_view> boxes = run_.InputNames();
+    for (std::size_t k = 0; k < boxes.size() && k < live_.size(); ++k)
+        FindControl<QLineEdit>(screen_, boxes[k])->setText(ToQString(live_[k]));
+    // The list, the checks and every window then follow these values, as after any generation.
+    FindControl<QPushButton>(screen_, GENERATE_BUTTON)->click();
 }
 
 void PeriodLatticeWindow::Present(LatticeData data) {

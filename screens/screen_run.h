@@ -38,6 +38,8 @@ public:
     // The screen's method, and the texts of its last generation in table order.
     Method GeneratedMethod() const { return table_.method; }
     const std::vector<std::string>& Texts() const { return texts_; }
+    // The screen's input boxes' names, in table order: the texts' boxes.
+    std::span<const std::string_view> InputNames() const { return table_.inputs; }
     // The 50 values that the screen's checks read.
     std::span<const double> Values() const;
     // The tail and cycle of the run's states; none while they are searched.

@@ -130,4 +130,13 @@ TEST(PlaneSections, NoneDrawnBeyondTheCrowdOrThePictures) {
     }
 }
 
+// The caption names both families and says which are too close to draw.
+TEST(PlaneFamiliesCaption, NamesThePairsAndTheTriples) {
+    EXPECT_EQ(PlaneFamiliesCaption(SpectralTest(65539, 0, 2147483648u)),
+              "pares en " + PlaneFamilyText(SpectralRowFor(65539, 0, 2147483648u, 2)) +
+                  " (sin dibujar: demasiado juntas); tríos en 15 planos a 1/ν = 0.09206");
+    EXPECT_TRUE(PlaneFamiliesCaption(SpectralTest(5, 3, 16)).starts_with("pares en 4 rectas a 1/ν = 0.3162; tríos en "));
+    EXPECT_EQ(PlaneFamiliesCaption({}), "");
+}
+
 }  // namespace
