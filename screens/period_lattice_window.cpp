@@ -37,6 +37,8 @@ using Matrix = std::array<std::array<double, 3>, 3>;
 const QColor DOT(0x1f, 0x5f, 0xb0);
 // The lines and planes of the shortest vector, over the dots and seen through.
 const QColor PLANE(0xc0, 0x30, 0x30, 170);
+// The states off the seed's cycle, under its own.
+const QColor OTHER_STATE(0x8c, 0xaa, 0xd8);
 
 Matrix Times(const Matrix& a, const Matrix& b) {
     Matrix product{};
@@ -99,7 +101,10 @@ std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string>
         data.planes = DistinctPlanes(data.states.raw, row->vector);
         data.triplePlanes = PlaneSections(*row);
     }
-    if (const SpectralRow* row = RowOf(data.report, 2)) data.pairLines = PlaneSections(*row);
+    if (const SpectralRow* row = RowOf(data.report, 2)) {
+        data.pairLines = PlaneSections(*row);
+        data.everyState = EveryStateTriples(method, texts, row->m);
+    }
     return data;
 }
 
@@ -150,6 +155,8 @@ QString LatticeView::Caption() const {
     QString caption = ToQString(LatticeCaption(data_->report, states >= 2 ? states - 2 : 0, data_->planes));
     if (!TriplesRow(data_)) return caption;
     caption += QStringLiteral("; ") + ToQString(PlaneFamiliesCaption(data_->report.spectral));
+    if (ShowsOtherStates(data_->report.measured, data_->everyState.size()))
+        caption += QStringLiteral("; ") + ToQString(OTHER_STATES_TEXT);
     caption += QStringLiteral(". ") + ToQString(std::string(PLANE_BOUND_MEANING));
     return edgeOn_ ? caption + QStringLiteral(" Vista de canto: cada plano es una línea.") : caption;
 }
@@ -230,6 +237,12 @@ void LatticeView::paintEvent(QPaintEvent*) {
     }
     // Square dots in one call each: 20 000 antialiased circles took 0.1 s a paint.
     const QPen dots(DOT, u.size() > 2000 ? 1.5 : 3.0, Qt::SolidLine, Qt::SquareCap);
+    QPolygonF others;
+    for (const UnitPoint& p : data_->everyState)
+        others << QPointF(pairs.left() + p[0] / top * pairs.width(), pairs.bottom() - p[1] / top * pairs.height());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(OTHER_STATE, 3.0, Qt::SolidLine, Qt::SquareCap));
+    painter.drawPoints(others);
     QPolygonF points;
     points.reserve(static_cast<qsizetype>(u.size()));
     for (std::size_t i = 0; i + 1 < u.size(); ++i)
@@ -265,6 +278,11 @@ void LatticeView::paintEvent(QPaintEvent*) {
         from[(axis + 2) % 3] = to[(axis + 2) % 3] = b * top;
         painter.drawLine(project(from[0], from[1], from[2]), project(to[0], to[1], to[2]));
     }
+    others.clear();
+    for (const UnitPoint& p : data_->everyState) others << project(p[0] * top, p[1] * top, p[2] * top);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(OTHER_STATE, 3.0, Qt::SolidLine, Qt::SquareCap));
+    painter.drawPoints(others);
     points.clear();
     for (std::size_t i = 0; i + 2 < u.size(); ++i) points << project(u[i], u[i + 1], u[i + 2]);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -492,6 +510,7 @@ void PeriodLatticeWindow::Step() {
     awaitingCycle_ = false;
     stale_ = false;
     const Method method = run_.GeneratedMethod();
+    // m is the last text of both methods with a lattice.
     const std::optional<std::uint64_t> m = parameters_.back()->Value();
     if (m && *m <= LIVE_STEP_MODULUS) {
         // A cycle of at most 2^16 states: quicker than a frame.

@@ -31,6 +31,8 @@ struct LatticeData {
     // The lines of the pairs (t = 2) and the planes of the triples (t = 3) to draw over them.
     std::vector<PlaneSection> pairLines;
     std::vector<PlaneSection> triplePlanes;
+    // For m up to EVERY_STATE_MODULUS, every state with its next two, the seed's cycle or not.
+    std::vector<UnitPoint> everyState;
 };
 
 // The first states to draw.

@@ -3,6 +3,10 @@
 // Lineal a = 5, c = 3, m = 16 and RANDU (a = 65539, m = 2^31).
 #include "analysis/lattice_lines.h"
 
+#include <string>
+
+#include "analysis/theory_report.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -137,6 +141,39 @@ TEST(PlaneFamiliesCaption, NamesThePairsAndTheTriples) {
                   " (sin dibujar: demasiado juntas); tríos en 15 planos a 1/ν = 0.09206");
     EXPECT_TRUE(PlaneFamiliesCaption(SpectralTest(5, 3, 16)).starts_with("pares en 4 rectas a 1/ν = 0.3162; tríos en "));
     EXPECT_EQ(PlaneFamiliesCaption({}), "");
+}
+
+// Multiplicativo 7, 5, 16 walks 7, 3, 15, 11 only; the picture's lattice is
+// every x with 5x mod 16 and 25x mod 16, over 15: (0, 0, 0), (1, 5, 9) / 15, …
+TEST(EveryStateTriples, TheWholeLatticeOfASmallModulus) {
+    const std::vector<std::string> texts = {"7", "5", "16"};
+    const std::vector<UnitPoint> triples = EveryStateTriples(Method::Multiplicative, texts, 16);
+    ASSERT_EQ(triples.size(), 16u);
+    ExpectPoint(triples[0], {0, 0, 0});
+    ExpectPoint(triples[1], {1.0 / 15, 5.0 / 15, 9.0 / 15});
+    ExpectPoint(triples[15], {1, 11.0 / 15, 7.0 / 15});  // 75 mod 16 = 11, 55 mod 16 = 7
+    // Beyond 256 states, or a method without a lattice: none.
+    const std::vector<std::string> large = {"7", "5", "257"};
+    EXPECT_TRUE(EveryStateTriples(Method::Multiplicative, large, 257).empty());
+    const std::vector<std::string> quadratic = {"2", "1", "1", "1", "16"};
+    EXPECT_TRUE(EveryStateTriples(Method::Quadratic, quadratic, 16).empty());
+}
+
+// Paler states are there to mention only when the measured tail and cycle leave some out.
+TEST(EveryStateTriples, TheCaptionMentionsThemWhenTheCycleLeavesSomeOut) {
+    const struct {
+        CycleSearch measured;
+        std::size_t every;
+        bool mentioned;
+    } cases[] = {
+        {{CycleSearch::Outcome::Found, 0, 4}, 16, true},
+        {{CycleSearch::Outcome::Found, 1, 15}, 16, false},
+        {{CycleSearch::Outcome::Found, 0, 16}, 16, false},
+        {{CycleSearch::Outcome::Found, 0, 4}, 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ShowsOtherStates(c.measured, c.every), c.mentioned) << c.measured.tail << " + " << c.measured.length;
+    }
 }
 
 }  // namespace

@@ -321,6 +321,26 @@ TEST_F(PeriodLatticeWindowTest, StepsItsOwnParametersAndUsesThemOnTheScreen) {
     EXPECT_TRUE(view->Caption().contains(QStringLiteral("pares en 4 rectas a 1/ν = 0.3536")));
 }
 
+// m ≤ 256: every state is drawn, those off a short cycle said to be paler; a full cycle needs no such words.
+TEST_F(PeriodLatticeWindowTest, ASmallModulusShowsEveryState) {
+    PeriodLatticeWindow& window = OpenWith(ScreenId::Form4, {"7", "5", "16"});
+    ASSERT_NO_FATAL_FAILURE(WaitForReport(window));
+    const QString others = QString::fromUtf8(OTHER_STATES_TEXT.data(), qsizetype(OTHER_STATES_TEXT.size()));
+    auto* view = window.findChild<LatticeView*>();
+    // 7, 3, 15, 11: a cycle of 4 among 16 states.
+    EXPECT_EQ(window.Shown()->everyState.size(), 16u);
+    EXPECT_TRUE(view->Caption().contains(QStringLiteral("; ") + others)) << view->Caption().toStdString();
+    auto* m = window.findChild<WholeSpinBox*>(QStringLiteral("parameter2"));
+    TypeOver(*m, QStringLiteral("257"));
+    EXPECT_TRUE(window.Shown()->everyState.empty());
+    EXPECT_FALSE(view->Caption().contains(others));
+    Click(*window.parentWidget(), "Command1");
+    PeriodLatticeWindow& full = OpenWith(ScreenId::Form3, {"7", "5", "3", "16"});
+    ASSERT_NO_FATAL_FAILURE(WaitForReport(full));
+    EXPECT_EQ(full.Shown()->everyState.size(), 16u);
+    EXPECT_FALSE(full.findChild<LatticeView*>()->Caption().contains(others));
+}
+
 // A text the core does not read as a number gets its hint; m = 1 the theory's refusal; nothing crashes.
 TEST_F(PeriodLatticeWindowTest, TypedParametersGetTheCoresHints) {
     PeriodLatticeWindow& window = OpenWith(ScreenId::Form4, {"7", "5", "17"});
