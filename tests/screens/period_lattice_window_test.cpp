@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <numbers>
 #include <sstream>
 
@@ -356,6 +357,18 @@ TEST_F(PeriodLatticeWindowTest, TypedParametersGetTheCoresHints) {
     EXPECT_FALSE(hint->isVisibleTo(&window));
     EXPECT_EQ(LabelText(window, "conditions"),
               "Sin condiciones que comprobar: Con m no mayor que 1 no se genera ningún valor.");
+    // Beyond 2^53: the theory's refusal, after the worker.
+    QSignalSpy updated(&window, &PeriodLatticeWindow::Updated);
+    TypeOver(*m, QStringLiteral("9007199254740993"));
+    while (window.Calculating()) ASSERT_TRUE(updated.wait(20000));
+    EXPECT_TRUE(LabelText(window, "conditions").contains(QStringLiteral("m = 9007199254740993 pasa de 2^53")));
+    // The wheel steps as the arrows do.
+    TypeOver(*m, QStringLiteral("17"));
+    QWheelEvent wheel(QPointF(5, 5), m->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m, &wheel);
+    EXPECT_EQ(m->Text(), QStringLiteral("18"));
+    EXPECT_EQ(window.Shown()->report.theory.maximum, std::optional<std::uint64_t>(6));  // λ(18) = lcm(λ(2), λ(9)) = 6
     // Down from 0 stays at 0; the highest value steps no further.
     TypeOver(*m, QStringLiteral("0"));
     QTest::keyClick(m, Qt::Key_Down);
