@@ -581,7 +581,11 @@ void PeriodLatticeWindow::Present(LatticeData data) {
 
 std::optional<QString> PeriodLatticeWindow::SavePicture(const QString& path) { return ::SavePicture(TitledPicture(), path); }
 
-QImage PeriodLatticeWindow::TitledPicture() { return ::TitledPicture(view_->Picture(), PictureTitle(run_), font()); }
+QImage PeriodLatticeWindow::TitledPicture() {
+    // Stepped away from the run, the picture is of the window's own texts.
+    const QString title = live_ == run_.Texts() ? PictureTitle(run_) : PictureTitle(run_, live_);
+    return ::TitledPicture(view_->Picture(), title, font());
+}
 
 QString PeriodLatticeWindow::SpectralTableText() const {
     QStringList lines;

@@ -39,6 +39,11 @@ QString PictureTitle(const ScreenRun& run) {
            QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
+QString PictureTitle(const ScreenRun& run, const std::vector<std::string>& texts) {
+    return run.DescriptionWith(texts) + QStringLiteral(" · aún no en la pantalla · ") +
+           QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 QImage TitledPicture(const QImage& picture, const QString& title, const QFont& font) {
     const double ratio = picture.devicePixelRatio();
     const QSizeF logical = picture.deviceIndependentSize();

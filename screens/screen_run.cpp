@@ -78,12 +78,13 @@ std::vector<ReportParameter> ScreenRun::Parameters() const {
     return parameters;
 }
 
-QString ScreenRun::Description() const {
-    if (!generated_) return caption_;
+QString ScreenRun::Description() const { return generated_ ? DescriptionWith(texts_) : caption_; }
+
+QString ScreenRun::DescriptionWith(const std::vector<std::string>& texts) const {
     QStringList parameters;
-    for (const ReportParameter& parameter : Parameters()) {
-        parameters << QString::fromStdString(parameter.name + " = " + parameter.text);
-    }
+    const std::span<const std::string_view> names = ParameterNames(table_.method);
+    for (std::size_t i = 0; i < texts.size() && i < names.size(); ++i)
+        parameters << QString::fromStdString(std::string(names[i]) + " = " + texts[i]);
     return caption_ + QStringLiteral(": ") + parameters.join(QStringLiteral(", "));
 }
 

@@ -56,6 +56,8 @@ public:
     // «Lineal: semilla = 7, a = 5, c = 3, m = 16»: the method and each text by
     // its parameter's name; the caption alone before the first generation.
     QString Description() const;
+    // The same with other texts for the parameters: the lattice window's own.
+    QString DescriptionWith(const std::vector<std::string>& texts) const;
     // «Generar Números» has just run on texts, the input boxes' in table
     // order: keeps them, starts the cycle's search, and emits Changed().
     void Record(std::vector<std::string> texts);

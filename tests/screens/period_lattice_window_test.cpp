@@ -26,7 +26,9 @@
 #include "method_screen_facts.h"
 #include "screen_fixture.h"
 #include "screens/period_lattice_window.h"
+#include "screens/picture_file.h"
 #include "screens/screen_builder.h"
+#include "screens/screen_run.h"
 #include "screens/whole_spin_box.h"
 
 namespace {
@@ -309,6 +311,9 @@ TEST_F(PeriodLatticeWindowTest, StepsItsOwnParametersAndUsesThemOnTheScreen) {
         EXPECT_TRUE(use->isEnabled());
     }
 
+    // A picture saved now says whose texts it shows.
+    EXPECT_EQ(PictureTitle(*screen.findChild<ScreenRun*>(), window.LiveTexts()).section(QStringLiteral(" · "), 0, 1),
+              QStringLiteral("Lineal: semilla = 7, a = 9, c = 3, m = 16 · aún no en la pantalla"));
     QSignalSpy updated(&window, &PeriodLatticeWindow::Updated);
     // From the keyboard, as every button.
     use->setFocus();
