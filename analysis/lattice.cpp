@@ -203,8 +203,9 @@ std::array<Int, MAX_T> Shortest(const Bases<Int>& b, u64 m, Int& best) {
 }
 
 // The hyperplanes k·m + r that meet [0, m − 1]^t, with r = s·X mod m for
-// every t-tuple X of x(n) = (a·x(n−1) + c) mod m.
-u64 PlaneBound(const std::vector<std::int64_t>& s, u64 a, u64 c, u64 m) {
+// every t-tuple X of x(n) = (a·x(n−1) + c) mod m: row's planeBound, firstPlane and offset.
+void FindPlanes(SpectralRow& row, u64 a, u64 c, u64 m) {
+    const std::vector<std::int64_t>& s = row.vector;
     using i128 = Int128;
     // X = x·(1, a, a², …) + c·(0, 1, 1 + a, …): r = c·Σ s_j·(1 + a + … + a^(j−2)).
     i128 r = 0, sum = 0, power = 1, negative = 0, positive = 0;
@@ -221,7 +222,9 @@ u64 PlaneBound(const std::vector<std::int64_t>& s, u64 a, u64 c, u64 m) {
     const i128 low = -negative * (mm - 1) - r, high = positive * (mm - 1) - r;
     // ⌈low / m⌉ and ⌊high / m⌋ with low ≤ 0 ≤ high.
     const i128 first = -((-low) / mm), last = high / mm;
-    return static_cast<u64>(last - first + 1);
+    row.planeBound = static_cast<u64>(last - first + 1);
+    row.firstPlane = static_cast<std::int64_t>(first);
+    row.offset = static_cast<u64>(r);
 }
 
 // ν^t from ν² by products (and one square root for an odd t), each an IEEE
@@ -266,7 +269,8 @@ SpectralRow SpectralRowFor(u64 a, u64 c, u64 m, int t) {
     const double nu = std::sqrt(static_cast<double>(row.nu2));
     row.distance = 1.0 / nu;
     row.merit = UNIT_BALL_VOLUME[t - SPECTRAL_LOWEST_T] * PowerOfNu(row.nu2, t) / static_cast<double>(m);
-    row.planeBound = PlaneBound(row.vector, a, c, m);
+    row.m = m;
+    FindPlanes(row, a, c, m);
     return row;
 }
 

@@ -25,6 +25,10 @@ struct SpectralRow {
     // The hyperplanes s·X = k·m + r (r from c) that meet the cube of states:
     // every t-tuple lies on one of them. RANDU's t = 3: 15.
     std::uint64_t planeBound = 0;
+    // The first of them is s·X = firstPlane·m + offset, the next ones m apart.
+    std::int64_t firstPlane = 0;
+    std::uint64_t offset = 0;
+    std::uint64_t m = 0;  // the modulus the row is for
 };
 
 // The row for one t from 2 to 6, for m from 2 to 2^53 and any a, c (taken mod m).

@@ -53,16 +53,31 @@ std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string>
     if (cycle.outcome == CycleSearch::Outcome::Found)
         triples = static_cast<std::size_t>(std::min<std::uint64_t>(cycle.tail + cycle.length, LATTICE_STATES));
     data.states = FirstStates(method, texts, triples + 2);
-    if (const SpectralRow* row = TriplesRow(data.report)) data.planes = DistinctPlanes(data.states.raw, row->vector);
+    if (const SpectralRow* row = TriplesRow(data.report)) {
+        data.planes = DistinctPlanes(data.states.raw, row->vector);
+        data.triplePlanes = PlaneSections(*row);
+    }
+    if (const SpectralRow* row = SpectralRowOf(data.report, 2)) {
+        data.pairLines = PlaneSections(*row);
+        data.everyState = EveryStateTriples(method, texts, row->m);
+    }
     return data;
 }
 
-const SpectralRow* TriplesRow(const TheoryReport& report) {
+std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts, const StopToken& stop) {
+    const std::optional<CycleSearch> measured = FindCycle(method, texts, stop);
+    if (!measured) return std::nullopt;
+    return LatticeDataOf(method, std::move(texts), *measured, stop);
+}
+
+const SpectralRow* SpectralRowOf(const TheoryReport& report, int t) {
     for (const SpectralRow& row : report.spectral) {
-        if (row.t == 3) return &row;
+        if (row.t == t) return &row;
     }
     return nullptr;
 }
+
+const SpectralRow* TriplesRow(const TheoryReport& report) { return SpectralRowOf(report, 3); }
 
 TheoryLines TheoryLinesOf(const TheoryReport& report) {
     TheoryLines lines;
@@ -150,6 +165,8 @@ std::string LatticePictureCaption(const LatticeData* data, bool edgeOn) {
     const std::size_t states = data->states.uniform.size();
     std::string caption = LatticeCaption(data->report, states >= 2 ? states - 2 : 0, data->planes);
     if (!TriplesRow(data->report)) return caption;
+    caption += "; " + PlaneFamiliesCaption(data->report.spectral);
+    if (ShowsOtherStates(data->report.measured, data->everyState.size())) caption += "; " + std::string(OTHER_STATES_TEXT);
     caption += ". " + std::string(PLANE_BOUND_MEANING);
     return edgeOn ? caption + " Vista de canto: cada plano es una línea." : caption;
 }

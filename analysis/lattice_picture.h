@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/lattice_lines.h"
 #include "analysis/theory_report.h"
 
 // What one generation gives the window: the report and the first states.
@@ -19,6 +20,11 @@ struct LatticeData {
     TheoryReport report;
     StateRun states;          // the first min(μ + λ, 20 000) + 2 states from x(1): as many triples as μ + λ
     std::uint64_t planes = 0; // distinct planes of the triples along t = 3's vector; 0 without it
+    // The lines of the pairs (t = 2) and the planes of the triples (t = 3) to draw over them.
+    std::vector<PlaneSection> pairLines;
+    std::vector<PlaneSection> triplePlanes;
+    // For m up to EVERY_STATE_MODULUS, every state with its next two, the seed's cycle or not.
+    std::vector<UnitPoint> everyState;
 };
 
 // The first states to draw.
@@ -28,7 +34,12 @@ inline constexpr std::size_t LATTICE_STATES = 20'000;
 // states to draw; none once stop is requested.
 [[nodiscard]] std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts,
                                                      const CycleSearch& measured, const StopToken& stop);
+// The same for texts whose cycle is searched here first.
+[[nodiscard]] std::optional<LatticeData> LatticeDataOf(Method method, std::vector<std::string> texts,
+                                                     const StopToken& stop);
 
+// The spectral row of t; none without it.
+[[nodiscard]] const SpectralRow* SpectralRowOf(const TheoryReport& report, int t);
 // The spectral row of t = 3, whose vector's planes the cube shows; none without it.
 [[nodiscard]] const SpectralRow* TriplesRow(const TheoryReport& report);
 

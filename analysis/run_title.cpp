@@ -24,7 +24,19 @@ std::string RunDescription(std::string_view method, std::span<const ReportParame
     return text;
 }
 
+namespace {
+
+// «03/01/2027».
+std::string DateText(const CalendarDate& date) {
+    return TwoDigits(date.day) + "/" + TwoDigits(date.month) + "/" + IntegerToText(date.year);
+}
+
+}  // namespace
+
 std::string PictureTitleLine(std::string_view description, std::size_t count, const CalendarDate& date) {
-    return std::string(description) + " · n = " + IntegerToText(static_cast<long long>(count)) + " · " +
-           TwoDigits(date.day) + "/" + TwoDigits(date.month) + "/" + IntegerToText(date.year);
+    return std::string(description) + " · n = " + IntegerToText(static_cast<long long>(count)) + " · " + DateText(date);
+}
+
+std::string SteppedPictureTitleLine(std::string_view description, const CalendarDate& date) {
+    return std::string(description) + " · aún no en la pantalla · " + DateText(date);
 }

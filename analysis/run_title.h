@@ -26,3 +26,7 @@ struct CalendarDate {
 // The title line of a saved picture, what it shows and when:
 // «Lineal: semilla = 7, a = 5, c = 3, m = 16 · n = 50 · 03/01/2027».
 [[nodiscard]] std::string PictureTitleLine(std::string_view description, std::size_t count, const CalendarDate& date);
+// The same for texts the screen did not generate (the lattice window's own),
+// which no n of the screen's describes:
+// «Lineal: semilla = 7, a = 9, c = 3, m = 16 · aún no en la pantalla · 03/01/2027».
+[[nodiscard]] std::string SteppedPictureTitleLine(std::string_view description, const CalendarDate& date);

@@ -2,6 +2,7 @@
 #include "analysis/theory_report.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "analysis/method_theory.h"
 #include "generators/method_recurrence.h"
@@ -118,4 +119,30 @@ StateRun FirstStates(Method method, TypedTexts texts, std::size_t count) {
         }
         return run;
     });
+}
+
+std::vector<UnitPoint> EveryStateTriples(Method method, TypedTexts texts, std::uint64_t m) {
+    if (TheoryOf(method).spectralTest == nullptr) return {};
+    return VisitRecurrence(method, texts, [m](const auto& recurrence) {
+        std::vector<UnitPoint> triples;
+        using State = std::decay_t<decltype(recurrence.Start().state)>;
+        if constexpr (std::is_same_v<State, double>) {
+            if (m < 2 || m > EVERY_STATE_MODULUS || !recurrence.Generates()) return triples;
+            for (std::uint64_t x = 0; x < m; ++x) {
+                const auto first = recurrence.Step(static_cast<double>(x));
+                if (first.refusal) continue;
+                const auto second = recurrence.Step(first.state);
+                if (second.refusal) continue;
+                triples.push_back({recurrence.Uniform(recurrence.Raw(static_cast<double>(x))),
+                                   recurrence.Uniform(recurrence.Raw(first.state)),
+                                   recurrence.Uniform(recurrence.Raw(second.state))});
+            }
+        }
+        return triples;
+    });
+}
+
+bool ShowsOtherStates(const CycleSearch& measured, std::size_t every) {
+    if (every == 0) return false;
+    return measured.outcome != CycleSearch::Outcome::Found || measured.tail + measured.length < every;
 }

@@ -11,6 +11,7 @@
 
 #include "analysis/period_theory.h"
 #include "analysis/lattice.h"
+#include "analysis/lattice_lines.h"
 #include "generators/cycle.h"
 
 struct TheoryReport {
@@ -87,3 +88,17 @@ struct StateRun {
     std::vector<double> uniform;
 };
 StateRun FirstStates(Method method, TypedTexts texts, std::size_t count);
+
+// Up to this m the lattice pictures show every state, not only the seed's.
+inline constexpr std::uint64_t EVERY_STATE_MODULUS = 256;
+// Each state x = 0 … m − 1 with the next two, (x, f(x), f(f(x))), scaled as
+// the list scales them: every point of the lattice, on the seed's cycle or
+// not. For the methods with a spectral test (Lineal, Multiplicativo) and
+// 2 ≤ m ≤ EVERY_STATE_MODULUS, m the texts' own; none otherwise.
+// Multiplicativo 7, 5, 16: 16 triples, (1, 5, 9) / 15 among them.
+std::vector<UnitPoint> EveryStateTriples(Method method, TypedTexts texts, std::uint64_t m);
+// What the caption adds when the picture shows states off the seed's cycle.
+inline constexpr std::string_view OTHER_STATES_TEXT = "en claro, los demás estados de 0 a m − 1";
+// Whether every states drawn for the lattice hold more than the tail and cycle measured:
+// Multiplicativo 7, 5, 16's 16 states against its cycle of 4, yes.
+bool ShowsOtherStates(const CycleSearch& measured, std::size_t every);

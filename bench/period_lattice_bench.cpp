@@ -3,7 +3,10 @@
 // Números» on the RANDU screen with the window open (the click, the window's
 // «Calculando…» and the hand-off to its worker; the cycle search itself runs
 // on the worker), and the window's paint of a finished report of 20 000
-// states, both pictures and the table, at the window's size. Offscreen.
+// states, both pictures and the table, at the window's size; and a step of
+// the window's own a at m = 2^16, computed on the interface thread (Lineal
+// a = 25173, c = 13849: every other step breaks the conditions, and the
+// theory then searches its suggestion), with and without the repaint. Offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -17,14 +20,15 @@
 #include "screens/navigation.h"
 #include "screens/period_lattice_window.h"
 #include "screens/screen_builder.h"
+#include "screens/whole_spin_box.h"
 
 namespace {
 
-QWidget& RanduScreen(ScreenRegistry& screens) {
-    QWidget& screen = screens.Screen(ScreenId::Form4);
-    const MethodTable& table = *FindMethodTable(ScreenId::Form4);
-    const char* texts[] = {"1", "65539", "2147483648"};
-    for (std::size_t i = 0; i < table.inputs.size(); ++i) FindControl<QLineEdit>(screen, table.inputs[i])->setText(texts[i]);
+QWidget& ScreenWith(ScreenRegistry& screens, ScreenId id, std::initializer_list<const char*> texts) {
+    QWidget& screen = screens.Screen(id);
+    const MethodTable& table = *FindMethodTable(id);
+    std::size_t i = 0;
+    for (const char* text : texts) FindControl<QLineEdit>(screen, table.inputs[i++])->setText(text);
     return screen;
 }
 
@@ -55,6 +59,21 @@ void BenchPaintReport(benchmark::State& state, QWidget* screen) {
     for (auto _ : state) benchmark::DoNotOptimize(window.grab());
 }
 
+// a one up, then one down: the window computes each step before the call returns.
+void BenchLiveStep(benchmark::State& state, QWidget* screen, bool repaint) {
+    PeriodLatticeWindow& window = OpenWindow(*screen);
+    FindControl<QPushButton>(*screen, GENERATE_BUTTON)->click();
+    WaitForReport(window);
+    auto* a = window.findChild<WholeSpinBox*>(QStringLiteral("parameter1"));
+    int direction = 1;
+    for (auto _ : state) {
+        a->stepBy(direction);
+        direction = -direction;
+        if (repaint) benchmark::DoNotOptimize(window.grab());
+    }
+    if (window.Calculating()) state.SkipWithError("the step went to the worker");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -62,13 +81,16 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     PrepareApplication();
     ScreenRegistry screens;
-    QWidget* screen = &RanduScreen(screens);
+    QWidget* screen = &ScreenWith(screens, ScreenId::Form4, {"1", "65539", "2147483648"});
     screen->show();
     // Each click overtakes the last one's search: a few hundred are enough.
     benchmark::RegisterBenchmark("GenerarConVentanaAbierta/randu", BenchGenerateWithWindowOpen, screen)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(300);
     benchmark::RegisterBenchmark("PintarInforme/randu", BenchPaintReport, screen)->Unit(benchmark::kMillisecond);
+    QWidget* linear = &ScreenWith(screens, ScreenId::Form3, {"1", "25173", "13849", "65536"});
+    benchmark::RegisterBenchmark("PasoEnVivo/m=2^16", BenchLiveStep, linear, false)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("PasoEnVivoYRepintar/m=2^16", BenchLiveStep, linear, true)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

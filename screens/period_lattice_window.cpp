@@ -9,6 +9,7 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPolygonF>
@@ -19,16 +20,23 @@
 #include <cmath>
 #include <utility>
 
+#include "analysis/method_theory.h"
 #include "analysis/report.h"
+#include "numbers/reading_hints.h"
 #include "numbers/number_text.h"
 #include "screens/chart_ink.h"
 #include "screens/picture_file.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_run.h"
+#include "screens/whole_spin_box.h"
 
 namespace {
 
 const QColor DOT(0x1f, 0x5f, 0xb0);
+// The lines and planes of the shortest vector, over the dots and seen through.
+const QColor PLANE(0xc0, 0x30, 0x30, 170);
+// The states off the seed's cycle, under its own.
+const QColor OTHER_STATE(0x8c, 0xaa, 0xd8);
 
 QString Plain(const std::string& text) { return ToQString(text).toHtmlEscaped(); }
 
@@ -138,6 +146,12 @@ void LatticeView::paintEvent(QPaintEvent*) {
     const double top = PictureTop(u);
     // Square dots in one call each: 20 000 antialiased circles took 0.1 s a paint.
     const QPen dots(DOT, u.size() > 2000 ? 1.5 : 3.0, Qt::SolidLine, Qt::SquareCap);
+    QPolygonF others;
+    for (const UnitPoint& p : data_->everyState)
+        others << QPointF(pairs.left() + p[0] / top * pairs.width(), pairs.bottom() - p[1] / top * pairs.height());
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(OTHER_STATE, 3.0, Qt::SolidLine, Qt::SquareCap));
+    painter.drawPoints(others);
     QPolygonF points;
     points.reserve(static_cast<qsizetype>(u.size()));
     for (std::size_t i = 0; i + 1 < u.size(); ++i)
@@ -146,6 +160,15 @@ void LatticeView::paintEvent(QPaintEvent*) {
     painter.setPen(dots);
     painter.drawPoints(points);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QPen planes(PLANE, 1);
+    painter.setPen(planes);
+    for (const PlaneSection& line : data_->pairLines) {
+        if (line.corners.size() < 2) continue;
+        const auto at = [&](const UnitPoint& p) {
+            return QPointF(pairs.left() + p[0] / top * pairs.width(), pairs.bottom() - p[1] / top * pairs.height());
+        };
+        painter.drawLine(at(line.corners[0]), at(line.corners[1]));
+    }
     // The cube's points, turned and seen from the front, centred.
     const auto project = [&](double x, double y, double z) {
         const auto [sx, sy] = Projected(rotation_, top, x, y, z);
@@ -162,15 +185,30 @@ void LatticeView::paintEvent(QPaintEvent*) {
         from[(axis + 2) % 3] = to[(axis + 2) % 3] = b * top;
         painter.drawLine(project(from[0], from[1], from[2]), project(to[0], to[1], to[2]));
     }
+    others.clear();
+    for (const UnitPoint& p : data_->everyState) others << project(p[0] * top, p[1] * top, p[2] * top);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(OTHER_STATE, 3.0, Qt::SolidLine, Qt::SquareCap));
+    painter.drawPoints(others);
     points.clear();
     for (std::size_t i = 0; i + 2 < u.size(); ++i) points << project(u[i], u[i + 1], u[i + 2]);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(dots);
     painter.drawPoints(points);
+    // Seen edge-on each plane's section of the cube is a line.
+    if (!edgeOn_) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(planes);
+    for (const PlaneSection& plane : data_->triplePlanes) {
+        QPolygonF outline;
+        for (const UnitPoint& p : plane.corners) outline << project(p[0] * top, p[1] * top, p[2] * top);
+        painter.drawPolygon(outline);
+    }
 }
 
 PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     : QWidget(&screen, Qt::Window),
+      screen_(screen),
       run_(run),
       status_(new QLabel(this)),
       conditions_(new QLabel(this)),
@@ -180,7 +218,9 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
       suggestion_(new QLabel(this)),
       spectral_(new QTableWidget(0, 6, this)),
       view_(new LatticeView(this)),
-      edgeOn_(new QPushButton(QStringLiteral("Ver de canto"), this)) {
+      edgeOn_(new QPushButton(QStringLiteral("Ver de canto"), this)),
+      parameterHint_(new QLabel(this)),
+      useOnScreen_(new QPushButton(QStringLiteral("Usar en la pantalla"), this)) {
     setObjectName(QStringLiteral("PeriodLatticeWindow"));
     setWindowTitle(run.WindowTitle("Período y retícula"));
     status_->setObjectName(QStringLiteral("status"));
@@ -217,8 +257,40 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     save->setObjectName(QStringLiteral("saveImage"));
     save->setToolTip(QStringLiteral("Guarda los pares y los tríos, con su leyenda, en un archivo PNG"));
     edgeOn_->setToolTip(QStringLiteral("Gira el cubo para mirar a lo largo de los planos del vector más corto de t = 3 (Ctrl+E)"));
+    // The lattice's own parameters, for the methods whose lattice the spectral test describes.
+    auto* parameters = new QHBoxLayout;
+    if (TheoryOf(run_.GeneratedMethod()).spectralTest != nullptr) {
+        const std::span<const std::string_view> names = ParameterNames(run_.GeneratedMethod());
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            const QString name = ToQString(names[k]);
+            auto* label = new QLabel(name, this);
+            auto* box = new WholeSpinBox(this);
+            box->setObjectName(QStringLiteral("parameter") + QString::number(k));
+            box->setAccessibleName(QStringLiteral("Parámetro ") + name + QStringLiteral(" de la retícula"));
+            box->setToolTip(QStringLiteral("Cambia ") + name +
+                            QStringLiteral(" aquí, con la rueda o las flechas; la pantalla no cambia hasta «Usar en la pantalla»"));
+            box->setMinimumWidth(70);
+            label->setBuddy(box);
+            parameters->addWidget(label);
+            parameters->addWidget(box, 1);
+            parameters_.push_back(box);
+            connect(box, &WholeSpinBox::Edited, this, [this, k, box] {
+                live_[k] = box->Text().toStdString();
+                FollowLiveTexts();
+                Step();
+            });
+        }
+    }
+    parameterHint_->setObjectName(QStringLiteral("parameterHint"));
+    parameterHint_->setWordWrap(true);
+    parameterHint_->hide();
+    useOnScreen_->setObjectName(QStringLiteral("useOnScreen"));
+    useOnScreen_->setToolTip(QStringLiteral("Copia estos parámetros en las casillas de la pantalla y genera los números"));
+    useOnScreen_->setEnabled(false);
+    useOnScreen_->setVisible(!parameters_.empty());
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
+    buttons->addWidget(useOnScreen_);
     buttons->addWidget(edgeOn_);
     buttons->addWidget(save);
     auto* layout = new QVBoxLayout(this);
@@ -227,6 +299,8 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     layout->addLayout(periods);
     layout->addWidget(status_);
     layout->addWidget(suggestion_);
+    if (!parameters_.empty()) layout->addLayout(parameters);
+    layout->addWidget(parameterHint_);
     layout->addWidget(spectral_);
     layout->addWidget(view_, 1);
     layout->addLayout(buttons);
@@ -234,6 +308,7 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
         AskAndSavePicture(*this, QStringLiteral("reticula.png"), [this] { return TitledPicture(); });
     });
     connect(edgeOn_, &QPushButton::clicked, view_, &LatticeView::ViewEdgeOn);
+    connect(useOnScreen_, &QPushButton::clicked, this, &PeriodLatticeWindow::UseOnScreen);
     connect(&run_, &ScreenRun::CycleFound, this, [this] {
         if (awaitingCycle_) Compute();
     });
@@ -295,6 +370,8 @@ void PeriodLatticeWindow::Refresh() {
     SetStale(true);
     // A report still computed for an older generation is given up.
     report_.Stop();
+    ++asked_;
+    ShowRunTexts();
     // The run searches the cycle (up to 4·10⁷ steps) off this thread already.
     awaitingCycle_ = !run_.Cycle();
     if (!awaitingCycle_) Compute();
@@ -307,12 +384,62 @@ void PeriodLatticeWindow::Compute() {
         [method = run_.GeneratedMethod(), texts = run_.Texts(), measured = *run_.Cycle()](const StopToken& stop) {
             return LatticeDataOf(method, texts, measured, stop);
         },
-        [this](LatticeData data) {
+        [this, asked = asked_](LatticeData data) {
             // Given up when the window was hidden, computed again when it is
             // shown; or an older generation's, with the new one's cycle awaited.
-            if (stale_ || awaitingCycle_) return;
+            if (stale_ || awaitingCycle_ || asked != asked_) return;
             Present(std::move(data));
         });
+}
+
+void PeriodLatticeWindow::ShowRunTexts() {
+    live_ = run_.Texts();
+    for (std::size_t k = 0; k < parameters_.size() && k < live_.size(); ++k) parameters_[k]->SetText(ToQString(live_[k]));
+    FollowLiveTexts();
+}
+
+void PeriodLatticeWindow::FollowLiveTexts() {
+    useOnScreen_->setEnabled(live_ != run_.Texts());
+    parameterHint_->clear();
+    const std::span<const std::string_view> names = ParameterNames(run_.GeneratedMethod());
+    for (std::size_t k = 0; k < parameters_.size(); ++k) {
+        if (const std::optional<std::string> hint = ReadingHint(live_[k], InputWants(run_.GeneratedMethod(), k))) {
+            parameterHint_->setText(ToQString(names[k]) + QStringLiteral(": ") + ToQString(*hint));
+            break;
+        }
+    }
+    parameterHint_->setVisible(!parameterHint_->text().isEmpty());
+}
+
+void PeriodLatticeWindow::Step() {
+    ++asked_;
+    // A computation for the run, or for an earlier step, is given up.
+    report_.Stop();
+    awaitingCycle_ = false;
+    stale_ = false;
+    const Method method = run_.GeneratedMethod();
+    // m is the last text of both methods with a lattice.
+    const std::optional<std::uint64_t> m = parameters_.back()->Value();
+    if (m && *m <= LIVE_STEP_MODULUS) {
+        // A cycle of at most 2^16 states: quicker than a frame.
+        if (std::optional<LatticeData> data = LatticeDataOf(method, live_, StopToken{})) Present(std::move(*data));
+        return;
+    }
+    // The picture before stays, greyed with the theory, until this one replaces it.
+    status_->setText(QStringLiteral("Calculando…"));
+    SetStale(true);
+    report_.Start([method, texts = live_](const StopToken& stop) { return LatticeDataOf(method, texts, stop); },
+                  [this, asked = asked_](LatticeData data) {
+                      if (asked == asked_) Present(std::move(data));
+                  });
+}
+
+void PeriodLatticeWindow::UseOnScreen() {
+    const std::span<const std::string_view> boxes = run_.InputNames();
+    for (std::size_t k = 0; k < boxes.size() && k < live_.size(); ++k)
+        FindControl<QLineEdit>(screen_, boxes[k])->setText(ToQString(live_[k]));
+    // The list, the checks and every window then follow these values, as after any generation.
+    FindControl<QPushButton>(screen_, GENERATE_BUTTON)->click();
 }
 
 void PeriodLatticeWindow::Present(LatticeData data) {
@@ -352,7 +479,11 @@ void PeriodLatticeWindow::Present(LatticeData data) {
 
 std::optional<QString> PeriodLatticeWindow::SavePicture(const QString& path) { return ::SavePicture(TitledPicture(), path); }
 
-QImage PeriodLatticeWindow::TitledPicture() { return ::TitledPicture(view_->Picture(), PictureTitle(run_), font()); }
+QImage PeriodLatticeWindow::TitledPicture() {
+    // Stepped away from the run, the picture is of the window's own texts.
+    const QString title = live_ == run_.Texts() ? PictureTitle(run_) : PictureTitle(run_, live_);
+    return ::TitledPicture(view_->Picture(), title, font());
+}
 
 QString PeriodLatticeWindow::SpectralTableText() const {
     QStringList lines;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // «Período y retícula»: why the screen's generator has the period it has,
 // and the lattice its points lie on. Everything shown comes from the core's
-// TheoryReportOf, computed off the interface thread.
+// TheoryReportOf, computed off the interface thread; the lattice's own
+// parameters can be stepped in place, away from the screen's boxes until
+// «Usar en la pantalla».
 #pragma once
 
 #include <QImage>
@@ -11,12 +13,18 @@
 #include <optional>
 
 #include "analysis/lattice_picture.h"
+#include "analysis/lattice_lines.h"
 #include "screens/background_job.h"
 
 class QLabel;
 class QPushButton;
 class QTableWidget;
 class ScreenRun;
+class WholeSpinBox;
+
+// Up to this m a step of the window's own parameters is computed at once
+// (under 50 ms: bench/period_lattice_bench.cpp); beyond, off the interface thread.
+inline constexpr std::uint64_t LIVE_STEP_MODULUS = std::uint64_t{1} << 16;
 
 // The pairs (uᵢ, uᵢ₊₁) on the left and the triples in a cube on the right,
 // which a drag of the mouse turns; the caption line below them.
@@ -61,8 +69,12 @@ public:
     // The smallest it stays legible at: beside its screen on 1366 × 768.
     static constexpr QSize MINIMUM{560, 600};
 
-    // The last report shown, none while «Calculando…».
+    // The last report shown, none while a new generation's is computed; a
+    // step of the window's parameters keeps the one before in sight meanwhile.
     const LatticeData* Shown() const { return shown_ ? &*shown_ : nullptr; }
+    // The texts the window's parameters hold, in the screen's order: the
+    // run's until one is stepped or typed.
+    const std::vector<std::string>& LiveTexts() const { return live_; }
     // Waiting for the run's cycle, or computing the report around it.
     bool Calculating() const { return awaitingCycle_ || report_.Running(); }
     // The pairs, the triples and their caption under «Gráficas»' title line (PictureTitle).
@@ -83,6 +95,15 @@ protected:
 
 private:
     void Refresh();
+    // The window's parameters changed: the report of their texts, at once
+    // for a small m, else off the interface thread.
+    void Step();
+    // «Usar en la pantalla»: the parameters into the screen's boxes, and «Generar Números».
+    void UseOnScreen();
+    // The spin boxes show the run's texts, and the hint and the button follow.
+    void ShowRunTexts();
+    // The core's hint on the first parameter whose text it reads otherwise, and whether the texts differ from the run's.
+    void FollowLiveTexts();
     // The report of the run's generation around its cycle, found by now.
     void Compute();
     void Present(LatticeData data);
@@ -95,8 +116,12 @@ private:
     // Greys the theory on show while a newer generation's is computed.
     void SetStale(bool stale);
 
+    QWidget& screen_;
     ScreenRun& run_;
     std::optional<LatticeData> shown_;
+    // The texts of the window's parameters; a report computed for older ones is dropped.
+    std::vector<std::string> live_;
+    std::uint64_t asked_ = 0;
     // The report on show, or the one under way, is not the run's latest:
     // none was asked for yet, the run changed while the window was hidden, or
     // hiding it gave the computation up.
@@ -112,6 +137,10 @@ private:
     QTableWidget* spectral_;
     LatticeView* view_;
     QPushButton* edgeOn_;
+    // One per text of the method's lattice (Lineal, Multiplicativo); none for the others.
+    std::vector<WholeSpinBox*> parameters_;
+    QLabel* parameterHint_;
+    QPushButton* useOnScreen_;
     // Computes the report off the interface thread; a computation that a
     // newer generation overtook before it started is skipped, so quick
     // generations do not pile up. Last, so that it is the first to go: the

@@ -41,6 +41,12 @@ QString PictureTitle(const ScreenRun& run) {
                                                    {today.day(), today.month(), today.year()}));
 }
 
+QString PictureTitle(const ScreenRun& run, const std::vector<std::string>& texts) {
+    const QDate today = QDate::currentDate();
+    return QString::fromStdString(SteppedPictureTitleLine(run.DescriptionWith(texts).toStdString(),
+                                                          {today.day(), today.month(), today.year()}));
+}
+
 QImage TitledPicture(const QImage& picture, const QString& title, const QFont& font) {
     const double ratio = picture.devicePixelRatio();
     const QSizeF logical = picture.deviceIndependentSize();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QFont;
 class QWidget;
@@ -14,6 +16,10 @@ class ScreenRun;
 // The title line of a saved picture, what it shows and when: «Método
 // Congruencial Lineal (7, 5, 3, 16) · n = 50 · 03/01/2027», the run's description.
 QString PictureTitle(const ScreenRun& run);
+// The same for a picture of texts the screen did not generate (the lattice
+// window's own), which no n of the screen's describes: «Lineal: semilla = 7,
+// a = 9, c = 3, m = 16 · aún no en la pantalla · 03/01/2027».
+QString PictureTitle(const ScreenRun& run, const std::vector<std::string>& texts);
 // The picture with the title above it, wrapped in font to the picture's width,
 // so that a picture on a slide says what it shows.
 QImage TitledPicture(const QImage& picture, const QString& title, const QFont& font);

@@ -53,17 +53,23 @@ ReportInput ScreenRun::Report(double alpha) const {
 }
 
 std::vector<ReportParameter> ScreenRun::Parameters() const {
+    if (!generated_) return {};
+    return ParametersOf(texts_);
+}
+
+std::vector<ReportParameter> ScreenRun::ParametersOf(const std::vector<std::string>& texts) const {
     std::vector<ReportParameter> parameters;
-    if (!generated_) return parameters;
     const std::span<const std::string_view> names = ParameterNames(table_.method);
-    for (std::size_t i = 0; i < texts_.size() && i < names.size(); ++i) {
-        parameters.push_back({std::string(names[i]), texts_[i]});
-    }
+    for (std::size_t i = 0; i < texts.size() && i < names.size(); ++i) parameters.push_back({std::string(names[i]), texts[i]});
     return parameters;
 }
 
 QString ScreenRun::Description() const {
     return QString::fromStdString(RunDescription(caption_.toStdString(), Parameters()));
+}
+
+QString ScreenRun::DescriptionWith(const std::vector<std::string>& texts) const {
+    return QString::fromStdString(RunDescription(caption_.toStdString(), ParametersOf(texts)));
 }
 
 void ScreenRun::Record(std::vector<std::string> texts) {

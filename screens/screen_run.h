@@ -36,6 +36,8 @@ public:
     // The screen's method, and the texts of its last generation in table order.
     Method GeneratedMethod() const { return table_.method; }
     const std::vector<std::string>& Texts() const { return texts_; }
+    // The screen's input boxes' names, in table order: the texts' boxes.
+    std::span<const std::string_view> InputNames() const { return table_.inputs; }
     // The 50 values that the screen's checks read.
     std::span<const double> Values() const;
     // The tail and cycle of the run's states; none while they are searched.
@@ -48,6 +50,8 @@ public:
     // «Lineal: semilla = 7, a = 5, c = 3, m = 16»: the method and each text by
     // its parameter's name; the caption alone before the first generation.
     QString Description() const;
+    // The same with other texts for the parameters: the lattice window's own.
+    QString DescriptionWith(const std::vector<std::string>& texts) const;
     // «Generar Números» has just run on texts, the input boxes' in table
     // order: keeps them, starts the cycle's search, and emits Changed().
     void Record(std::vector<std::string> texts);
@@ -63,6 +67,8 @@ protected:
 private:
     // Each text of the last generation by its parameter's name; none before the first.
     std::vector<ReportParameter> Parameters() const;
+    // Each of texts by its parameter's name.
+    std::vector<ReportParameter> ParametersOf(const std::vector<std::string>& texts) const;
     void StartSearch();
 
     QWidget& screen_;

@@ -15,6 +15,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <numbers>
 #include <sstream>
 
@@ -25,8 +26,28 @@
 #include "method_screen_facts.h"
 #include "screen_fixture.h"
 #include "screens/period_lattice_window.h"
+#include "screens/picture_file.h"
+#include "screens/screen_builder.h"
+#include "screens/screen_run.h"
+#include "screens/whole_spin_box.h"
 
 namespace {
+
+// The rows' figures and vectors alike.
+void ExpectSameRows(const std::vector<SpectralRow>& shown, const std::vector<SpectralRow>& core) {
+    ASSERT_EQ(shown.size(), core.size());
+    for (std::size_t r = 0; r < shown.size(); ++r) {
+        EXPECT_EQ(shown[r].nu2, core[r].nu2) << "t = " << core[r].t;
+        EXPECT_EQ(shown[r].vector, core[r].vector) << "t = " << core[r].t;
+        EXPECT_EQ(shown[r].planeBound, core[r].planeBound) << "t = " << core[r].t;
+    }
+}
+
+// Types text over what the spin box held, as a student would.
+void TypeOver(WholeSpinBox& box, const QString& text) {
+    box.findChild<QLineEdit*>()->selectAll();
+    QTest::keyClicks(&box, text);
+}
 
 class PeriodLatticeWindowTest : public ScreensTest {
 protected:
@@ -94,8 +115,13 @@ TEST_F(PeriodLatticeWindowTest, ShowsRandusPlanesAndTheReportTeoriaPrints) {
     auto* view = window.findChild<LatticeView*>();
     EXPECT_EQ(view->Caption(),
               QStringLiteral("los primeros 20002 estados; los 20000 tríos dibujados ocupan 15 de a lo sumo 15 planos "
-                             "(s = (9, -6, 1)). ") +
+                             "(s = (9, -6, 1)); ") +
+                  QString::fromStdString(PlaneFamiliesCaption(report.spectral)) + QStringLiteral(". ") +
                   QString::fromUtf8(PLANE_BOUND_MEANING.data(), qsizetype(PLANE_BOUND_MEANING.size())));
+    // 1/√118 = 0.0920575…; the pairs' lines are too close to draw, the planes are drawn edge-on.
+    EXPECT_TRUE(view->Caption().contains(QStringLiteral("; tríos en 15 planos a 1/ν = 0.09206. ")));
+    EXPECT_TRUE(window.Shown()->pairLines.empty());
+    EXPECT_EQ(window.Shown()->triplePlanes.size(), 15u);
     EXPECT_EQ(view->Hint(), QStringLiteral("Arrastre para girar el cubo."));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("edgeOn")), Qt::LeftButton);
     EXPECT_TRUE(view->Caption().endsWith(QStringLiteral(" Vista de canto: cada plano es una línea.")));
@@ -233,6 +259,153 @@ TEST_F(PeriodLatticeWindowTest, WithoutConditionsToCheckTheWindowGivesTheTheorys
     PeriodLatticeWindow& additive = OpenWith(ScreenId::Form5, {"3", "7", "1", "9", "4", "10"});
     WaitForReport(additive);
     EXPECT_TRUE(LabelText(additive, "conditions").startsWith("Sin condiciones que comprobar: El libro no da"));
+}
+
+// The window's own a, stepped with the arrow key and typed: the spectral
+// table and the lines follow at once (m = 16), the screen's boxes stay as
+// they were until «Usar en la pantalla» copies the values and generates.
+TEST_F(PeriodLatticeWindowTest, StepsItsOwnParametersAndUsesThemOnTheScreen) {
+    PeriodLatticeWindow& window = OpenWith(ScreenId::Form3, {"7", "5", "3", "16"});
+    ASSERT_NO_FATAL_FAILURE(WaitForReport(window));
+    QWidget& screen = Screen(ScreenId::Form3);
+    auto* a = window.findChild<WholeSpinBox*>(QStringLiteral("parameter1"));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Text(), QStringLiteral("5"));
+    auto* use = window.findChild<QPushButton*>(QStringLiteral("useOnScreen"));
+    EXPECT_FALSE(use->isEnabled());
+    auto* table = window.findChild<QTableWidget*>(QStringLiteral("spectral"));
+    auto* view = window.findChild<LatticeView*>();
+    EXPECT_TRUE(view->Caption().contains(QStringLiteral("pares en 4 rectas a 1/ν = 0.3162")));
+    EXPECT_EQ(window.Shown()->pairLines.size(), 4u);
+
+    // By hand, t = 2 needs s₁ + a·s₂ ≡ 0 (mod 16) and the lines s·(x, ax + 3 mod 16) = 16k + r over the square:
+    // a = 6: s = (2, −3), ν² = 13, r = 7, levels −41, −25, −9, 7, 23;
+    // a = 9: s = (2, −2), ν² = 8, r = 10, levels −22, −6, 10, 26.
+    const struct {
+        const char* a;
+        const char* nu;
+        const char* s;
+        const char* lines;
+        std::size_t drawn;
+    } steps[] = {
+        {"6", "3.606", "(2, -3)", "pares en 5 rectas a 1/ν = 0.2774", 5},
+        {"9", "2.828", "(2, -2)", "pares en 4 rectas a 1/ν = 0.3536", 4},
+    };
+    a->setFocus();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.a);
+        if (std::string(step.a) == "6") {
+            QTest::keyClick(a, Qt::Key_Up);
+        } else {
+            TypeOver(*a, QString::fromLatin1(step.a));
+        }
+        // Computed at once: no worker for m = 16.
+        EXPECT_FALSE(window.Calculating());
+        EXPECT_EQ(a->Text(), QString::fromLatin1(step.a));
+        EXPECT_EQ(table->item(0, 1)->text(), QString::fromLatin1(step.nu));
+        EXPECT_EQ(table->item(0, 5)->text(), QString::fromLatin1(step.s));
+        EXPECT_TRUE(view->Caption().contains(QString::fromUtf8(step.lines))) << view->Caption().toStdString();
+        EXPECT_EQ(window.Shown()->pairLines.size(), step.drawn);
+        // The screen's own box and its run are untouched.
+        EXPECT_EQ(FindControl<QLineEdit>(screen, FactsOf(ScreenId::Form3).inputs[1].box)->text(), QStringLiteral("5"));
+        ExpectSameRows(window.Shown()->report.spectral, SpectralTest(std::stoull(step.a), 3, 16));
+        EXPECT_TRUE(use->isEnabled());
+    }
+
+    // A picture saved now says whose texts it shows.
+    EXPECT_EQ(PictureTitle(*screen.findChild<ScreenRun*>(), window.LiveTexts()).section(QStringLiteral(" · "), 0, 1),
+              QStringLiteral("Lineal: semilla = 7, a = 9, c = 3, m = 16 · aún no en la pantalla"));
+    QSignalSpy updated(&window, &PeriodLatticeWindow::Updated);
+    // From the keyboard, as every button.
+    use->setFocus();
+    QTest::keyClick(use, Qt::Key_Return);
+    EXPECT_EQ(FindControl<QLineEdit>(screen, FactsOf(ScreenId::Form3).inputs[1].box)->text(), QStringLiteral("9"));
+    ASSERT_TRUE(updated.count() > 0 || updated.wait(20000));
+    // «Generar Números» ran on them: the window follows the run again, now a = 9.
+    EXPECT_EQ(window.LiveTexts(), (std::vector<std::string>{"7", "9", "3", "16"}));
+    EXPECT_FALSE(use->isEnabled());
+    EXPECT_EQ(a->Text(), QStringLiteral("9"));
+    EXPECT_TRUE(view->Caption().contains(QStringLiteral("pares en 4 rectas a 1/ν = 0.3536")));
+}
+
+// m ≤ 256: every state is drawn, those off a short cycle said to be paler; a full cycle needs no such words.
+TEST_F(PeriodLatticeWindowTest, ASmallModulusShowsEveryState) {
+    PeriodLatticeWindow& window = OpenWith(ScreenId::Form4, {"7", "5", "16"});
+    ASSERT_NO_FATAL_FAILURE(WaitForReport(window));
+    const QString others = QString::fromUtf8(OTHER_STATES_TEXT.data(), qsizetype(OTHER_STATES_TEXT.size()));
+    auto* view = window.findChild<LatticeView*>();
+    // 7, 3, 15, 11: a cycle of 4 among 16 states.
+    EXPECT_EQ(window.Shown()->everyState.size(), 16u);
+    EXPECT_TRUE(view->Caption().contains(QStringLiteral("; ") + others)) << view->Caption().toStdString();
+    auto* m = window.findChild<WholeSpinBox*>(QStringLiteral("parameter2"));
+    TypeOver(*m, QStringLiteral("257"));
+    EXPECT_TRUE(window.Shown()->everyState.empty());
+    EXPECT_FALSE(view->Caption().contains(others));
+    Click(*window.window()->parentWidget(), "Command1");
+    PeriodLatticeWindow& full = OpenWith(ScreenId::Form3, {"7", "5", "3", "16"});
+    ASSERT_NO_FATAL_FAILURE(WaitForReport(full));
+    EXPECT_EQ(full.Shown()->everyState.size(), 16u);
+    EXPECT_FALSE(full.findChild<LatticeView*>()->Caption().contains(others));
+}
+
+// A text the core does not read as a number gets its hint; m = 1 the theory's refusal; nothing crashes.
+TEST_F(PeriodLatticeWindowTest, TypedParametersGetTheCoresHints) {
+    PeriodLatticeWindow& window = OpenWith(ScreenId::Form4, {"7", "5", "17"});
+    ASSERT_NO_FATAL_FAILURE(WaitForReport(window));
+    auto* m = window.findChild<WholeSpinBox*>(QStringLiteral("parameter2"));
+    ASSERT_NE(m, nullptr);
+    auto* hint = window.findChild<QLabel*>(QStringLiteral("parameterHint"));
+    EXPECT_FALSE(hint->isVisibleTo(&window));
+    TypeOver(*m, QStringLiteral("diez"));
+    EXPECT_TRUE(hint->isVisibleTo(&window));
+    EXPECT_EQ(hint->text(), QStringLiteral("m: ") + QString::fromStdString(*ReadingHint("diez", InputWants(Method::Multiplicative, 2))));
+    TypeOver(*m, QStringLiteral("1"));
+    EXPECT_FALSE(hint->isVisibleTo(&window));
+    EXPECT_EQ(LabelText(window, "conditions"),
+              "Sin condiciones que comprobar: Con m no mayor que 1 no se genera ningún valor.");
+    // Beyond 2^53: the theory's refusal, after the worker.
+    QSignalSpy updated(&window, &PeriodLatticeWindow::Updated);
+    TypeOver(*m, QStringLiteral("9007199254740993"));
+    while (window.Calculating()) ASSERT_TRUE(updated.wait(20000));
+    EXPECT_TRUE(LabelText(window, "conditions").contains(QStringLiteral("m = 9007199254740993 pasa de 2^53")));
+    // The wheel steps as the arrows do.
+    TypeOver(*m, QStringLiteral("17"));
+    QWheelEvent wheel(QPointF(5, 5), m->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m, &wheel);
+    EXPECT_EQ(m->Text(), QStringLiteral("18"));
+    EXPECT_EQ(window.Shown()->report.theory.maximum, std::optional<std::uint64_t>(6));  // λ(18) = lcm(λ(2), λ(9)) = 6
+    // Down from 0 stays at 0; the highest value steps no further.
+    TypeOver(*m, QStringLiteral("0"));
+    QTest::keyClick(m, Qt::Key_Down);
+    EXPECT_EQ(m->Text(), QStringLiteral("0"));
+    m->SetText(QString::number(WholeSpinBox::HIGHEST));
+    m->stepBy(1);
+    EXPECT_EQ(m->Text(), QStringLiteral("9007199254740992"));
+}
+
+// RANDU's m = 2^31: a step goes to the worker, «Calculando…» over the greyed
+// theory, and of two quick steps only the newer is shown.
+TEST_F(PeriodLatticeWindowTest, ALargeModulusStepsOnTheWorkerTheNewestWinning) {
+    PeriodLatticeWindow& window = OpenWith(ScreenId::Form4, {"1", "65539", "2147483648"});
+    ASSERT_NO_FATAL_FAILURE(WaitForReport(window));
+    auto* a = window.findChild<WholeSpinBox*>(QStringLiteral("parameter1"));
+    QSignalSpy updated(&window, &PeriodLatticeWindow::Updated);
+    a->setFocus();
+    QTest::keyClick(a, Qt::Key_Up);
+    EXPECT_TRUE(window.Calculating());
+    EXPECT_EQ(LabelText(window, "status"), QStringLiteral("Calculando…"));
+    EXPECT_FALSE(window.findChild<QLabel*>(QStringLiteral("conditions"))->isEnabled());
+    QTest::keyClick(a, Qt::Key_Up);
+    QTest::keyClick(a, Qt::Key_Up);
+    EXPECT_EQ(a->Text(), QStringLiteral("65542"));
+    while (window.Calculating()) ASSERT_TRUE(updated.wait(60000));
+    ExpectSameRows(window.Shown()->report.spectral, SpectralTest(65542, 0, 2147483648u));
+    EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("conditions"))->isEnabled());
+    // Only the newest step's report came back.
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_EQ(FindControl<QLineEdit>(Screen(ScreenId::Form4), FactsOf(ScreenId::Form4).inputs[1].box)->text(),
+              QStringLiteral("65539"));
 }
 
 }  // namespace

@@ -104,6 +104,8 @@ TEST_F(WindowKeyboardTest, EnterAndReturnPressTheFocusedButtonInEveryWindow) {
         SCOPED_TRACE(window->objectName().toStdString());
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
             SCOPED_TRACE(button->text().toStdString());
+            // Only until there is something to use: «Usar en la pantalla» with the screen's own values.
+            if (!button->isEnabled()) continue;
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
                 window->activateWindow();
                 ASSERT_TRUE(QTest::qWaitForWindowActive(window));
