@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/hypothesis_table.h"
+#include "analysis/noted_sizes.h"
 #include "generators/method_run.h"
 #include "numbers/number_text.h"
 
@@ -107,6 +108,10 @@ double RejectionBand(double alpha, std::size_t runs) {
     return runs == 0 ? 0.0 : 2.0 * std::sqrt(alpha * (1.0 - alpha) / static_cast<double>(runs));
 }
 
-bool WithinBand(const TestRepetition& test, double alpha) {
-    return test.tested > 0 && std::abs(RejectedFraction(test) - alpha) <= RejectionBand(alpha, test.tested);
+double BandCentre(std::string_view test, double alpha, std::size_t count) {
+    return NotedSize(test, alpha, count).value_or(alpha);
+}
+
+bool WithinBand(const TestRepetition& test, double centre) {
+    return test.tested > 0 && std::abs(RejectedFraction(test) - centre) <= RejectionBand(centre, test.tested);
 }
