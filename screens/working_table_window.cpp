@@ -104,8 +104,10 @@ void WorkingTableWindow::ShowWorking(const TestResult& test, std::span<const dou
         const auto& cells = working->rows[static_cast<std::size_t>(row)];
         for (int column = 0; column < table_->columnCount(); ++column) {
             auto* item = new QTableWidgetItem(ToQString(cells[static_cast<std::size_t>(column)]));
-            // The label or quantity to the left, the figures to the right.
-            if (column > 0) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            // The figures to the right; labels and formulas to the left.
+            bool figure = false;
+            (void)QLocale::c().toDouble(item->text(), &figure);
+            if (figure) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(row, column, item);
         }
     }
