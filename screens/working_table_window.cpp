@@ -17,6 +17,7 @@
 #include "analysis/working_table_text.h"
 #include "screens/additional_tests_window.h"
 #include "screens/child_windows.h"
+#include "screens/guide_window.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_run.h"
 #include "screens/spoken_note.h"
@@ -70,6 +71,8 @@ WorkingTableWindow::WorkingTableWindow(QWidget& screen, const ScreenRun& run)
 
     resize(480, 380);
     InstallChildWindow(screen, *this, {.rightFirst = true, .minimum = MINIMUM, .coversOthers = true});
+    // F1: the guide where it tells of these tables, in «Pruebas adicionales»' section.
+    AddGuideAction(*this, screen, QStringLiteral("La ventana «Pruebas adicionales»"));
 }
 
 bool WorkingTableWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTableWidget>
+#include <QTextBlock>
+#include <QTextEdit>
 #include <QWindow>
 #include <iostream>
 #include <string>
@@ -205,6 +207,21 @@ TEST_F(WorkingTableWindowTest, CopiesTheTableAsTsvWithTheDesktopsSeparator) {
     EXPECT_TRUE(notification->isVisible());
     // Tab leaves the table for the button.
     EXPECT_FALSE(shown.tabKeyNavigation());
+}
+
+// F1 in the working table: the guide at «Pruebas adicionales»' section, where these tables are told of.
+TEST_F(WorkingTableWindowTest, F1OpensTheGuideWhereItTellsOfTheTables) {
+    AdditionalTestsWindow& tests = OpenTests();
+    tests.findChild<QPushButton*>(QStringLiteral("showWorking"))->click();
+    WorkingTableWindow& working = *Working();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &working; }));
+    QTest::keyClick(&working, Qt::Key_F1);
+    auto* guide = screen_->findChild<QTextEdit*>(QStringLiteral("GuideWindow"));
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return guide->textCursor().block().text() == QStringLiteral("La ventana «Pruebas adicionales»"); }));
+    guide->close();
 }
 
 }  // namespace
