@@ -6,6 +6,7 @@
 #include <string>
 
 #include "analysis/hypothesis_table.h"
+#include "analysis/noted_sizes.h"
 #include "generators/method_run.h"
 #include "numbers/number_text.h"
 
@@ -107,13 +108,25 @@ double RejectionBand(double alpha, std::size_t runs) {
     return runs == 0 ? 0.0 : 2.0 * std::sqrt(alpha * (1.0 - alpha) / static_cast<double>(runs));
 }
 
-bool WithinBand(const TestRepetition& test, double alpha) {
-    return test.tested > 0 && std::abs(RejectedFraction(test) - alpha) <= RejectionBand(alpha, test.tested);
+double BandCentre(std::string_view test, double alpha, std::size_t count) {
+    return NotedSize(test, alpha, count).value_or(alpha);
 }
 
-std::string_view BandVerdict(const TestRepetition& test, double alpha) {
+bool WithinBand(const TestRepetition& test, double centre) {
+    return test.tested > 0 && std::abs(RejectedFraction(test) - centre) <= RejectionBand(centre, test.tested);
+}
+
+double TestBandCentre(const TestRepetition& test, const RepetitionPlan& plan) {
+    return BandCentre(test.name, plan.alpha, static_cast<std::size_t>(plan.count));
+}
+
+double TestBand(const TestRepetition& test, const RepetitionPlan& plan) {
+    return RejectionBand(TestBandCentre(test, plan), test.tested);
+}
+
+std::string_view BandVerdict(const TestRepetition& test, const RepetitionPlan& plan) {
     if (test.tested == 0) return "no aplica";
-    return WithinBand(test, alpha) ? "dentro" : "fuera";
+    return WithinBand(test, TestBandCentre(test, plan)) ? "dentro" : "fuera";
 }
 
 std::string SeedsDescription(RepetitionSeeds seeds, int runs) {

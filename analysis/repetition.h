@@ -68,11 +68,18 @@ using RepetitionProgress = std::function<void(std::size_t done, std::size_t plan
 [[nodiscard]] double RejectedFraction(const TestRepetition& test);
 // Two standard errors of a fraction rejected at α over k runs: 2√(α(1 − α)/k); 0.05, 100 → 0.0436.
 [[nodiscard]] double RejectionBand(double alpha, std::size_t runs);
-// Whether the fraction rejected lies within α ± RejectionBand (never for a test that no run gave a p).
-[[nodiscard]] bool WithinBand(const TestRepetition& test, double alpha);
-// «dentro» when the fraction lies within α ± the band, «fuera» when not, «no aplica» when no run
-// gave the test a p.
-[[nodiscard]] std::string_view BandVerdict(const TestRepetition& test, double alpha);
+// Where a test's fraction rejected on runs of count uniform values is expected: its NotedSize, else α.
+// («Varianza», 0.05, 50) → 0.00252; («Medias», 0.05, 50) → 0.05; («Varianza», 0.05, 100) → 0.05.
+[[nodiscard]] double BandCentre(std::string_view test, double alpha, std::size_t count);
+// Whether the fraction rejected lies within centre ± RejectionBand(centre, runs tested), the centre
+// BandCentre (never for a test that no run gave a p).
+[[nodiscard]] bool WithinBand(const TestRepetition& test, double centre);
+// The centre of a test's band in a plan: BandCentre of its runs' n, and the band's half-width around it.
+[[nodiscard]] double TestBandCentre(const TestRepetition& test, const RepetitionPlan& plan);
+[[nodiscard]] double TestBand(const TestRepetition& test, const RepetitionPlan& plan);
+// «dentro» when the fraction lies within the band around TestBandCentre (α, or the test's noted
+// size at n = 50), «fuera» when not, «no aplica» when no run gave the test a p.
+[[nodiscard]] std::string_view BandVerdict(const TestRepetition& test, const RepetitionPlan& plan);
 // Where the runs come from, in words: «semillas 1…100», «bloques seguidos de una corrida».
 [[nodiscard]] std::string SeedsDescription(RepetitionSeeds seeds, int runs);
 // A bin of the p-values' histogram by its bounds, bin from 0: (3, '.') → "0.3–0.4".

@@ -16,6 +16,7 @@
 #include "analysis/significance.h"
 #include "checks/checks.h"
 #include "checks/first_repeat.h"
+#include "lab/aligned_columns.h"
 #include "lab/value_files.h"
 
 // The eleven tests of «Pruebas adicionales» and the first repeat of one file.
@@ -142,9 +143,6 @@ struct TableCell {
 // reasons last, and a legend of the heads; then the screen's figures with the
 // first repeat; then «Parámetros» and «Igual a» when any row has them.
 [[nodiscard]] std::string SummaryTableText(const std::vector<SummaryRow>& rows, char decimalPoint);
-
-// The widest line the terminal table aims at.
-inline constexpr std::size_t TERMINAL_WIDTH = 160;
 
 // What the class table says in place of a folder's missing Datos.bdl.
 inline constexpr std::string_view MISSING_SUBMISSION = "sin archivo";

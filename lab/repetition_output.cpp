@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "analysis/noted_sizes.h"
+#include "lab/aligned_columns.h"
 #include "lab/method_names.h"
 #include "numbers/number_text.h"
 
@@ -16,8 +18,6 @@ std::string_view SeedsWord(RepetitionSeeds seeds) {
 
 std::string Count(std::size_t count) { return IntegerToText(static_cast<long long>(count)); }
 
-double BandOf(const TestRepetition& test, double alpha) { return RejectionBand(alpha, test.tested); }
-
 }  // namespace
 
 std::string RepetitionText(const Repetition& repetition, Method method, const RepetitionPlan& plan,
@@ -30,15 +30,26 @@ std::string RepetitionText(const Repetition& repetition, Method method, const Re
             SeedsDescription(plan.seeds, plan.runs) + "\n";
     if (repetition.refused > 0)
         text += "Omitidas: " + Count(repetition.refused) + " (la generación se detuvo o dio menos valores)\n";
-    text += "α = " + ChangeDecimalSeparator(FullPrecisionText(plan.alpha), '.', decimalPoint) +
-            "; banda: α ± 2 errores estándar, √(α(1 − α)/k)\n\n";
-    text += "Prueba\tFracción rechazada\tBanda\tVeredicto\n";
+    std::string elsewhere;  // the tests whose band is not centred on α
     for (const TestRepetition& test : repetition.tests) {
-        const double band = BandOf(test, plan.alpha);
-        text += std::string(test.name) + "\t" + local(RejectedFraction(test)) + " (" + Count(test.rejected) + " de " +
-                Count(test.tested) + ")\t" + local(std::max(0.0, plan.alpha - band)) + " – " +
-                local(std::min(1.0, plan.alpha + band)) + "\t" + std::string(BandVerdict(test, plan.alpha)) + "\n";
+        if (TestBandCentre(test, plan) != plan.alpha) elsewhere += (elsewhere.empty() ? "" : ", ") + std::string(test.name);
     }
+    text += "α = " + ChangeDecimalSeparator(FullPrecisionText(plan.alpha), '.', decimalPoint) +
+            "; banda: c ± 2√(c(1 − c)/k), dos errores estándar alrededor del centro c = α\n";
+    if (!elsewhere.empty())
+        text += "Centro: en " + elsewhere + ", el tamaño verdadero con " + Count(NOTED_SIZE_COUNT) +
+                " valores que da su nota\n";
+    text += "\n";
+    Rows rows = {{"Prueba", "Fracción rechazada", "Centro", "Banda", "Veredicto"}};
+    for (const TestRepetition& test : repetition.tests) {
+        const double centre = TestBandCentre(test, plan);
+        const double band = TestBand(test, plan);
+        rows.push_back({std::string(test.name),
+                        local(RejectedFraction(test)) + " (" + Count(test.rejected) + " de " + Count(test.tested) + ")",
+                        local(centre), local(std::max(0.0, centre - band)) + " – " + local(std::min(1.0, centre + band)),
+                        std::string(BandVerdict(test, plan))});
+    }
+    text += AlignedColumns(rows);
     text += "\nHistogramas de los valores p (una línea por décimo; plana para un buen generador):\n";
     for (const TestRepetition& test : repetition.tests) {
         text += "\n" + std::string(test.name) + "\n";
@@ -54,13 +65,13 @@ std::string RepetitionText(const Repetition& repetition, Method method, const Re
 }
 
 std::string RepetitionTsv(const Repetition& repetition, const RepetitionPlan& plan, char decimalPoint) {
-    std::string text = "Prueba\tFracción rechazada\tAlfa\tBanda\tVeredicto\tProbadas\tRechazadas";
+    std::string text = "Prueba\tFracción rechazada\tAlfa\tCentro\tBanda\tVeredicto\tProbadas\tRechazadas";
     for (std::size_t bin = 0; bin < P_VALUE_BINS; ++bin) text += "\tp " + PValueBinText(bin, decimalPoint);
     text += "\n";
     for (const TestRepetition& test : repetition.tests) {
         text += std::string(test.name) + "\t" + FullPrecisionText(RejectedFraction(test), decimalPoint) + "\t" +
-                FullPrecisionText(plan.alpha, decimalPoint) + "\t" +
-                FullPrecisionText(BandOf(test, plan.alpha), decimalPoint) + "\t" + std::string(BandVerdict(test, plan.alpha)) +
+                FullPrecisionText(plan.alpha, decimalPoint) + "\t" + FullPrecisionText(TestBandCentre(test, plan), decimalPoint) +
+                "\t" + FullPrecisionText(TestBand(test, plan), decimalPoint) + "\t" + std::string(BandVerdict(test, plan)) +
                 "\t" + Count(test.tested) + "\t" + Count(test.rejected);
         for (std::size_t count : test.histogram) text += "\t" + Count(count);
         text += "\n";
@@ -74,8 +85,9 @@ nlohmann::json RepetitionJson(const Repetition& repetition, Method method, const
         tests.push_back({{"prueba", test.name},
                          {"fraccion", RejectedFraction(test)},
                          {"alfa", plan.alpha},
-                         {"banda", BandOf(test, plan.alpha)},
-                         {"veredicto", std::string(BandVerdict(test, plan.alpha))},
+                         {"centro", TestBandCentre(test, plan)},
+                         {"banda", TestBand(test, plan)},
+                         {"veredicto", std::string(BandVerdict(test, plan))},
                          {"probadas", test.tested},
                          {"rechazadas", test.rejected},
                          {"histograma", test.histogram}});

@@ -21,9 +21,11 @@
 #include "analysis/significance.h"
 #include "analysis/table_values.h"
 #include "analysis/theory_report.h"
+#include "screens/child_windows.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_run.h"
 #include "screens/spoken_note.h"
+#include "screens/working_table_window.h"
 
 namespace {
 
@@ -59,7 +61,7 @@ constexpr int NOTE_MILLISECONDS = 4000;
 }  // namespace
 
 AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
-    : QWidget(&screen, Qt::Window), run_(run) {
+    : QWidget(&screen, Qt::Window), screen_(screen), run_(run) {
     setObjectName(QStringLiteral("AdditionalTestsWindow"));
     setWindowTitle(run.WindowTitle("Pruebas adicionales"));
 
@@ -94,6 +96,11 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     // A long outcome, «Ningún estado se repite…», wraps rather than run out of a narrow window.
     cycle_->setWordWrap(true);
 
+    auto* showWorking = new QPushButton(QStringLiteral("Ver desarrollo"), this);
+    showWorking->setObjectName(QStringLiteral("showWorking"));
+    showWorking->setToolTip(QStringLiteral("Abre la tabla de desarrollo de la prueba elegida (doble clic o Intro en "
+                                           "su fila)"));
+
     auto* copy = new QPushButton(QStringLiteral("Copiar con punto decimal"), this);
     copy->setObjectName(QStringLiteral("copyReport"));
     copy->setToolTip(QStringLiteral("Copia el informe con punto decimal, separado por tabuladores, para hojas de "
@@ -115,7 +122,11 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(alphaRow);
     layout->addWidget(table_, 1);
-    layout->addWidget(cycle_);
+    // Under the table, beside the cycle line: the row's working table.
+    auto* workingRow = new QHBoxLayout;
+    workingRow->addWidget(showWorking);
+    workingRow->addWidget(cycle_, 1);
+    layout->addLayout(workingRow);
     layout->addLayout(buttonRow);
 
     // Ctrl+C anywhere in the window copies the whole report. A Ctrl+C that
@@ -128,11 +139,13 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     addAction(copyAction);
 
     connect(alpha_, &QComboBox::currentIndexChanged, this, &AdditionalTestsWindow::Refresh);
+    connect(table_, &QTableWidget::doubleClicked, this, [this](const QModelIndex& index) { ShowWorking(index.row()); });
+    connect(showWorking, &QPushButton::clicked, this, [this] { ShowWorking(std::max(table_->currentRow(), 0)); });
     connect(copy, &QPushButton::clicked, this, [this, copy] { CopyReport('.', *copy); });
     connect(copyWithComma, &QPushButton::clicked, this, [this, copyWithComma] { CopyReport(',', *copyWithComma); });
     connect(copyAction, &QAction::triggered, this, [this] { CopyReport(ReportDecimalPoint(QLocale::system()), *window()); });
     connect(&run_, &ScreenRun::Changed, this, [this] {
-        if (isVisible()) {
+        if (isVisible() || (working_ && working_->isVisible())) {
             Refresh();
         } else {
             current_ = false;
@@ -162,9 +175,14 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
 }
 
 bool AdditionalTestsWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+    if (watched != table_ || event->type() != QEvent::KeyPress) return QWidget::eventFilter(watched, event);
+    const auto& key = static_cast<QKeyEvent&>(*event);
+    if (key.matches(QKeySequence::Copy)) {
         CopyReport(ReportDecimalPoint(QLocale::system()), *window());
+        return true;
+    }
+    if ((key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && table_->currentRow() >= 0) {
+        ShowWorking(table_->currentRow());
         return true;
     }
     return QWidget::eventFilter(watched, event);
@@ -180,10 +198,10 @@ void AdditionalTestsWindow::showEvent(QShowEvent* event) {
 }
 
 void AdditionalTestsWindow::Refresh() {
-    const std::vector<TestResult> results = RunAllTests(run_.Values(), Alpha());
-    table_->setRowCount(static_cast<int>(results.size()));
+    results_ = RunAllTests(run_.Values(), Alpha());
+    table_->setRowCount(static_cast<int>(results_.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
-        const TestResult& result = results[static_cast<std::size_t>(row)];
+        const TestResult& result = results_[static_cast<std::size_t>(row)];
         const QString cells[COLUMN_COUNT] = {ToQString(result.name), ToQString(TableValueText(result.statistic)),
                                              CriticalText(result), ToQString(PValueText(result.p)),
                                              ResultText(result)};
@@ -206,6 +224,19 @@ void AdditionalTestsWindow::Refresh() {
     table_->horizontalHeader()->resizeSection(RESULT, verdicts);
     ShowCycle();
     current_ = true;
+    // The working table shown follows the run: the same test of the new results.
+    if (working_) {
+        const auto same = std::find_if(results_.begin(), results_.end(),
+                                       [this](const TestResult& result) { return result.name == working_->TestName(); });
+        if (same != results_.end()) working_->ShowWorking(*same, run_.Values());
+    }
+}
+
+void AdditionalTestsWindow::ShowWorking(int row) {
+    if (row < 0 || row >= static_cast<int>(results_.size())) return;
+    if (!working_) working_ = new WorkingTableWindow(screen_, run_);
+    working_->ShowWorking(results_[static_cast<std::size_t>(row)], run_.Values());
+    ShowChildWindow(*working_);
 }
 
 char ReportDecimalPoint(const QLocale& locale) {

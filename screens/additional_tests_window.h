@@ -4,13 +4,18 @@
 // for the clipboard.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
+#include <vector>
+
+#include "analysis/hypothesis_tests.h"
 
 class QComboBox;
 class QLabel;
 class QLocale;
 class QTableWidget;
 class ScreenRun;
+class WorkingTableWindow;
 
 // The decimal separator of the report that Ctrl+C copies: the locale's, so
 // that a spreadsheet of the desktop's language reads each figure as a number
@@ -40,11 +45,19 @@ private:
     // tooltip at the widget at says what was copied.
     void CopyReport(char decimalPoint, QWidget& at);
     void ShowCycle();
+    // Opens the working table of the table's row (double-click, Enter, «Ver desarrollo»).
+    void ShowWorking(int row);
+
+    QWidget& screen_;
 
     ScreenRun& run_;
     QComboBox* alpha_;
     QTableWidget* table_;
     QLabel* cycle_;
+    // The results the table shows, one a row.
+    std::vector<TestResult> results_;
+    // The working table last opened, which follows the run; made on the first opening.
+    QPointer<WorkingTableWindow> working_;
     // The table is the run's last generation at the chosen α.
     bool current_ = false;
 };

@@ -32,6 +32,12 @@ QString ReadPart(std::string_view typed) {
 
 const QString REJECTED_WHEN = QStringLiteral("Con los valores de tablas de un α, se rechaza cuando p < α.");
 
+// Where the check's working table is: the row of the same test in «Pruebas adicionales», on the same 50 values.
+QString WorkingPlace(std::string_view test) {
+    return QStringLiteral("Su desarrollo, en «Pruebas adicionales» (Ctrl+P): doble clic en la fila «%1».")
+        .arg(QString::fromUtf8(test.data(), static_cast<qsizetype>(test.size())));
+}
+
 }  // namespace
 
 QString MeanFigures(const GeneratedSequence& sequence, std::string_view acceptance) {
@@ -42,7 +48,7 @@ QString MeanFigures(const GeneratedSequence& sequence, std::string_view acceptan
         QStringLiteral("p (dos colas) = 2(1 − Φ(|Z₀|)) %1").arg(P(test.p)),
         QStringLiteral("z = %1 implica α = 2(1 − Φ(z)) = %2")
             .arg(z, Figure(NormalImpliedAlpha(TextToNumber(acceptance)))),
-        REJECTED_WHEN}
+        REJECTED_WHEN, WorkingPlace(MEAN_TEST_NAME)}
         .join(QLatin1Char('\n'));
 }
 
@@ -52,7 +58,7 @@ QString VarianceFigures(const GeneratedSequence& sequence) {
         QStringLiteral("X = 600·S² = %1 (los límites escritos se dividen entre 600)")
             .arg(Figure(test.statistic)),
         QStringLiteral("p (dos colas) = 2·mín(F₄₉(X), 1 − F₄₉(X)) %1").arg(P(test.p)),
-        REJECTED_WHEN}
+        REJECTED_WHEN, WorkingPlace(VARIANCE_TEST_NAME)}
         .join(QLatin1Char('\n'));
 }
 
@@ -67,6 +73,6 @@ QString ChiSquareFigures(const GeneratedSequence& sequence, std::string_view the
         QStringLiteral("X₀ = Σ (O − 5)²/5 = %1").arg(Figure(test.statistic)),
         QStringLiteral("p = 1 − F₉(X₀) %1").arg(P(test.p)),
         QStringLiteral("%1 implica α = 1 − F₉(%1) = %2").arg(typed, Figure(alpha)),
-        REJECTED_WHEN}
+        REJECTED_WHEN, WorkingPlace(CHI_SQUARE_TEST_NAME)}
         .join(QLatin1Char('\n'));
 }

@@ -36,6 +36,23 @@ private:
     std::function<void()> closed_;
 };
 
+// The keyboard where the view last had it, else at its first control, as a
+// window of its own gives it: not on the tab bar, from which Tab and Enter
+// would reach the view's controls one step later than the student expects.
+void FocusInto(QWidget& view) {
+    if (QWidget* last = view.focusWidget(); last && view.isAncestorOf(last) && last->isEnabled()) {
+        last->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    for (QWidget* next = view.nextInFocusChain(); next != &view; next = next->nextInFocusChain()) {
+        if (!view.isAncestorOf(next)) break;
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isEnabled() && next->isVisibleTo(&view)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 CompanionWindow::CompanionWindow(QWidget& screen, ScreenRun& run, std::span<const CompanionView> views)
@@ -93,6 +110,7 @@ void CompanionWindow::Open(std::size_t row) {
     }
     setCurrentWidget(views_[row]);
     ShowChildWindow(*this);
+    FocusInto(*views_[row]);
 }
 
 bool CompanionWindow::Detached(std::size_t row) const {

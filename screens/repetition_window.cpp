@@ -169,7 +169,7 @@ RepetitionWindow::RepetitionWindow(QWidget& screen, ScreenRun& run) : QWidget(&s
     table_ = new QTableWidget(0, COLUMN_COUNT, this);
     table_->setObjectName(QStringLiteral("fractions"));
     table_->setHorizontalHeaderLabels({QStringLiteral("Prueba"), QStringLiteral("Rechazadas"),
-                                       QStringLiteral("Fracción"), QStringLiteral("α ± 2 e.e."),
+                                       QStringLiteral("Fracción"), QStringLiteral("Centro ± 2 e.e."),
                                        QStringLiteral("Banda")});
     table_->setAccessibleName(QStringLiteral("Fracción rechazada de cada prueba"));
     table_->verticalHeader()->hide();
@@ -304,14 +304,14 @@ void RepetitionWindow::Show(Repetition repetition, const RepetitionPlan& plan) {
     table_->setRowCount(static_cast<int>(repetition.tests.size()));
     for (int row = 0; row < table_->rowCount(); ++row) {
         const TestRepetition& test = repetition.tests[static_cast<std::size_t>(row)];
-        const bool outside = test.tested > 0 && !WithinBand(test, plan.alpha);
+        const double centre = TestBandCentre(test, plan);
+        const bool outside = test.tested > 0 && !WithinBand(test, centre);
         const QString cells[COLUMN_COUNT] = {
             ToQString(test.name),
             QStringLiteral("%1 de %2").arg(Count(test.rejected), Count(test.tested)),
             test.tested == 0 ? ToQString(NO_VALUE) : Significant(RejectedFraction(test)),
-            ToQString(AlphaLevelText(plan.alpha)) + QStringLiteral(" ± ") +
-                Significant(RejectionBand(plan.alpha, test.tested)),
-            ToQString(BandVerdict(test, plan.alpha))};
+            Significant(centre) + QStringLiteral(" ± ") + Significant(TestBand(test, plan)),
+            ToQString(BandVerdict(test, plan))};
         for (int column = 0; column < COLUMN_COUNT; ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column != NAME && column != VERDICT) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -74,9 +74,10 @@ TEST(Repetition, TheBandIsTwoStandardErrorsOfTheFraction) {
     TestRepetition ten{.name = MEAN_TEST_NAME, .tested = 100, .rejected = 10};
     EXPECT_FALSE(WithinBand(ten, 0.05));
     EXPECT_FALSE(WithinBand(TestRepetition{}, 0.05));
-    EXPECT_EQ(BandVerdict(seven, 0.05), "dentro");
-    EXPECT_EQ(BandVerdict(ten, 0.05), "fuera");
-    EXPECT_EQ(BandVerdict(TestRepetition{}, 0.05), "no aplica");
+    const RepetitionPlan plan{.runs = 100, .count = 50, .alpha = 0.05};
+    EXPECT_EQ(BandVerdict(seven, plan), "dentro");
+    EXPECT_EQ(BandVerdict(ten, plan), "fuera");
+    EXPECT_EQ(BandVerdict(TestRepetition{}, plan), "no aplica");
 }
 
 TEST(Repetition, TheSeedsAndTheBinsInWords) {
@@ -84,6 +85,36 @@ TEST(Repetition, TheSeedsAndTheBinsInWords) {
     EXPECT_EQ(SeedsDescription(RepetitionSeeds::Blocks, 100), "bloques seguidos de una corrida");
     EXPECT_EQ(PValueBinText(0, '.'), "0.0–0.1");
     EXPECT_EQ(PValueBinText(9, ','), "0,9–1,0");
+}
+
+// With 50 values a noted test's band is centred on its noted size, not on α: Varianza rejects
+// uniform data 0.252 % of the time at α = 0.05, so over 100 runs the band is, by hand,
+// 0.00252 ± 2√(0.00252 · 0.99748 / 100) = 0.00252 ± 0.0100272620…, which holds 0 and 1 rejections
+// but not 2; around α, 0.05 ± 0.0436, no rejection in 100 runs fell outside, and 2 inside.
+TEST(Repetition, ANotedTestsBandIsCentredOnItsNotedSizeWithFiftyValues) {
+    EXPECT_DOUBLE_EQ(BandCentre(VARIANCE_TEST_NAME, 0.05, 50), 0.00252);
+    EXPECT_DOUBLE_EQ(BandCentre(SERIES_3D_TEST_NAME, 0.01, 50), 0.0089);
+    EXPECT_DOUBLE_EQ(BandCentre(MEAN_TEST_NAME, 0.05, 50), 0.05);
+    // No note for another n, nor for the 3-D series at α = 0.10.
+    EXPECT_DOUBLE_EQ(BandCentre(VARIANCE_TEST_NAME, 0.05, 100), 0.05);
+    EXPECT_DOUBLE_EQ(BandCentre(SERIES_3D_TEST_NAME, 0.10, 50), 0.10);
+    EXPECT_NEAR(RejectionBand(0.00252, 100), 0.010027262039061312, 1e-15);
+    const double centre = BandCentre(VARIANCE_TEST_NAME, 0.05, 50);
+    struct BandCase {
+        std::size_t rejected;
+        bool aroundItsSize;
+        bool aroundAlpha;
+    };
+    for (const BandCase& band : {BandCase{0, true, false}, BandCase{1, true, true}, BandCase{2, false, true}}) {
+        const TestRepetition variance{.name = VARIANCE_TEST_NAME, .tested = 100, .rejected = band.rejected};
+        EXPECT_EQ(WithinBand(variance, centre), band.aroundItsSize) << band.rejected;
+        EXPECT_EQ(WithinBand(variance, 0.05), band.aroundAlpha) << band.rejected;
+        // A plan of n = 50 takes the noted centre; one of n = 100, α.
+        EXPECT_EQ(BandVerdict(variance, {.runs = 100, .count = 50, .alpha = 0.05}),
+                  band.aroundItsSize ? "dentro" : "fuera");
+        EXPECT_EQ(BandVerdict(variance, {.runs = 100, .count = 100, .alpha = 0.05}),
+                  band.aroundAlpha ? "dentro" : "fuera");
+    }
 }
 
 TEST(Repetition, ConsecutiveSeedsRunOneRunPerSeedAndReportEachRun) {

@@ -76,14 +76,16 @@ json RepeatJson(const json& request, Method method, const std::vector<std::strin
     for (std::size_t bin = 0; bin < P_VALUE_BINS; ++bin) bins.push_back(BinText(bin));
     json tests = json::array();
     for (const TestRepetition& test : repetition.tests) {
-        const double band = RejectionBand(plan.alpha, test.tested);
+        const double centre = TestBandCentre(test, plan);
+        const double band = TestBand(test, plan);
         tests.push_back({{"name", test.name},
                          {"fraction", Figure(RejectedFraction(test))},
                          {"rejected", test.rejected},
                          {"tested", test.tested},
-                         {"low", Figure(std::max(0.0, plan.alpha - band))},
-                         {"high", Figure(std::min(1.0, plan.alpha + band))},
-                         {"verdict", BandVerdict(test, plan.alpha)},
+                         {"centre", Figure(centre)},
+                         {"low", Figure(std::max(0.0, centre - band))},
+                         {"high", Figure(std::min(1.0, centre + band))},
+                         {"verdict", BandVerdict(test, plan)},
                          {"histogram", test.histogram},
                          {"flat", Figure(static_cast<double>(test.tested) / static_cast<double>(P_VALUE_BINS))}});
     }

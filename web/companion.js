@@ -405,8 +405,8 @@ registerCompanionView({
     });
     cancel.addEventListener('click', () => finish('Repetición cancelada.'));
     function showAnswer() {
-      fillTable(table, ['Prueba', 'Fracción rechazada', `Banda α ± 2 e.e. (α = ${answer.alpha})`, 'Veredicto'],
-        answer.tests.map(test => [test.name, `${test.fraction} (${test.rejected} de ${test.tested})`,
+      fillTable(table, ['Prueba', 'Fracción rechazada', 'Centro', `Banda: centro ± 2 e.e. (α = ${answer.alpha})`, 'Veredicto'],
+        answer.tests.map(test => [test.name, `${test.fraction} (${test.rejected} de ${test.tested})`, test.centre,
           `${test.low} – ${test.high}`, test.verdict]));
       // Which generation it repeated: the screen may have generated again since.
       table.createCaption().textContent = `${view.screen.method.runName} ${asked.join(', ')}: ${answer.runs} corridas`;

@@ -21,6 +21,7 @@
 #include "lab/file_checks.h"
 #include "lab/number_tokens.h"
 #include "lab/parameter_list.h"
+#include "lab/repetition_output.h"
 #include "lab/export_file.h"
 #include "generators/method_run.h"
 #include "lab/spreadsheet_hint.h"
@@ -666,6 +667,40 @@ TEST(ParseCommandLine, HelpAndVersion) {
     const auto& versionAnswer = std::get<ImmediateAnswer>(version);
     EXPECT_EQ(versionAnswer.status, EXIT_DONE);
     EXPECT_TRUE(versionAnswer.out.starts_with("velmora-lab ")) << versionAnswer.out;
+}
+
+// «repetir» texto: aligned columns, and Varianza's band around its noted size at n = 50, by hand
+// 0.00252 ± 2√(0.00252 · 0.99748 / 100) = 0 – 0.01255 (4 significant digits), the others' around α,
+// 0.05 ± 2√(0.05 · 0.95 / 100) = 0.006411 – 0.09359.
+TEST(RepetitionOutput, AlignsItsColumnsAndCentresANotedTestsBandOnItsSize) {
+    Repetition repetition;
+    repetition.runs = 100;
+    for (const HypothesisTest& test : HYPOTHESIS_TESTS)
+        repetition.tests.push_back({.name = test.name, .tested = 100, .rejected = 0});
+    const RepetitionPlan plan{.runs = 100, .count = 50};
+    const std::string text = RepetitionText(repetition, Method::Multiplicative, plan, '.');
+    EXPECT_NE(text.find("Centro: en Varianza, Corridas arriba y abajo, Póker, Series en 3 dimensiones, el tamaño "
+                        "verdadero con 50 valores que da su nota\n"),
+              std::string::npos)
+        << text;
+    const auto lineOf = [&text](std::string_view start) {
+        const std::size_t at = text.find("\n" + std::string(start) + " ");
+        return at == std::string::npos ? std::string() : text.substr(at + 1, text.find('\n', at + 1) - at - 1);
+    };
+    const std::string header = lineOf("Prueba");
+    const std::string variance = lineOf(VARIANCE_TEST_NAME);
+    const std::string mean = lineOf(MEAN_TEST_NAME);
+    EXPECT_EQ(header.find('\t'), std::string::npos) << header;
+    EXPECT_TRUE(variance.ends_with("0 (0 de 100)  0.00252         0 – 0.01255  dentro")) << variance;
+    EXPECT_TRUE(mean.ends_with("0 (0 de 100)     0.05  0.006411 – 0.09359  fuera")) << mean;
+    // The columns line up: each row as long as the header up to its verdict.
+    const auto beforeVerdict = [](const std::string& line) {
+        return CharacterCount(line.substr(0, line.rfind("  ") + 2));
+    };
+    EXPECT_EQ(beforeVerdict(variance), beforeVerdict(header));
+    // With 30 values no note applies: every band around α.
+    const std::string thirty = RepetitionText(repetition, Method::Multiplicative, {.runs = 100, .count = 30}, '.');
+    EXPECT_EQ(thirty.find("Centro: "), std::string::npos);
 }
 
 }  // namespace

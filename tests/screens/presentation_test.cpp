@@ -210,19 +210,24 @@ TEST_F(ScreensTest, EachCheckTellsItsStatisticItsPValueAndTheAlphaOfTheTypedValu
     ASSERT_EQ(Box(screen, "Text16")->text(), "5.6");
 
     const QStringList rejectedWhen{"Con los valores de tablas de un α, se rechaza cuando p < α."};
+    // And where its working table is, the row of «Pruebas adicionales» a double click opens.
+    const auto workingIn = [](const char* row) {
+        return QStringList{QStringLiteral("Su desarrollo, en «Pruebas adicionales» (Ctrl+P): doble clic en la fila «%1».")
+                               .arg(QString::fromUtf8(row))};
+    };
     const std::pair<std::vector<const char*>, QStringList> figures[] = {
         {{"Text13", "Text7"},
          QStringList{"Z₀ = (promedio − 0.5)·√600 = -0.2613", "p (dos colas) = 2(1 − Φ(|Z₀|)) = 0.7939",
                      "z = 1.96 implica α = 2(1 − Φ(z)) = 0.0500"} +
-             rejectedWhen},
+             rejectedWhen + workingIn("Medias")},
         {{"Text14", "Text11"},
          QStringList{"X = 600·S² = 57.8623 (los límites escritos se dividen entre 600)",
                      "p (dos colas) = 2·mín(F₄₉(X), 1 − F₄₉(X)) = 0.3614"} +
-             rejectedWhen},
+             rejectedWhen + workingIn("Varianza")},
         {{"Text16", "Text12"},
          QStringList{"X₀ = Σ (O − 5)²/5 = 5.6000", "p = 1 − F₉(X₀) = 0.7792",
                      "16.919 implica α = 1 − F₉(16.919) = 0.0500"} +
-             rejectedWhen},
+             rejectedWhen + workingIn("Chi-cuadrada")},
     };
     // A click leaves the figures to the first time the tooltip shows.
     EXPECT_FALSE(Box(screen, "Text13")->toolTip().contains("Z₀"));

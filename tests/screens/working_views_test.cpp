@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTableWidget>
+#include <map>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
@@ -190,15 +191,21 @@ TEST_F(WorkingViewsTest, RepeticionOfAGoodGeneratorRejectsAboutAlphaAndItsHistog
 
     QTableWidget& table = TableOf(window, "fractions");
     ASSERT_EQ(table.rowCount(), 11);
+    // Each band 2√(c(1 − c)/1000) around its centre c: α, 0.05 ± 0.01378…, or the size the test's
+    // note gives at n = 50, by hand: 0.00252 ± 0.003171, 0.058 ± 0.01478, 0.0557 ± 0.0145, 0.0377 ± 0.01205.
+    const std::map<QString, QString> noted = {{QStringLiteral("Varianza"), QStringLiteral("0.00252 ± 0.003171")},
+                                              {QStringLiteral("Corridas arriba y abajo"), QStringLiteral("0.058 ± 0.01478")},
+                                              {QStringLiteral("Póker"), QStringLiteral("0.0557 ± 0.0145")},
+                                              {QStringLiteral("Series en 3 dimensiones"), QStringLiteral("0.0377 ± 0.01205")}};
     int within = 0;
     for (int row = 0; row < table.rowCount(); ++row) {
         SCOPED_TRACE(Utf8(Cell(table, row, 0)));
         EXPECT_TRUE(Cell(table, row, 1).endsWith(QStringLiteral(" de 1000")));
-        // 2√(0.05 · 0.95 / 1000) = 0.01378…
-        EXPECT_EQ(Cell(table, row, 3), QStringLiteral("0.05 ± 0.01378"));
+        const auto centred = noted.find(Cell(table, row, 0));
+        EXPECT_EQ(Cell(table, row, 3), centred == noted.end() ? QStringLiteral("0.05 ± 0.01378") : centred->second);
         within += Cell(table, row, 4) == QStringLiteral("dentro");
     }
-    // Varianza and Series en 3 dimensiones reject less than α, as their notes say.
+    // About 95 % of the bands of a good generator hold its fraction.
     EXPECT_GE(within, 9);
     EXPECT_EQ(Cell(table, 0, 0), QStringLiteral("Medias"));
 
@@ -229,7 +236,11 @@ TEST_F(WorkingViewsTest, RepeticionOfAPeriodSixteenGeneratorFallsFarFromAlpha) {
     ASSERT_EQ(table.rowCount(), 11);
     for (int row = 0; row < table.rowCount(); ++row) {
         SCOPED_TRACE(Utf8(Cell(table, row, 0)));
-        EXPECT_EQ(Cell(table, row, 4), QStringLiteral("fuera"));
+        // Varianza and the 3-D series reject none, near their small true sizes at n = 50
+        // (0.00252 ± 0.0100 and 0.0377 ± 0.0381 over 100 runs): «dentro»; every other test is far off.
+        const bool small = Cell(table, row, 0) == QStringLiteral("Varianza") ||
+                           Cell(table, row, 0) == QStringLiteral("Series en 3 dimensiones");
+        EXPECT_EQ(Cell(table, row, 4), small ? QStringLiteral("dentro") : QStringLiteral("fuera"));
         const bool poker = Cell(table, row, 0) == QStringLiteral("Póker");
         EXPECT_EQ(Cell(table, row, 2), poker ? QStringLiteral("1") : QStringLiteral("0"));
     }

@@ -533,14 +533,16 @@ describe('the page', () => {
     const expected = JSON.parse(execFileSync(lab, ['repetir', screen.method.labName, ...texts, '--semillas', seeds,
       '--formato', 'json']).toString());
     assert.deepEqual(await view.getByRole('table').locator('thead th').allTextContents(),
-      ['Prueba', 'Fracción rechazada', 'Banda α ± 2 e.e. (α = 0.05)', 'Veredicto']);
+      ['Prueba', 'Fracción rechazada', 'Centro', 'Banda: centro ± 2 e.e. (α = 0.05)', 'Veredicto']);
     assert.equal(shown.length, expected.pruebas.length);
     for (const [i, test] of expected.pruebas.entries()) {
-      const [name, fraction, band, verdict] = shown[i];
+      const [name, fraction, centre, band, verdict] = shown[i];
       assert.equal(name, test.prueba);
       assert.equal(fraction, `${Number(test.fraccion.toPrecision(4))} (${test.rechazadas} de ${test.probadas})`);
+      assert.ok(Math.abs(Number(centre) - test.centro) < 1e-3, `${centre} against ${test.centro}`);
       const [low, high] = band.split(' – ').map(Number);
-      assert.ok(Math.abs(low - Math.max(0, test.alfa - test.banda)) < 1e-3 && Math.abs(high - (test.alfa + test.banda)) < 1e-3);
+      assert.ok(Math.abs(low - Math.max(0, test.centro - test.banda)) < 1e-3 &&
+        Math.abs(high - Math.min(1, test.centro + test.banda)) < 1e-3);
       assert.equal(verdict, test.veredicto);
     }
     // The chosen test's histogram, its counts in its text alternative.

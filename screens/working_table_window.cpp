@@ -1,0 +1,134 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "screens/working_table_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "analysis/working_table_text.h"
+#include "screens/additional_tests_window.h"
+#include "screens/child_windows.h"
+#include "screens/guide_window.h"
+#include "screens/screen_builder.h"
+#include "screens/screen_run.h"
+#include "screens/spoken_note.h"
+#include "screens/view_table.h"
+
+namespace {
+
+// How long the note on a copy stays in sight.
+constexpr int NOTE_MILLISECONDS = 4000;
+
+}  // namespace
+
+WorkingTableWindow::WorkingTableWindow(QWidget& screen, const ScreenRun& run)
+    : QWidget(&screen, Qt::Window), run_(run) {
+    setObjectName(QStringLiteral("WorkingTableWindow"));
+    table_ = new QTableWidget(0, 0, this);
+    table_->setObjectName(QStringLiteral("working"));
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setWordWrap(false);
+    // Tab moves on to the copy button; the arrows move between cells.
+    table_->setTabKeyNavigation(false);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    table_->horizontalHeader()->setStretchLastSection(true);
+
+    below_ = new QLabel(this);
+    below_->setObjectName(QStringLiteral("below"));
+    below_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    below_->setWordWrap(true);
+
+    auto* copy = new QPushButton(QStringLiteral("Copiar"), this);
+    copy->setObjectName(QStringLiteral("copyWorking"));
+    copy->setToolTip(QStringLiteral("Copia la tabla separada por tabuladores, con el separador decimal del "
+                                    "escritorio (Ctrl+C)"));
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(copy);
+    buttonRow->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(table_, 1);
+    layout->addWidget(below_);
+    layout->addLayout(buttonRow);
+
+    // As in «Pruebas adicionales»: a Ctrl+C that reaches the table copies the whole table, not its cell.
+    table_->installEventFilter(this);
+    auto* copyAction = new QAction(QStringLiteral("Copiar desarrollo"), this);
+    copyAction->setShortcut(QKeySequence::Copy);
+    copyAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(copyAction);
+    connect(copy, &QPushButton::clicked, this, [this, copy] { Copy(*copy); });
+    connect(copyAction, &QAction::triggered, this, [this] { Copy(*this); });
+
+    resize(480, 380);
+    InstallChildWindow(screen, *this, {.rightFirst = true, .minimum = MINIMUM, .coversOthers = true});
+    // F1: the guide where it tells of these tables, in «Pruebas adicionales»' section.
+    AddGuideAction(*this, screen, QString::fromUtf8(RowOf(View::Tests).guideSection));
+}
+
+bool WorkingTableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == table_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        Copy(*this);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void WorkingTableWindow::ShowWorking(const TestResult& test, std::span<const double> values) {
+    test_ = test;
+    values_.assign(values.begin(), values.end());
+    setWindowTitle(run_.WindowTitle(("Desarrollo de " + std::string(test.name)).c_str()));
+    table_->setAccessibleName(QStringLiteral("Desarrollo de ") + ToQString(test.name));
+    const auto working = WorkingTableTextOf(test, values, '.', WorkingFigures::Shown);
+    table_->clear();
+    table_->setRowCount(0);
+    table_->setColumnCount(0);
+    if (!working) {
+        below_->setText(test.reason.empty() ? QStringLiteral("Esta prueba no tiene tabla de desarrollo.")
+                                            : QStringLiteral("No aplica: ") + ToQString(test.reason));
+        return;
+    }
+    table_->setColumnCount(static_cast<int>(working->header.size()));
+    QStringList header;
+    for (const std::string& cell : working->header) header << ToQString(cell);
+    table_->setHorizontalHeaderLabels(header);
+    table_->setRowCount(static_cast<int>(working->rows.size()));
+    for (int row = 0; row < table_->rowCount(); ++row) {
+        const auto& cells = working->rows[static_cast<std::size_t>(row)];
+        for (int column = 0; column < table_->columnCount(); ++column) {
+            auto* item = new QTableWidgetItem(ToQString(cells[static_cast<std::size_t>(column)]));
+            // The figures to the right; labels and formulas to the left.
+            bool figure = false;
+            (void)QLocale::c().toDouble(item->text(), &figure);
+            if (figure) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(row, column, item);
+        }
+    }
+    QStringList below;
+    for (const std::string& line : working->below) below << ToQString(line);
+    below_->setText(below.join(QLatin1Char('\n')));
+}
+
+void WorkingTableWindow::Copy(QWidget& at) {
+    const char decimalPoint = ReportDecimalPoint(QLocale::system());
+    const auto working = WorkingTableTextOf(test_, values_, decimalPoint, WorkingFigures::Full);
+    if (!working) return;
+    const std::string text = WorkingTableTsv(*working);
+    QApplication::clipboard()->setText(ToQString(text));
+    const auto lines = std::count(text.begin(), text.end(), '\n');
+    ShowSpokenNote(at, QStringLiteral("Desarrollo copiado: %1 líneas, %2")
+                           .arg(lines)
+                           .arg(decimalPoint == ',' ? QStringLiteral("coma decimal") : QStringLiteral("punto decimal")),
+                   NOTE_MILLISECONDS);
+}
