@@ -11,7 +11,9 @@
 #                the program, its tests and the fuzz targets, each fuzz target
 #                run for a few seconds;
 #   wasm         the Qt-free core, velmora-lab and their tests built with
-#                emscripten into build-wasm/, the tests run under node;
+#                emscripten into build-wasm/, the tests run under node, then
+#                velmora-lab.js against build/'s velmora-lab on every golden
+#                case (tests/wasm/compare_lab.py);
 #   web          the page (./web.sh --solo-construir) and its tests in
 #                headless Chromium (tests/web/run.sh).
 # Exits non-zero if any step fails; every step runs even when an earlier one
@@ -89,7 +91,16 @@ LSAN_OPTIONS=suppressions=$root/.ci/lsan-suppressions.txt \
     step build-clang build_and_test build-clang -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_GUI=ON \
     -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF
 
-step wasm "$root/scripts/build-core-wasm.sh"
+# The WebAssembly build's suites, then its velmora-lab byte for byte against
+# the GCC build's; the table runs even when a suite failed.
+wasm_core_and_lab_table() {
+    local status=0
+    "$root/scripts/build-core-wasm.sh" || status=1
+    python3 "$root/tests/wasm/compare_lab.py" --native "$root/build/lab/velmora-lab" \
+        --wasm "$root/build-wasm/core/lab/velmora-lab.js" || status=1
+    return "$status"
+}
+step wasm wasm_core_and_lab_table
 
 echo "=== where the time went"
 printf '%s\n' "${timings[@]}"

@@ -3,19 +3,22 @@
 # Builds the page: the core compiled to WebAssembly with Debian's
 # emscripten, the static folder build-web/sitio/ (any web server can serve
 # it) and the single file build-web/velmora.html (it opens from disk); then
-# serves the folder on http://127.0.0.1:8000/ until Ctrl+C.
+# serves the folder on http://127.0.0.1:8000/ until Ctrl+C. With --paquete,
+# instead of serving, it packs the folder as the Debian package velmora-web
+# (cmake/WebPackage.cmake) into build-web/.
 #
-# Usage: ./web.sh [--solo-construir]
+# Usage: ./web.sh [--solo-construir | --paquete]
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")" && pwd)
 out="$root/build-web"
 jobs=${VELMORA_JOBS:-4}
-serve=1
+serve=1 package=0
 case "${1:-}" in
     "") ;;
     --solo-construir) serve=0 ;;
-    *) echo "Uso: $0 [--solo-construir]" >&2; exit 2 ;;
+    --paquete) serve=0 package=1 ;;
+    *) echo "Uso: $0 [--solo-construir | --paquete]" >&2; exit 2 ;;
 esac
 
 "$root/scripts/ensure-packages.sh" web
@@ -50,6 +53,10 @@ cmake --build "$out/module" -j "$jobs" --target velmora_module velmora_module_si
 /usr/bin/python3 "$root/web/assemble.py" --module "$out/module/web" --fonts /usr/share/fonts/truetype/liberation2 \
     --font-licence /usr/share/doc/fonts-liberation2/copyright --site "$out/sitio" --single "$out/velmora.html"
 echo "La página: $out/sitio/ (la carpeta) y $out/velmora.html (un solo archivo)"
+
+if ((package)); then
+    cmake -DSITE="$out/sitio" -DOUTPUT="$out" -P "$root/cmake/WebPackage.cmake"
+fi
 
 if ((serve)); then
     echo "Sirviendo en http://127.0.0.1:8000/ (Ctrl+C termina)"

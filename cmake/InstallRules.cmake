@@ -3,6 +3,7 @@
 # own: configured for the prefix they are installed to, or compressed.
 include_guard(GLOBAL)
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/PackageDocs.cmake)
 
 # velmora_install_configured(TEMPLATE NAME DESTINATION [VARIABLE...])
 # Installs TEMPLATE, configured (@VAR@ only) when it is installed, as NAME in
@@ -83,16 +84,8 @@ function(velmora_install_package_docs package)
   set(folder "${PROJECT_BINARY_DIR}/doc")
   get_property(made GLOBAL PROPERTY VELMORA_PACKAGE_DOCS_MADE)
   if(NOT made)
-    set(VELMORA_COPYRIGHT_UPSTREAM "")
-    if(NOT VELMORA_MAINTAINER STREQUAL "")
-      string(APPEND VELMORA_COPYRIGHT_UPSTREAM "\nUpstream-Contact: ${VELMORA_MAINTAINER}")
-    endif()
-    if(NOT VELMORA_HOMEPAGE STREQUAL "")
-      string(APPEND VELMORA_COPYRIGHT_UPSTREAM "\nSource: ${VELMORA_HOMEPAGE}")
-    endif()
-    configure_file("${PROJECT_SOURCE_DIR}/data/changelog" "${folder}/changelog" @ONLY)
+    velmora_write_package_docs("${folder}")
     velmora_compress("${folder}/changelog" "${folder}/changelog.gz")
-    configure_file("${PROJECT_SOURCE_DIR}/data/copyright" "${folder}/copyright" @ONLY)
     set_property(GLOBAL PROPERTY VELMORA_PACKAGE_DOCS_MADE TRUE)
   endif()
   install(FILES "${folder}/copyright" "${folder}/changelog.gz"

@@ -46,6 +46,13 @@ TEST(Distributions, MatchTheTables) {
          0.350485212323361342, 1e-15},
         {"F₉(10)", [] { return ChiSquareCdf(10, 9); }, 1.0 - 0.350485212323361342, 1e-15},
         {"F₄₉(51)", [] { return ChiSquareCdf(51, 49); }, 0.605083947455353448, 1e-15},
+        // p-values of the golden cases (mpmath, 200 bits): the same bits
+        // natively and in WebAssembly, within a few units of the last place.
+        {"2·F₃₉(30.24176515692307)", [] { return 2.0 * *ChiSquareCdf(30.24176515692307, 39); },
+         0.31712724772926283578, 2e-15},
+        {"1 − F₆(3.48)", [] { return ChiSquareUpperTail(3.48, 6); }, 0.7466286801445812952, 3e-16},
+        {"1 − F₆(2.64)", [] { return ChiSquareUpperTail(2.64, 6); }, 0.85248217563342168622, 3e-16},
+        {"1 − F₉(6)", [] { return ChiSquareUpperTail(6, 9); }, 0.73991829209465370346, 3e-16},
         {"F at 0 is 0", [] { return ChiSquareCdf(0, 9); }, 0.0, 0.0},
         {"F below 0 is 0", [] { return ChiSquareCdf(-3, 9); }, 0.0, 0.0},
         {"1 − F at 0 is 1", [] { return ChiSquareUpperTail(0, 9); }, 1.0, 0.0},

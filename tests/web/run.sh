@@ -3,7 +3,8 @@
 # The page's tests in headless Chromium: builds the page (./web.sh
 # --solo-construir), the native programs its answers are compared with
 # (velmora-lab and velmora-web-call, in build-web/native/), installs the
-# test driver from web/package-lock.json, and runs tests/web/page.test.mjs.
+# test driver from web/package-lock.json, and runs tests/web/page.test.mjs;
+# then makes the page's Debian package and checks it (check_package.sh).
 #
 # Usage: tests/web/run.sh [node --test options...]
 set -euo pipefail
@@ -23,3 +24,4 @@ cmake --build "$native" -j "$jobs" --target velmora-lab velmora-web-call
 VELMORA_WEB_BUILD="$root/build-web" VELMORA_LAB="$native/lab/velmora-lab" \
     VELMORA_WEB_CALL="$native/web/velmora-web-call" \
     node --test "$@" "$root/tests/web/page.test.mjs"
+"$root/tests/web/check_package.sh" "$root/build-web"
