@@ -90,6 +90,20 @@ def build_single(module, fonts, single):
     single.write_text(page, encoding="utf-8")
 
 
+TOP_LEVEL_NAME = re.compile(r"^(?:async\s+)?(?:function\s+|(?:const|let|var|class)\s+)([A-Za-z_$][\w$]*)", re.M)
+
+
+def check_names_apart():
+    """The page's scripts share one global scope: a name two of them define
+    would be the later one's in both, silently."""
+    defined = {}
+    for name in SCRIPTS:
+        for found in TOP_LEVEL_NAME.findall((HERE / name).read_text(encoding="utf-8")):
+            if found in defined and defined[found] != name:
+                raise SystemExit(f"{found} is defined in both {defined[found]} and {name}")
+            defined[found] = name
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--module", type=pathlib.Path, required=True, help="the folder of the built module")
@@ -98,6 +112,7 @@ def main():
     parser.add_argument("--site", type=pathlib.Path, required=True, help="the static folder to write")
     parser.add_argument("--single", type=pathlib.Path, required=True, help="the single file to write")
     arguments = parser.parse_args()
+    check_names_apart()
     build_folder(arguments.module, arguments.fonts, arguments.font_licence, arguments.site)
     build_single(arguments.module, arguments.fonts, arguments.single)
 

@@ -286,7 +286,7 @@ registerCompanionView({
 
 // The p-values' histogram of one test: its ten counts as bars over the
 // flat line a good generator gives; its text alternative says the same.
-function drawHistogram(canvas, test, bins) {
+function drawPValueHistogram(canvas, test, bins) {
   const pen = canvas.getContext('2d');
   const { width, height } = canvas;
   const margin = { left: 36, right: 8, top: 8, bottom: 28 };
@@ -417,7 +417,7 @@ registerCompanionView({
       showHistogram();
     }
     function showHistogram() {
-      drawHistogram(canvas, answer.tests.find(test => test.name === chosen.value), answer.bins);
+      drawPValueHistogram(canvas, answer.tests.find(test => test.name === chosen.value), answer.bins);
     }
     chosen.addEventListener('change', showHistogram);
   },

@@ -278,7 +278,8 @@ describe('the page', () => {
 
     const charts = nativeCall({ ...request, verb: 'charts' });
     await button(page, 'Gráficas').click();
-    const chartsPanel = page.getByRole('region', { name: `Gráficas — ${screen.method.runName}`, exact: true });
+    await page.getByRole('region', { name: `Gráficas — ${screen.method.runName}`, exact: true }).waitFor();
+    const chartsPanel = page.getByRole('tabpanel', { name: 'Gráficas', exact: true });
     await chartsPanel.getByText(charts.caption, { exact: true }).waitFor();
     assert.equal(await chartsPanel.getByRole('img', { name: charts.name, exact: true }).getAttribute('aria-description'),
       charts.description);
@@ -288,7 +289,8 @@ describe('the page', () => {
 
     const lattice = nativeCall({ ...request, verb: 'lattice' });
     await button(page, 'Período y retícula').click();
-    const latticePanel = page.getByRole('region', { name: `Período y retícula — ${screen.method.runName}`, exact: true });
+    await page.getByRole('region', { name: `Período y retícula — ${screen.method.runName}`, exact: true }).waitFor();
+    const latticePanel = page.getByRole('tabpanel', { name: 'Período y retícula', exact: true });
     await latticePanel.getByText(lattice.caption, { exact: true }).waitFor();
     await latticePanel.getByRole('table').waitFor();
     // Each row as velmora-lab teoria prints it: t, ν², s, 1/ν, μₜ, the rating.
@@ -414,7 +416,9 @@ describe('the page', () => {
     const { context, page, errors } = await openPage({ viewport: { width: 1366, height: 768 } });
     const screen = screenNamed('Form3');
     await openMethodScreen(page, screen);
-    const views = ['Pruebas adicionales', 'Desarrollo', 'Repetición'];
+    // In the core's table order.
+    const views = tables.views.map(view => view.name).filter(name => name !== 'Practicar');
+    assert.deepEqual(views, ['Pruebas adicionales', 'Gráficas', 'Período y retícula', 'Desarrollo', 'Repetición']);
     const companion = name => page.getByRole('region', { name: `${name} — ${screen.method.runName}`, exact: true });
     const tab = name => page.getByRole('tab', { name, exact: true });
     const expectSelected = async name => {
@@ -430,7 +434,7 @@ describe('the page', () => {
     }
     // The arrows from tab to tab, round at either end; Home and End.
     await tab('Repetición').focus();
-    for (const [key, name] of [['ArrowRight', 'Pruebas adicionales'], ['ArrowRight', 'Desarrollo'],
+    for (const [key, name] of [['ArrowRight', 'Pruebas adicionales'], ['ArrowRight', 'Gráficas'],
       ['ArrowLeft', 'Pruebas adicionales'], ['ArrowLeft', 'Repetición'], ['Home', 'Pruebas adicionales'],
       ['End', 'Repetición']]) {
       await page.keyboard.press(key);
@@ -438,7 +442,8 @@ describe('the page', () => {
       assert.equal(await page.evaluate(() => document.activeElement.textContent), name);
     }
     // The shortcuts from the screen's own boxes.
-    for (const [key, name] of [['D', 'Desarrollo'], ['P', 'Pruebas adicionales'], ['J', 'Repetición']]) {
+    for (const [key, name] of [['D', 'Desarrollo'], ['G', 'Gráficas'], ['P', 'Pruebas adicionales'],
+      ['R', 'Período y retícula'], ['J', 'Repetición']]) {
       await box(page, screen, screen.method.inputs[0]).focus();
       await page.keyboard.press(`Alt+Shift+Key${key}`);
       await expectSelected(name);
@@ -564,7 +569,9 @@ describe('the page', () => {
       const tests = await repeatOn(page, screen, texts, seeds);
       if (bad) {
         assert.ok(tests.some(test => test.fraccion >= 0.5));
-        assert.ok(tests.every(test => test.veredicto === 'fuera'));
+        // Only the tests whose true size at n = 50 is near 0 (Varianza, the 3-D series) find its none «dentro».
+        assert.deepEqual(tests.filter(test => test.veredicto !== 'fuera').map(test => test.prueba),
+          ['Varianza', 'Series en 3 dimensiones']);
       } else {
         assert.ok(tests.every(test => test.fraccion <= 0.1 && test.veredicto === 'dentro'));
       }
