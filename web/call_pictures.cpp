@@ -188,12 +188,32 @@ json CubeJson(const LatticeData& data, const Rotation& rotation, bool edgeOn) {
         const auto p = Projected(rotation, top, u[i], u[i + 1], u[i + 2]);
         points.insert(points.end(), {Rounded(p[0]), Rounded(p[1])});
     }
+    // For a small m, every state with its next two, under the run's own.
+    std::vector<double> others;
+    for (const UnitPoint& p : data.everyState) {
+        const auto q = Projected(rotation, top, p[0] * top, p[1] * top, p[2] * top);
+        others.insert(others.end(), {Rounded(q[0]), Rounded(q[1])});
+    }
+    // Seen edge-on, each plane of the triples is a line across the cube.
+    json planes = json::array();
+    if (edgeOn) {
+        for (const PlaneSection& plane : data.triplePlanes) {
+            std::vector<double> outline;
+            for (const UnitPoint& p : plane.corners) {
+                const auto q = Projected(rotation, top, p[0] * top, p[1] * top, p[2] * top);
+                outline.insert(outline.end(), {Rounded(q[0]), Rounded(q[1])});
+            }
+            planes.push_back(std::move(outline));
+        }
+    }
     const std::string caption = LatticePictureCaption(&data, edgeOn);
     const std::string hint = LatticeHint(&data, edgeOn);
     return {{"rotation", RotationJson(rotation)},
             {"edgeOn", edgeOn},
             {"edges", std::move(edges)},
             {"points", std::move(points)},
+            {"others", std::move(others)},
+            {"planes", std::move(planes)},
             {"pictureCaption", caption},
             {"hint", hint},
             {"description", hint.empty() ? caption : caption + " " + hint}};
@@ -221,6 +241,14 @@ json LatticeJson(const json& request, Method method, std::string_view runName, c
     const TheoryLines lines = TheoryLinesOf(data.report);
     json headers = json::array();
     for (std::string_view header : SPECTRAL_HEADERS) headers.push_back(std::string(header));
+    // The pairs' lines of the shortest vector of t = 2, each from one end to the other, and every state for a small m.
+    json pairLines = json::array();
+    for (const PlaneSection& line : data.pairLines) {
+        if (line.corners.size() >= 2)
+            pairLines.push_back({line.corners[0][0], line.corners[0][1], line.corners[1][0], line.corners[1][1]});
+    }
+    std::vector<double> pairOthers;
+    for (const UnitPoint& p : data.everyState) pairOthers.insert(pairOthers.end(), {p[0], p[1]});
     json rows = json::array();
     for (const auto& cells : SpectralTableRows(data.report)) {
         json row = json::array();
@@ -247,6 +275,8 @@ json LatticeJson(const json& request, Method method, std::string_view runName, c
             {"triplesTitle", TRIPLES_TITLE},
             {"top", PictureTop(data.states.uniform)},
             {"uniform", data.states.uniform},
+            {"pairLines", std::move(pairLines)},
+            {"pairOthers", std::move(pairOthers)},
             {"cube", CubeJson(data, StartingRotation(), false)}};
 }
 

@@ -14,6 +14,9 @@ const ORANGE_COLOUR = '#d55e00';
 const YELLOW_COLOUR = '#e69f00';
 const BAR_COLOUR = '#56b4e9';
 const DOT_COLOUR = '#1f5fb0';
+// The states off the seed's cycle, and the lines and planes of the shortest vector, as the desktop draws them.
+const OTHER_STATE_COLOUR = '#8caad8';
+const PLANE_COLOUR = 'rgba(192, 48, 48, 0.67)';
 const PICTURE_FONT = '12px "Liberation Sans", sans-serif';
 
 // Today's date, which the saved picture's title line carries.
@@ -453,6 +456,13 @@ function drawLattice(canvas, answer, cube) {
   pen.strokeRect(pairs.left + 0.5, pairs.top + 0.5, side, side);
   const u = answer.uniform;
   const dot = u.length > 2000 ? 1.5 : 3;
+  const inPairs = (x, y) => [pairs.left + x / answer.top * side, pairs.top + side - y / answer.top * side];
+  // Every state of a small m, paler, under the run's own.
+  pen.fillStyle = OTHER_STATE_COLOUR;
+  for (let i = 0; i + 1 < answer.pairOthers.length; i += 2) {
+    const [x, y] = inPairs(answer.pairOthers[i], answer.pairOthers[i + 1]);
+    pen.fillRect(x - 1.5, y - 1.5, 3, 3);
+  }
   pen.fillStyle = DOT_COLOUR;
   for (let i = 0; i + 1 < u.length; i++) {
     if (u[i] === null || u[i + 1] === null) continue;
@@ -460,6 +470,14 @@ function drawLattice(canvas, answer, cube) {
     const y = pairs.top + side - u[i + 1] / answer.top * side;
     pen.fillRect(x - dot / 2, y - dot / 2, dot, dot);
   }
+  // The lines of the shortest vector of t = 2, over the pairs.
+  pen.strokeStyle = PLANE_COLOUR;
+  pen.beginPath();
+  for (const [x0, y0, x1, y1] of answer.pairLines) {
+    pen.moveTo(...inPairs(x0, y0));
+    pen.lineTo(...inPairs(x1, y1));
+  }
+  pen.stroke();
   // The cube's points as the core turned them, from its centre in units of its side.
   const scale = side / 1.8;
   const centre = [cubeBox.left + side / 2, cubeBox.top + side / 2];
@@ -471,11 +489,25 @@ function drawLattice(canvas, answer, cube) {
     pen.lineTo(...at(x1, y1));
   }
   pen.stroke();
+  pen.fillStyle = OTHER_STATE_COLOUR;
+  for (let i = 0; i + 1 < cube.others.length; i += 2) {
+    const [x, y] = at(cube.others[i], cube.others[i + 1]);
+    pen.fillRect(x - 1.5, y - 1.5, 3, 3);
+  }
+  pen.fillStyle = DOT_COLOUR;
   const points = cube.points;
   for (let i = 0; i + 1 < points.length; i += 2) {
     if (points[i] === null || points[i + 1] === null) continue;
     const [x, y] = at(points[i], points[i + 1]);
     pen.fillRect(x - dot / 2, y - dot / 2, dot, dot);
+  }
+  // Seen edge-on, each plane of the triples is a line: its outline, seen through.
+  pen.strokeStyle = PLANE_COLOUR;
+  for (const outline of cube.planes) {
+    pen.beginPath();
+    for (let i = 0; i + 1 < outline.length; i += 2) pen[i === 0 ? 'moveTo' : 'lineTo'](...at(outline[i], outline[i + 1]));
+    pen.closePath();
+    pen.stroke();
   }
   pen.fillStyle = INK_COLOUR;
   writeWrapped(pen, caption, 10, height - captionHeight, width - 20);

@@ -112,12 +112,21 @@ TEST(WebCall, ThePicturesComeWithTheirTitlesAndTheirPoints) {
     EXPECT_EQ(lattice["cube"]["points"].size(), 2 * 16u);
     EXPECT_EQ(lattice["cube"]["edges"].size(), 12u);
     EXPECT_EQ(lattice["spectral"]["rows"][1][5]["text"], "(1, -2, 1)");
+    // The pairs on the 4 lines x + 3y = 9, 25, 41, 57 (in states), the first from (0.6, 0) to (0, 0.2);
+    // m = 16: every state is drawn, here all of them the run's own cycle; the planes only edge-on.
+    ASSERT_EQ(lattice["pairLines"].size(), 4u);
+    EXPECT_NEAR(lattice["pairLines"][0][0].get<double>(), 0.6, 1e-12);
+    EXPECT_NEAR(lattice["pairLines"][0][3].get<double>(), 0.2, 1e-12);
+    EXPECT_EQ(lattice["pairOthers"].size(), 2 * 16u);
+    EXPECT_EQ(lattice["cube"]["planes"].size(), 0u);
     // A turn and back is where it started; edge-on says so.
     const json turned = Call(json({{"verb", "cube"}, {"screen", "Form3"}, {"texts", {"7", "5", "3", "16"}},
                                    {"rotation", lattice["cube"]["rotation"]}, {"turn", {10, 0}}}).dump());
     EXPECT_NE(turned["rotation"], lattice["cube"]["rotation"]);
     const json edgeOn = Call(R"({"verb":"cube","screen":"Form3","texts":["7","5","3","16"],"edgeOn":true})");
     EXPECT_EQ(edgeOn["edgeOn"], true);
+    // The triples on 4 planes x − 2y + z = k·16 + r: seen edge-on, four outlines.
+    EXPECT_EQ(edgeOn["planes"].size(), 4u);
     EXPECT_EQ(edgeOn["hint"], "");
 }
 
