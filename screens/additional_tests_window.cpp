@@ -25,6 +25,7 @@
 #include "screens/screen_builder.h"
 #include "screens/screen_run.h"
 #include "screens/spoken_note.h"
+#include "screens/view_words.h"
 #include "screens/working_table_window.h"
 
 namespace {
@@ -65,7 +66,7 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     setObjectName(QStringLiteral("AdditionalTestsWindow"));
     setWindowTitle(run.WindowTitle("Pruebas adicionales"));
 
-    auto* alphaLabel = new QLabel(QStringLiteral("Nivel de significancia α:"), this);
+    auto* alphaLabel = new QLabel(QString::fromUtf8(ALPHA_CHOICE), this);
     alpha_ = new QComboBox(this);
     alpha_->setObjectName(QStringLiteral("alpha"));
     for (double alpha : OFFERED_ALPHAS) alpha_->addItem(QString::fromStdString(AlphaLevelText(alpha)), alpha);
@@ -101,12 +102,12 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     showWorking->setToolTip(QStringLiteral("Abre la tabla de desarrollo de la prueba elegida (doble clic o Intro en "
                                            "su fila)"));
 
-    auto* copy = new QPushButton(QStringLiteral("Copiar con punto decimal"), this);
+    auto* copy = new QPushButton(QString::fromUtf8(COPY_WITH_POINT_BUTTON), this);
     copy->setObjectName(QStringLiteral("copyReport"));
     copy->setToolTip(QStringLiteral("Copia el informe con punto decimal, separado por tabuladores, para hojas de "
                                     "cálculo que lo usan (México, por ejemplo); Ctrl+C lo copia con el "
                                     "separador del escritorio"));
-    auto* copyWithComma = new QPushButton(QStringLiteral("Copiar con coma decimal"), this);
+    auto* copyWithComma = new QPushButton(QString::fromUtf8(COPY_WITH_COMMA_BUTTON), this);
     copyWithComma->setObjectName(QStringLiteral("copyReportWithComma"));
     copyWithComma->setToolTip(QStringLiteral("Copia el mismo informe con coma decimal, para hojas de cálculo "
                                              "que la usan (España, Argentina, Colombia…)"));

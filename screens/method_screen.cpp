@@ -33,6 +33,7 @@
 #include "screens/screen_builder.h"
 #include "screens/screen_menu.h"
 #include "screens/typed_box_hint.h"
+#include "screens/view_words.h"
 #include "screens/warning_box.h"
 
 namespace {
@@ -138,7 +139,7 @@ void AddTableValuesMenu(QWidget& screen, const RoleTable& roles) {
     QLineEdit* lowerLimitBox = FindControl<QLineEdit>(screen, roles.lowerLimitBox);
     QLineEdit* upperLimitBox = FindControl<QLineEdit>(screen, roles.upperLimitBox);
     QLineEdit* chiTheoreticalBox = FindControl<QLineEdit>(screen, roles.chiTheoreticalBox);
-    auto* menu = new QMenu(QStringLiteral("Valores de tablas"), &screen);
+    auto* menu = new QMenu(QString::fromUtf8(TABLE_VALUES_MENU), &screen);
     for (const double alpha : OFFERED_ALPHAS) {
         QAction* action = menu->addAction(QStringLiteral("α = ") + QString::fromStdString(AlphaLevelText(alpha)));
         QObject::connect(action, &QAction::triggered, &screen, [=] {

@@ -28,6 +28,7 @@
 #include "screens/picture_file.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_run.h"
+#include "screens/view_words.h"
 #include "screens/whole_spin_box.h"
 
 namespace {
@@ -365,7 +366,7 @@ void PeriodLatticeWindow::Refresh() {
     shown_.reset();
     view_->Show(nullptr);
     edgeOn_->setEnabled(false);
-    status_->setText(QStringLiteral("Calculando…"));
+    status_->setText(QString::fromUtf8(CALCULATING_TEXT));
     // The previous generation's theory stays in sight, greyed, until the new one replaces it.
     SetStale(true);
     // A report still computed for an older generation is given up.
@@ -426,7 +427,7 @@ void PeriodLatticeWindow::Step() {
         return;
     }
     // The picture before stays, greyed with the theory, until this one replaces it.
-    status_->setText(QStringLiteral("Calculando…"));
+    status_->setText(QString::fromUtf8(CALCULATING_TEXT));
     SetStale(true);
     report_.Start([method, texts = live_](const StopToken& stop) { return LatticeDataOf(method, texts, stop); },
                   [this, asked = asked_](LatticeData data) {

@@ -21,6 +21,7 @@
 #include "screens/chart_ink.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_run.h"
+#include "screens/view_words.h"
 
 namespace {
 
@@ -153,11 +154,11 @@ RepetitionWindow::RepetitionWindow(QWidget& screen, ScreenRun& run) : QWidget(&s
     for (double alpha : OFFERED_ALPHAS) alpha_->addItem(ToQString(AlphaLevelText(alpha)), alpha);
     alpha_->setCurrentIndex(alpha_->findData(DEFAULT_ALPHA));
 
-    repeat_ = new QPushButton(QStringLiteral("Repetir"), this);
+    repeat_ = new QPushButton(QString::fromUtf8(REPEAT_BUTTON), this);
     repeat_->setObjectName(QStringLiteral("repeat"));
     repeat_->setToolTip(QStringLiteral("Aplica las pruebas a k corridas del método con los parámetros de la "
                                        "última generación"));
-    cancel_ = new QPushButton(QStringLiteral("Cancelar"), this);
+    cancel_ = new QPushButton(QString::fromUtf8(CANCEL_BUTTON), this);
     cancel_->setObjectName(QStringLiteral("cancel"));
     progress_ = new QProgressBar(this);
     progress_->setObjectName(QStringLiteral("progress"));
@@ -190,9 +191,9 @@ RepetitionWindow::RepetitionWindow(QWidget& screen, ScreenRun& run) : QWidget(&s
         choices->addWidget(label, row, 2 * column);
         choices->addWidget(control, row, 2 * column + 1);
     };
-    addChoice(0, 0, "Corridas (k):", runs_);
-    addChoice(0, 1, "Valores (n):", count_);
-    addChoice(1, 0, "Semillas:", seeds_);
+    addChoice(0, 0, RUNS_CHOICE, runs_);
+    addChoice(0, 1, COUNT_CHOICE, count_);
+    addChoice(1, 0, SEEDS_CHOICE, seeds_);
     addChoice(1, 1, "α:", alpha_);
     choices->setColumnStretch(1, 1);
     auto* buttons = new QHBoxLayout;
@@ -247,7 +248,7 @@ void RepetitionWindow::Start() {
     progress_->setRange(0, plan.runs);
     progress_->setValue(0);
     SetRunning(true);
-    Clear(QStringLiteral("Calculando…"));
+    Clear(QString::fromUtf8(CALCULATING_TEXT));
     QProgressBar* bar = progress_;
     // The progress comes from the worker a hundredth at a time, to the bar
     // on the interface thread; the window going drops what is still queued.

@@ -20,6 +20,7 @@
 #include "screens/screen_builder.h"
 #include "screens/screen_run.h"
 #include "screens/spoken_note.h"
+#include "screens/view_words.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ WorkingWindow::WorkingWindow(QWidget& screen, ScreenRun& run) : QWidget(&screen,
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     note_->setAccessibleName(QStringLiteral("Nota de la fila"));
 
-    auto* copy = new QPushButton(QStringLiteral("Copiar"), this);
+    auto* copy = new QPushButton(QString::fromUtf8(COPY_BUTTON), this);
     copy->setObjectName(QStringLiteral("copyWorking"));
     copy->setToolTip(QStringLiteral("Copia la tabla, con su nota, separada por tabuladores para una hoja de "
                                     "cálculo, con el separador decimal del escritorio (también Ctrl+C)"));

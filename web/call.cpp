@@ -20,6 +20,7 @@
 #include "screens/control_table.h"
 #include "screens/title_picture.h"
 #include "screens/view_table.h"
+#include "screens/view_words.h"
 
 namespace {
 
@@ -169,6 +170,18 @@ json ScreensJson() {
             {"defaultAlpha", DEFAULT_ALPHA},
             {"alphas", std::move(alphas)},
             {"views", std::move(views)},
+            {"words",
+             {{"calculating", CALCULATING_TEXT},
+              {"tableValues", TABLE_VALUES_MENU},
+              {"alphaChoice", ALPHA_CHOICE},
+              {"copyWithPoint", COPY_WITH_POINT_BUTTON},
+              {"copyWithComma", COPY_WITH_COMMA_BUTTON},
+              {"copy", COPY_BUTTON},
+              {"repeat", REPEAT_BUTTON},
+              {"cancel", CANCEL_BUTTON},
+              {"runsChoice", RUNS_CHOICE},
+              {"countChoice", COUNT_CHOICE},
+              {"seedsChoice", SEEDS_CHOICE}}},
             {"screens", std::move(screens)}};
 }
 

@@ -224,7 +224,7 @@ registerCompanionView({
     const copies = document.createElement('p');
     const reportAnswer = (decimalComma, click = true) => ask({ verb: 'report', screen: view.screen.name,
       texts: view.texts(), alpha: Number(alpha.value), decimalComma }, { click, long: true });
-    for (const [caption, decimalComma] of [['Copiar con punto decimal', false], ['Copiar con coma decimal', true]]) {
+    for (const [caption, decimalComma] of [[tables.words.copyWithPoint, false], [tables.words.copyWithComma, true]]) {
       const copy = document.createElement('button');
       copy.type = 'button';
       copy.textContent = caption;
@@ -234,7 +234,7 @@ registerCompanionView({
       });
       copies.append(copy);
     }
-    panel.append(labelled('Nivel de significancia α:', alpha), report, copies);
+    panel.append(labelled(tables.words.alphaChoice, alpha), report, copies);
     // Asking never gives up other work.
     const refresh = followWhileVisible(view, () => reportAnswer(false, false), answer => {
       report.textContent = answer.text;
@@ -253,7 +253,7 @@ registerCompanionView({
     const caption = table.createCaption();
     const copy = document.createElement('button');
     copy.type = 'button';
-    copy.textContent = 'Copiar';
+    copy.textContent = tables.words.copy;
     const note = liveNote();
     let tsv = null;
     const area = document.createElement('div');
@@ -337,10 +337,10 @@ registerCompanionView({
     const alpha = alphaSelect();
     const repeat = document.createElement('button');
     repeat.type = 'button';
-    repeat.textContent = 'Repetir';
+    repeat.textContent = tables.words.repeat;
     const cancel = document.createElement('button');
     cancel.type = 'button';
-    cancel.textContent = 'Cancelar';
+    cancel.textContent = tables.words.cancel;
     cancel.disabled = true;
     const progress = document.createElement('progress');
     progress.setAttribute('aria-label', 'Progreso');
@@ -359,8 +359,8 @@ registerCompanionView({
     picture.append(labelled('Histograma de:', chosen), canvas);
     const form = document.createElement('div');
     form.className = 'formulario';
-    form.append(labelled('Veces k:', runs), labelled('Valores por corrida n:', count), labelled('Semillas:', seeds),
-      labelled('Nivel de significancia α:', alpha));
+    form.append(labelled(tables.words.runsChoice, runs), labelled(tables.words.countChoice, count), labelled(tables.words.seedsChoice, seeds),
+      labelled(tables.words.alphaChoice, alpha));
     const bar = document.createElement('p');
     bar.append(repeat, cancel, progress);
     panel.append(form, bar, note, table, picture);
@@ -382,7 +382,7 @@ registerCompanionView({
       repeat.disabled = true;
       cancel.disabled = false;
       progress.value = 0;
-      note.textContent = 'Calculando…';
+      note.textContent = tables.words.calculating;
       worker.onmessage = event => {
         if (event.data.progress) {
           const [done, planned] = event.data.progress;

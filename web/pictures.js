@@ -96,7 +96,7 @@ function registerFollowingView({ name, verb, build, show }) {
       panel.append(busy);
       const parts = build(panel, view);
       followWhileVisible(view, async () => {
-        busy.textContent = 'Calculando…';
+        busy.textContent = tables.words.calculating;
         const answer = await ask({ verb, screen: view.screen.name, texts: view.texts(), date: today() },
           { click: false, long: true });
         if (answer !== SUPERSEDED) busy.textContent = '';

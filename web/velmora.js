@@ -57,8 +57,10 @@ let busyTimer = 0;
 // «Calculando…» only for work a student would notice.
 function showBusy(busy) {
   clearTimeout(busyTimer);
-  if (busy) busyTimer = setTimeout(() => { status.textContent = 'Calculando…'; }, 100);
-  else if (status.textContent === 'Calculando…') status.textContent = '';
+  // The first request asks for the tables that hold the words: nothing is said before them.
+  const calculating = tables ? tables.words.calculating : '';
+  if (busy) busyTimer = setTimeout(() => { status.textContent = calculating; }, 100);
+  else if (status.textContent === calculating) status.textContent = '';
 }
 
 // What a request answers when a newer click gave up its work.
@@ -358,9 +360,9 @@ function bindMethodScreen(element, screen) {
   menuBar.className = 'menu';
   const tableBar = document.createElement('span');
   tableBar.setAttribute('role', 'group');
-  tableBar.setAttribute('aria-label', 'Valores de tablas');
+  tableBar.setAttribute('aria-label', tables.words.tableValues);
   const tableCaption = document.createElement('span');
-  tableCaption.textContent = 'Valores de tablas:';
+  tableCaption.textContent = `${tables.words.tableValues}:`;
   tableBar.append(tableCaption);
   for (const { alpha, text } of tables.alphas) {
     const item = document.createElement('button');

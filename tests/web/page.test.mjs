@@ -589,8 +589,8 @@ describe('the page', () => {
     await expectList(page, screen, ['7', '5', '3', '16']);
     await button(page, 'Repetición').click();
     const view = page.getByRole('tabpanel', { name: 'Repetición', exact: true });
-    await view.getByLabel('Veces k:').fill('10000');
-    await view.getByLabel('Valores por corrida n:').fill('1000');
+    await view.getByLabel('Corridas (k):').fill('10000');
+    await view.getByLabel('Valores (n):').fill('1000');
     await view.getByRole('button', { name: 'Repetir', exact: true }).click();
     await view.getByText('Calculando…', { exact: true }).waitFor();
     const progress = view.getByRole('progressbar', { name: 'Progreso' });
