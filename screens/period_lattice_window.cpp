@@ -259,8 +259,10 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     save->setToolTip(QStringLiteral("Guarda los pares y los tríos, con su leyenda, en un archivo PNG"));
     edgeOn_->setToolTip(QStringLiteral("Gira el cubo para mirar a lo largo de los planos del vector más corto de t = 3 (Ctrl+E)"));
     // The lattice's own parameters, for the methods whose lattice the spectral test describes.
-    auto* parameters = new QHBoxLayout;
+    // Made only where it is laid out: a layout that no widget holds is never freed.
+    QHBoxLayout* parameters = nullptr;
     if (TheoryOf(run_.GeneratedMethod()).spectralTest != nullptr) {
+        parameters = new QHBoxLayout;
         const std::span<const std::string_view> names = ParameterNames(run_.GeneratedMethod());
         for (std::size_t k = 0; k < names.size(); ++k) {
             const QString name = ToQString(names[k]);
@@ -300,7 +302,7 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     layout->addLayout(periods);
     layout->addWidget(status_);
     layout->addWidget(suggestion_);
-    if (!parameters_.empty()) layout->addLayout(parameters);
+    if (parameters) layout->addLayout(parameters);
     layout->addWidget(parameterHint_);
     layout->addWidget(spectral_);
     layout->addWidget(view_, 1);
