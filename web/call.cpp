@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/call.h"
 #include "web/call_pictures.h"
+#include "web/call_practice.h"
 
 #include <algorithm>
 #include <iterator>
@@ -169,6 +170,7 @@ json ScreensJson() {
             {"defaultAlpha", DEFAULT_ALPHA},
             {"alphas", std::move(alphas)},
             {"views", std::move(views)},
+            {"practice", PracticeTextsJson()},
             {"screens", std::move(screens)}};
 }
 
@@ -258,6 +260,10 @@ json Answer(const json& request, const CallProgress& progress) {
     if (IsCompanionVerb(verb)) {
         const MethodTable& method = MethodOf(request);
         return AnswerCompanion(verb, request, method.method, Generate(request, method).texts, progress);
+    }
+    if (IsPracticeVerb(verb)) {
+        const MethodTable& method = MethodOf(request);
+        return AnswerPractice(verb, request, method.method, Generate(request, method).texts);
     }
     if (IsPictureVerb(verb)) {
         const MethodTable& method = MethodOf(request);
