@@ -39,7 +39,10 @@ registerCompanionView({
     onScreen.checked = true;
     const onScreenLabel = document.createElement('label');
     onScreenLabel.title = words.screenTextsTip;
-    onScreenLabel.append(onScreen, ` ${words.screenTexts}`);
+    onScreenLabel.append(onScreen, words.screenTexts);
+    const onScreenRow = document.createElement('p');
+    onScreenRow.className = 'marca';
+    onScreenRow.append(onScreenLabel);
     const newSet = button(words.newSet);
     const position = document.createElement('p');
     position.className = 'aviso';
@@ -64,7 +67,7 @@ registerCompanionView({
     seedRow.append(labelled(`${words.seed}:`, seed), newSet);
     const answerRow = document.createElement('p');
     answerRow.append(labelled(`${words.answer}:`, answer), check, next);
-    panel.append(seedRow, onScreenLabel, position, statement, answerRow, verdict, solution, score);
+    panel.append(seedRow, onScreenRow, position, statement, answerRow, verdict, solution, score);
 
     // The set on show, as the core names it to check an answer.
     let set = null;
