@@ -552,6 +552,12 @@ describe('the page', () => {
     await view.getByRole('button', { name: 'Nuevos ejercicios', exact: true }).click();
     await page.waitForFunction(element => element.textContent.startsWith('La semilla'), await verdict.elementHandle());
     assert.equal(await verdict.textContent(), 'La semilla es un número entero de 0 a 999999999.');
+    // A blank box: the core chooses a seed and the box shows it.
+    await view.getByLabel('Semilla de los ejercicios', { exact: true }).fill('');
+    await view.getByRole('button', { name: 'Nuevos ejercicios', exact: true }).click();
+    await page.waitForFunction(element => /^\d+$/.test(element.value),
+      await view.getByLabel('Semilla de los ejercicios', { exact: true }).elementHandle());
+    await view.getByText(position, { exact: true }).waitFor();
     assert.deepEqual(errors, []);
     await context.close();
   });
