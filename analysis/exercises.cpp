@@ -462,3 +462,11 @@ AnswerCheck CheckAnswer(const Exercise& exercise, std::string_view typed) {
     }
     return Unreadable("");
 }
+
+std::string ExercisePosition(int index, int count) {
+    return "Ejercicio " + IntegerToText(index + 1) + " de " + IntegerToText(count);
+}
+
+std::string PracticeScore(int correct, int checked) {
+    return IntegerToText(correct) + " de " + IntegerToText(checked) + " correctas";
+}

@@ -104,3 +104,30 @@ struct AnswerCheck {
 
 // The word a correct answer gets.
 inline constexpr std::string_view CORRECT = "Correcto";
+
+// The texts of «Practicar», the desktop's view and the page's alike. A box's
+// name is also its label's text, which adds ':'.
+inline constexpr std::string_view PRACTICE_SEED = "Semilla de los ejercicios";
+inline constexpr std::string_view PRACTICE_SEED_TIP =
+    "La misma semilla da los mismos ejercicios en cualquier equipo (velmora-lab ejercicios --semilla N los escribe "
+    "con sus soluciones); vacía, se elige una";
+inline constexpr std::string_view PRACTICE_SCREEN_TEXTS = "Con los parámetros de la pantalla";
+inline constexpr std::string_view PRACTICE_SCREEN_TEXTS_TIP =
+    "Los ejercicios usan los textos de la última generación de la pantalla; sin marcar, cada uno tiene parámetros "
+    "nuevos de la semilla";
+inline constexpr std::string_view PRACTICE_NEW_SET = "Nuevos ejercicios";
+inline constexpr std::string_view PRACTICE_START = "Pulse «Nuevos ejercicios».";
+inline constexpr std::string_view PRACTICE_STATEMENT = "Enunciado";
+inline constexpr std::string_view PRACTICE_ANSWER = "Respuesta";
+inline constexpr std::string_view PRACTICE_CHECK = "Comprobar";
+inline constexpr std::string_view PRACTICE_NEXT = "Siguiente";
+inline constexpr std::string_view PRACTICE_SOLUTION = "Desarrollo";
+inline constexpr std::string_view PRACTICE_PREPARING = "Preparando los ejercicios…";
+inline constexpr std::string_view PRACTICE_NONE_ON_SCREEN =
+    "Con los textos de la pantalla no hay ejercicios: genere números con otros textos, o quite la marca para tener "
+    "parámetros nuevos.";
+
+// Where the exercise posed is in its set, index from 0: (0, 7) → «Ejercicio 1 de 7».
+[[nodiscard]] std::string ExercisePosition(int index, int count);
+// The session's score: (3, 4) → «3 de 4 correctas».
+[[nodiscard]] std::string PracticeScore(int correct, int checked);

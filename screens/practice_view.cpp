@@ -16,49 +16,41 @@
 #include "screens/screen_builder.h"
 #include "screens/screen_run.h"
 
-namespace {
-
-QString Count(int n) { return ToQString(IntegerToText(n)); }
-
-}  // namespace
-
 PracticeView::PracticeView(QWidget& screen, ScreenRun& run) : QWidget(&screen, Qt::Window), run_(run) {
     setObjectName(QStringLiteral("PracticeView"));
     setWindowTitle(run.WindowTitle("Practicar"));
 
-    auto* seedLabel = new QLabel(QStringLiteral("Semilla de los ejercicios:"), this);
+    auto* seedLabel = new QLabel(ToQString(PRACTICE_SEED) + QLatin1Char(':'), this);
     seed_ = new QLineEdit(this);
     seed_->setObjectName(QStringLiteral("seed"));
-    seed_->setAccessibleName(QStringLiteral("Semilla de los ejercicios"));
-    seed_->setToolTip(QStringLiteral("La misma semilla da los mismos ejercicios en cualquier equipo (velmora-lab "
-                                     "ejercicios --semilla N los escribe con sus soluciones); vacía, se elige una"));
+    seed_->setAccessibleName(ToQString(PRACTICE_SEED));
+    seed_->setToolTip(ToQString(PRACTICE_SEED_TIP));
     seedLabel->setBuddy(seed_);
-    screenTexts_ = new QCheckBox(QStringLiteral("Con los parámetros de la pantalla"), this);
+    screenTexts_ = new QCheckBox(ToQString(PRACTICE_SCREEN_TEXTS), this);
     screenTexts_->setObjectName(QStringLiteral("screenTexts"));
-    screenTexts_->setToolTip(QStringLiteral("Los ejercicios usan los textos de la última generación de la pantalla; "
-                                            "sin marcar, cada uno tiene parámetros nuevos de la semilla"));
+    screenTexts_->setToolTip(ToQString(PRACTICE_SCREEN_TEXTS_TIP));
     screenTexts_->setChecked(true);
-    newSet_ = new QPushButton(QStringLiteral("Nuevos ejercicios"), this);
+    newSet_ = new QPushButton(ToQString(PRACTICE_NEW_SET), this);
     newSet_->setObjectName(QStringLiteral("newSet"));
 
     position_ = new QLabel(this);
     position_->setObjectName(QStringLiteral("position"));
-    statement_ = new QLabel(QStringLiteral("Pulse «Nuevos ejercicios»."), this);
+    statement_ = new QLabel(ToQString(PRACTICE_START), this);
     statement_->setObjectName(QStringLiteral("statement"));
     // A label's text is what a screen reader reads of it, the statement's and the verdict's too.
-    statement_->setAccessibleDescription(QStringLiteral("Enunciado"));
+    statement_->setAccessibleDescription(ToQString(PRACTICE_STATEMENT));
     statement_->setWordWrap(true);
     statement_->setTextFormat(Qt::PlainText);
     statement_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
-    auto* answerLabel = new QLabel(QStringLiteral("Respuesta:"), this);
+    auto* answerLabel = new QLabel(ToQString(PRACTICE_ANSWER) + QLatin1Char(':'), this);
     answer_ = new QLineEdit(this);
     answer_->setObjectName(QStringLiteral("answer"));
-    answer_->setAccessibleName(QStringLiteral("Respuesta"));
+    answer_->setAccessibleName(ToQString(PRACTICE_ANSWER));
     answerLabel->setBuddy(answer_);
-    check_ = new QPushButton(QStringLiteral("Comprobar"), this);
+    check_ = new QPushButton(ToQString(PRACTICE_CHECK), this);
     check_->setObjectName(QStringLiteral("check"));
-    next_ = new QPushButton(QStringLiteral("Siguiente"), this);
+    next_ = new QPushButton(ToQString(PRACTICE_NEXT), this);
     next_->setObjectName(QStringLiteral("next"));
 
     verdict_ = new QLabel(this);
@@ -67,7 +59,7 @@ PracticeView::PracticeView(QWidget& screen, ScreenRun& run) : QWidget(&screen, Q
     verdict_->setTextFormat(Qt::PlainText);
     solution_ = new QPlainTextEdit(this);
     solution_->setObjectName(QStringLiteral("solution"));
-    solution_->setAccessibleName(QStringLiteral("Desarrollo"));
+    solution_->setAccessibleName(ToQString(PRACTICE_SOLUTION));
     solution_->setReadOnly(true);
     score_ = new QLabel(this);
     score_->setObjectName(QStringLiteral("score"));
@@ -119,7 +111,7 @@ void PracticeView::NewSet() {
     const Method method = run_.GeneratedMethod();
     std::vector<std::string> texts = run_.Texts();
     newSet_->setEnabled(false);
-    verdict_->setText(QStringLiteral("Preparando los ejercicios…"));
+    verdict_->setText(ToQString(PRACTICE_PREPARING));
     draw_.Start(
         [onScreen, method, texts = std::move(texts), seed = *seed](const StopToken&) -> std::optional<std::vector<Exercise>> {
             return onScreen ? ExercisesOn(method, texts, seed) : DrawExercises(seed);
@@ -132,8 +124,7 @@ void PracticeView::ShowSet(std::vector<Exercise> exercises) {
     exercises_ = std::move(exercises);
     Pose(exercises_.empty() ? -1 : 0);
     if (exercises_.empty()) {
-        statement_->setText(QStringLiteral("Con los textos de la pantalla no hay ejercicios: genere números con otros "
-                                           "textos, o quite la marca para tener parámetros nuevos."));
+        statement_->setText(ToQString(PRACTICE_NONE_ON_SCREEN));
     }
     emit SetShown();
 }
@@ -152,8 +143,7 @@ void PracticeView::Pose(int index) {
         position_->clear();
         return;
     }
-    position_->setText(QStringLiteral("Ejercicio ") + Count(index + 1) + QStringLiteral(" de ") +
-                       Count(static_cast<int>(exercises_.size())));
+    position_->setText(ToQString(ExercisePosition(index, static_cast<int>(exercises_.size()))));
     statement_->setText(ToQString(exercises_[static_cast<std::size_t>(index)].statement));
     answer_->setFocus();
 }
@@ -175,5 +165,5 @@ void PracticeView::Check() {
 }
 
 void PracticeView::ShowScore() {
-    score_->setText(Count(correct_) + QStringLiteral(" de ") + Count(checked_) + QStringLiteral(" correctas"));
+    score_->setText(ToQString(PracticeScore(correct_, checked_)));
 }

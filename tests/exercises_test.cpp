@@ -246,4 +246,11 @@ TEST(ReadExerciseSeed, WholeNumbersFromZeroToTheMostOnly) {
     EXPECT_NE(SEED_HINT.find("999999999"), std::string_view::npos);
 }
 
+TEST(PracticeTexts, PositionCountsFromOneAndTheScoreNamesTheCorrectFirst) {
+    EXPECT_EQ(ExercisePosition(0, 7), "Ejercicio 1 de 7");
+    EXPECT_EQ(ExercisePosition(99, 100), "Ejercicio 100 de 100");
+    EXPECT_EQ(PracticeScore(0, 0), "0 de 0 correctas");
+    EXPECT_EQ(PracticeScore(3, 4), "3 de 4 correctas");
+}
+
 }  // namespace

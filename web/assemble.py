@@ -20,7 +20,7 @@ GUIDE = HERE.parent / "docs" / "guia.md"
 STYLE_LINK = '<link rel="stylesheet" href="velmora.css">'
 # In the order the page loads them: the companion's views register before
 # the page starts.
-SCRIPTS = ["companion.js", "pictures.js", "velmora.js"]
+SCRIPTS = ["companion.js", "pictures.js", "practice.js", "velmora.js"]
 GUIDE_SLOT = '<template id="velmora-guia"></template>'
 PICTURE = re.compile(r'src="(img/[^"/]+\.png)"')
 

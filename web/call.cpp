@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/call.h"
 #include "web/call_pictures.h"
+#include "web/call_practice.h"
 
 #include <algorithm>
 #include <iterator>
@@ -182,6 +183,7 @@ json ScreensJson() {
               {"runsChoice", RUNS_CHOICE},
               {"countChoice", COUNT_CHOICE},
               {"seedsChoice", SEEDS_CHOICE}}},
+            {"practice", PracticeTextsJson()},
             {"screens", std::move(screens)}};
 }
 
@@ -271,6 +273,10 @@ json Answer(const json& request, const CallProgress& progress) {
     if (IsCompanionVerb(verb)) {
         const MethodTable& method = MethodOf(request);
         return AnswerCompanion(verb, request, method.method, Generate(request, method).texts, progress);
+    }
+    if (IsPracticeVerb(verb)) {
+        const MethodTable& method = MethodOf(request);
+        return AnswerPractice(verb, request, method.method, Generate(request, method).texts);
     }
     if (IsPictureVerb(verb)) {
         const MethodTable& method = MethodOf(request);

@@ -163,6 +163,16 @@ TEST(WebCall, RefusesWhatThePageCannotHaveMeant) {
         {R"({"verb":"cube","screen":"Form3","texts":null,"turn":[10]})", "«turn» no es un par de números."},
         {R"({"verb":"cube","screen":"Form7","texts":["5735"],"edgeOn":true})",
          "Sin vector de t = 3 no hay vista de canto."},
+        {R"({"verb":"exercises","screen":"Form3","texts":null,"seed":"4.5"})",
+         "La semilla es un número entero de 0 a 999999999."},
+        {R"({"verb":"checkAnswer","screen":"Form3","texts":null,"seed":"-1","index":0,"answer":"6"})",
+         "La semilla es un número entero de 0 a 999999999."},
+        {R"({"verb":"checkAnswer","screen":"Form3","texts":null,"seed":"42","index":7,"answer":"6"})",
+         "El conjunto no tiene ese ejercicio: pulse «Nuevos ejercicios»."},
+        {R"({"verb":"checkAnswer","screen":"Form3","texts":null,"seed":"42","index":0})", "Falta el texto «answer»."},
+        {R"({"verb":"checkAnswer","screen":"Form3","texts":null,"seed":"42","index":0,"answer":"6",
+             "score":{"checked":1,"correct":2}})",
+         "«score» no es un recuento de respuestas."},
     };
     for (const auto& refused : cases) {
         EXPECT_EQ(Call(refused.request), json({{"error", refused.error}})) << refused.request;
@@ -174,6 +184,75 @@ TEST(WebCall, WorkingsBeforeTheFirstGenerationAreTheHeadersAlone) {
     const json answer = Call(R"({"verb":"workings","screen":"Form3","texts":null})");
     EXPECT_EQ(answer["rows"], json::array());
     EXPECT_EQ(answer["tsv"], "n\tEstado\tOperación\tSiguiente estado\tNúmero\tNota\n");
+}
+
+// «Practicar» on Lineal 7 5 3 16, seed 42: by hand, step 4 goes from 8 to
+// 5·8 + 3 = 43 ≡ 11 (mod 16), and step 5 from 11 to 58 ≡ 10, u₅ = 10/15.
+json Checked(int index, const std::string& typed, const json& score) {
+    return Call(json({{"verb", "checkAnswer"}, {"screen", "Form3"}, {"texts", {"7", "5", "3", "16"}}, {"onScreen", true},
+                      {"seed", "42"}, {"index", index}, {"answer", typed}, {"score", score}})
+                    .dump());
+}
+
+TEST(WebCall, ExercisesOnTheScreensTextsArePosedInTurn) {
+    const json set = Call(R"({"verb":"exercises","screen":"Form3","texts":["7","5","3","16"],"onScreen":true,"seed":" 42"})");
+    EXPECT_EQ(set["seed"], "42");
+    EXPECT_EQ(set["none"], nullptr);
+    ASSERT_EQ(set["exercises"].size(), 7U);
+    EXPECT_EQ(set["exercises"][0]["statement"],
+              "Lineal con semilla = 7, a = 5, c = 3, m = 16: el paso 4 parte del estado 8. ¿Cuál es el siguiente estado?");
+    EXPECT_EQ(set["exercises"][0]["position"], "Ejercicio 1 de 7");
+    EXPECT_EQ(set["exercises"][6]["position"], "Ejercicio 7 de 7");
+}
+
+TEST(WebCall, AnAnswerGetsItsVerdictAndCountsOnceAtItsFirstReading) {
+    struct Case {
+        int index;
+        std::string typed;
+        json score;
+        std::string outcome, verdict, solution;
+        json after;
+    };
+    const json fresh = {{"checked", 0}, {"correct", 0}, {"counted", false}};
+    const Case cases[] = {
+        {0, "11", fresh, "correct", "Correcto", "", {{"checked", 1}, {"correct", 1}, {"counted", true}, {"text", "1 de 1 correctas"}}},
+        {0, " 12 ", {{"checked", 1}, {"correct", 1}, {"counted", true}}, "wrong",
+         "No es correcto: la respuesta es 11 y se escribió 12.",
+         "Desarrollo:\nEstado: 8\nOperación: 5·8 + 3 = 43; 43 mod 16 = 11\nSiguiente estado: 11\nNúmero: 11 / 15 = "
+         "0.7333\nNota: x(i) / (m − 1)",
+         {{"checked", 1}, {"correct", 1}, {"counted", true}, {"text", "1 de 1 correctas"}}},
+        {1, "once", {{"checked", 1}, {"correct", 1}, {"counted", false}}, "unreadable",
+         "Escriba un número con cifras y 4 decimales, con punto o coma, como 0.5000.", "",
+         {{"checked", 1}, {"correct", 1}, {"counted", false}, {"text", "1 de 1 correctas"}}},
+        {1, "0,6667", {{"checked", 1}, {"correct", 1}, {"counted", false}}, "correct", "Correcto", "",
+         {{"checked", 2}, {"correct", 2}, {"counted", true}, {"text", "2 de 2 correctas"}}},
+    };
+    for (const Case& c : cases) {
+        const json answer = Checked(c.index, c.typed, c.score);
+        EXPECT_EQ(answer["outcome"], c.outcome) << c.typed;
+        EXPECT_EQ(answer["verdict"], c.verdict) << c.typed;
+        EXPECT_EQ(answer["solution"], c.solution) << c.typed;
+        EXPECT_EQ(answer["score"], c.after) << c.typed;
+    }
+}
+
+// Without the mark each exercise has parameters of its own, the same for a seed everywhere.
+TEST(WebCall, ExercisesOfFreshParametersDoNotReadTheScreen) {
+    const json first = Call(R"({"verb":"exercises","screen":"Form3","texts":["7","5","3","16"],"seed":"42"})");
+    const json second = Call(R"({"verb":"exercises","screen":"Form10","texts":null,"onScreen":false,"seed":"42"})");
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(first["exercises"][0]["statement"],
+              "Congruencial Multiplicativo con semilla = 1, a = 2, m = 11: el paso 3 parte del estado 4. ¿Cuál es el "
+              "siguiente estado?");
+}
+
+TEST(WebCall, ThePracticeViewsTextsAreTheDesktops) {
+    const json texts = Call(R"({"verb":"screens"})")["practice"];
+    EXPECT_EQ(texts["seed"], "Semilla de los ejercicios");
+    EXPECT_EQ(texts["screenTexts"], "Con los parámetros de la pantalla");
+    EXPECT_EQ(texts["newSet"], "Nuevos ejercicios");
+    EXPECT_EQ(texts["check"], "Comprobar");
+    EXPECT_EQ(texts["score"], "0 de 0 correctas");
 }
 
 }  // namespace

@@ -417,8 +417,9 @@ describe('the page', () => {
     const screen = screenNamed('Form3');
     await openMethodScreen(page, screen);
     // In the core's table order.
-    const views = tables.views.map(view => view.name).filter(name => name !== 'Practicar');
-    assert.deepEqual(views, ['Pruebas adicionales', 'Gráficas', 'Período y retícula', 'Desarrollo', 'Repetición']);
+    const views = tables.views.map(view => view.name);
+    assert.deepEqual(views, ['Pruebas adicionales', 'Gráficas', 'Período y retícula', 'Desarrollo', 'Repetición',
+      'Practicar']);
     const companion = name => page.getByRole('region', { name: `${name} — ${screen.method.runName}`, exact: true });
     const tab = name => page.getByRole('tab', { name, exact: true });
     const expectSelected = async name => {
@@ -433,17 +434,17 @@ describe('the page', () => {
       await expectSelected(name);
     }
     // The arrows from tab to tab, round at either end; Home and End.
-    await tab('Repetición').focus();
+    await tab('Practicar').focus();
     for (const [key, name] of [['ArrowRight', 'Pruebas adicionales'], ['ArrowRight', 'Gráficas'],
-      ['ArrowLeft', 'Pruebas adicionales'], ['ArrowLeft', 'Repetición'], ['Home', 'Pruebas adicionales'],
-      ['End', 'Repetición']]) {
+      ['ArrowLeft', 'Pruebas adicionales'], ['ArrowLeft', 'Practicar'], ['Home', 'Pruebas adicionales'],
+      ['End', 'Practicar']]) {
       await page.keyboard.press(key);
       await expectSelected(name);
       assert.equal(await page.evaluate(() => document.activeElement.textContent), name);
     }
     // The shortcuts from the screen's own boxes.
     for (const [key, name] of [['D', 'Desarrollo'], ['G', 'Gráficas'], ['P', 'Pruebas adicionales'],
-      ['R', 'Período y retícula'], ['J', 'Repetición']]) {
+      ['R', 'Período y retícula'], ['K', 'Practicar'], ['J', 'Repetición']]) {
       await box(page, screen, screen.method.inputs[0]).focus();
       await page.keyboard.press(`Alt+Shift+Key${key}`);
       await expectSelected(name);
@@ -473,7 +474,7 @@ describe('the page', () => {
     const area = await page.locator('section:not([hidden]) .area').boundingBox();
     const below = await companion.boundingBox();
     assert.ok(below.y >= area.y + area.height, 'below the screen');
-    for (const name of ['Pruebas adicionales', 'Desarrollo', 'Repetición']) {
+    for (const name of ['Pruebas adicionales', 'Desarrollo', 'Repetición', 'Practicar']) {
       const tab = page.getByRole('tab', { name, exact: true });
       const bounds = await tab.boundingBox();
       assert.ok(bounds.x >= 0 && bounds.x + bounds.width <= 360 && bounds.height >= 24, `${name} in view`);
@@ -485,6 +486,78 @@ describe('the page', () => {
         assert.ok(box.x >= 0 && box.x + box.width <= 360, `${name}: a control in view`);
       }
     }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  // «Practicar»: the sets are velmora-lab ejercicios', and the core checks each answer.
+  test('«Practicar» poses velmora-lab ejercicios\' set and checks the answers as the core does', async () => {
+    const { context, page, errors } = await openPage();
+    const screen = screenNamed('Form3');
+    await openMethodScreen(page, screen);
+    await box(page, screen, screen.method.inputs[0]).focus();
+    await page.keyboard.press('Alt+Shift+KeyK');
+    const view = page.getByRole('tabpanel', { name: 'Practicar', exact: true });
+    await page.getByRole('region', { name: `Practicar — ${screen.method.runName}`, exact: true }).waitFor();
+    const lab42 = JSON.parse(execFileSync(lab, ['ejercicios', '--semilla', '42', '--formato', 'json']).toString())
+      .ejercicios;
+    await view.getByLabel('Semilla de los ejercicios', { exact: true }).fill('42');
+    await view.getByLabel('Con los parámetros de la pantalla', { exact: true }).uncheck();
+    await view.getByRole('button', { name: 'Nuevos ejercicios', exact: true }).click();
+    const statement = view.locator('p[aria-description="Enunciado"]');
+    const position = `Ejercicio 1 de ${lab42.length}`;
+    await view.getByText(position, { exact: true }).waitFor();
+    const answer = view.getByLabel('Respuesta', { exact: true });
+    const verdict = view.locator('.aviso[aria-live=polite]');
+    const solution = view.getByLabel('Desarrollo', { exact: true });
+    const next = view.getByRole('button', { name: 'Siguiente', exact: true });
+    const shown = [];
+    for (let i = 0; i < lab42.length; ++i) {
+      await view.getByText(`Ejercicio ${i + 1} de ${lab42.length}`, { exact: true }).waitFor();
+      shown.push(await statement.textContent());
+      if (i + 1 < lab42.length) await next.click();
+    }
+    assert.deepEqual(shown, lab42.map(exercise => exercise.enunciado));
+    assert.equal(await next.isDisabled(), true);
+
+    // Again from the first: a right answer, typed and sent by Enter.
+    await view.getByRole('button', { name: 'Nuevos ejercicios', exact: true }).click();
+    await view.getByText(position, { exact: true }).waitFor();
+    const score = view.getByText(/^\d+ de \d+ correctas$/);
+    assert.equal(await score.textContent(), '0 de 0 correctas');
+    // Letters: the hint, and the score does not count them.
+    await answer.fill('ocho');
+    await view.getByRole('button', { name: 'Comprobar', exact: true }).click();
+    await page.waitForFunction(element => element.textContent.startsWith('Escriba'), await verdict.elementHandle());
+    assert.equal(await verdict.textContent(), 'Escriba un número entero, con cifras, como 6.');
+    assert.equal(await score.textContent(), '0 de 0 correctas');
+    await answer.fill(lab42[0].respuesta);
+    await answer.press('Enter');
+    await page.waitForFunction(element => element.textContent === 'Correcto', await verdict.elementHandle());
+    assert.equal(await score.textContent(), '1 de 1 correctas');
+    assert.equal(await solution.isVisible(), false);
+    // A wrong one: what was expected, and the worked solution.
+    await next.click();
+    await view.getByText(`Ejercicio 2 de ${lab42.length}`, { exact: true }).waitFor();
+    await answer.fill('0.1234');
+    await answer.press('Enter');
+    await page.waitForFunction(element => element.textContent.startsWith('No es correcto'), await verdict.elementHandle());
+    assert.equal(await verdict.textContent(),
+      `No es correcto: la respuesta es ${lab42[1].respuesta} y se escribió 0.1234.`);
+    assert.equal(await solution.textContent(), ['Desarrollo:', ...lab42[1].desarrollo].join('\n'));
+    assert.equal(await score.textContent(), '1 de 2 correctas');
+
+    // A seed the core cannot read: its reason, in the verdict.
+    await view.getByLabel('Semilla de los ejercicios', { exact: true }).fill('4.5');
+    await view.getByRole('button', { name: 'Nuevos ejercicios', exact: true }).click();
+    await page.waitForFunction(element => element.textContent.startsWith('La semilla'), await verdict.elementHandle());
+    assert.equal(await verdict.textContent(), 'La semilla es un número entero de 0 a 999999999.');
+    // A blank box: the core chooses a seed and the box shows it.
+    await view.getByLabel('Semilla de los ejercicios', { exact: true }).fill('');
+    await view.getByRole('button', { name: 'Nuevos ejercicios', exact: true }).click();
+    await page.waitForFunction(element => /^\d+$/.test(element.value),
+      await view.getByLabel('Semilla de los ejercicios', { exact: true }).elementHandle());
+    await view.getByText(position, { exact: true }).waitFor();
     assert.deepEqual(errors, []);
     await context.close();
   });

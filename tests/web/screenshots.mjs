@@ -3,7 +3,8 @@
 // phone, to look at: each method screen after its guide example, its checks
 // and «Pruebas adicionales»; then its «Gráficas» and «Período y retícula»
 // tabs; for the first, each other tab of its companion («Desarrollo»,
-// «Repetición» after a run), the guide and «Acerca de».
+// «Repetición» after a run), the guide, «Acerca de» and «Practicar» after a
+// wrong answer.
 // Writes build-web/capturas/<size>-<screen>.png and <size>-<screen>-<view>.png.
 // Usage: node tests/web/screenshots.mjs (after ./web.sh --solo-construir)
 import fs from 'node:fs';
@@ -67,6 +68,15 @@ for (const [width, height, phone] of [[1366, 768, false], [360, 740, true]]) {
       await click(tables.about.title);
       await shoot(`${screen.name}-acerca`);
       await page.keyboard.press('Escape');
+      await click('Practicar');
+      const practice = page.getByRole('tabpanel', { name: 'Practicar' });
+      await practice.getByLabel('Semilla de los ejercicios', { exact: true }).fill('42');
+      await practice.getByRole('button', { name: 'Nuevos ejercicios', exact: true }).click();
+      await practice.getByText(/^Ejercicio 1 de/).waitFor();
+      await practice.getByLabel('Respuesta', { exact: true }).fill('1');
+      await practice.getByLabel('Respuesta', { exact: true }).press('Enter');
+      await practice.getByText(/^No es correcto/).waitFor();
+      await shoot(`${screen.name}-practicar`);
     }
     await page.getByRole('button', { name: 'Cerrar', exact: true }).first().click();
     await click(caption(tables.buttons.return));
