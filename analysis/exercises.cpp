@@ -467,6 +467,11 @@ std::string ExercisePosition(int index, int count) {
     return "Ejercicio " + IntegerToText(index + 1) + " de " + IntegerToText(count);
 }
 
+PracticeTally Tallied(PracticeTally tally, AnswerOutcome outcome) {
+    if (outcome == AnswerOutcome::Unreadable || tally.counted) return tally;
+    return {tally.checked + 1, tally.correct + (outcome == AnswerOutcome::Correct ? 1 : 0), true};
+}
+
 std::string PracticeScore(int correct, int checked) {
     return IntegerToText(correct) + " de " + IntegerToText(checked) + " correctas";
 }

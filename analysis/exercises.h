@@ -131,3 +131,12 @@ inline constexpr std::string_view PRACTICE_NONE_ON_SCREEN =
 [[nodiscard]] std::string ExercisePosition(int index, int count);
 // The session's score: (3, 4) → «3 de 4 correctas».
 [[nodiscard]] std::string PracticeScore(int correct, int checked);
+
+// A session's count: each exercise's first answer read counts; a hint (letters, an empty box) does not.
+struct PracticeTally {
+    int checked = 0;
+    int correct = 0;
+    bool counted = false;  // the exercise on view has had its answer counted
+};
+// The count after an answer to the exercise on view: ({0, 0, false}, Correct) → {1, 1, true}.
+[[nodiscard]] PracticeTally Tallied(PracticeTally tally, AnswerOutcome outcome);

@@ -132,7 +132,7 @@ void PracticeView::ShowSet(std::vector<Exercise> exercises) {
 void PracticeView::Pose(int index) {
     const bool posed = index >= 0 && index < static_cast<int>(exercises_.size());
     current_ = posed ? index : -1;
-    counted_ = false;
+    tally_.counted = false;
     answer_->clear();
     verdict_->clear();
     solution_->clear();
@@ -151,13 +151,8 @@ void PracticeView::Pose(int index) {
 void PracticeView::Check() {
     if (current_ < 0) return;
     const AnswerCheck check = CheckAnswer(exercises_[static_cast<std::size_t>(current_)], answer_->text().toStdString());
-    // The first answer read counts; a hint (letters, an empty box) does not.
-    if (check.outcome != AnswerOutcome::Unreadable && !counted_) {
-        counted_ = true;
-        ++checked_;
-        if (check.outcome == AnswerOutcome::Correct) ++correct_;
-        ShowScore();
-    }
+    tally_ = Tallied(tally_, check.outcome);
+    ShowScore();
     const QString text = ToQString(check.text);
     const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
     verdict_->setText(lineEnd < 0 ? text : text.left(lineEnd));
@@ -165,5 +160,5 @@ void PracticeView::Check() {
 }
 
 void PracticeView::ShowScore() {
-    score_->setText(ToQString(PracticeScore(correct_, checked_)));
+    score_->setText(ToQString(PracticeScore(tally_.correct, tally_.checked)));
 }

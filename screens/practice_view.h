@@ -31,8 +31,8 @@ public:
     const std::vector<Exercise>& Exercises() const { return exercises_; }
     int Current() const { return current_; }
     // The answers checked and the correct ones among them, each exercise once.
-    int Checked() const { return checked_; }
-    int Correct() const { return correct_; }
+    int Checked() const { return tally_.checked; }
+    int Correct() const { return tally_.correct; }
 
 signals:
     // A new set is on show.
@@ -63,9 +63,7 @@ private:
     std::vector<Exercise> exercises_;
     int current_ = -1;
     // Whether the exercise on show has counted in the score yet.
-    bool counted_ = false;
-    int checked_ = 0;
-    int correct_ = 0;
+    PracticeTally tally_;
     // Draws the sets: the period theory of large moduli may take a while.
     // Last, so that it is the first to go.
     BackgroundJob draw_;

@@ -253,4 +253,21 @@ TEST(PracticeTexts, PositionCountsFromOneAndTheScoreNamesTheCorrectFirst) {
     EXPECT_EQ(PracticeScore(3, 4), "3 de 4 correctas");
 }
 
+// One exercise answered «abc» (a hint), then wrongly, then rightly: only the wrong answer counts;
+// the next exercise's right answer counts again.
+TEST(PracticeTally, EachExercisesFirstAnswerReadCountsAndAHintDoesNot) {
+    PracticeTally tally;
+    tally = Tallied(tally, AnswerOutcome::Unreadable);
+    EXPECT_EQ(tally.checked, 0);
+    tally = Tallied(tally, AnswerOutcome::Wrong);
+    tally = Tallied(tally, AnswerOutcome::Correct);
+    EXPECT_EQ(tally.checked, 1);
+    EXPECT_EQ(tally.correct, 0);
+    tally.counted = false;  // the next exercise
+    tally = Tallied(tally, AnswerOutcome::Correct);
+    EXPECT_EQ(tally.checked, 2);
+    EXPECT_EQ(tally.correct, 1);
+    EXPECT_TRUE(tally.counted);
+}
+
 }  // namespace

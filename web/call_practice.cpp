@@ -77,25 +77,17 @@ json CheckJson(const json& request, const std::vector<Exercise>& exercises) {
 
     const AnswerCheck check =
         CheckAnswer(exercises[static_cast<std::size_t>(index->get<long long>())], answer->get<std::string>());
-    // As on the desktop: an exercise's first answer read counts; a hint (letters, an empty box) does not.
-    bool counted = score.value("counted", false);
-    int newChecked = *checked;
-    int newCorrect = *correct;
-    if (check.outcome != AnswerOutcome::Unreadable && !counted) {
-        counted = true;
-        ++newChecked;
-        if (check.outcome == AnswerOutcome::Correct) ++newCorrect;
-    }
+    const PracticeTally tally = Tallied({*checked, *correct, score.value("counted", false)}, check.outcome);
     // The verdict's first line; a wrong answer's worked solution after it.
     const std::size_t lineEnd = check.text.find('\n');
     return {{"outcome", OutcomeWord(check.outcome)},
             {"verdict", check.text.substr(0, lineEnd)},
             {"solution", lineEnd == std::string::npos ? std::string() : check.text.substr(lineEnd + 1)},
             {"score",
-             {{"checked", newChecked},
-              {"correct", newCorrect},
-              {"counted", counted},
-              {"text", PracticeScore(newCorrect, newChecked)}}}};
+             {{"checked", tally.checked},
+              {"correct", tally.correct},
+              {"counted", tally.counted},
+              {"text", PracticeScore(tally.correct, tally.checked)}}}};
 }
 
 }  // namespace
