@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "web/call.h"
 
@@ -159,6 +160,12 @@ TEST(WebCall, TheLatticeStepsItsOwnParameters) {
     EXPECT_EQ(steps["parameters"][1]["accessibleName"], "Parámetro a de la retícula");
     EXPECT_EQ(steps["useOnScreen"], "Usar en la pantalla");
     EXPECT_EQ(steps["hint"].get<std::string>().rfind("m: No empieza con un número: «x» vale 0", 0), 0u) << steps["hint"];
+    // Multiplicativo steps its three.
+    const json multiplicative = Call(R"({"verb":"lattice","screen":"Form4","texts":["1","65539","2147483648"],"date":[3,1,2027]})");
+    std::vector<std::string> names;
+    for (const json& parameter : multiplicative["steps"]["parameters"]) names.push_back(parameter["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"semilla", "a", "m"}));
+    EXPECT_EQ(multiplicative["caption"], "Congruencial Multiplicativo: semilla = 1, a = 65539, m = 2147483648 · n = 50 · 03/01/2027");
     // Middle square: no lattice the spectral test describes, no boxes.
     const json square = Call(R"({"verb":"lattice","screen":"Form7","texts":["5735"],"date":[3,1,2027]})");
     EXPECT_EQ(square["steps"]["parameters"], json::array());
