@@ -20,9 +20,8 @@
 #include <cmath>
 #include <utility>
 
-#include "analysis/method_theory.h"
+#include "analysis/lattice_steps.h"
 #include "analysis/report.h"
-#include "numbers/reading_hints.h"
 #include "numbers/number_text.h"
 #include "screens/chart_ink.h"
 #include "screens/picture_file.h"
@@ -221,7 +220,7 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
       view_(new LatticeView(this)),
       edgeOn_(new QPushButton(QStringLiteral("Ver de canto"), this)),
       parameterHint_(new QLabel(this)),
-      useOnScreen_(new QPushButton(QStringLiteral("Usar en la pantalla"), this)) {
+      useOnScreen_(new QPushButton(ToQString(USE_ON_SCREEN), this)) {
     setObjectName(QStringLiteral("PeriodLatticeWindow"));
     setWindowTitle(run.WindowTitle("Período y retícula"));
     status_->setObjectName(QStringLiteral("status"));
@@ -261,7 +260,7 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     // The lattice's own parameters, for the methods whose lattice the spectral test describes.
     // Made only where it is laid out: a layout that no widget holds is never freed.
     QHBoxLayout* parameters = nullptr;
-    if (TheoryOf(run_.GeneratedMethod()).spectralTest != nullptr) {
+    if (SteppedLattice(run_.GeneratedMethod())) {
         parameters = new QHBoxLayout;
         const std::span<const std::string_view> names = ParameterNames(run_.GeneratedMethod());
         for (std::size_t k = 0; k < names.size(); ++k) {
@@ -269,9 +268,8 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
             auto* label = new QLabel(name, this);
             auto* box = new WholeSpinBox(this);
             box->setObjectName(QStringLiteral("parameter") + QString::number(k));
-            box->setAccessibleName(QStringLiteral("Parámetro ") + name + QStringLiteral(" de la retícula"));
-            box->setToolTip(QStringLiteral("Cambia ") + name +
-                            QStringLiteral(" aquí, con la rueda o las flechas; la pantalla no cambia hasta «Usar en la pantalla»"));
+            box->setAccessibleName(ToQString(SteppedParameterName(names[k])));
+            box->setToolTip(ToQString(SteppedParameterTip(names[k])));
             box->setMinimumWidth(70);
             label->setBuddy(box);
             parameters->addWidget(label);
@@ -288,7 +286,7 @@ PeriodLatticeWindow::PeriodLatticeWindow(QWidget& screen, ScreenRun& run)
     parameterHint_->setWordWrap(true);
     parameterHint_->hide();
     useOnScreen_->setObjectName(QStringLiteral("useOnScreen"));
-    useOnScreen_->setToolTip(QStringLiteral("Copia estos parámetros en las casillas de la pantalla y genera los números"));
+    useOnScreen_->setToolTip(ToQString(USE_ON_SCREEN_TIP));
     useOnScreen_->setEnabled(false);
     useOnScreen_->setVisible(!parameters_.empty());
     auto* buttons = new QHBoxLayout;
@@ -403,15 +401,10 @@ void PeriodLatticeWindow::ShowRunTexts() {
 
 void PeriodLatticeWindow::FollowLiveTexts() {
     useOnScreen_->setEnabled(live_ != run_.Texts());
-    parameterHint_->clear();
-    const std::span<const std::string_view> names = ParameterNames(run_.GeneratedMethod());
-    for (std::size_t k = 0; k < parameters_.size(); ++k) {
-        if (const std::optional<std::string> hint = ReadingHint(live_[k], InputWants(run_.GeneratedMethod(), k))) {
-            parameterHint_->setText(ToQString(names[k]) + QStringLiteral(": ") + ToQString(*hint));
-            break;
-        }
-    }
-    parameterHint_->setVisible(!parameterHint_->text().isEmpty());
+    const std::optional<std::string> hint =
+        parameters_.empty() ? std::nullopt : SteppedTextsHint(run_.GeneratedMethod(), live_);
+    parameterHint_->setText(hint ? ToQString(*hint) : QString());
+    parameterHint_->setVisible(hint.has_value());
 }
 
 void PeriodLatticeWindow::Step() {

@@ -6,6 +6,7 @@
 
 #include "analysis/chart_data.h"
 #include "analysis/lattice_picture.h"
+#include "analysis/lattice_steps.h"
 #include "analysis/run_title.h"
 #include "numbers/number_text.h"
 
@@ -45,9 +46,13 @@ CalendarDate DateOf(const json& request) {
     return {(*date)[0].get<int>(), (*date)[1].get<int>(), (*date)[2].get<int>()};
 }
 
+// The texts are the screen's last generation unless the request says they
+// were stepped in the view («stepped»: true), which no n of the screen's describes.
 std::string TitleLine(const json& request, Method method, std::string_view runName,
                       const std::vector<std::string>& texts, std::size_t count) {
-    return PictureTitleLine(RunDescription(runName, Parameters(method, texts)), count, DateOf(request));
+    const std::string description = RunDescription(runName, Parameters(method, texts));
+    if (request.value("stepped", false)) return SteppedPictureTitleLine(description, DateOf(request));
+    return PictureTitleLine(description, count, DateOf(request));
 }
 
 json CountsJson(const std::vector<ClassCount>& counts) {
@@ -235,6 +240,25 @@ json CubeAnswer(const json& request, const LatticeData& data) {
     return CubeJson(data, rotation, false);
 }
 
+// The view's own boxes for the parameters (none for a method whose lattice
+// the spectral test does not describe), the hint for the texts asked about
+// and the button that copies them to the screen.
+json StepsJson(Method method, const std::vector<std::string>& texts) {
+    json parameters = json::array();
+    if (SteppedLattice(method)) {
+        for (std::string_view name : ParameterNames(method)) {
+            parameters.push_back({{"name", std::string(name)},
+                                  {"accessibleName", SteppedParameterName(name)},
+                                  {"tooltip", SteppedParameterTip(name)}});
+        }
+    }
+    const std::optional<std::string> hint = SteppedTextsHint(method, texts);
+    return {{"parameters", std::move(parameters)},
+            {"hint", hint ? json(*hint) : json(nullptr)},
+            {"useOnScreen", std::string(USE_ON_SCREEN)},
+            {"useOnScreenTip", std::string(USE_ON_SCREEN_TIP)}};
+}
+
 json LatticeJson(const json& request, Method method, std::string_view runName, const std::vector<std::string>& texts,
                  std::span<const double> values) {
     const LatticeData& data = LatticeFor(method, SearchedTexts(method, texts));
@@ -277,7 +301,8 @@ json LatticeJson(const json& request, Method method, std::string_view runName, c
             {"uniform", data.states.uniform},
             {"pairLines", std::move(pairLines)},
             {"pairOthers", std::move(pairOthers)},
-            {"cube", CubeJson(data, StartingRotation(), false)}};
+            {"cube", CubeJson(data, StartingRotation(), false)},
+            {"steps", StepsJson(method, texts)}};
 }
 
 }  // namespace

@@ -18,7 +18,8 @@
 // («Lineal»), whose last generation read texts (none before the first) and
 // gave values. A request the page cannot have meant → {"error":"…"}.
 //   {"verb":"charts", …, "date":[3,1,2027]} → the four panels, their title line and text alternative
-//   {"verb":"lattice", …, "date":[3,1,2027]} → the theory, the spectral table, the pairs and the cube
+//   {"verb":"lattice", …, "date":[3,1,2027]} → the theory, the spectral table, the pairs, the cube and the
+//   view's own parameter boxes with the hint for texts; "stepped":true titles texts the screen did not generate
 //   {"verb":"cube", …, "rotation":[[…],[…],[…]], "turn":[10,0]} or "edgeOn":true → the cube turned
 [[nodiscard]] nlohmann::json PictureAnswer(std::string_view verb, const nlohmann::json& request, Method method,
                                            std::string_view runName, const std::vector<std::string>& texts,

@@ -84,8 +84,10 @@ function savePicture(canvas, caption, fileName) {
 // A companion view that follows the screen's generations while its tab is
 // on view: the core's answer to verb for the last generation, one request
 // at a time (followWhileVisible); «Calculando…» in the view meanwhile.
-// build(panel, view) makes its parts once, show(parts, answer) shows each answer.
-function registerFollowingView({ name, verb, build, show }) {
+// build(panel, view) makes its parts once, show(parts, answer) shows each
+// answer; request(parts, view), when given, adds to or overrides the request's
+// fields; parts.refresh() asks again.
+function registerFollowingView({ name, verb, build, show, request = () => ({}) }) {
   registerCompanionView({
     name,
     mount(panel, view) {
@@ -95,10 +97,10 @@ function registerFollowingView({ name, verb, build, show }) {
       busy.setAttribute('role', 'status');
       panel.append(busy);
       const parts = build(panel, view);
-      followWhileVisible(view, async () => {
+      parts.refresh = followWhileVisible(view, async () => {
         busy.textContent = tables.words.calculating;
-        const answer = await ask({ verb, screen: view.screen.name, texts: view.texts(), date: today() },
-          { click: false, long: true });
+        const answer = await ask({ verb, screen: view.screen.name, texts: view.texts(), date: today(),
+          ...request(parts, view) }, { click: false, long: true });
         if (answer !== SUPERSEDED) busy.textContent = '';
         return answer;
       }, answer => show(parts, answer));
@@ -532,7 +534,7 @@ function cubeTurner(parts, view) {
     }
     turning = true;
     const shownAnswer = parts.answer;
-    const cube = await ask({ verb: 'cube', screen: view.screen.name, texts: view.texts(), rotation: parts.cube.rotation,
+    const cube = await ask({ verb: 'cube', screen: view.screen.name, texts: parts.shownTexts, rotation: parts.cube.rotation,
       ...request }, { click: false });
     turning = false;
     if (cube && cube !== SUPERSEDED && parts.answer === shownAnswer) showCube(cube);
@@ -550,6 +552,97 @@ function cubeTurner(parts, view) {
   }
   parts.turnCube = turnCube;
   parts.showCube = showCube;
+}
+
+// The same texts, or both none (before the first generation).
+const sameLatticeTexts = (one, other) => JSON.stringify(one) === JSON.stringify(other);
+
+// The highest whole number a box steps to: 2^53, the theory's range, exact in a double.
+const LATTICE_STEP_TOP = 2 ** 53;
+
+// The view's own boxes for the lattice's parameters, made from the core's
+// first answer (none for a method without them): any text may be typed, as
+// in the screen's boxes; the arrows, Page Up/Down and the wheel (on the box
+// with the focus) step a whole value. Each change asks the core again
+// (parts.refresh: a newer step supersedes the older), without touching the
+// screen until «Usar en la pantalla».
+function latticeSteps(parts, view) {
+  const boxes = [];
+  const lastWhole = [];
+  const edited = () => {
+    parts.stepped = boxes.map(box => box.value);
+    followSteppedTexts();
+    parts.refresh();
+  };
+  function followSteppedTexts() {
+    parts.useOnScreen.disabled = !parts.stepped || sameLatticeTexts(parts.stepped, view.texts());
+    boxes.forEach((box, k) => {
+      const whole = /^\d+$/.test(box.value.trim()) && Number(box.value) <= LATTICE_STEP_TOP;
+      if (whole) lastWhole[k] = Number(box.value);
+      if (whole) box.setAttribute('aria-valuenow', String(Number(box.value))); else box.removeAttribute('aria-valuenow');
+    });
+  }
+  function step(k, by) {
+    const next = Math.min(Math.max((lastWhole[k] ?? 0) + by, 0), LATTICE_STEP_TOP);
+    boxes[k].value = String(next);
+    edited();
+  }
+  function make(parameters) {
+    parameters.forEach(({ name, accessibleName, tooltip }, k) => {
+      const box = document.createElement('input');
+      box.type = 'text';
+      box.inputMode = 'numeric';
+      box.id = `${view.screen.name}-reticula-${k}`;
+      box.setAttribute('role', 'spinbutton');
+      box.setAttribute('aria-label', accessibleName);
+      box.setAttribute('aria-valuemin', '0');
+      box.setAttribute('aria-valuemax', String(LATTICE_STEP_TOP));
+      box.title = tooltip;
+      box.spellcheck = false;
+      const label = document.createElement('label');
+      label.htmlFor = box.id;
+      label.textContent = name;
+      const pair = document.createElement('span');
+      pair.append(label, box);
+      parts.stepBoxes.append(pair);
+      boxes.push(box);
+      box.addEventListener('input', edited);
+      const STEPS = { ArrowUp: 1, ArrowDown: -1, PageUp: 10, PageDown: -10 };
+      box.addEventListener('keydown', event => {
+        if (!(event.key in STEPS) || event.ctrlKey || event.altKey || event.metaKey) return;
+        event.preventDefault();
+        step(k, STEPS[event.key]);
+      });
+      box.addEventListener('wheel', event => {
+        if (document.activeElement !== box || event.deltaY === 0) return;
+        event.preventDefault();
+        step(k, event.deltaY < 0 ? 1 : -1);
+      }, { passive: false });
+    });
+    parts.stepBoxes.hidden = boxes.length === 0;
+    parts.useOnScreen.hidden = boxes.length === 0;
+  }
+  // A generation of the screen's own shows its texts again.
+  view.element.addEventListener('generated', () => { parts.stepped = null; });
+  parts.useOnScreen.addEventListener('click', () => {
+    if (!parts.stepped) return;
+    view.screen.method.inputs.forEach((name, k) => {
+      const box = control(view.element, view.screen, name);
+      box.value = parts.stepped[k];
+      box.dispatchEvent(new Event('input'));
+    });
+    control(view.element, view.screen, tables.buttons.generate).click();
+  });
+  // Each answer: the boxes made once, showing the screen's texts until stepped; the core's hint.
+  parts.showSteps = answer => {
+    if (!boxes.length && answer.steps.parameters.length) make(answer.steps.parameters);
+    if (!parts.stepped) boxes.forEach((box, k) => { box.value = parts.shownTexts ? parts.shownTexts[k] : ''; });
+    parts.useOnScreen.textContent = answer.steps.useOnScreen;
+    parts.useOnScreen.title = answer.steps.useOnScreenTip;
+    parts.stepHint.textContent = answer.steps.hint || '';
+    parts.stepHint.hidden = !answer.steps.hint;
+    followSteppedTexts();
+  };
 }
 
 registerFollowingView({
@@ -582,12 +675,24 @@ registerFollowingView({
     save.textContent = 'Guardar imagen…';
     save.title = 'Guarda los pares y los tríos, con su leyenda, en un archivo PNG';
     save.disabled = true;
+    const stepBoxes = document.createElement('p');
+    stepBoxes.className = 'pasos-reticula';
+    stepBoxes.hidden = true;
+    const stepHint = document.createElement('p');
+    stepHint.className = 'pista-reticula';
+    stepHint.setAttribute('aria-live', 'polite');
+    stepHint.hidden = true;
+    const useOnScreen = document.createElement('button');
+    useOnScreen.type = 'button';
+    useOnScreen.hidden = true;
+    useOnScreen.disabled = true;
     const buttons = document.createElement('p');
-    buttons.append(edgeOn, save);
-    panel.append(caption, conditions, periods, agreement, suggestion, table, canvas, hint, buttons);
+    buttons.append(useOnScreen, edgeOn, save);
+    panel.append(caption, conditions, periods, agreement, suggestion, table, stepBoxes, stepHint, canvas, hint, buttons);
     const parts = { caption, conditions, periods, agreement, suggestion, table, canvas, hint, edgeOn, save,
-      answer: null, cube: null };
+      stepBoxes, stepHint, useOnScreen, answer: null, cube: null, stepped: null, askedTexts: null, shownTexts: null };
     cubeTurner(parts, view);
+    latticeSteps(parts, view);
     const turnCube = parts.turnCube;
     edgeOn.addEventListener('click', () => turnCube({ edgeOn: true }));
     save.addEventListener('click', () => {
@@ -616,8 +721,16 @@ registerFollowingView({
     canvas.style.touchAction = 'none';
     return parts;
   },
+  // The stepped texts while they are the view's own, else the screen's last generation.
+  request(parts, view) {
+    const stepped = parts.stepped !== null && !sameLatticeTexts(parts.stepped, view.texts());
+    parts.askedTexts = stepped ? parts.stepped : view.texts();
+    return { texts: parts.askedTexts, stepped };
+  },
   show(shown, answer) {
     shown.answer = answer;
+    shown.shownTexts = shown.askedTexts;
+    shown.showSteps(answer);
     shown.caption.textContent = answer.caption;
     shown.canvas.setAttribute('aria-label', answer.name);
     const theory = answer.theory;

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "web/call.h"
 
@@ -128,6 +129,46 @@ TEST(WebCall, ThePicturesComeWithTheirTitlesAndTheirPoints) {
     // The triples on 4 planes x − 2y + z = k·16 + r: seen edge-on, four outlines.
     EXPECT_EQ(edgeOn["planes"].size(), 4u);
     EXPECT_EQ(edgeOn["hint"], "");
+}
+
+// «Período y retícula» steps a, c, m away from the screen: the pairs' lines
+// of the shortest dual vector, by hand for m = 16 (a v₂ + v₁ ≡ 0 mod 16):
+// a = 9 → (−2, 2), ν = √8, 1/ν = 0.3536, 4 lines; a = 6 → (−2, 3), 5 lines.
+TEST(WebCall, TheLatticeStepsItsOwnParameters) {
+    const struct {
+        const char* a;
+        std::size_t lines;
+        const char* caption;
+    } cases[] = {
+        {"9", 4, "pares en 4 rectas a 1/ν = 0.3536"},
+        {"6", 5, "pares en 5 rectas a 1/ν = 0.2774"},
+    };
+    for (const auto& stepped : cases) {
+        const json lattice = Call(json({{"verb", "lattice"}, {"screen", "Form3"}, {"texts", {"7", stepped.a, "3", "16"}},
+                                        {"stepped", true}, {"date", {3, 1, 2027}}})
+                                      .dump());
+        EXPECT_EQ(lattice["pairLines"].size(), stepped.lines) << stepped.a;
+        EXPECT_NE(lattice["cube"]["pictureCaption"].get<std::string>().find(stepped.caption), std::string::npos)
+            << lattice["cube"]["pictureCaption"];
+        EXPECT_EQ(lattice["caption"], "Lineal: semilla = 7, a = " + std::string(stepped.a) +
+                                          ", c = 3, m = 16 · aún no en la pantalla · 03/01/2027");
+        EXPECT_EQ(lattice["steps"]["hint"], nullptr);
+    }
+    const json steps = Call(R"({"verb":"lattice","screen":"Form3","texts":["7","5","3","x"],"date":[3,1,2027]})")["steps"];
+    ASSERT_EQ(steps["parameters"].size(), 4u);
+    EXPECT_EQ(steps["parameters"][1]["name"], "a");
+    EXPECT_EQ(steps["parameters"][1]["accessibleName"], "Parámetro a de la retícula");
+    EXPECT_EQ(steps["useOnScreen"], "Usar en la pantalla");
+    EXPECT_EQ(steps["hint"].get<std::string>().rfind("m: No empieza con un número: «x» vale 0", 0), 0u) << steps["hint"];
+    // Multiplicativo steps its three.
+    const json multiplicative = Call(R"({"verb":"lattice","screen":"Form4","texts":["1","65539","2147483648"],"date":[3,1,2027]})");
+    std::vector<std::string> names;
+    for (const json& parameter : multiplicative["steps"]["parameters"]) names.push_back(parameter["name"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"semilla", "a", "m"}));
+    EXPECT_EQ(multiplicative["caption"], "Congruencial Multiplicativo: semilla = 1, a = 65539, m = 2147483648 · n = 50 · 03/01/2027");
+    // Middle square: no lattice the spectral test describes, no boxes.
+    const json square = Call(R"({"verb":"lattice","screen":"Form7","texts":["5735"],"date":[3,1,2027]})");
+    EXPECT_EQ(square["steps"]["parameters"], json::array());
 }
 
 TEST(WebCall, RefusesWhatThePageCannotHaveMeant) {

@@ -330,6 +330,62 @@ describe('the page', () => {
     await context.close();
   });
 
+  test('«Período y retícula» steps a with the arrows and «Usar en la pantalla» generates with it', async () => {
+    const { page, context, errors } = await openPage();
+    const screen = screenNamed('Form3');
+    const texts = ['7', '5', '3', '16'];
+    const stepped = ['7', '6', '3', '16'];
+    await openMethodScreen(page, screen);
+    for (const [i, name] of screen.method.inputs.entries()) await box(page, screen, name).fill(texts[i]);
+    await button(page, buttonOf(screen, tables.buttons.generate)).click();
+    await expectList(page, screen, texts);
+    await button(page, 'Período y retícula').click();
+    const panel = page.getByRole('tabpanel', { name: 'Período y retícula', exact: true });
+    await panel.getByRole('table').waitFor();
+    const parameterA = panel.getByRole('spinbutton', { name: 'Parámetro a de la retícula', exact: true });
+    assert.equal(await parameterA.inputValue(), '5');
+    const useOnScreen = panel.getByRole('button', { name: 'Usar en la pantalla', exact: true });
+    assert.equal(await useOnScreen.isDisabled(), true);
+
+    await parameterA.focus();
+    await page.keyboard.press('ArrowUp');
+    assert.equal(await parameterA.inputValue(), '6');
+    // The rows of velmora-lab teoria for a = 6: t, ν², s, 1/ν, μₜ, the rating.
+    const teoria = execFileSync(lab, ['teoria', screen.method.labName, ...stepped]).toString().split('\n');
+    const first = teoria.indexOf('Prueba espectral:') + 2;
+    const labRows = teoria.slice(first).filter(line => line.startsWith('  ')).map(line => line.trim().split('\t'))
+      .map(row => row.slice(0, 6));
+    const pageRows = () => panel.locator('tbody tr').evaluateAll(rows =>
+      rows.map(row => [...row.cells].map(cell => cell.dataset.full)))
+      .then(rows => rows.map(([t, nu, distance, merit, rating, s]) => [t, String(Math.round(Number(nu) ** 2)), s,
+        distance, merit, rating]));
+    const now = new Date();
+    const caption = nativeCall({ verb: 'lattice', screen: screen.name, texts: stepped, stepped: true,
+      date: [now.getDate(), now.getMonth() + 1, now.getFullYear()] }).caption;
+    await panel.getByText(caption, { exact: true }).waitFor();
+    assert.deepEqual(await pageRows(), labRows);
+    // The screen keeps its own a until the button copies the view's.
+    assert.equal(await box(page, screen, screen.method.inputs[1]).inputValue(), '5');
+    assert.equal(await useOnScreen.isDisabled(), false);
+    await useOnScreen.click();
+    assert.equal(await box(page, screen, screen.method.inputs[1]).inputValue(), '6');
+    const expected = execFileSync(lab, ['generar', screen.method.labName, ...stepped]).toString();
+    const list = page.getByRole('textbox', { name: rowOf(screen, screen.method.roles.outputList).accessibleName });
+    await page.waitForFunction(([element, wanted]) => element.value === wanted, [await list.elementHandle(), expected],
+      { timeout: 5000 });
+    await page.waitForFunction(element => element.disabled, await useOnScreen.elementHandle());
+
+    // Letters in a box: the core's hint under the boxes.
+    const parameterM = panel.getByRole('spinbutton', { name: 'Parámetro m de la retícula', exact: true });
+    await parameterM.fill('x');
+    const hint = nativeCall({ verb: 'lattice', screen: screen.name, texts: ['7', '6', '3', 'x'],
+      date: [1, 1, 2027] }).steps.hint;
+    assert.ok(hint.startsWith('m: '));
+    await panel.getByText(hint, { exact: true }).waitFor();
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('a click is answered in under 100 ms while the cycle of 16807 / 2³¹ − 1 is searched', async () => {
     const { page, context, errors } = await openPage();
     const screen = screenNamed('Form4');
