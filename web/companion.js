@@ -287,6 +287,10 @@ registerCompanionView({
       area.hidden = !answer.rows;
       copyBar.hidden = !answer.rows;
       fillTable(table, answer.headers ?? [], answer.rows ?? []);
+      // The figures to the right, as on the desktop; labels and formulas to the left.
+      for (const cell of table.tBodies[0].querySelectorAll('td')) {
+        if (cell.textContent.trim() !== '' && Number.isFinite(Number(cell.textContent))) cell.classList.add('cifra');
+      }
       below.replaceChildren(...(answer.rows ? answer.below : [answer.absent]).map(line => {
         const paragraph = document.createElement('p');
         paragraph.textContent = line;
