@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analysis/working_table_text.h"
 
+#include <algorithm>
+
 #include "analysis/working_tables.h"
 #include "numbers/number_text.h"
 
@@ -31,6 +33,10 @@ std::optional<WorkingTableText> WorkingTableTextOf(const TestResult& test, std::
     return table;
 }
 
+std::string NoWorkingText(const TestResult& test) {
+    return test.reason.empty() ? "Esta prueba no tiene tabla de desarrollo." : "No aplica: " + test.reason;
+}
+
 std::string WorkingTableTsv(const WorkingTableText& table) {
     std::string text;
     const auto addLine = [&text](const std::vector<std::string>& cells) {
@@ -41,4 +47,10 @@ std::string WorkingTableTsv(const WorkingTableText& table) {
     for (const auto& row : table.rows) addLine(row);
     for (const std::string& line : table.below) text += line + '\n';
     return text;
+}
+
+std::string WorkingCopiedText(std::string_view tsv, char decimalPoint) {
+    const auto lines = static_cast<long long>(std::count(tsv.begin(), tsv.end(), '\n'));
+    return "Desarrollo copiado: " + IntegerToText(lines) + " líneas, " +
+           (decimalPoint == ',' ? "coma decimal" : "punto decimal");
 }

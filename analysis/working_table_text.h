@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "analysis/hypothesis_tests.h"
@@ -25,5 +26,10 @@ enum class WorkingFigures { Shown, Full };
 [[nodiscard]] std::optional<WorkingTableText> WorkingTableTextOf(const TestResult& test, std::span<const double> values,
                                                                 char decimalPoint, WorkingFigures figures);
 
+// Why test has no working table: «No aplica: <its reason>», else «Esta prueba no tiene tabla de desarrollo.».
+[[nodiscard]] std::string NoWorkingText(const TestResult& test);
+
 // The table tab-separated: the header line, each row, then each line below; LF endings.
 [[nodiscard]] std::string WorkingTableTsv(const WorkingTableText& table);
+// What a copy of tsv says it copied: «Desarrollo copiado: 12 líneas, punto decimal» (or «coma decimal»).
+[[nodiscard]] std::string WorkingCopiedText(std::string_view tsv, char decimalPoint);

@@ -97,7 +97,7 @@ AdditionalTestsWindow::AdditionalTestsWindow(QWidget& screen, ScreenRun& run)
     // A long outcome, «Ningún estado se repite…», wraps rather than run out of a narrow window.
     cycle_->setWordWrap(true);
 
-    auto* showWorking = new QPushButton(QStringLiteral("Ver desarrollo"), this);
+    auto* showWorking = new QPushButton(QString::fromUtf8(SHOW_WORKING_BUTTON), this);
     showWorking->setObjectName(QStringLiteral("showWorking"));
     showWorking->setToolTip(QStringLiteral("Abre la tabla de desarrollo de la prueba elegida (doble clic o Intro en "
                                            "su fila)"));

@@ -9,6 +9,7 @@ inline constexpr auto ALPHA_CHOICE = "Nivel de significancia α:";
 inline constexpr auto COPY_WITH_POINT_BUTTON = "Copiar con punto decimal";
 inline constexpr auto COPY_WITH_COMMA_BUTTON = "Copiar con coma decimal";
 inline constexpr auto COPY_BUTTON = "Copiar";
+inline constexpr auto SHOW_WORKING_BUTTON = "Ver desarrollo";
 inline constexpr auto REPEAT_BUTTON = "Repetir";
 inline constexpr auto CANCEL_BUTTON = "Cancelar";
 inline constexpr auto RUNS_CHOICE = "Corridas (k):";

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "analysis/working_table_text.h"
 #include "screens/additional_tests_window.h"
@@ -95,8 +94,7 @@ void WorkingTableWindow::ShowWorking(const TestResult& test, std::span<const dou
     table_->setRowCount(0);
     table_->setColumnCount(0);
     if (!working) {
-        below_->setText(test.reason.empty() ? QStringLiteral("Esta prueba no tiene tabla de desarrollo.")
-                                            : QStringLiteral("No aplica: ") + ToQString(test.reason));
+        below_->setText(ToQString(NoWorkingText(test)));
         return;
     }
     table_->setColumnCount(static_cast<int>(working->header.size()));
@@ -126,9 +124,5 @@ void WorkingTableWindow::Copy(QWidget& at) {
     if (!working) return;
     const std::string text = WorkingTableTsv(*working);
     QApplication::clipboard()->setText(ToQString(text));
-    const auto lines = std::count(text.begin(), text.end(), '\n');
-    ShowSpokenNote(at, QStringLiteral("Desarrollo copiado: %1 líneas, %2")
-                           .arg(lines)
-                           .arg(decimalPoint == ',' ? QStringLiteral("coma decimal") : QStringLiteral("punto decimal")),
-                   NOTE_MILLISECONDS);
+    ShowSpokenNote(at, ToQString(WorkingCopiedText(text, decimalPoint)), NOTE_MILLISECONDS);
 }

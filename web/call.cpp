@@ -2,6 +2,7 @@
 #include "web/call.h"
 #include "web/call_pictures.h"
 #include "web/call_practice.h"
+#include "web/call_working_tables.h"
 
 #include <algorithm>
 #include <iterator>
@@ -283,6 +284,11 @@ json Answer(const json& request, const CallProgress& progress) {
         const Generation generation = Generate(request, method);
         return PictureAnswer(verb, request, method.method, RunName(method), generation.texts,
                              CheckedValues(generation.sequence));
+    }
+    if (IsWorkingTableVerb(verb)) {
+        const MethodTable& method = MethodOf(request);
+        const Generation generation = Generate(request, method);
+        return WorkingTableAnswer(request, RunName(method), generation.texts, CheckedValues(generation.sequence));
     }
     constexpr std::string_view SCREEN_VERBS[] = {"generate", "period", "mean", "variance",
                                                  "chiSquare", "export", "report"};

@@ -213,7 +213,8 @@ function followWhileVisible(view, askAnswer, showAnswer) {
 
 // «Pruebas adicionales»: the core's report of the screen's last generation
 // at the chosen α, and its two copies for spreadsheets of either decimal
-// separator.
+// separator; below, a test's working table as the desktop's «Ver desarrollo»
+// opens it, following each generation and α, and «Copiar» of it as TSV.
 registerCompanionView({
   name: 'Pruebas adicionales',
   mount(panel, view) {
@@ -240,6 +241,84 @@ registerCompanionView({
       report.textContent = answer.text;
     });
     alpha.addEventListener('change', refresh);
+
+    const chosen = document.createElement('select');
+    const open = document.createElement('button');
+    open.type = 'button';
+    const opening = document.createElement('p');
+    opening.append(labelled('Prueba:', chosen), ' ', open);
+    const openNote = liveNote();
+    const working = document.createElement('section');
+    working.hidden = true;
+    const title = document.createElement('h3');
+    title.id = `${view.screen.name}-desarrollo-prueba`;
+    working.setAttribute('aria-labelledby', title.id);
+    const table = document.createElement('table');
+    table.className = 'tabla';
+    const area = document.createElement('div');
+    area.className = 'desplazable';
+    area.append(table);
+    const below = document.createElement('div');
+    const copy = document.createElement('button');
+    copy.type = 'button';
+    const copyNote = liveNote();
+    const copyBar = document.createElement('p');
+    copyBar.append(copy);
+    working.append(title, area, below, copyBar, copyNote);
+    panel.append(opening, openNote, working);
+    ask({ verb: 'testWorking', screen: view.screen.name }, { click: false }).then(names => {
+      if (!names) return;
+      chosen.replaceChildren(...names.tests.map(name => new Option(name, name)));
+      open.textContent = names.button;
+      copy.textContent = names.copy;
+    });
+
+    let opened = null;  // the test whose table is on view
+    let tsv = null;
+    let copied = '';
+    // Its refusals (no generation yet) are said beside the button, not in the page's status line.
+    const workingAnswer = () => opened === null ? null : core.call({ verb: 'testWorking', screen: view.screen.name,
+      texts: view.texts(), alpha: Number(alpha.value), test: opened }, { click: false });
+    const refreshWorking = followWhileVisible(view, workingAnswer, answer => {
+      openNote.textContent = answer.error ?? '';
+      working.hidden = Boolean(answer.error);
+      if (answer.error) return;
+      title.textContent = answer.title;
+      area.hidden = !answer.rows;
+      copyBar.hidden = !answer.rows;
+      fillTable(table, answer.headers ?? [], answer.rows ?? []);
+      // The figures to the right, as on the desktop; labels and formulas to the left.
+      for (const cell of table.tBodies[0].querySelectorAll('td')) {
+        if (cell.textContent.trim() !== '' && Number.isFinite(Number(cell.textContent))) cell.classList.add('cifra');
+      }
+      below.replaceChildren(...(answer.rows ? answer.below : [answer.absent]).map(line => {
+        const paragraph = document.createElement('p');
+        paragraph.textContent = line;
+        return paragraph;
+      }));
+      tsv = answer.tsv ?? null;
+      copied = answer.copied ?? '';
+      copyNote.textContent = '';
+    });
+    alpha.addEventListener('change', refreshWorking);
+    open.addEventListener('click', () => {
+      opened = chosen.value;
+      refreshWorking();
+    });
+    copy.addEventListener('click', async () => {
+      if (tsv === null) return;
+      await navigator.clipboard.writeText(tsv);
+      copyNote.textContent = copied;
+    });
+    // Ctrl+C in the working table copies all of it, as «Copiar», unless a part of it is selected.
+    area.tabIndex = 0;
+    area.setAttribute('role', 'group');
+    area.setAttribute('aria-labelledby', title.id);
+    working.addEventListener('keydown', event => {
+      if (!(event.ctrlKey && event.code === 'KeyC') || String(document.getSelection())) return;
+      event.preventDefault();
+      copy.click();
+    });
   },
 });
 

@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "web/call.h"
@@ -297,3 +298,48 @@ TEST(WebCall, ThePracticeViewsTextsAreTheDesktops) {
 }
 
 }  // namespace
+
+// Lineal 7, 5, 3, 16 runs 6, 1, 8, 11, 10, 5, 12, 15, 14, 9, 0, 3, 2, 13, 4, 7 over m − 1 = 15, three times
+// and then 6, 1: by hand, the tenths hold 7 3 6 3 7 3 6 3 6 6 of the 50, E = 5, X₀ = 28/5.
+TEST(WebCall, ATestsWorkingTableIsTheDesktopsWithItsCopy) {
+    const json names = Call(R"({"verb":"testWorking","screen":"Form3","texts":null})");
+    EXPECT_EQ(names["tests"].size(), 11u);
+    EXPECT_EQ(names["tests"][2], "Chi-cuadrada");
+    EXPECT_EQ(names["button"], "Ver desarrollo");
+
+    const json table = Call(
+        R"({"verb":"testWorking","screen":"Form3","texts":["7","5","3","16"],"alpha":0.05,"test":"Chi-cuadrada"})");
+    EXPECT_EQ(table["title"], "Desarrollo de Chi-cuadrada — Lineal");
+    EXPECT_EQ(table["headers"], json({"Intervalo", "O", "E", "(O − E)²/E"}));
+    const std::vector<std::string> observed = {"7", "3", "6", "3", "7", "3", "6", "3", "6", "6"};
+    const std::vector<std::string> contribution = {"0.800000", "0.800000", "0.200000", "0.800000", "0.800000",
+                                                   "0.800000", "0.200000", "0.800000", "0.200000", "0.200000"};
+    ASSERT_EQ(table["rows"].size(), 10u);
+    EXPECT_EQ(table["rows"][0][0], "0.0–0.1");
+    EXPECT_EQ(table["rows"][9][0], "0.9–1.0");
+    for (std::size_t k = 0; k < 10; ++k) {
+        EXPECT_EQ(table["rows"][k][1], observed[k]) << k;
+        EXPECT_EQ(table["rows"][k][2], "5.000000") << k;
+        EXPECT_EQ(table["rows"][k][3], contribution[k]) << k;
+    }
+    EXPECT_EQ(table["below"], json({"X₀ = Σ (O − E)²/E = 5.600000"}));
+    const std::string tsv = table["tsv"];
+    EXPECT_TRUE(tsv.starts_with("Intervalo\tO\tE\t(O − E)²/E\n0.0–0.1\t7\t5\t0.8\n0.1–0.2\t3\t5\t0.8\n")) << tsv;
+    // In full, the sum of the ten doubles in order, as python's float gives it too.
+    EXPECT_EQ(table["copied"], "Desarrollo copiado: 12 líneas, punto decimal");
+    EXPECT_TRUE(tsv.ends_with("\n0.9–1.0\t6\t5\t0.2\nX₀ = Σ (O − E)²/E = 5.6000000000000005\n")) << tsv;
+}
+
+TEST(WebCall, AWorkingTableIsRefusedWithItsReason) {
+    const std::string head = R"({"verb":"testWorking","screen":"Form3","alpha":0.05,)";
+    for (const auto& [rest, error] : std::vector<std::pair<std::string, std::string>>{
+             {R"("texts":["7","5","3","16"],"test":"Dados"})", "No hay una prueba llamada «Dados»."},
+             {R"("texts":null,"test":"Chi-cuadrada"})",
+              "Pulse «Generar Números» primero: el desarrollo lee los valores de la generación."},
+             {R"("texts":["7","5","3","16"],"test":7})", "«test» no es el nombre de una prueba."}}) {
+        EXPECT_EQ(Call(head + rest)["error"], error) << rest;
+    }
+    EXPECT_EQ(Call(R"({"verb":"testWorking","screen":"Form3","alpha":2,"texts":["7","5","3","16"],"test":"Medias"})")
+                  ["error"],
+              "α no es un nivel de significancia.");
+}

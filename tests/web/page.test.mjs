@@ -265,6 +265,72 @@ describe('the page', () => {
     await context.close();
   });
 
+  // The Chi-cuadrada working of velmora-lab pruebas --desarrollo on the 50 values of Lineal texts: its texto
+  // table's rows (figures as shown) and total, and its tsv's rows (figures in full) and total.
+  function labChiSquareWorking(texts) {
+    const values = execFileSync(lab, ['generar', 'lineal', ...texts, '--cantidad', '50', '--formato', 'tsv']);
+    const section = (format, head) => {
+      const report = execFileSync(lab, ['pruebas', '--desarrollo', '--formato', format, '-'], { input: values }).toString();
+      const lines = report.split(`${head}\n`)[1].split('\n');
+      return lines.slice(1, lines.indexOf('', 1));
+    };
+    const shown = section('texto', 'Desarrollo de Chi-cuadrada');
+    const full = section('tsv', 'Desarrollo\tChi-cuadrada');
+    return {
+      rows: shown.slice(0, -1).map(line => line.trim().split(/ +/)),
+      total: shown.at(-1).trim().split(/ +/).at(-1),
+      tsvRows: full.slice(0, -1),
+      tsvTotal: full.at(-1).split('\t').at(-1),
+    };
+  }
+
+  test('«Pruebas adicionales» opens a test\'s working table as velmora-lab pruebas --desarrollo writes it', async () => {
+    const { context, page, errors } = await openPage();
+    await context.grantPermissions(['clipboard-read', 'clipboard-write']);
+    const screen = screenNamed('Form3');
+    await openMethodScreen(page, screen);
+    await button(page, 'Pruebas adicionales').click();
+    const panel = page.getByRole('tabpanel', { name: 'Pruebas adicionales', exact: true });
+    const names = nativeCall({ verb: 'testWorking', screen: screen.name });
+    const choice = panel.getByLabel('Prueba:');
+    await choice.locator('option').nth(names.tests.length - 1).waitFor({ state: 'attached' });
+    assert.deepEqual(await choice.locator('option').allTextContents(), names.tests);
+    await choice.selectOption('Chi-cuadrada');
+    const open = panel.getByRole('button', { name: 'Ver desarrollo', exact: true });
+    // Before a generation the core refuses, and says why beside the button.
+    await open.click();
+    await panel.getByText(nativeCall({ verb: 'testWorking', screen: screen.name, texts: null, alpha: 0.05,
+      test: 'Chi-cuadrada' }).error, { exact: true }).waitFor();
+    const region = panel.getByRole('region', { name: 'Desarrollo de Chi-cuadrada — Lineal', exact: true });
+    // Until the table on view holds these rows.
+    const rowsShown = rows => page.waitForFunction(wanted => JSON.stringify([...document.querySelectorAll(
+      'section:not([hidden]) [role=tabpanel]:not([hidden]) section:not([hidden]) tbody tr')]
+      .map(line => [...line.cells].map(cell => cell.textContent))) === wanted, JSON.stringify(rows));
+    for (const texts of [['7', '5', '3', '16'], ['8', '5', '3', '16']]) {
+      // A new generation refreshes the table on view.
+      for (const [i, name] of screen.method.inputs.entries()) await box(page, screen, name).fill(texts[i]);
+      await button(page, buttonOf(screen, tables.buttons.generate)).click();
+      const expected = labChiSquareWorking(texts);
+      await rowsShown(expected.rows);
+      assert.deepEqual(await region.locator('thead th[scope=col]').allTextContents(), ['Intervalo', 'O', 'E', '(O − E)²/E']);
+      await region.getByText(`X₀ = Σ (O − E)²/E = ${expected.total}`, { exact: true }).waitFor();
+      await region.getByRole('button', { name: 'Copiar', exact: true }).click();
+      const tsv = ['Intervalo\tO\tE\t(O − E)²/E', ...expected.tsvRows, `X₀ = Σ (O − E)²/E = ${expected.tsvTotal}`, '']
+        .join('\n');
+      await page.waitForFunction(wanted => navigator.clipboard.readText().then(text => text === wanted), tsv);
+      assert.equal(await region.locator('[aria-live]').textContent(),
+        `Desarrollo copiado: ${expected.tsvRows.length + 2} líneas, punto decimal`);
+    }
+    // Another test: its steps.
+    await choice.selectOption('Medias');
+    await open.click();
+    await panel.getByRole('region', { name: 'Desarrollo de Medias — Lineal', exact: true }).waitFor();
+    await rowsShown(nativeCall({ verb: 'testWorking', screen: screen.name, texts: ['8', '5', '3', '16'], alpha: 0.05,
+      test: 'Medias' }).rows);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('«Gráficas» and «Período y retícula» show the core\'s pictures; the spectral table is velmora-lab teoria\'s', async () => {
     const { page, context, errors } = await openPage();
     const [example] = EXAMPLES;

@@ -2,9 +2,9 @@
 // Pictures of every screen of the page at 1366 × 768 and on a 360 × 740
 // phone, to look at: each method screen after its guide example, its checks
 // and «Pruebas adicionales»; then its «Gráficas» and «Período y retícula»
-// tabs; for the first, each other tab of its companion («Desarrollo»,
-// «Repetición» after a run), the guide, «Acerca de» and «Practicar» after a
-// wrong answer.
+// tabs; for the first, the working table of its Chi-cuadrada, each other
+// tab of its companion («Desarrollo», «Repetición» after a run), the guide,
+// «Acerca de» and «Practicar» after a wrong answer.
 // Writes build-web/capturas/<size>-<screen>.png and <size>-<screen>-<view>.png.
 // Usage: node tests/web/screenshots.mjs (after ./web.sh --solo-construir)
 import fs from 'node:fs';
@@ -54,6 +54,13 @@ for (const [width, height, phone] of [[1366, 768, false], [360, 740, true]]) {
       await shoot(`${screen.name}-${slug === 'g' ? 'graficas' : 'reticula'}`);
     }
     if (screen.name === 'Form3') {
+      await click('Pruebas adicionales');
+      const tests = page.getByRole('tabpanel', { name: 'Pruebas adicionales' });
+      await tests.getByLabel('Prueba:').selectOption('Chi-cuadrada');
+      await tests.getByRole('button', { name: 'Ver desarrollo', exact: true }).click();
+      const working = tests.getByRole('region', { name: /^Desarrollo de Chi-cuadrada/ });
+      await working.getByRole('button', { name: 'Copiar', exact: true }).scrollIntoViewIfNeeded();
+      await shoot(`${screen.name}-pruebas-desarrollo`);
       await click('Desarrollo');
       await page.waitForTimeout(300);
       await shoot(`${screen.name}-desarrollo`);
