@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/working_table_window.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -19,15 +15,8 @@
 #include "screens/guide_window.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_run.h"
-#include "screens/spoken_note.h"
+#include "screens/table_copy.h"
 #include "screens/view_table.h"
-
-namespace {
-
-// How long the note on a copy stays in sight.
-constexpr int NOTE_MILLISECONDS = 4000;
-
-}  // namespace
 
 WorkingTableWindow::WorkingTableWindow(QWidget& screen, const ScreenRun& run)
     : QWidget(&screen, Qt::Window), run_(run) {
@@ -48,10 +37,15 @@ WorkingTableWindow::WorkingTableWindow(QWidget& screen, const ScreenRun& run)
     below_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     below_->setWordWrap(true);
 
-    auto* copy = new QPushButton(QStringLiteral("Copiar"), this);
-    copy->setObjectName(QStringLiteral("copyWorking"));
-    copy->setToolTip(QStringLiteral("Copia la tabla separada por tabuladores, con el separador decimal del "
-                                    "escritorio (Ctrl+C)"));
+    // The table as TSV with the desktop's decimal separator, in full figures.
+    QPushButton* copy = AddTableCopy(
+        *this, *table_,
+        QStringLiteral("Copia la tabla separada por tabuladores, con el separador decimal del escritorio (Ctrl+C)"),
+        [this](char decimalPoint) {
+            const auto working = WorkingTableTextOf(test_, values_, decimalPoint, WorkingFigures::Full);
+            return working ? WorkingTableTsv(*working) : std::string();
+        },
+        [] { return ReportDecimalPoint(QLocale::system()); });
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(copy);
     buttonRow->addStretch();
@@ -60,28 +54,11 @@ WorkingTableWindow::WorkingTableWindow(QWidget& screen, const ScreenRun& run)
     layout->addWidget(below_);
     layout->addLayout(buttonRow);
 
-    // As in «Pruebas adicionales»: a Ctrl+C that reaches the table copies the whole table, not its cell.
-    table_->installEventFilter(this);
-    auto* copyAction = new QAction(QStringLiteral("Copiar desarrollo"), this);
-    copyAction->setShortcut(QKeySequence::Copy);
-    copyAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(copyAction);
-    connect(copy, &QPushButton::clicked, this, [this, copy] { Copy(*copy); });
-    connect(copyAction, &QAction::triggered, this, [this] { Copy(*this); });
 
     resize(480, 380);
     InstallChildWindow(screen, *this, {.rightFirst = true, .minimum = MINIMUM, .coversOthers = true});
     // F1: the guide where it tells of these tables, in «Pruebas adicionales»' section.
     AddGuideAction(*this, screen, QString::fromUtf8(RowOf(View::Tests).guideSection));
-}
-
-bool WorkingTableWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        Copy(*this);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void WorkingTableWindow::ShowWorking(const TestResult& test, std::span<const double> values) {
@@ -116,13 +93,4 @@ void WorkingTableWindow::ShowWorking(const TestResult& test, std::span<const dou
     QStringList below;
     for (const std::string& line : working->below) below << ToQString(line);
     below_->setText(below.join(QLatin1Char('\n')));
-}
-
-void WorkingTableWindow::Copy(QWidget& at) {
-    const char decimalPoint = ReportDecimalPoint(QLocale::system());
-    const auto working = WorkingTableTextOf(test_, values_, decimalPoint, WorkingFigures::Full);
-    if (!working) return;
-    const std::string text = WorkingTableTsv(*working);
-    QApplication::clipboard()->setText(ToQString(text));
-    ShowSpokenNote(at, ToQString(WorkingCopiedText(text, decimalPoint)), NOTE_MILLISECONDS);
 }

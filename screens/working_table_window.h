@@ -29,13 +29,7 @@ public:
     // The test shown; empty before the first.
     std::string_view TestName() const { return test_.name; }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    // The table as TSV with the desktop's decimal separator, on the clipboard; a note at says so.
-    void Copy(QWidget& at);
-
     const ScreenRun& run_;
     QTableWidget* table_;
     QLabel* below_;

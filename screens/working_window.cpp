@@ -1,12 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/working_window.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QAbstractTableModel>
@@ -19,8 +15,7 @@
 #include "screens/additional_tests_window.h"
 #include "screens/screen_builder.h"
 #include "screens/screen_run.h"
-#include "screens/spoken_note.h"
-#include "screens/view_words.h"
+#include "screens/table_copy.h"
 
 namespace {
 
@@ -31,8 +26,6 @@ constexpr std::size_t NOTE = COLUMN_COUNT;
 
 // A refused step, as «Pruebas adicionales» shows a rejection.
 const QColor REFUSED(0xb0, 0x00, 0x20);
-
-constexpr int NOTE_MILLISECONDS = 4000;
 
 }  // namespace
 
@@ -112,10 +105,13 @@ WorkingWindow::WorkingWindow(QWidget& screen, ScreenRun& run) : QWidget(&screen,
     note_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     note_->setAccessibleName(QStringLiteral("Nota de la fila"));
 
-    auto* copy = new QPushButton(QString::fromUtf8(COPY_BUTTON), this);
-    copy->setObjectName(QStringLiteral("copyWorking"));
-    copy->setToolTip(QStringLiteral("Copia la tabla, con su nota, separada por tabuladores para una hoja de "
-                                    "cálculo, con el separador decimal del escritorio (también Ctrl+C)"));
+    // WorkingTsv with the window's locale's decimal separator.
+    QPushButton* copy = AddTableCopy(
+        *this, *table_,
+        QStringLiteral("Copia la tabla, con su nota, separada por tabuladores para una hoja de cálculo, con el "
+                       "separador decimal del escritorio (también Ctrl+C)"),
+        [this](char decimalPoint) { return WorkingTsv(rows_, decimalPoint); },
+        [this] { return ReportDecimalPoint(locale()); });
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(copy);
@@ -125,16 +121,6 @@ WorkingWindow::WorkingWindow(QWidget& screen, ScreenRun& run) : QWidget(&screen,
     layout->addWidget(note_);
     layout->addLayout(buttonRow);
 
-    // Ctrl+C anywhere in the window copies the whole table, on the table too
-    // (where it would copy the current cell).
-    table_->installEventFilter(this);
-    auto* copyAction = new QAction(QStringLiteral("Copiar desarrollo"), this);
-    copyAction->setShortcut(QKeySequence::Copy);
-    copyAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(copyAction);
-
-    connect(copy, &QPushButton::clicked, this, [this, copy] { Copy(*copy); });
-    connect(copyAction, &QAction::triggered, this, [this] { Copy(*this); });
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { ShowNote(current.row()); });
     connect(&run_, &ScreenRun::Changed, this, [this] {
@@ -148,15 +134,6 @@ WorkingWindow::WorkingWindow(QWidget& screen, ScreenRun& run) : QWidget(&screen,
     Refresh();
     setMinimumSize(MINIMUM);
     resize(600, 480);
-}
-
-bool WorkingWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == table_ && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        Copy(*this);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void WorkingWindow::showEvent(QShowEvent* event) {
@@ -181,14 +158,4 @@ void WorkingWindow::ShowNote(int row) {
     note_->setText(shown == rows_.end()
                        ? QString()
                        : QStringLiteral("Nota (fila %1): %2").arg(ToQString(shown->n), ToQString(shown->note)));
-}
-
-void WorkingWindow::Copy(QWidget& at) {
-    const char decimalPoint = ReportDecimalPoint(locale());
-    const std::string tsv = WorkingTsv(rows_, decimalPoint);
-    QApplication::clipboard()->setText(ToQString(tsv));
-    const auto lines = std::count(tsv.begin(), tsv.end(), '\n');
-    const QString separator = decimalPoint == ',' ? QStringLiteral("coma decimal") : QStringLiteral("punto decimal");
-    const QString note = QStringLiteral("Desarrollo copiado: %1 líneas, %2").arg(lines).arg(separator);
-    ShowSpokenNote(at, note, NOTE_MILLISECONDS);
 }

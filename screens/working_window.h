@@ -27,16 +27,12 @@ public:
     const std::vector<WorkingRow>& Rows() const { return rows_; }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void Refresh();
     // The rule under the table: the note of the given row, or of the first that has one.
     void ShowNote(int row);
-    // WorkingTsv with the window's locale's decimal separator; a note at the
-    // widget at says what was copied.
-    void Copy(QWidget& at);
 
     ScreenRun& run_;
     WorkingModel* model_;
