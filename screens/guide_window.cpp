@@ -138,7 +138,7 @@ QTextEdit* CreateGuideWindow(QWidget& screen) {
     auto* guide = new GuideWindow(screen);
     guide->setObjectName(QLatin1String(GUIDE_OBJECT_NAME));
     guide->setWindowTitle(QStringLiteral("Guía del estudiante"));
-    // The pictures are the windows' own size, the widest the charts' 880
+    // The pictures are the windows' own size, the widest the companion's 884
     // pixels: room for it beside the scroll bar and the margins; the text wraps.
     guide->resize(940, 680);
     // Narrower on a small desktop, beside the screen, over its other windows

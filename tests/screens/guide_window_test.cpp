@@ -101,7 +101,7 @@ TEST_F(GuideWindowTest, ItNeverScrollsSidewaysNarrowerThanItsWidestPicture) {
             << guide.horizontalScrollBar()->maximum();
         EXPECT_LE(guide.document()->idealWidth(), guide.viewport()->width());
     }
-    // At its own size, the pictures at theirs: the widest, the charts, 880 pixels.
+    // At its own size, the pictures at theirs: the widest, the companion of views, 884 pixels.
     guide.resize(940, 680);
     QCoreApplication::processEvents();
     qreal widest = 0;
@@ -111,7 +111,7 @@ TEST_F(GuideWindowTest, ItNeverScrollsSidewaysNarrowerThanItsWidestPicture) {
             if (picture.isValid()) widest = std::max(widest, picture.width());
         }
     }
-    EXPECT_EQ(widest, 880);
+    EXPECT_EQ(widest, 884);
 }
 
 TEST_F(GuideWindowTest, F1OnAMethodScreenOpensThatMethodsSection) {
