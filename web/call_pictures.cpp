@@ -187,29 +187,24 @@ json CubeJson(const LatticeData& data, const Rotation& rotation, bool edgeOn) {
     }
     // To a ten-thousandth of the cube's side, well below a pixel of any
     // picture of it: a third of the digits to send on every turn.
-    const auto Rounded = [](double x) { return std::round(x * 1e4) / 1e4; };
+    const auto AddProjected = [&](std::vector<double>& flat, double x, double y, double z) {
+        const auto p = Projected(rotation, top, x, y, z);
+        flat.insert(flat.end(), {std::round(p[0] * 1e4) / 1e4, std::round(p[1] * 1e4) / 1e4});
+    };
+    // Points of the unit cube, as the lattice's lines and states are given, in the picture's [0, top]³.
+    const auto ProjectedUnitPoints = [&](std::span<const UnitPoint> unitPoints) {
+        std::vector<double> flat;
+        for (const UnitPoint& p : unitPoints) AddProjected(flat, p[0] * top, p[1] * top, p[2] * top);
+        return flat;
+    };
     std::vector<double> points;
-    for (std::size_t i = 0; i + 2 < u.size(); ++i) {
-        const auto p = Projected(rotation, top, u[i], u[i + 1], u[i + 2]);
-        points.insert(points.end(), {Rounded(p[0]), Rounded(p[1])});
-    }
+    for (std::size_t i = 0; i + 2 < u.size(); ++i) AddProjected(points, u[i], u[i + 1], u[i + 2]);
     // For a small m, every state with its next two, under the run's own.
-    std::vector<double> others;
-    for (const UnitPoint& p : data.everyState) {
-        const auto q = Projected(rotation, top, p[0] * top, p[1] * top, p[2] * top);
-        others.insert(others.end(), {Rounded(q[0]), Rounded(q[1])});
-    }
+    std::vector<double> others = ProjectedUnitPoints(data.everyState);
     // Seen edge-on, each plane of the triples is a line across the cube.
     json planes = json::array();
     if (edgeOn) {
-        for (const PlaneSection& plane : data.triplePlanes) {
-            std::vector<double> outline;
-            for (const UnitPoint& p : plane.corners) {
-                const auto q = Projected(rotation, top, p[0] * top, p[1] * top, p[2] * top);
-                outline.insert(outline.end(), {Rounded(q[0]), Rounded(q[1])});
-            }
-            planes.push_back(std::move(outline));
-        }
+        for (const PlaneSection& plane : data.triplePlanes) planes.push_back(ProjectedUnitPoints(plane.corners));
     }
     const std::string caption = LatticePictureCaption(&data, edgeOn);
     const std::string hint = LatticeHint(&data, edgeOn);

@@ -435,6 +435,28 @@ registerFollowingView({
 
 // ---- «Período y retícula» --------------------------------------------------
 
+// Square dots of the given side at the points of flat, [x0, y0, x1, y1, …],
+// placed by at; a null coordinate (not finite) is no dot.
+function drawDots(pen, flat, at, side, colour) {
+  pen.fillStyle = colour;
+  for (let i = 0; i + 1 < flat.length; i += 2) {
+    if (flat[i] === null || flat[i + 1] === null) continue;
+    const [x, y] = at(flat[i], flat[i + 1]);
+    pen.fillRect(x - side / 2, y - side / 2, side, side);
+  }
+}
+
+// Segments [x0, y0, x1, y1] placed by at, in one stroke.
+function drawSegments(pen, segments, at, colour) {
+  pen.strokeStyle = colour;
+  pen.beginPath();
+  for (const [x0, y0, x1, y1] of segments) {
+    pen.moveTo(...at(x0, y0));
+    pen.lineTo(...at(x1, y1));
+  }
+  pen.stroke();
+}
+
 function drawLattice(canvas, answer, cube) {
   const width = Math.min(Math.max(canvas.parentElement.clientWidth - 4, 300), 880);
   const measure = canvas.getContext('2d');
@@ -460,49 +482,22 @@ function drawLattice(canvas, answer, cube) {
   const dot = u.length > 2000 ? 1.5 : 3;
   const inPairs = (x, y) => [pairs.left + x / answer.top * side, pairs.top + side - y / answer.top * side];
   // Every state of a small m, paler, under the run's own.
-  pen.fillStyle = OTHER_STATE_COLOUR;
-  for (let i = 0; i + 1 < answer.pairOthers.length; i += 2) {
-    const [x, y] = inPairs(answer.pairOthers[i], answer.pairOthers[i + 1]);
-    pen.fillRect(x - 1.5, y - 1.5, 3, 3);
-  }
+  drawDots(pen, answer.pairOthers, inPairs, 3, OTHER_STATE_COLOUR);
   pen.fillStyle = DOT_COLOUR;
   for (let i = 0; i + 1 < u.length; i++) {
     if (u[i] === null || u[i + 1] === null) continue;
-    const x = pairs.left + u[i] / answer.top * side;
-    const y = pairs.top + side - u[i + 1] / answer.top * side;
+    const [x, y] = inPairs(u[i], u[i + 1]);
     pen.fillRect(x - dot / 2, y - dot / 2, dot, dot);
   }
   // The lines of the shortest vector of t = 2, over the pairs.
-  pen.strokeStyle = PLANE_COLOUR;
-  pen.beginPath();
-  for (const [x0, y0, x1, y1] of answer.pairLines) {
-    pen.moveTo(...inPairs(x0, y0));
-    pen.lineTo(...inPairs(x1, y1));
-  }
-  pen.stroke();
+  drawSegments(pen, answer.pairLines, inPairs, PLANE_COLOUR);
   // The cube's points as the core turned them, from its centre in units of its side.
   const scale = side / 1.8;
   const centre = [cubeBox.left + side / 2, cubeBox.top + side / 2];
   const at = (x, y) => [centre[0] + x * scale, centre[1] - y * scale];
-  pen.strokeStyle = FAINT_COLOUR;
-  pen.beginPath();
-  for (const [x0, y0, x1, y1] of cube.edges) {
-    pen.moveTo(...at(x0, y0));
-    pen.lineTo(...at(x1, y1));
-  }
-  pen.stroke();
-  pen.fillStyle = OTHER_STATE_COLOUR;
-  for (let i = 0; i + 1 < cube.others.length; i += 2) {
-    const [x, y] = at(cube.others[i], cube.others[i + 1]);
-    pen.fillRect(x - 1.5, y - 1.5, 3, 3);
-  }
-  pen.fillStyle = DOT_COLOUR;
-  const points = cube.points;
-  for (let i = 0; i + 1 < points.length; i += 2) {
-    if (points[i] === null || points[i + 1] === null) continue;
-    const [x, y] = at(points[i], points[i + 1]);
-    pen.fillRect(x - dot / 2, y - dot / 2, dot, dot);
-  }
+  drawSegments(pen, cube.edges, at, FAINT_COLOUR);
+  drawDots(pen, cube.others, at, 3, OTHER_STATE_COLOUR);
+  drawDots(pen, cube.points, at, dot, DOT_COLOUR);
   // Seen edge-on, each plane of the triples is a line: its outline, seen through.
   pen.strokeStyle = PLANE_COLOUR;
   for (const outline of cube.planes) {
