@@ -27,24 +27,9 @@ screenshot=$PWD/hint_speech-failure.png # left beside the test's other output
 # shellcheck source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 require_tools Xvfb openbox xdotool
-# Debian's own Python, where python3-pyatspi installs.
-python=/usr/bin/python3
-launcher=/usr/libexec/at-spi-bus-launcher
-[[ -x $launcher ]] || fail "$launcher is missing (at-spi2-core)"
-"$python" -c 'import pyatspi' 2>/dev/null || fail "pyatspi is missing (python3-pyatspi)"
-
-workdir=$scratch/work
-mkdir -m 700 "$workdir"
-start_x_server "${desktop}x24"
-start_window_manager
-"$launcher" --launch-immediately >"$scratch/bus.log" 2>&1 &
-bus_pid=$!
-trap 'kill "$bus_pid" "${listener_pid:-}" 2>/dev/null; cleanup' EXIT
-
-: >"$scratch/heard"
-"$python" "$(dirname "${BASH_SOURCE[0]}")/hint_listener.py" 60 >"$scratch/heard" 2>"$scratch/listener.log" &
-listener_pid=$!
-wait_until 15 eval 'grep -q listening "$scratch/heard"' || fail "the listener did not start: $(<"$scratch/listener.log")"
+# shellcheck source=speech_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/speech_session.sh"
+start_speech_session 60
 
 # As when a screen reader runs: Qt speaks to the accessibility bus.
 start_program "$workdir" "$program" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
