@@ -10,6 +10,9 @@
 #   build-clang  clang with AddressSanitizer and UndefinedBehaviorSanitizer:
 #                the program, its tests and the fuzz targets, each fuzz target
 #                run for a few seconds;
+#   make-clang   cmake's default generator (Unix Makefiles) with clang 14:
+#                everything built, then its Debian packages checked and
+#                made reproducibly;
 #   wasm         the Qt-free core, velmora-lab and their tests built with
 #                emscripten into build-wasm/, the tests run under node, then
 #                velmora-lab.js against build/'s velmora-lab on every golden
@@ -90,6 +93,16 @@ skip_tests='^(PeriodTheoryExhaustive|SpectralTest\.EqualsBruteForce|PortableAgai
 LSAN_OPTIONS=suppressions=$root/.ci/lsan-suppressions.txt \
     step build-clang build_and_test build-clang -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_GUI=ON \
     -DVELMORA_FUZZ=ON -DVELMORA_BENCH=OFF
+
+# As a packager builds without naming a generator: cmake's default, Unix
+# Makefiles, here with clang 14; its packages, checked and made twice from
+# folders of two lengths, must come out as the GCC build's do.
+make_clang_packages() {
+    CC=clang-14 CXX=clang++-14 cmake -S "$root" -B "$root/build-make-clang" -DVELMORA_TESTS=ON >/dev/null &&
+        cmake --build "$root/build-make-clang" -j "$jobs" >/dev/null || return 1
+    ctest --test-dir "$root/build-make-clang" --output-on-failure --no-tests=error -L package
+}
+step make-clang make_clang_packages
 
 # The WebAssembly build's suites, then its velmora-lab byte for byte against
 # the GCC build's; the table runs even when a suite failed.

@@ -252,10 +252,13 @@ std::vector<Submission> ListSubmissions(std::span<const std::string> arguments) 
     // A path named twice, as given or found in a folder, is one submission;
     // one folder's walk never names a path twice.
     if (arguments.size() < 2) return submissions;
+    // A loop rather than erase_if with a lambda, whose type clang 14 names by
+    // the source's full path in the binary: the bytes would follow the folder.
     std::set<std::string> seen;
-    std::erase_if(submissions, [&](const Submission& submission) {
+    std::vector<Submission> once;
+    for (Submission& submission : submissions) {
         const std::string key = submission.path == "-" ? "-" : fs::path(submission.path).lexically_normal().string();
-        return !seen.insert(key).second;
-    });
-    return submissions;
+        if (seen.insert(key).second) once.push_back(std::move(submission));
+    }
+    return once;
 }

@@ -109,8 +109,7 @@ void ResultBox::UpdateFigures(std::shared_ptr<LazyFigures> figures) {
 }
 
 void ResultBox::MarkReadBox(const QWidget& read, const QString& hint) {
-    std::erase_if(readHints_, [&read](const auto& marked) { return marked.first == &read; });
-    if (!hint.isEmpty()) readHints_.emplace_back(&read, hint);
+    StandBoxHint(readHints_, read, hint);
     Refresh();
 }
 

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "screens/typed_box_hint.h"
+
 class QEvent;
 class QLineEdit;
 class QWidget;
@@ -85,7 +87,7 @@ private:
     QString fittedText_;
     std::shared_ptr<LazyFigures> figures_;
     // The hints of the boxes the check reads, oldest first.
-    std::vector<std::pair<const QWidget*, QString>> readHints_;
+    BoxHints readHints_;
     // The series the result was computed on.
     std::vector<double> computedOn_;
     // Whether the tooltip holds the figures yet.

@@ -59,9 +59,16 @@ HintLine::HintLine(QWidget& screen, const TwipsRect& area)
     hide();
 }
 
+void StandBoxHint(BoxHints& hints, const QWidget& box, const QString& hint) {
+    // A loop, not erase_if with a lambda: clang 14 writes a lambda's type, with
+    // the source's full path, into the names that libstdc++'s checks keep, and
+    // the program's bytes would follow the folder it was built in.
+    for (auto entry = hints.begin(); entry != hints.end();) entry = entry->first == &box ? hints.erase(entry) : entry + 1;
+    if (!hint.isEmpty()) hints.emplace_back(&box, hint);
+}
+
 void HintLine::Post(const QWidget& box, const QString& hint) {
-    std::erase_if(standing_, [&box](const auto& posted) { return posted.first == &box; });
-    if (!hint.isEmpty()) standing_.emplace_back(&box, Named(box, hint));
+    StandBoxHint(standing_, box, hint.isEmpty() ? hint : Named(box, hint));
     // A hint that goes leaves the line to an earlier one at once: that one
     // was typed before, not passed by.
     if (hint.isEmpty()) {

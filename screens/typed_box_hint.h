@@ -27,6 +27,11 @@ inline constexpr QColor HINT_TINT(255, 236, 179);
 // AcceptanceHint, ChiSquareHint, …).
 using HintRule = std::function<std::optional<std::string>(std::string_view text)>;
 
+// The hints standing on boxes, oldest first, each by its box.
+using BoxHints = std::vector<std::pair<const QWidget*, QString>>;
+// Puts box's hint last in hints, or takes it out when hint is empty.
+void StandBoxHint(BoxHints& hints, const QWidget& box, const QString& hint);
+
 // How long the typing must rest before a new hint shows: typing 31.555 in
 // «Límite Inferior» passes by 3, which alone would earn a hint, and a
 // screen reader would speak it.
@@ -55,7 +60,7 @@ private:
     QTimer* settle_;
     QString hint_;
     // The boxes whose hints stand, oldest first, each hint with the box's name.
-    std::vector<std::pair<const QWidget*, QString>> standing_;
+    BoxHints standing_;
 };
 
 // From the first change of the box's text on: with a hint, the box's

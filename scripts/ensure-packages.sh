@@ -16,7 +16,7 @@ set -euo pipefail
 # velmora-lab's workbooks; cpack needs file and dpkg-dev
 # (dpkg-shlibdeps, the Depends on the libraries) for the README's Debian
 # package after ./run.sh.
-build_packages=(cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
+build_packages=(cmake ninja-build make g++ qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core
                 libboost-math-dev libboost-dev libfmt-dev libcli11-dev nlohmann-json3-dev qt6-svg-dev qt6-translations-l10n
                 libxlsxwriter-dev file dpkg-dev)
 # xvfb, xdotool, xclip and the window manager drive the real program in the
