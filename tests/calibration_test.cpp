@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -19,6 +20,7 @@
 
 #include "analysis/hypothesis_table.h"
 #include "analysis/hypothesis_tests.h"
+#include "analysis/noted_sizes.h"
 #include "tests/analysis_rows.h"
 
 namespace {
@@ -117,6 +119,10 @@ TEST(Calibration, TheTriplesTestKeepsItsSize) {
             std::cout << "n = " << n << ", Series en 3 dimensiones, α " << ALPHAS[a] << ": " << rate << " ("
                       << (rate - size) / standardError << " e.e. de " << size << ")\n";
             EXPECT_LE(std::fabs(rate - size), 3.0 * standardError) << "n = " << n << ", α = " << ALPHAS[a];
+            // «Repetición» centres its band at 50 values on the same exact size.
+            if (n == 50) {
+                EXPECT_EQ(NotedSize(SERIES_3D_TEST_NAME, ALPHAS[a], 50), size);
+            }
         }
     }
 }
@@ -160,6 +166,11 @@ TEST(Calibration, NotesSayTheSizesMeasuredAtFiftyValues) {
             const double rounding = 0.5 * std::pow(10.0, std::floor(std::log10(stated)) - 1.0);
             EXPECT_LE(std::fabs(stated - rate), std::max(3.0 * standardError, rounding))
                 << result.name << ", α = " << LEVELS[a] << ": measured " << rate << " %, stated " << stated << " %";
+            // The size «Repetición» centres its band on: the measured rate too, to 3 standard errors.
+            const std::optional<double> noted = NotedSize(result.name, LEVELS[a], 50);
+            ASSERT_TRUE(noted) << result.name;
+            EXPECT_LE(std::fabs(100.0 * *noted - rate), 3.0 * standardError)
+                << result.name << ", α = " << LEVELS[a] << ": measured " << rate << " %, band centre " << *noted;
             std::ostringstream figure;
             figure << "≈ " << rows[r].stated[a] << " % con α = " << 100 * LEVELS[a] << " %";
             EXPECT_NE(result.note.find(figure.str()), std::string::npos) << result.note << " lacks " << figure.str();
